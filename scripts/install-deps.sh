@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tavrel needs to build, test and show its window, if any is missing.
+set -euo pipefail
+packages=(build-essential cmake ninja-build pkg-config libicu-dev libgtest-dev googletest
+          libbenchmark-dev qt6-base-dev libgl-dev fonts-wqy-microhei)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"

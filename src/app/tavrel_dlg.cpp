@@ -1,0 +1,112 @@
+#include "app/tavrel_dlg.h"
+
+#include "platform/text_codec.h"
+#include "resources/resources.h"
+
+using tavrel::GbkText;
+
+namespace {
+
+// The item-type filter's choices; the index is what the filter reads.
+constexpr const char* kTypeFilterEntries[] = {
+    "短兵", "长兵", "弓",   "重兵", "双手", "投掷",      "-----", "头盔", "铠甲", "鞋",
+    "内衣", "护腕", "披风", "首饰/装扮", "小盾", "大盾", "坐骑", "-----", "物品",
+};
+
+}  // namespace
+
+bool g_loadingAll = false;
+bool g_loadingDrops = false;
+
+CTavrelDlg::CTavrelDlg(CWnd* parent)
+    : CDialog(MainDialogTemplate(), parent), m_hIcon(LoadIconResource(IDR_MAINFRAME)) {}
+
+CTavrelDlg::~CTavrelDlg() = default;
+
+void CTavrelDlg::DoDataExchange(CDataExchange* exchange) {
+  CDialog::DoDataExchange(exchange);
+  DDX_Control(exchange, IDC_DROP_INFO, m_dropInfo);
+  DDX_Control(exchange, IDC_CHARACTER_LIST, m_characterList);
+  DDX_Control(exchange, IDC_DROP_ID_LIST, m_dropIdList);
+  DDX_Control(exchange, IDC_CHARACTER_SEARCH_EDIT, m_characterSearchEdit);
+  DDX_Control(exchange, IDC_CHARACTER_SEARCH, m_characterSearchButton);
+  DDX_Control(exchange, IDC_ITEM_SEARCH_EDIT, m_itemSearchEdit);
+  DDX_Control(exchange, IDC_ITEM_SEARCH, m_itemSearchButton);
+  DDX_Control(exchange, IDC_ITEM_LIST, m_itemList);
+  DDX_Control(exchange, IDC_DROP_CHARACTER_LIST, m_dropCharacterList);
+  DDX_Control(exchange, IDC_LUCKY_BAG_LIST, m_luckyBagList);
+  DDX_Control(exchange, IDC_BASIC_INFO, m_basicInfo);
+  DDX_Control(exchange, IDC_TYPE_FILTER, m_typeFilter);
+}
+
+const MessageMap& CTavrelDlg::GetMessageMap() const {
+  using K = MessageKind;
+  using N = Notification;
+  static const MessageMap map{
+      SysCommandRoute<&CTavrelDlg::OnSysCommand>(),
+      Route<&CTavrelDlg::OnPaint>(K::Paint),
+      Route<&CTavrelDlg::OnQueryDragIcon>(K::QueryDragIcon),
+      Route<&CTavrelDlg::OnDblclkDropTableList>(K::ControlNotification, IDC_DROP_ID_LIST, N::DoubleClick),
+      Route<&CTavrelDlg::OnDblclkCharacterList>(K::ControlNotification, IDC_CHARACTER_LIST, N::DoubleClick),
+      Route<&CTavrelDlg::OnSearchCharacter>(K::ControlNotification, IDC_CHARACTER_SEARCH, N::Clicked),
+      Route<&CTavrelDlg::OnSearchItem>(K::ControlNotification, IDC_ITEM_SEARCH, N::Clicked),
+      Route<&CTavrelDlg::OnDblclkItemList>(K::ControlNotification, IDC_ITEM_LIST, N::DoubleClick),
+      Route<&CTavrelDlg::OnDblclkDropCharacterList>(K::ControlNotification, IDC_DROP_CHARACTER_LIST, N::DoubleClick),
+      Route<&CTavrelDlg::LoadAll>(K::Command, ID_LOAD_ALL),
+      Route<&CTavrelDlg::OnDblclkLuckyBagList>(K::ControlNotification, IDC_LUCKY_BAG_LIST, N::DoubleClick),
+      Route<&CTavrelDlg::OnFormulaCalc>(K::Command, ID_FORMULA_CALC),
+      Route<&CTavrelDlg::OnFilterItems>(K::ControlNotification, IDC_FILTER, N::Clicked),
+  };
+  return map;
+}
+
+BOOL CTavrelDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+
+  if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+    const std::string about = LoadStringResource(IDS_ABOUTBOX);
+    if (!about.empty()) {
+      systemMenu->AppendMenu(MF_SEPARATOR);
+      systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
+    }
+  }
+
+  SetIcon(m_hIcon, TRUE);
+  SetIcon(m_hIcon, FALSE);
+
+  m_dropInfo.InsertColumn(0, GbkText("物品"), LVCFMT_LEFT, 160);
+  m_dropInfo.InsertColumn(1, GbkText("概率"), LVCFMT_LEFT, 100);
+  m_dropInfo.SetExtendedStyle(m_dropInfo.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+
+  m_basicInfo.InsertColumn(0, GbkText("键"), LVCFMT_LEFT, 60);
+  m_basicInfo.InsertColumn(1, GbkText("值"), LVCFMT_LEFT, 130);
+  m_basicInfo.SetExtendedStyle(m_basicInfo.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+
+  for (const char* entry : kTypeFilterEntries) m_typeFilter.AddString(GbkText(entry));
+  m_typeFilter.SetCurSel(0);
+  return TRUE;
+}
+
+void CTavrelDlg::OnSysCommand(UINT id, LPARAM parameter) {
+  if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+    CDialog about(AboutDialogTemplate());
+    about.DoModal();
+  } else {
+    CDialog::OnSysCommand(id, parameter);
+  }
+}
+
+// The window system draws the minimised window's icon from the icon set in OnInitDialog; the
+// window program's paint handler centres it when a minimised window is painted by the program.
+void CTavrelDlg::OnPaint() {}
+
+HICON CTavrelDlg::OnQueryDragIcon() { return m_hIcon; }
+
+BOOL CTavrelDlg::PreTranslateMessage(MSG* message) {
+  if (message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
+    return TRUE;
+  }
+  return CDialog::PreTranslateMessage(message);
+}
+
+void CTavrelDlg::OnFormulaCalc() { m_calculator.DoModal(); }

@@ -1,0 +1,61 @@
+#include "loading/line_reader.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+LineReader::LineReader(const char* path) {
+  file_ = std::fopen(path, "rb");
+  if (file_ == nullptr) return;
+  // A folder opens on some systems but cannot be read: treat it as missing.
+  struct stat info {};
+  if (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode)) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+}
+
+LineReader::~LineReader() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+bool LineReader::Fill() {
+  if (endOfFile_) return false;
+  size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
+  position_ = 0;
+  if (size_ == 0) endOfFile_ = true;
+  return size_ > 0;
+}
+
+bool LineReader::Next(std::string& line) {
+  line.clear();
+  if (file_ == nullptr) return false;
+  bool any = false;        // something of this line was read (text or its line end)
+  bool cutAtNul = false;   // a NUL was met: the rest of the line is skipped
+  for (;;) {
+    if (position_ >= size_ && !Fill()) return any;
+    const char* start = buffer_ + position_;
+    const size_t available = size_ - position_;
+    const void* endPointer = std::memchr(start, '\n', available);
+    const void* crPointer = std::memchr(start, '\r', available);
+    size_t length = available;
+    if (endPointer != nullptr) length = static_cast<const char*>(endPointer) - start;
+    if (crPointer != nullptr) length = std::min<size_t>(length, static_cast<const char*>(crPointer) - start);
+    any = true;
+    if (!cutAtNul) {
+      const void* nul = std::memchr(start, '\0', length);
+      const size_t kept = nul != nullptr ? static_cast<const char*>(nul) - start : length;
+      line.append(start, kept);
+      cutAtNul = nul != nullptr;
+    }
+    position_ += length;
+    if (length == available) continue;  // the line goes on in the next block
+    const char terminator = buffer_[position_++];
+    if (terminator == '\r') {
+      // CRLF is one line end; the LF may be the first byte of the next block.
+      if (position_ >= size_) Fill();
+      if (position_ < size_ && buffer_[position_] == '\n') ++position_;
+    }
+    return true;
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Reads a game file line by line. Lines of any length are read whole; a line ends at LF, CRLF or
+// a lone CR, and lines are numbered by physical line. A NUL byte ends the line's text (the rest of
+// that line is ignored), as in every zero-terminated string of the program. The last line counts
+// even without a line end; a final line end does not start an empty extra line.
+#include <cstdio>
+#include <string>
+
+class LineReader {
+ public:
+  explicit LineReader(const char* path);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // False when the file could not be opened for reading (missing, a folder, unreadable).
+  bool IsOpen() const { return file_ != nullptr; }
+
+  // The next line without its line end; false at the end of the file.
+  bool Next(std::string& line);
+
+ private:
+  bool Fill();
+
+  std::FILE* file_ = nullptr;
+  char buffer_[1 << 16];
+  size_t position_ = 0;
+  size_t size_ = 0;
+  bool endOfFile_ = false;
+};

@@ -1,0 +1,114 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+void CWnd::SetWindowText(std::string_view text) {
+  text_.assign(text);
+  Touch();
+}
+
+int CListBox::AddString(std::string_view text) {
+  entries_.emplace_back(text);
+  Touch();
+  return static_cast<int>(entries_.size()) - 1;
+}
+
+void CListBox::ResetContent() {
+  entries_.clear();
+  selection_ = -1;
+  Touch();
+}
+
+int CListBox::SetCurSel(int index) {
+  if (index < -1 || index >= GetCount()) {
+    return LB_ERR;
+  }
+  selection_ = index;
+  Touch();
+  return index == -1 ? LB_ERR : index;
+}
+
+int CListBox::GetText(int index, std::string& text) const {
+  if (index < 0 || index >= GetCount()) return LB_ERR;
+  text = entries_[static_cast<size_t>(index)];
+  return static_cast<int>(text.size());
+}
+
+std::string CListBox::GetText(int index) const {
+  std::string text;
+  GetText(index, text);
+  return text;
+}
+
+int CListBox::FindStringExact(std::string_view text) const {
+  auto it = std::find(entries_.begin(), entries_.end(), text);
+  return it == entries_.end() ? LB_ERR : static_cast<int>(it - entries_.begin());
+}
+
+int CComboBox::AddString(std::string_view text) {
+  entries_.emplace_back(text);
+  Touch();
+  return static_cast<int>(entries_.size()) - 1;
+}
+
+void CComboBox::ResetContent() {
+  entries_.clear();
+  selection_ = -1;
+  Touch();
+}
+
+int CComboBox::SetCurSel(int index) {
+  if (index < -1 || index >= GetCount()) return CB_ERR;
+  selection_ = index;
+  Touch();
+  return index == -1 ? CB_ERR : index;
+}
+
+std::string CComboBox::GetLBText(int index) const {
+  if (index < 0 || index >= GetCount()) return std::string();
+  return entries_[static_cast<size_t>(index)];
+}
+
+int CListCtrl::InsertColumn(int index, std::string_view heading, int format, int width) {
+  index = std::clamp(index, 0, static_cast<int>(columns_.size()));
+  columns_.insert(columns_.begin() + index, ListColumn{std::string(heading), format, width});
+  Touch();
+  return index;
+}
+
+int CListCtrl::InsertItem(int row, std::string_view text) {
+  row = std::clamp(row, 0, GetItemCount());
+  std::vector<std::string> cells(std::max<size_t>(columns_.size(), 1));
+  cells[0].assign(text);
+  rows_.insert(rows_.begin() + row, std::move(cells));
+  Touch();
+  return row;
+}
+
+bool CListCtrl::SetItemText(int row, int column, std::string_view text) {
+  if (row < 0 || row >= GetItemCount() || column < 0) return false;
+  auto& cells = rows_[static_cast<size_t>(row)];
+  if (static_cast<size_t>(column) >= cells.size()) cells.resize(static_cast<size_t>(column) + 1);
+  cells[static_cast<size_t>(column)].assign(text);
+  Touch();
+  return true;
+}
+
+std::string CListCtrl::GetItemText(int row, int column) const {
+  if (row < 0 || row >= GetItemCount() || column < 0) return std::string();
+  const auto& cells = rows_[static_cast<size_t>(row)];
+  return static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : std::string();
+}
+
+bool CListCtrl::DeleteAllItems() {
+  rows_.clear();
+  Touch();
+  return true;
+}
+
+unsigned CListCtrl::SetExtendedStyle(unsigned style) {
+  unsigned previous = extendedStyle_;
+  extendedStyle_ = style;
+  Touch();
+  return previous;
+}

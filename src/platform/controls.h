@@ -1,0 +1,103 @@
+#pragma once
+// Control objects of a dialog. Each holds its own content (entries, rows, selection, text), so the
+// dialog's handlers run the same with or without a window. In the window program each object is
+// bound to a widget, which shows the content and reports the user's changes back.
+//
+// All texts are GBK, like the store.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int LB_ERR = -1;
+constexpr int CB_ERR = -1;
+constexpr int LVCFMT_LEFT = 0;
+constexpr unsigned LVS_EX_GRIDLINES = 0x01;
+constexpr unsigned LVS_EX_FULLROWSELECT = 0x20;
+
+class CWnd {
+ public:
+  CWnd() = default;
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+  virtual ~CWnd() = default;
+
+  void SetWindowText(std::string_view text);
+  std::string GetWindowText() const { return text_; }
+  const std::string& WindowText() const { return text_; }
+
+  int GetDlgCtrlID() const { return id_; }
+  void SetDlgCtrlID(int id) { id_ = id; }
+
+  // Grows with every change of the content; a bound widget refreshes when it has moved.
+  uint64_t Revision() const { return revision_; }
+
+ protected:
+  void Touch() { ++revision_; }
+
+ private:
+  int id_ = 0;
+  std::string text_;
+  uint64_t revision_ = 0;
+};
+
+class CEdit : public CWnd {};
+class CButton : public CWnd {};
+
+class CListBox : public CWnd {
+ public:
+  int AddString(std::string_view text);  // appends; the list never sorts
+  void ResetContent();
+  int GetCount() const { return static_cast<int>(entries_.size()); }
+  int GetCurSel() const { return selection_; }
+  int SetCurSel(int index);  // -1 clears the selection; LB_ERR for an index out of range
+  int GetText(int index, std::string& text) const;  // length, or LB_ERR
+  std::string GetText(int index) const;
+  int FindStringExact(std::string_view text) const;  // first equal entry, or LB_ERR
+  const std::vector<std::string>& Entries() const { return entries_; }
+  void Reserve(size_t count) { entries_.reserve(count); }
+
+ private:
+  std::vector<std::string> entries_;
+  int selection_ = -1;
+};
+
+class CComboBox : public CWnd {
+ public:
+  int AddString(std::string_view text);
+  void ResetContent();
+  int GetCount() const { return static_cast<int>(entries_.size()); }
+  int GetCurSel() const { return selection_; }
+  int SetCurSel(int index);  // -1 clears; CB_ERR for an index out of range
+  std::string GetLBText(int index) const;
+  const std::vector<std::string>& Entries() const { return entries_; }
+
+ private:
+  std::vector<std::string> entries_;
+  int selection_ = -1;
+};
+
+struct ListColumn {
+  std::string heading;
+  int format = LVCFMT_LEFT;
+  int width = 0;  // pixels
+};
+
+class CListCtrl : public CWnd {
+ public:
+  int InsertColumn(int index, std::string_view heading, int format, int width);
+  int InsertItem(int row, std::string_view text);  // index of the new row; past the end appends
+  bool SetItemText(int row, int column, std::string_view text);
+  std::string GetItemText(int row, int column) const;
+  bool DeleteAllItems();
+  int GetItemCount() const { return static_cast<int>(rows_.size()); }
+  unsigned GetExtendedStyle() const { return extendedStyle_; }
+  unsigned SetExtendedStyle(unsigned style);  // returns the previous style
+  const std::vector<ListColumn>& Columns() const { return columns_; }
+  const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
+
+ private:
+  std::vector<ListColumn> columns_;
+  std::vector<std::vector<std::string>> rows_;
+  unsigned extendedStyle_ = 0;
+};

@@ -1,0 +1,121 @@
+#include "platform/dialog.h"
+
+namespace {
+DialogRunner* g_runner = nullptr;
+CWinApp* g_app = nullptr;
+}  // namespace
+
+void SetDialogRunner(DialogRunner* runner) { g_runner = runner; }
+DialogRunner* CurrentDialogRunner() { return g_runner; }
+
+#include "platform/text_codec.h"
+
+void CDataExchange::BindControl(int id, CWnd& control) { dialog_.NoteBound(id, control); }
+
+void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
+  control.SetDlgCtrlID(id);
+  if (exchange != nullptr) exchange->BindControl(id, control);
+}
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
+CDialog::~CDialog() = default;
+
+INT_PTR CDialog::DoModal() {
+  ended_ = false;
+  result_ = 0;
+  if (g_runner != nullptr) return g_runner->RunModal(*this);
+  CreateHeadless();
+  return IDCANCEL;
+}
+
+BOOL CDialog::CreateHeadless() {
+  ended_ = false;
+  items_.clear();
+  bound_.clear();
+  systemMenu_.reset();
+  return OnInitDialog();
+}
+
+void CDialog::EndDialog(INT_PTR result) {
+  ended_ = true;
+  result_ = result;
+}
+
+BOOL CDialog::OnInitDialog() {
+  SetWindowText(tavrel::GbkText(template_.captionUtf8));
+  CDataExchange headless(*this);
+  DoDataExchange(exchange_ != nullptr ? exchange_ : &headless);
+  // Every control starts with its template caption (buttons, labels, the frames' captions).
+  for (const ControlTemplate& control : template_.controls) {
+    if (control.id >= 0 && control.captionUtf8[0] != '\0') {
+      ControlObject(control.id)->SetWindowText(tavrel::GbkText(control.captionUtf8));
+    }
+  }
+  return TRUE;
+}
+
+CWnd* CDialog::ControlObject(int id) {
+  auto it = bound_.find(id);
+  return it != bound_.end() ? it->second : GetDlgItem(id);
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
+
+const MessageMap& CDialog::GetMessageMap() const {
+  static const MessageMap empty;
+  return empty;
+}
+
+void CDialog::OnSysCommand(UINT id, LPARAM) {
+  if ((id & 0xFFF0) == SC_CLOSE) OnCancel();
+  else if ((id & 0xFFF0) == SC_MINIMIZE) iconic_ = true;
+  else if ((id & 0xFFF0) == SC_RESTORE) iconic_ = false;
+}
+
+void CDialog::OnOK() { EndDialog(IDOK); }
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool CDialog::Dispatch(MessageKind kind, int id, Notification notification, WPARAM wParam, LPARAM lParam) {
+  for (const MessageRoute& route : GetMessageMap()) {
+    if (route.kind != kind) continue;
+    if (kind == MessageKind::ControlNotification && (route.id != id || route.notification != notification)) continue;
+    if (kind == MessageKind::Command && route.id != id) continue;
+    route.handler(*this, wParam, lParam);
+    return true;
+  }
+  if (kind == MessageKind::SysCommand) {
+    OnSysCommand(static_cast<UINT>(wParam), lParam);
+    return true;
+  }
+  return false;
+}
+
+CWnd* CDialog::GetDlgItem(int id) {
+  auto& item = items_[id];
+  if (!item) {
+    item = std::make_unique<CWnd>();
+    item->SetDlgCtrlID(id);
+  }
+  return item.get();
+}
+
+void CDialog::SetDlgItemText(int id, std::string_view text) { ControlObject(id)->SetWindowText(text); }
+std::string CDialog::GetDlgItemText(int id) { return ControlObject(id)->GetWindowText(); }
+
+CMenu* CDialog::GetSystemMenu(BOOL) {
+  if (!systemMenu_) systemMenu_ = std::make_unique<CMenu>();
+  return systemMenu_.get();
+}
+
+void CDialog::SetIcon(HICON icon, BOOL big) {
+  (big ? bigIcon_ : smallIcon_) = icon;
+  Touch();
+}
+
+CWinApp::CWinApp() { g_app = this; }
+CWinApp::~CWinApp() {
+  if (g_app == this) g_app = nullptr;
+}
+BOOL CWinApp::InitInstance() { return TRUE; }
+CWinApp* AfxGetApp() { return g_app; }

@@ -1,0 +1,113 @@
+#pragma once
+// Dialogs: a window built from a dialog template, with control objects bound to its controls, a
+// message map, and modal runs. Without a window system a dialog still exists: its controls and
+// texts live in the objects, and its handlers can be called directly.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/controls.h"
+#include "platform/dialog_template.h"
+#include "platform/menu.h"
+#include "platform/message_map.h"
+#include "platform/win_types.h"
+
+class CDialog;
+
+// Control binding during DoDataExchange: each control object meets its control in the template.
+// A window runner derives from it to bind each object to its widget as well.
+class CDataExchange {
+ public:
+  explicit CDataExchange(CDialog& dialog) : dialog_(dialog) {}
+  virtual ~CDataExchange() = default;
+  virtual void BindControl(int id, CWnd& control);
+  CDialog& Dialog() const { return dialog_; }
+
+ private:
+  CDialog& dialog_;
+};
+
+// Binds `control` to the template's control `id` (no value exchange).
+void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
+
+// Runs dialogs modally on a window system. Without one, DoModal only creates the dialog.
+class DialogRunner {
+ public:
+  virtual ~DialogRunner() = default;
+  virtual INT_PTR RunModal(CDialog& dialog) = 0;
+};
+void SetDialogRunner(DialogRunner* runner);
+DialogRunner* CurrentDialogRunner();
+
+class CDialog : public CWnd {
+ public:
+  explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+  ~CDialog() override;
+
+  const DialogTemplate& Template() const { return template_; }
+  UINT TemplateId() const { return template_.id; }
+
+  // Creates the dialog and runs it until EndDialog; returns its result.
+  INT_PTR DoModal();
+  // Creates the dialog without a window: binds the controls and runs OnInitDialog.
+  BOOL CreateHeadless();
+  void EndDialog(INT_PTR result);
+  bool IsEnded() const { return ended_; }
+  INT_PTR Result() const { return result_; }
+
+  virtual BOOL OnInitDialog();
+  virtual void DoDataExchange(CDataExchange* exchange);
+  virtual BOOL PreTranslateMessage(MSG* message);
+  virtual const MessageMap& GetMessageMap() const;
+  virtual void OnSysCommand(UINT id, LPARAM parameter);
+  virtual void OnOK();
+  virtual void OnCancel();
+
+  // Finds the route for a message and runs its handler. False when the map has none.
+  bool Dispatch(MessageKind kind, int id, Notification notification, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // A control of the template that has no member object (labels, group boxes): created on demand.
+  CWnd* GetDlgItem(int id);
+  void SetDlgItemText(int id, std::string_view text);
+  std::string GetDlgItemText(int id);
+
+  CMenu* GetSystemMenu(BOOL revert);
+  void SetIcon(HICON icon, BOOL big);
+  HICON GetIcon(BOOL big) const { return big ? bigIcon_ : smallIcon_; }
+  bool IsIconic() const { return iconic_; }
+  void SetIconic(bool iconic) { iconic_ = iconic; }
+
+  // The exchange in use while the dialog is created; window runners install their own.
+  void SetDataExchange(CDataExchange* exchange) { exchange_ = exchange; }
+  // The object that stands for control `id`: the bound member, or the dialog's own item.
+  CWnd* ControlObject(int id);
+  void NoteBound(int id, CWnd& control) { bound_[id] = &control; }
+
+ private:
+  const DialogTemplate& template_;
+  CWnd* parent_;
+  CDataExchange* exchange_ = nullptr;
+  std::map<int, std::unique_ptr<CWnd>> items_;
+  std::map<int, CWnd*> bound_;
+  std::unique_ptr<CMenu> systemMenu_;
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+  bool iconic_ = false;
+  bool ended_ = false;
+  INT_PTR result_ = 0;
+};
+
+class CDialogEx : public CDialog {
+ public:
+  using CDialog::CDialog;
+};
+
+class CWinApp {
+ public:
+  CWinApp();
+  virtual ~CWinApp();
+  virtual BOOL InitInstance();
+  CDialog* m_pMainWnd = nullptr;
+};
+CWinApp* AfxGetApp();

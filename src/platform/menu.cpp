@@ -1,0 +1,10 @@
+#include "platform/menu.h"
+
+BOOL CMenu::AppendMenu(UINT flags, UINT id, std::string_view text) {
+  if (flags & MF_SEPARATOR) {
+    entries_.push_back(MenuEntry{0, std::string(), true});
+  } else {
+    entries_.push_back(MenuEntry{id, std::string(text), false});
+  }
+  return TRUE;
+}

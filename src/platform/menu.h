@@ -1,0 +1,25 @@
+#pragma once
+// A menu as data: entries in order, each a command (id and GBK text) or a separator.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win_types.h"
+
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_SEPARATOR = 0x0800;
+
+struct MenuEntry {
+  UINT id = 0;
+  std::string text;  // GBK; empty for a separator
+  bool separator = false;
+};
+
+class CMenu {
+ public:
+  BOOL AppendMenu(UINT flags, UINT id = 0, std::string_view text = {});
+  const std::vector<MenuEntry>& Entries() const { return entries_; }
+
+ private:
+  std::vector<MenuEntry> entries_;
+};

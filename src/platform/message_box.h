@@ -1,0 +1,24 @@
+#pragma once
+// The program's message box: an OK button, the warning icon, the application's title as caption.
+// Every text shown is also recorded, so tests and the command-line program can read what a
+// handler said. The window program installs a presenter that puts the box on screen.
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MessageBoxPresenter {
+ public:
+  virtual ~MessageBoxPresenter() = default;
+  virtual void Present(const std::string& captionGbk, const std::string& textGbk) = 0;
+};
+
+// Shows `textGbk` (never used as a format string) and returns when the user has closed the box.
+void ShowMessageBox(std::string_view textGbk);
+
+void SetMessageBoxPresenter(MessageBoxPresenter* presenter);  // null: headless, record only
+const std::vector<std::string>& RecordedMessages();
+void ClearRecordedMessages();
+
+// The application's title, the caption of every message box.
+void SetApplicationTitle(std::string_view title);
+const std::string& ApplicationTitle();

@@ -1,0 +1,14 @@
+#include "store/records.h"
+
+void PlayerStruct::Clear() {
+  name.clear();
+  line = 0;
+  fields.clear();  // keeps its storage for the next block
+  names.clear();
+  mapIds.clear();
+}
+
+void ItemStruct::Clear() {
+  PlayerStruct::Clear();
+  dropId = 0;
+}

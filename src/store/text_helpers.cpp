@@ -1,0 +1,94 @@
+#include "store/text_helpers.h"
+
+#include <cstring>
+#include <limits>
+
+#include "platform/text_codec.h"
+
+std::string ToSimplifiedGbk(std::string_view big5) { return tavrel::Big5ToSimplifiedGbk(big5); }
+
+bool IsBlank(char c) {
+  switch (c) {
+    case ' ': case '\n': case '\r': case '\t': case '\a': case '\b': case '\f': case '\v':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string_view Trim(std::string_view text) {
+  size_t begin = 0;
+  while (begin < text.size() && IsBlank(text[begin])) ++begin;
+  size_t end = text.size();
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+void TrimLeft(const char* source, std::string& destination) {
+  if (source == nullptr) return;
+  while (*source != '\0' && IsBlank(*source)) ++source;
+  std::string result(source);  // copy first: source may live in destination's buffer
+  destination.swap(result);
+}
+
+void TrimRight(const char* source, std::string& destination) {
+  if (source == nullptr) return;
+  size_t length = std::strlen(source);
+  while (length > 0 && IsBlank(source[length - 1])) --length;
+  std::string result(source, length);
+  destination.swap(result);
+}
+
+void SplitString(const char* source, std::vector<std::string>& pieces, const char* delimiter) {
+  pieces.clear();
+  if (source == nullptr) return;
+  std::string_view work(source);
+  work = work.substr(0, work.find_first_of(";#"));
+  work = Trim(work);
+  if (delimiter == nullptr) {
+    pieces.emplace_back(work);
+    return;
+  }
+  const size_t delimiterLength = std::strlen(delimiter);
+  size_t position = 0;
+  while (delimiterLength > 0) {
+    size_t found = work.find(std::string_view(delimiter, delimiterLength), position);
+    if (found == std::string_view::npos) break;
+    pieces.emplace_back(Trim(work.substr(position, found - position)));
+    position = found + 1;
+  }
+  pieces.emplace_back(Trim(work.substr(std::min(position, work.size()))));
+}
+
+int32_t ReadDecimal(std::string_view text) {
+  size_t i = 0;
+  // atol skips what isspace() calls white space: space, \t, \n, \v, \f, \r.
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  int64_t value = 0;
+  constexpr int64_t kLimit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > kLimit) value = kLimit;
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
+
+std::string LowerAsciiGbk(std::string_view gbk) {
+  std::string out(gbk);
+  for (size_t i = 0; i < out.size(); ++i) {
+    unsigned char b = static_cast<unsigned char>(out[i]);
+    if (b >= 0x81 && b <= 0xFE && i + 1 < out.size()) {
+      ++i;  // skip the second byte of a double-byte character
+    } else if (b >= 'A' && b <= 'Z') {
+      out[i] = static_cast<char>(b - 'A' + 'a');
+    }
+  }
+  return out;
+}
