@@ -5,6 +5,27 @@
 
 class EquipmentUpCalcDlg : public CDialogEx {
  public:
+  // The ids of template 132's controls.
+  enum ControlId : int {
+    kWeaponCalcButton = 1015,
+    kArmorCalcButton = 1016,
+    kHealingCalcButton = 1021,
+    kWeaponLevelField = 1017,
+    kWeaponEnhanceField = 1007,
+    kWeaponAttackField = 1008,
+    kArmorLevelField = 1009,
+    kArmorEnhanceField = 1010,
+    kArmorDefenseField = 1011,
+    kArmorHpField = 1012,
+    kHealJobList = 1018,
+    kHealSkillList = 1020,
+    kHealIntelligenceField = 1013,
+    kHealSpiritField = 1014,
+    kHealAttackField = 1019,
+    kHealFirstResultField = 1022,  // 1022..1025, one per spell
+  };
+  static constexpr int kHealResultCount = 4;
+
   explicit EquipmentUpCalcDlg(CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
@@ -27,5 +48,5 @@ class EquipmentUpCalcDlg : public CDialogEx {
   CEdit m_healIntelligence;   // 1013
   CEdit m_healSpirit;         // 1014
   CEdit m_healAttack;         // 1019
-  CEdit m_healResults[4];     // 1022, 1023, 1024, 1025 (results)
+  CEdit m_healResults[kHealResultCount];     // 1022, 1023, 1024, 1025 (results)
 };
