@@ -1,0 +1,73 @@
+// data/DROPITEM.TXT: one drop table per line, "drop = id, name, probability, name, probability...".
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "loading/line_reader.h"
+#include "loading/readers.h"
+#include "store/store.h"
+#include "store/text_helpers.h"
+
+namespace {
+
+std::ostream* g_duplicateReport = &std::cout;
+
+void ReportDuplicate(int32_t id) {
+  if (g_duplicateReport == nullptr) return;
+  *g_duplicateReport << ("dropitem id(" + std::to_string(id) + ") duplicate !!!\n");
+}
+
+// The list after the first "=" that follows the first "drop", or null when the line has none.
+const char* DropList(const std::string& line) {
+  const size_t drop = line.find("drop");
+  if (drop == std::string::npos) return nullptr;
+  const size_t equals = line.find('=', drop + 4);
+  if (equals == std::string::npos) return nullptr;
+  return line.c_str() + equals + 1;
+}
+
+// Pieces 1, 3, 5... are names, 2, 4, 6... the probability of the name before; a last name
+// without a probability makes no entry.
+void FillEntries(const std::vector<std::string>& pieces, DropTable& table) {
+  for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
+    DropEntry entry{LowerAsciiGbk(ToSimplifiedGbk(pieces[i])), ReadDecimal(pieces[i + 1])};
+    g_itemDropIds[entry.name].insert(table.id);
+    table.entries.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
+std::ostream* SetDuplicateReportStream(std::ostream* stream) {
+  std::ostream* previous = g_duplicateReport;
+  g_duplicateReport = stream;
+  return previous;
+}
+
+bool ReadDropTableFile() {
+  LineReader reader("data/DROPITEM.TXT");
+  if (!reader.IsOpen()) return false;
+  std::string line;
+  std::vector<std::string> pieces;
+  int32_t lineNumber = 0;
+  while (reader.Next(line)) {
+    ++lineNumber;
+    const char* list = DropList(line);
+    if (list == nullptr) continue;
+    SplitString(list, pieces, ",");
+    const int32_t id = ReadDecimal(pieces[0]);
+    // A repeated id is reported and its line dropped whole, index entries included, so the index
+    // never names a table that lacks the item.
+    auto [slot, isNew] = g_dropTables.try_emplace(id);
+    if (!isNew) {
+      ReportDuplicate(id);
+      continue;
+    }
+    DropTable& table = slot->second;
+    table.id = id;
+    table.line = lineNumber;
+    FillEntries(pieces, table);
+  }
+  return true;
+}

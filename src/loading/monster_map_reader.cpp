@@ -1,0 +1,25 @@
+// data/monstermap.txt: "map character character ..." per line, numbers separated by single blanks.
+#include <string>
+#include <vector>
+
+#include "loading/line_reader.h"
+#include "loading/line_rules.h"
+#include "loading/readers.h"
+#include "store/store.h"
+#include "store/text_helpers.h"
+
+void ReadMonsterMapFile() {
+  LineReader reader("data/monstermap.txt");
+  if (!reader.IsOpen()) return;
+  std::string line;
+  std::string text;
+  std::vector<std::string> pieces;
+  while (reader.Next(line)) {
+    text = CutComment(line);
+    if (text.empty()) continue;
+    SplitString(text.c_str(), pieces, " ");
+    if (pieces.size() < 2) continue;
+    const int32_t map = ReadDecimal(pieces[0]);
+    for (size_t i = 1; i < pieces.size(); ++i) g_monsterMaps[ReadDecimal(pieces[i])].insert(map);
+  }
+}
