@@ -1,0 +1,154 @@
+#include "store/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "platform/text_codec.h"
+#include "support/fixture.h"
+
+using tavrel::test::Gbk;
+
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+TEST(SplitString, CutsCommentsTrimsAndKeepsEmptyPieces) {
+  struct Case {
+    const char* source;
+    const char* delimiter;
+    Pieces expected;
+  } cases[] = {
+      {"hp = 100 ; note", "=", {"hp", "100"}},
+      {"drop = 5 # x = y", "=", {"drop", "5"}},
+      {"a = b = c", "=", {"a", "b", "c"}},
+      {"1\t\t2", "\t", {"1", "", "2"}},
+      {"a,,b", ",", {"a", "", "b"}},
+      {"a,", ",", {"a", ""}},
+      {",a", ",", {"", "a"}},
+      {"   \t ", ",", {""}},
+      {"", "=", {""}},
+      {"; only a comment", "=", {""}},
+      {"key = value\r\n", "=", {"key", "value"}},
+      {"key = value\n", "=", {"key", "value"}},
+      {" 1  2 ", " ", {"1", "", "2"}},
+      {"no delimiter here", "=", {"no delimiter here"}},
+      {"x = a // note", "=", {"x", "a // note"}},  // only ';' and '#' start a comment here
+  };
+  Pieces pieces{"left over"};
+  for (const Case& c : cases) {
+    SplitString(c.source, pieces, c.delimiter);
+    EXPECT_EQ(pieces, c.expected) << '"' << c.source << '"';
+  }
+}
+
+TEST(SplitString, NullSourceGivesNoPiecesAndNullDelimiterOneWholePiece) {
+  Pieces pieces{"left over"};
+  SplitString(nullptr, pieces, "=");
+  EXPECT_TRUE(pieces.empty());
+  SplitString("  a = b ; c", pieces, nullptr);
+  EXPECT_EQ(pieces, (Pieces{"a = b"}));
+}
+
+TEST(SplitString, DoubleByteCharactersAreNeverBlanks) {
+  // The trail bytes of these Big5 characters are not blanks; nothing of them is trimmed.
+  const std::string name = tavrel::Utf8ToBig5("關羽");
+  Pieces pieces;
+  SplitString((" code = " + name + " ").c_str(), pieces, "=");
+  EXPECT_EQ(pieces, (Pieces{"code", name}));
+}
+
+TEST(TrimLeftRight, RemoveExactlyTheEightBlanks) {
+  struct Case {
+    const char* source;
+    const char* left;
+    const char* right;
+  } cases[] = {
+      {"  a b  ", "a b  ", "  a b"},
+      {"\n\r\t\a\b\f\va\n\r\t\a\b\f\v", "a\n\r\t\a\b\f\v", "\n\r\t\a\b\f\va"},
+      {"   ", "", ""},
+      {"", "", ""},
+      {"\x01x\x01", "\x01x\x01", "\x01x\x01"},  // other control bytes stay
+      {"\xA0x\xA0", "\xA0x\xA0", "\xA0x\xA0"},
+  };
+  for (const Case& c : cases) {
+    std::string left = "old";
+    std::string right = "old";
+    TrimLeft(c.source, left);
+    TrimRight(c.source, right);
+    EXPECT_EQ(left, c.left) << '"' << c.source << '"';
+    EXPECT_EQ(right, c.right) << '"' << c.source << '"';
+  }
+}
+
+TEST(TrimLeftRight, TrimAStringInPlaceAndIgnoreNull) {
+  std::string text = " \t value \r\n";
+  TrimLeft(text.c_str(), text);
+  TrimRight(text.c_str(), text);
+  EXPECT_EQ(text, "value");
+  TrimLeft(nullptr, text);
+  TrimRight(nullptr, text);
+  EXPECT_EQ(text, "value");
+}
+
+TEST(ReadDecimal, FollowsTheCLibraryRules) {
+  struct Case {
+    const char* text;
+    int32_t expected;
+  } cases[] = {
+      {"42", 42},
+      {"  \t\n 42", 42},
+      {"-3", -3},
+      {"+7", 7},
+      {"12abc", 12},
+      {"100 // note", 100},
+      {"abc", 0},
+      {"", 0},
+      {"none", 0},
+      {"0x1F", 0},
+      {"- 5", 0},
+      {"--5", 0},
+      {"007", 7},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"99999999999999999999", INT32_MAX},
+      {"-99999999999999999999", INT32_MIN},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadDecimal(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(LowerAsciiGbk, LowersAsciiCapitalsOnly) {
+  struct Case {
+    std::string gbk;
+    std::string expected;
+  } cases[] = {
+      {Gbk("HP药水"), Gbk("hp药水")},
+      {Gbk("药水MP"), Gbk("药水mp")},
+      {"ABC xyz 123", "abc xyz 123"},
+      {"", ""},
+      // 丄 is 81 41 in GBK: its trail byte is an 'A' and must stay one.
+      {Gbk("丄A"), Gbk("丄a")},
+      {"\x81", "\x81"},  // a lone lead byte at the end
+  };
+  ASSERT_EQ(Gbk("丄"), "\x81\x41");
+  for (const Case& c : cases) EXPECT_EQ(LowerAsciiGbk(c.gbk), c.expected) << tavrel::test::Utf8(c.gbk);
+}
+
+TEST(ToSimplifiedGbk, ConvertsBig5NamesAndKeepsAscii) {
+  struct Case {
+    const char* traditional;
+    const char* simplified;
+  } cases[] = {
+      {"龍騰寶劍", "龙腾宝剑"},
+      {"HP藥水 x3", "HP药水 x3"},
+      {"plain", "plain"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToSimplifiedGbk(tavrel::Utf8ToBig5(c.traditional)), Gbk(c.simplified)) << c.traditional;
+  }
+}
+
+}  // namespace
