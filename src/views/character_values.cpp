@@ -1,0 +1,46 @@
+// The readable form of the character values that the detail view puts into words.
+#include <vector>
+
+#include "views/character_catalogue.h"
+#include "views/skill_attributes.h"
+#include "views/text_replace.h"
+#include "views/vocabulary.h"
+
+namespace {
+
+constexpr KeyText kEffectLabels[] = {
+    {"effFun_POISON", "中毒"}, {"effFun_STUN", "晕眩"},         {"effFun_WEAKEN", "虚弱"},
+    {"effFun_SLOW", "缓慢"},   {"effFun_NO_MAGIC", "封武将计"}, {"effFun_NO_SPEC", "封必杀技"},
+};
+
+const std::vector<std::string>& EffectLabels() {
+  static const std::vector<std::string> labels = ConvertTexts(kEffectLabels);
+  return labels;
+}
+
+// The normal-attack effect: only the first effect of the table found is put into words.
+std::string FormatAttackEffect(std::string_view value) {
+  std::string text(value);
+  for (size_t i = 0; i < std::size(kEffectLabels); ++i) {
+    if (ReplaceFirst(text, kEffectLabels[i].key, EffectLabels()[i])) break;
+  }
+  return text;
+}
+
+// Status immunities: every effect of the table, each at its first occurrence in what the
+// previous replacements left; separators stay as written.
+std::string FormatImmunities(std::string_view value) {
+  std::string text(value);
+  for (size_t i = 0; i < std::size(kEffectLabels); ++i) ReplaceFirst(text, kEffectLabels[i].key, EffectLabels()[i]);
+  return text;
+}
+
+}  // namespace
+
+std::string FormatCharacterValue(std::string_view key, std::string_view value) {
+  if (key == "magic_attack_type") return FormatAttributeValue(value, AttributeSide::Attack);
+  if (key == "magic_defense_type") return FormatAttributeValue(value, AttributeSide::Defence);
+  if (key == "function") return FormatAttackEffect(value);
+  if (key == "anti_status") return FormatImmunities(value);
+  return std::string(value);
+}

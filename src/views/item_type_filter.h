@@ -1,0 +1,13 @@
+#pragma once
+// The item-type filter: which `type` values each entry of the filter's choice list (combo box
+// 1019, filled at start-up) selects.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whether a `type` value belongs to the choice at `index`. The separator entries, and indexes
+// outside the list, select nothing.
+bool MatchesItemTypeFilter(int index, std::string_view typeValue);
+
+// The choices in the order of the list, as GBK texts; the list at start-up holds exactly these.
+const std::vector<std::string>& ItemTypeFilterChoices();
