@@ -1,0 +1,136 @@
+#include "cli/cli.h"
+
+#include <optional>
+
+#include "app/tavrel_dlg.h"
+#include "cli/calc_command.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_options.h"
+#include "cli/cli_sections.h"
+#include "cli/cli_usage.h"
+#include "cli/current_folder.h"
+#include "loading/readers.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "resources/resources.h"
+
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitNotFound = 1;  // also: a message box was shown
+constexpr int kExitUsage = 2;
+
+// The drop-table reader's duplicate lines go to standard error, so standard output holds only
+// the answer.
+class ScopedDuplicateReport {
+ public:
+  explicit ScopedDuplicateReport(std::ostream& stream) : previous_(SetDuplicateReportStream(&stream)) {}
+  ~ScopedDuplicateReport() { SetDuplicateReportStream(previous_); }
+  ScopedDuplicateReport(const ScopedDuplicateReport&) = delete;
+  ScopedDuplicateReport& operator=(const ScopedDuplicateReport&) = delete;
+
+ private:
+  std::ostream* previous_;
+};
+
+// What one lookup showed: the controls its action wrote, and every message box in order.
+struct LookupAnswer {
+  std::vector<SectionContent> sections;
+  std::vector<std::string> messages;  // UTF-8
+  std::optional<std::string> missing;
+};
+
+int UsageError(std::ostream& err, const std::string& reason) {
+  err << "tavrel-cli: " << reason << '\n';
+  WriteShortUsage(err);
+  return kExitUsage;
+}
+
+std::optional<std::string> CheckArguments(const CliCommand& command, const std::vector<std::string>& arguments) {
+  const size_t wanted = command.argumentName != nullptr ? 1 : 0;
+  if (arguments.size() != wanted) {
+    std::string form = command.name;
+    if (wanted == 1) form += std::string(" ") + command.argumentName + " (quote a NAME or TEXT with blanks)";
+    return std::string(command.name) + " takes " + (wanted == 1 ? "one argument: " : "no argument: ") + form;
+  }
+  if (wanted == 1 && command.checkArgument != nullptr) return command.checkArgument(arguments[0]);
+  return std::nullopt;
+}
+
+// The load, as the menu command does it, then the command's action on the same window.
+LookupAnswer Lookup(const CliCommand& command, const std::string& argumentUtf8, std::ostream& err) {
+  ScopedDuplicateReport duplicates(err);
+  ClearRecordedMessages();
+  CTavrelDlg dialog;
+  dialog.CreateHeadless();
+  dialog.Dispatch(MessageKind::Command, ID_LOAD_ALL, Notification::None);
+  const size_t loadMessages = RecordedMessages().size();
+
+  LookupAnswer answer;
+  answer.missing = command.run(dialog, tavrel::Utf8ToGbk(argumentUtf8));
+  // A handler that shows a message changes nothing, so there is nothing of its own to print.
+  const bool actionSpoke = RecordedMessages().size() > loadMessages;
+  if (!answer.missing && !actionSpoke) {
+    for (Section section : command.sections) answer.sections.push_back(ReadSection(dialog, section));
+  }
+  for (const std::string& message : RecordedMessages()) answer.messages.push_back(tavrel::GbkToUtf8(message));
+  ClearRecordedMessages();
+  return answer;
+}
+
+void WriteText(const LookupAnswer& answer, std::ostream& out, std::ostream& err) {
+  for (size_t index = 0; index < answer.sections.size(); ++index) {
+    if (index > 0) out << '\n';
+    WriteSectionText(out, answer.sections[index]);
+  }
+  for (const std::string& message : answer.messages) err << message << '\n';
+}
+
+void WriteJson(const LookupAnswer& answer, std::ostream& out) {
+  JsonValue object = JsonValue::Object();
+  for (const SectionContent& section : answer.sections) {
+    object.Set(SectionJsonKey(section.section), SectionJson(section));
+  }
+  object.Set("messages", JsonValue::StringArray(answer.messages));
+  object.Write(out);
+  out << '\n';
+}
+
+int RunLookup(const CliCommand& command, const CliOptions& options, std::ostream& out, std::ostream& err) {
+  ScopedCurrentFolder folder;
+  std::string folderError;
+  if (options.dir && !folder.Enter(*options.dir, folderError)) {
+    err << "tavrel-cli: " << folderError << '\n';
+    return kExitUsage;
+  }
+  const std::string argument = options.arguments.empty() ? std::string() : options.arguments[0];
+  const LookupAnswer answer = Lookup(command, argument, err);
+  if (options.json) {
+    WriteJson(answer, out);
+  } else {
+    WriteText(answer, out, err);
+  }
+  if (answer.missing) err << "tavrel-cli: " << *answer.missing << '\n';
+  return answer.missing || !answer.messages.empty() ? kExitNotFound : kExitDone;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedCommandLine parsed = ParseCommandLine(args);
+  if (!parsed.error.empty()) return UsageError(err, parsed.error);
+  const CliOptions& options = parsed.options;
+  if (options.help) {
+    WriteHelp(out);
+    return kExitDone;
+  }
+  if (options.command.empty()) return UsageError(err, "no command given");
+  if (options.command == "calc") return RunCalcCommand(options.arguments, options.json, out, err);
+
+  const CliCommand* command = FindCliCommand(options.command);
+  if (command == nullptr) return UsageError(err, "unknown command " + options.command);
+  if (std::optional<std::string> problem = CheckArguments(*command, options.arguments)) {
+    return UsageError(err, *problem);
+  }
+  return RunLookup(*command, options, out, err);
+}

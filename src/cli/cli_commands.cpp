@@ -1,0 +1,140 @@
+#include "cli/cli_commands.h"
+
+#include <charconv>
+
+#include "app/tavrel_dlg.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "store/store.h"
+
+using tavrel::GbkText;
+using tavrel::GbkToUtf8;
+
+namespace {
+
+constexpr int kFilterEntryCount = 19;  // entries of combo box 1019
+
+void Notify(CTavrelDlg& dialog, int controlId, Notification notification) {
+  dialog.Dispatch(MessageKind::ControlNotification, controlId, notification);
+}
+
+// `pattern` with its first "%s" replaced by `value`; the value is never read as a format.
+std::string FillName(std::string_view pattern, std::string_view value) {
+  std::string text(pattern);
+  const size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
+
+// Puts `entry` into `list` as its only entry, selected, as if the user had double-clicked it.
+void SelectOnlyEntry(CListBox& list, const std::string& entry) {
+  list.ResetContent();
+  list.AddString(entry);
+  list.SetCurSel(0);
+}
+
+std::optional<std::string> ShowNothingMore(CTavrelDlg&, const std::string&) { return std::nullopt; }
+
+std::optional<std::string> ShowCharacter(CTavrelDlg& dialog, const std::string& name) {
+  const int index = dialog.m_characterList.FindStringExact(name);
+  if (index == LB_ERR) {
+    // The detail view's own message for a name it cannot find.
+    ShowMessageBox(FillName(GbkText("未能找到 %s 的信息！"), name));
+    return std::nullopt;
+  }
+  dialog.m_characterList.SetCurSel(index);
+  Notify(dialog, IDC_CHARACTER_LIST, Notification::DoubleClick);
+  return std::nullopt;
+}
+
+std::optional<std::string> ShowDropTable(CTavrelDlg& dialog, const std::string& id) {
+  const std::string entry = std::to_string(*ParseWholeNumber(id));
+  const int index = dialog.m_dropIdList.FindStringExact(entry);
+  if (index == LB_ERR) return "no drop table has the id " + entry;
+  dialog.m_dropIdList.SetCurSel(index);
+  Notify(dialog, IDC_DROP_ID_LIST, Notification::DoubleClick);
+  return std::nullopt;
+}
+
+std::optional<std::string> ShowItem(CTavrelDlg& dialog, const std::string& name) {
+  if (!g_itemsByName.contains(name)) return "no item is named " + GbkToUtf8(name);
+  SelectOnlyEntry(dialog.m_itemList, name);
+  Notify(dialog, IDC_ITEM_LIST, Notification::DoubleClick);
+  return std::nullopt;
+}
+
+std::optional<std::string> ShowLuckyBag(CTavrelDlg& dialog, const std::string& name) {
+  SelectOnlyEntry(dialog.m_luckyBagList, name);
+  Notify(dialog, IDC_LUCKY_BAG_LIST, Notification::DoubleClick);
+  return std::nullopt;
+}
+
+std::optional<std::string> SearchCharacters(CTavrelDlg& dialog, const std::string& text) {
+  dialog.m_characterSearchEdit.SetWindowText(text);
+  Notify(dialog, IDC_CHARACTER_SEARCH, Notification::Clicked);
+  return std::nullopt;
+}
+
+std::optional<std::string> SearchItems(CTavrelDlg& dialog, const std::string& text) {
+  dialog.m_itemSearchEdit.SetWindowText(text);
+  Notify(dialog, IDC_ITEM_SEARCH, Notification::Clicked);
+  return std::nullopt;
+}
+
+std::optional<std::string> FilterItems(CTavrelDlg& dialog, const std::string& index) {
+  dialog.m_typeFilter.SetCurSel(*ParseWholeNumber(index));
+  Notify(dialog, IDC_FILTER, Notification::Clicked);
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckDropId(std::string_view word) {
+  if (ParseWholeNumber(word)) return std::nullopt;
+  return "drop: the ID must be a whole number, such as 12 or -2";
+}
+
+std::optional<std::string> CheckFilterIndex(std::string_view word) {
+  const std::optional<int32_t> index = ParseWholeNumber(word);
+  if (index && *index >= 0 && *index < kFilterEntryCount) return std::nullopt;
+  return "filter: the INDEX must be a number from 0 to " + std::to_string(kFilterEntryCount - 1);
+}
+
+}  // namespace
+
+std::optional<int32_t> ParseWholeNumber(std::string_view word) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+const std::vector<CliCommand>& CliCommands() {
+  using S = Section;
+  static const std::vector<CliCommand> commands = {
+      {"characters", nullptr, "every character, in file order", "characters", {S::CharacterList}, nullptr,
+       ShowNothingMore},
+      {"drop-ids", nullptr, "every drop table id, ascending", "drop-ids", {S::DropIdList}, nullptr,
+       ShowNothingMore},
+      {"character", "NAME", "a character's fields and places, its drop table and the status line",
+       "character 黄巾贼", {S::BasicInfo, S::DropInfo, S::Status}, nullptr, ShowCharacter},
+      {"drop", "ID", "the items and probabilities of one drop table", "drop 12", {S::DropInfo}, CheckDropId,
+       ShowDropTable},
+      {"item", "NAME", "an item's properties, and the characters and lucky bags that drop it", "item 铁剑",
+       {S::BasicInfo, S::DropCharacters, S::DropBags}, nullptr, ShowItem},
+      {"bag", "NAME", "the drop table that a lucky bag opens into", "bag 新手福袋", {S::DropInfo}, nullptr,
+       ShowLuckyBag},
+      {"find-character", "TEXT", "characters whose name contains TEXT", "find-character 黄巾",
+       {S::DropCharacters}, nullptr, SearchCharacters},
+      {"find-item", "TEXT", "items whose name contains TEXT (letters in any case)", "find-item 剑",
+       {S::ItemList}, nullptr, SearchItems},
+      {"filter", "INDEX", "items of one type; INDEX is the entry of the type filter (see below)", "filter 0",
+       {S::ItemList}, CheckFilterIndex, FilterItems},
+  };
+  return commands;
+}
+
+const CliCommand* FindCliCommand(std::string_view name) {
+  for (const CliCommand& command : CliCommands()) {
+    if (name == command.name) return &command;
+  }
+  return nullptr;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The lookup commands of tavrel-cli: each is one action of the main window after the load, and
+// names the controls whose content it prints.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_sections.h"
+
+class CTavrelDlg;
+
+struct CliCommand {
+  const char* name;
+  const char* argumentName;  // null: the command takes no argument
+  const char* summary;       // one line of help
+  const char* example;       // the words after "tavrel-cli"
+  std::vector<Section> sections;
+  // Checks the argument (UTF-8) before anything is loaded; returns a usage error, or nothing.
+  std::optional<std::string> (*checkArgument)(std::string_view argumentUtf8);
+  // Runs the window action on a loaded dialog; returns what it could not find (UTF-8), or nothing.
+  std::optional<std::string> (*run)(CTavrelDlg& dialog, const std::string& argumentGbk);
+};
+
+const std::vector<CliCommand>& CliCommands();
+const CliCommand* FindCliCommand(std::string_view name);
+
+// The whole word as a decimal integer (an optional minus, then digits, nothing else), if it fits
+// in 32 bits.
+std::optional<int32_t> ParseWholeNumber(std::string_view word);

@@ -1,0 +1,58 @@
+#include "cli/cli_options.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kDirPrefix = "--dir=";
+
+bool IsOptionWord(std::string_view word) { return word.starts_with("--") || word == "-h"; }
+
+// Takes one option word (and the folder after "--dir"); false with `error` set when it is unknown.
+bool TakeOption(const std::vector<std::string>& args, size_t& index, CliOptions& options, std::string& error) {
+  const std::string& word = args[index];
+  if (word == "--json") {
+    options.json = true;
+  } else if (word == "--help" || word == "-h") {
+    options.help = true;
+  } else if (word == "--dir") {
+    if (index + 1 >= args.size()) {
+      error = "--dir needs a folder";
+      return false;
+    }
+    options.dir = args[++index];
+  } else if (word.starts_with(kDirPrefix)) {
+    options.dir = word.substr(kDirPrefix.size());
+  } else {
+    error = "unknown option " + word;
+    return false;
+  }
+  return true;
+}
+
+void TakeWord(const std::string& word, CliOptions& options) {
+  if (options.command.empty()) {
+    options.command = word;
+  } else {
+    options.arguments.push_back(word);
+  }
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  bool optionsEnded = false;
+  for (size_t index = 0; index < args.size(); ++index) {
+    const std::string& word = args[index];
+    if (!optionsEnded && word == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && IsOptionWord(word)) {
+      if (!TakeOption(args, index, parsed.options, parsed.error)) return parsed;
+    } else {
+      TakeWord(word, parsed.options);
+    }
+  }
+  if (parsed.options.dir && parsed.options.dir->empty()) parsed.error = "--dir needs a folder";
+  return parsed;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The command line of tavrel-cli: [--dir DIR] [--json] COMMAND [ARGUMENT...].
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CliOptions {
+  std::optional<std::string> dir;  // none: the current folder
+  bool json = false;
+  bool help = false;
+  std::string command;  // empty when none was given
+  std::vector<std::string> arguments;
+};
+
+struct ParsedCommandLine {
+  CliOptions options;
+  std::string error;  // not empty: a usage error, said in one line
+};
+
+// The options may stand anywhere before a "--"; every word after "--" is the command or one of
+// its arguments. A word starting with a single '-' (such as the drop id -2) is an argument.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -1,0 +1,38 @@
+#pragma once
+// What tavrel-cli prints: the content of one control of the main window, a "section", as text
+// (headed by the control's label in the window) or as one member of the JSON answer.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/json_writer.h"
+
+class CTavrelDlg;
+
+enum class Section {
+  CharacterList,   // list 1005
+  DropIdList,      // list 1000
+  BasicInfo,       // list view 1014
+  DropInfo,        // list view 1002
+  Status,          // caption of group box 1003
+  ItemList,        // list 1010
+  DropCharacters,  // list 1011
+  DropBags,        // list 1012
+};
+
+// A control's content in UTF-8: one row per list entry or list-view row (one cell per column);
+// the status line is one row of one cell.
+struct SectionContent {
+  Section section;
+  std::vector<std::vector<std::string>> rows;
+};
+
+SectionContent ReadSection(CTavrelDlg& dialog, Section section);
+
+// The label line (none for the status line), then one line per row, cells separated by a tab.
+void WriteSectionText(std::ostream& out, const SectionContent& content);
+
+// The section's JSON key and value: lists as arrays of strings, list views as arrays of rows,
+// the status line as a string.
+const char* SectionJsonKey(Section section);
+JsonValue SectionJson(const SectionContent& content);

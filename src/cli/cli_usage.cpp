@@ -1,0 +1,83 @@
+#include "cli/cli_usage.h"
+
+#include <iomanip>
+#include <string>
+
+#include "app/tavrel_dlg.h"
+#include "cli/cli_commands.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+constexpr const char* kSynopsis = "usage: tavrel-cli [--dir DIR] [--json] COMMAND [ARGUMENT]\n";
+
+// The calculator's commands, answered without loading any game data.
+struct CalcLine {
+  const char* words;
+  const char* summary;
+  const char* example;
+};
+constexpr CalcLine kCalcLines[] = {
+    {"calc weapon LEVEL ENH", "weapon enhancement", "calc weapon 40 5"},
+    {"calc armor LEVEL ENH", "armor enhancement", "calc armor 40 5"},
+    {"calc healing JOB INT SPIRIT ATTACK PROF", "healing spell; JOB 0 or 1, PROF 10 or 15",
+     "calc healing 1 120 80 300 15"},
+};
+
+std::string CommandWords(const CliCommand& command) {
+  std::string words = command.name;
+  if (command.argumentName != nullptr) words += std::string(" ") + command.argumentName;
+  return words;
+}
+
+void WriteCommands(std::ostream& out) {
+  out << "\nCommands (each first loads DIR/data, as the menu command 分析文件 does):\n";
+  for (const CliCommand& command : CliCommands()) {
+    out << "  " << std::left << std::setw(22) << CommandWords(command) << command.summary << '\n'
+        << "  " << std::setw(22) << "" << "e.g. tavrel-cli --dir sample " << command.example << '\n';
+  }
+  out << "\nCalculator (no game data needed):\n";
+  for (const CalcLine& line : kCalcLines) {
+    out << "  " << std::left << std::setw(42) << line.words << line.summary << '\n'
+        << "  " << std::setw(42) << "" << "e.g. tavrel-cli " << line.example << '\n';
+  }
+}
+
+// The entries of the window's item-type filter, read from a headless main window.
+void WriteFilterEntries(std::ostream& out) {
+  CTavrelDlg dialog;
+  dialog.CreateHeadless();
+  out << "\nINDEX of filter:";
+  const std::vector<std::string>& entries = dialog.m_typeFilter.Entries();
+  for (size_t index = 0; index < entries.size(); ++index) {
+    out << (index % 6 == 0 ? "\n  " : "  ") << index << ' ' << tavrel::GbkToUtf8(entries[index]);
+  }
+  out << '\n';
+}
+
+}  // namespace
+
+void WriteHelp(std::ostream& out) {
+  out << kSynopsis
+      << "\nLooks up the game data in DIR/data (default: the current folder) the way the Tavrel window\n"
+         "does, and prints what the window would show: each list under its label in the window, one\n"
+         "line per entry, columns separated by a tab. Arguments are UTF-8; so is everything printed.\n"
+         "\nOptions:\n"
+         "  --dir DIR   the folder whose data sub-folder holds the game files\n"
+         "  --json      print one JSON object instead: the lists shown, and \"messages\", the texts of\n"
+         "              every message box in order\n"
+         "  --help      this help\n"
+         "  --          ends the options (for a NAME that starts with --)\n";
+  WriteCommands(out);
+  WriteFilterEntries(out);
+  out << "\nMessage box texts go to standard error (in --json also into \"messages\").\n"
+         "Exit status: 0 done; 1 a message box was shown, or a name or id was not found;\n"
+         "2 a usage error or a DIR that does not exist.\n";
+}
+
+void WriteShortUsage(std::ostream& err) {
+  err << kSynopsis << "commands:";
+  for (const CliCommand& command : CliCommands()) err << ' ' << command.name;
+  err << " calc\n"
+      << "tavrel-cli --help explains each command.\n";
+}

@@ -1,0 +1,28 @@
+#include "cli/current_folder.h"
+
+ScopedCurrentFolder::~ScopedCurrentFolder() {
+  if (!entered_) return;
+  std::error_code ignored;  // the previous folder may have gone; nothing better can be done then
+  std::filesystem::current_path(previous_, ignored);
+}
+
+bool ScopedCurrentFolder::Enter(const std::filesystem::path& folder, std::string& error) {
+  std::error_code code;
+  if (!std::filesystem::is_directory(folder, code)) {
+    error = "the folder " + folder.string() + " does not exist";
+    return false;
+  }
+  std::filesystem::path previous = std::filesystem::current_path(code);
+  if (code) {
+    error = "the current folder cannot be read: " + code.message();
+    return false;
+  }
+  std::filesystem::current_path(folder, code);
+  if (code) {
+    error = "cannot enter the folder " + folder.string() + ": " + code.message();
+    return false;
+  }
+  if (!entered_) previous_ = std::move(previous);
+  entered_ = true;
+  return true;
+}
