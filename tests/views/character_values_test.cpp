@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "support/fixture.h"
+#include "views/character_catalogue.h"
+
+namespace tavrel::test {
+namespace {
+
+struct ValueCase {
+  std::string_view key;
+  std::string_view value;     // UTF-8
+  std::string_view expected;  // UTF-8
+};
+
+class FormatCharacterValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(FormatCharacterValueTest, GivesTheShownText) {
+  const ValueCase& c = GetParam();
+  EXPECT_EQ(FormatCharacterValue(c.key, Gbk(c.value)), Gbk(c.expected)) << c.key << " = " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AttackAttributes, FormatCharacterValueTest,
+    ::testing::Values(ValueCase{"magic_attack_type", "skillAttr_SLASH,10", "砍伤 + 10%"},
+                      ValueCase{"magic_attack_type", "skillAttr_STING,11", "刺伤 + 11%"},
+                      ValueCase{"magic_attack_type", "skillAttr_WATER,12", "水伤 + 12%"},
+                      ValueCase{"magic_attack_type", "skillAttr_GOD,13", "仙伤 + 13%"},
+                      ValueCase{"magic_attack_type", "skillAttr_BREAK,14", "碎伤 + 14%"},
+                      ValueCase{"magic_attack_type", "skillAttr_FIRE,20", "火伤 + 20%"},
+                      ValueCase{"magic_attack_type", "skillAttr_ARROW,15", "射伤 + 15%"},
+                      ValueCase{"magic_attack_type", "skillAttr_EVIL,16", "妖伤 + 16%"},
+                      // No attribute name: unchanged, no "%".
+                      ValueCase{"magic_attack_type", "skillAttr_NONE,5", "skillAttr_NONE,5"},
+                      ValueCase{"magic_attack_type", "skillAttr_FIRE 20", "skillAttr_FIRE 20"},
+                      // Two names: only the one earlier in the table, and one "%" at the end.
+                      ValueCase{"magic_attack_type", "skillAttr_FIRE,5 skillAttr_SLASH,3",
+                                "skillAttr_FIRE,5 砍伤 + 3%"},
+                      // Only the first occurrence.
+                      ValueCase{"magic_attack_type", "skillAttr_GOD,1|skillAttr_GOD,2", "仙伤 + 1|skillAttr_GOD,2%"},
+                      ValueCase{"magic_attack_type", "x skillAttr_EVIL,", "x 妖伤 + %"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DefenceAttributes, FormatCharacterValueTest,
+    ::testing::Values(ValueCase{"magic_defense_type", "skillAttr_SLASH,10", "砍防 + 10%"},
+                      ValueCase{"magic_defense_type", "skillAttr_STING,11", "刺防 + 11%"},
+                      ValueCase{"magic_defense_type", "skillAttr_WATER,12", "水防 + 12%"},
+                      ValueCase{"magic_defense_type", "skillAttr_GOD,13", "仙防 + 13%"},
+                      ValueCase{"magic_defense_type", "skillAttr_BREAK,14", "碎防 + 14%"},
+                      ValueCase{"magic_defense_type", "skillAttr_FIRE,20", "火防 + 20%"},
+                      ValueCase{"magic_defense_type", "skillAttr_ARROW,15", "射防 + 15%"},
+                      ValueCase{"magic_defense_type", "skillAttr_EVIL,16", "妖防 + 16%"},
+                      ValueCase{"magic_defense_type", "30", "30"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    AttackEffect, FormatCharacterValueTest,
+    ::testing::Values(ValueCase{"function", "effFun_POISON", "中毒"}, ValueCase{"function", "effFun_STUN", "晕眩"},
+                      ValueCase{"function", "effFun_WEAKEN", "虚弱"}, ValueCase{"function", "effFun_SLOW", "缓慢"},
+                      ValueCase{"function", "effFun_NO_MAGIC", "封武将计"},
+                      ValueCase{"function", "effFun_NO_SPEC", "封必杀技"},
+                      // Two effects: only the one earlier in the table.
+                      ValueCase{"function", "effFun_SLOW|effFun_POISON", "effFun_SLOW|中毒"},
+                      ValueCase{"function", "effFun_NONE", "effFun_NONE"},
+                      ValueCase{"function", "effFun_POISON,30", "中毒,30"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Immunities, FormatCharacterValueTest,
+    ::testing::Values(ValueCase{"anti_status", "effFun_POISON|effFun_SLOW", "中毒|缓慢"},
+                      ValueCase{"anti_status", "effFun_SLOW , effFun_POISON", "缓慢 , 中毒"},
+                      ValueCase{"anti_status",
+                                "effFun_POISON effFun_STUN effFun_WEAKEN effFun_SLOW effFun_NO_MAGIC effFun_NO_SPEC",
+                                "中毒 晕眩 虚弱 缓慢 封武将计 封必杀技"},
+                      // Each name once: a repeated name keeps its second occurrence.
+                      ValueCase{"anti_status", "effFun_STUN|effFun_STUN", "晕眩|effFun_STUN"},
+                      ValueCase{"anti_status", "none", "none"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherKeys, FormatCharacterValueTest,
+    ::testing::Values(ValueCase{"level", "skillAttr_FIRE,20", "skillAttr_FIRE,20"},
+                      ValueCase{"Function", "effFun_POISON", "effFun_POISON"},
+                      ValueCase{"magic_attack_type ", "skillAttr_FIRE,20", "skillAttr_FIRE,20"},
+                      ValueCase{"equip_weapon", "青龙偃月刀", "青龙偃月刀"},
+                      ValueCase{"office", "off_太守", "off_太守"}, ValueCase{"drop", "", ""}));
+
+}  // namespace
+}  // namespace tavrel::test
