@@ -1,0 +1,60 @@
+#include <string>
+
+#include "loading/readers.h"
+#include "reader_test.h"
+
+namespace {
+
+using ArmyReaderTest = ReaderTest;
+using ArmyMaps = std::unordered_map<std::string, std::set<int32_t>>;
+
+TEST_F(ArmyReaderTest, EveryNameGetsEveryMapOfItsBlock) {
+  folder_.Write("army.txt",
+                "[army]\n"
+                "list = 關羽, 張飛\n"
+                "map = 5\n"
+                "map = 6\n"
+                "[army]\n"
+                "list = 關羽\n"
+                "map = 7, 8\n");
+  ReadArmyFile();
+  EXPECT_EQ(g_armyMaps, (ArmyMaps{{Gbk("关羽"), {5, 6, 7}}, {Gbk("张飞"), {5, 6}}}));
+}
+
+TEST_F(ArmyReaderTest, BlockShapes) {
+  struct Case {
+    const char* text;
+    ArmyMaps expected;
+  } cases[] = {
+      {"[army]\nlist = a,,b,\nmap = 1", {{"a", {1}}, {"b", {1}}}},
+      {"[army]\nlist = a, b // c\nmap = 1", {{"a", {1}}, {"b // c", {1}}}},
+      {"list = a\nmap = 1\n[army]\nlist = b\nmap = 2", {{"b", {2}}}},
+      {"[army]\nlist = a\n[army] ; x\nmap = 1\n[ARMY]\nmap = 2", {{"a", {1, 2}}}},
+      {"[army] // first\nlist = a\nmap = 1", {{"a", {1}}}},
+      {"[army]\nlist = a\n[army]\nmap = 2\n[army]\nlist = b", {}},
+      {"[army]\nlist = a\nmap = , 3", {}},
+      {"[army]\nlist = a\nmap = x", {{"a", {0}}}},
+      {"[army]\nList = a\nmap = 1\nMap = 2\nlist = b ; c", {{"b", {1}}}},
+      {"[army]\nlist = a\nmap = 1\nlist = b\nmap = 2", {{"a", {1, 2}}, {"b", {1, 2}}}},
+  };
+  for (const Case& c : cases) {
+    ClearAllContainers();
+    folder_.Write("army.txt", c.text);
+    ReadArmyFile();
+    EXPECT_EQ(g_armyMaps, c.expected) << c.text;
+  }
+}
+
+TEST_F(ArmyReaderTest, TraditionalNamesMatchCharactersWrittenAlike) {
+  folder_.Write("army.txt", "[army]\nlist = 黃巾賊\nmap = 4\n");
+  folder_.Write("Players.txt", "[character]\ncode = 黃巾賊\n");
+  ASSERT_TRUE(ReadCharacterFile());
+  EXPECT_EQ(g_armyMaps.at(g_players.at(0).name), std::set<int32_t>{4});
+}
+
+TEST_F(ArmyReaderTest, MissingFileLeavesTheIndexEmpty) {
+  ReadArmyFile();
+  EXPECT_TRUE(g_armyMaps.empty());
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include <string>
+
+#include "loading/readers.h"
+#include "reader_test.h"
+
+namespace {
+
+using CharacterReaderTest = ReaderTest;
+
+TEST_F(CharacterReaderTest, ReadsABlockWithItsSpecialKeys) {
+  folder_.Write("officer.h", "#define off_將軍\t3\n");
+  folder_.Write("Players.txt",
+                "// characters\n"
+                "[character]\n"
+                "code = 關羽\n"
+                "name = 關雲長\n"
+                "office = 3\n"
+                "equip_weapon = 青龍偃月刀\n"
+                "call_sol5 = 長槍兵\n"
+                "drop = 12\n"
+                "hp = 100\n");
+  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_EQ(g_players.size(), 1u);
+  const PlayerStruct& guan = g_players[0];
+  EXPECT_EQ(guan.name, Gbk("关羽"));
+  EXPECT_EQ(guan.line, 2);
+  EXPECT_EQ(guan.fields, (Fields{
+                             {"code", Big5("關羽")},
+                             {"code_gb2312", Gbk("关羽")},
+                             {"name", Big5("關雲長")},
+                             {"office", Gbk("off_将军")},
+                             {"equip_weapon", Gbk("青龙偃月刀")},
+                             {"call_sol5", Gbk("长枪兵")},
+                             {"drop", "12"},
+                             {"hp", "100"},
+                         }));
+  EXPECT_TRUE(guan.names.empty());
+  EXPECT_TRUE(guan.mapIds.empty());
+  EXPECT_EQ(g_dropOwners.at(12), std::set<std::string>{Gbk("关羽")});
+}
+
+TEST_F(CharacterReaderTest, ConvertsEveryNameKey) {
+  std::string text = "[character]\n";
+  const char* keys[] = {"special_attack", "equip_weapon", "equip_horse", "equip_shield", "boss_soul_item",
+                        "call_sol1",      "call_sol2",    "call_sol3",   "call_sol4",    "call_sol5"};
+  for (const char* key : keys) text += std::string(key) + " = 馬\n";
+  text += "equip_other = 馬\n";
+  folder_.Write("Players.txt", text);
+  ASSERT_TRUE(ReadCharacterFile());
+  const Fields& fields = g_players.at(0).fields;
+  ASSERT_EQ(fields.size(), std::size(keys) + 1);
+  for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(fields[i].second, Gbk("马")) << keys[i];
+  EXPECT_EQ(fields.back().second, Big5("馬"));
+}
+
+TEST_F(CharacterReaderTest, DropFilesTheNameTheRecordHasAtThatLine) {
+  folder_.Write("Players.txt",
+                "[character]\ncode = 甲\ndrop = 12\n"
+                "[character]\ndrop = 12\ncode = 乙\n"
+                "[character]\ncode = 丙\ndrop = 0\ndrop = -3\ndrop = none\ndrop = 13x\n"
+                "[character]\ncode = 甲\ndrop = 12\n");
+  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_EQ(g_players.size(), 4u);
+  EXPECT_EQ(g_dropOwners.at(12), (std::set<std::string>{"", Gbk("甲")}));
+  EXPECT_EQ(g_dropOwners.at(13), std::set<std::string>{Gbk("丙")});
+  EXPECT_EQ(g_dropOwners.size(), 2u);
+  EXPECT_EQ(g_players[2].fields.size(), 6u);  // code, code_gb2312 and the four drop pairs
+}
+
+TEST_F(CharacterReaderTest, CommentsInValues) {
+  struct Case {
+    const char* line;
+    const char* value;
+  } cases[] = {
+      {"hp = 100 // note", "100 // note"},
+      {"hp = 100 ; note", "100"},
+      {"hp = 100 # note", "100"},
+      {"hp = 100 = 200", "100"},
+      {"  hp\t=\t100\t", "100"},
+  };
+  for (const Case& c : cases) {
+    ClearAllContainers();
+    folder_.Write("Players.txt", std::string("[character]\n") + c.line + "\n");
+    ASSERT_TRUE(ReadCharacterFile());
+    EXPECT_EQ(g_players.at(0).fields, (Fields{{"hp", c.value}})) << c.line;
+  }
+}
+
+TEST_F(CharacterReaderTest, LinesThatAreNotEntries) {
+  folder_.Write("Players.txt",
+                "hp = 1\n"
+                "[character]\n"
+                "// hp = 2\n"
+                "hp =\n"
+                "= 3\n"
+                "hp\n"
+                "hp = ; x\n"
+                "code = \n"
+                "[Character]\n"
+                "[character] ; x\n"
+                "[monster]\n"
+                "mp = 4\n");
+  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_EQ(g_players.size(), 1u);
+  EXPECT_EQ(g_players[0].fields, (Fields{{"mp", "4"}}));
+  EXPECT_EQ(g_players[0].name, "");
+}
+
+TEST_F(CharacterReaderTest, EmptyCodeKeepsThePreviousNameAndACommentIsAValue) {
+  folder_.Write("Players.txt", "[character]\ncode = 甲\ncode =\n[character]\ncode = // x\n");
+  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_EQ(g_players.size(), 2u);
+  EXPECT_EQ(g_players[0].name, Gbk("甲"));
+  EXPECT_EQ(g_players[0].fields.size(), 2u);
+  EXPECT_EQ(g_players[1].name, "// x");
+}
+
+TEST_F(CharacterReaderTest, HeadersOpenBlocks) {
+  folder_.Write("Players.txt",
+                "[character] // first\n"
+                "code = 甲\n"
+                "[character]\n"
+                "[character]\n"
+                "code = 乙\n"
+                "code = 丙\n");
+  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_EQ(g_players.size(), 3u);
+  EXPECT_EQ(g_players[0].name, Gbk("甲"));
+  EXPECT_EQ(g_players[0].line, 1);
+  PlayerStruct empty;
+  empty.line = 3;
+  EXPECT_EQ(g_players[1], empty);
+  EXPECT_EQ(g_players[2].name, Gbk("丙"));
+  EXPECT_EQ(g_players[2].line, 4);
+  EXPECT_EQ(g_players[2].fields.size(), 4u);
+}
+
+TEST_F(CharacterReaderTest, LastBlockIsStoredOnceWithOrWithoutFinalLineEnd) {
+  for (const char* text : {"[character]\ncode = 甲\n[character]\ncode = 乙", "[character]\ncode = 甲\n[character]\ncode = 乙\n\n"}) {
+    ClearAllContainers();
+    folder_.Write("Players.txt", text);
+    ASSERT_TRUE(ReadCharacterFile());
+    ASSERT_EQ(g_players.size(), 2u);
+    EXPECT_EQ(g_players[1].name, Gbk("乙"));
+    EXPECT_EQ(g_players[1].fields.size(), 2u);
+  }
+}
+
+TEST_F(CharacterReaderTest, SameNamesAreAllKept) {
+  folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 5\n[character]\ncode = 甲\ndrop = 5\n");
+  ASSERT_TRUE(ReadCharacterFile());
+  EXPECT_EQ(g_players.size(), 2u);
+  EXPECT_EQ(g_dropOwners.at(5), std::set<std::string>{Gbk("甲")});
+}
+
+TEST_F(CharacterReaderTest, OfficeIsLookedUpByItsTextAsWritten) {
+  folder_.Write("officer.h", "#define off_甲\t3\n");
+  folder_.Write("Players.txt", "[character]\noffice = 3\noffice = 03\noffice = 4\n");
+  ASSERT_TRUE(ReadCharacterFile());
+  EXPECT_EQ(g_players.at(0).fields, (Fields{{"office", Gbk("off_甲")}, {"office", "03"}, {"office", "4"}}));
+  EXPECT_EQ(g_officeNames.size(), 1u);
+}
+
+TEST_F(CharacterReaderTest, LongLinesAreReadWholeAndLinesCountPhysically) {
+  const std::string longValue(5000, 'x');
+  folder_.Write("Players.txt", "[character]\nnote = " + longValue + " = y\n[character]\ncode = 甲\n");
+  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_EQ(g_players.size(), 2u);
+  EXPECT_EQ(g_players[0].fields, (Fields{{"note", longValue}}));
+  EXPECT_EQ(g_players[1].line, 3);
+}
+
+TEST_F(CharacterReaderTest, RunsTheHeaderAndMapReadersFirstEvenWithoutItsOwnFile) {
+  folder_.Write("officer.h", "#define off_甲\t1\n");
+  folder_.Write("Players.h", "#define role_甲\t2\n");
+  folder_.Write("stage.h", "#define city_甲\t3\n");
+  folder_.Write("monstermap.txt", "3 2\n");
+  folder_.Write("army.txt", "[army]\nlist = 甲\nmap = 3\n");
+  EXPECT_FALSE(ReadCharacterFile());
+  EXPECT_TRUE(g_players.empty());
+  EXPECT_TRUE(g_dropOwners.empty());
+  EXPECT_EQ(g_officeNames.size(), 1u);
+  EXPECT_EQ(g_roleIds.size(), 1u);
+  EXPECT_EQ(g_cityNames.size(), 1u);
+  EXPECT_EQ(g_monsterMaps.size(), 1u);
+  EXPECT_EQ(g_armyMaps.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include <string>
+
+#include "loading/readers.h"
+#include "reader_test.h"
+
+namespace {
+
+using MonsterMapReaderTest = ReaderTest;
+using Placements = std::unordered_map<int32_t, std::set<int32_t>>;
+
+TEST_F(MonsterMapReaderTest, LineShapes) {
+  struct Case {
+    const char* text;
+    Placements expected;
+  } cases[] = {
+      {"5 10 11 12", {{10, {5}}, {11, {5}}, {12, {5}}}},
+      {"5 10\n5 10\n6 10", {{10, {5, 6}}}},
+      {"5  10", {{0, {5}}, {10, {5}}}},         // two blanks: an empty piece, character 0
+      {"5 10\t11 12", {{10, {5}}, {12, {5}}}},  // a tab does not separate
+      {"5", {}},
+      {"  5 10  // 11", {{10, {5}}}},
+      {"5 10 ; 11", {{10, {5}}}},
+      {"5 10 # 11", {{10, {5}}}},
+      {"// 5 10\n\n   \n", {}},
+      {"map 10", {{10, {0}}}},
+      {"-1 -2 x", {{-2, {-1}}, {0, {-1}}}},
+  };
+  for (const Case& c : cases) {
+    ClearAllContainers();
+    folder_.Write("monstermap.txt", c.text);
+    ReadMonsterMapFile();
+    EXPECT_EQ(g_monsterMaps, c.expected) << c.text;
+  }
+}
+
+TEST_F(MonsterMapReaderTest, MissingFileLeavesTheIndexEmpty) {
+  ReadMonsterMapFile();
+  EXPECT_TRUE(g_monsterMaps.empty());
+}
+
+}  // namespace

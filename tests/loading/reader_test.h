@@ -1,0 +1,28 @@
+#pragma once
+// Shared fixture of the reader tests: a fresh data folder as the current folder and an empty store
+// before and after every test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text_codec.h"
+#include "store/records.h"
+#include "store/store.h"
+#include "support/fixture.h"
+
+class ReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearAllContainers(); }
+  void TearDown() override { ClearAllContainers(); }
+
+  tavrel::test::DataFolder folder_;
+};
+
+using tavrel::test::Gbk;
+
+// The Big5 form of a UTF-8 text: what a reader stores for a value kept as read.
+inline std::string Big5(std::string_view utf8) { return tavrel::Utf8ToBig5(utf8); }
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
