@@ -1,0 +1,190 @@
+#include "cli/calc_command.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "calculator/equipment_up_calc_dlg.h"
+#include "calculator/formulas.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+using Dlg = EquipmentUpCalcDlg;
+
+// How one argument reaches the dialog: as a field's text, as a list's index ("0", "1"), or as
+// the text of a list's entry ("10", "15").
+enum class ArgumentKind { FieldText, ListIndex, ListEntry };
+
+struct Argument {
+  const char* name;
+  ArgumentKind kind;
+  int controlId;
+};
+
+struct ResultField {
+  const char* labelUtf8;
+  int controlId;
+};
+
+// A group of result fields under one JSON key: a number, or an array when `asArray`.
+struct ResultGroup {
+  const char* jsonKey;
+  bool asArray;
+  std::vector<ResultField> fields;
+};
+
+struct CalcCommand {
+  const char* name;
+  std::vector<Argument> arguments;
+  int button;
+  std::vector<ResultGroup> results;
+};
+
+std::vector<ResultField> HealingResultFields() {
+  std::vector<ResultField> fields;
+  for (int i = 0; i < kHealingSpellCount; ++i) fields.push_back({kHealingSpells[i].nameUtf8, Dlg::kHealFirstResultField + i});
+  return fields;
+}
+
+const std::vector<CalcCommand>& Commands() {
+  using K = ArgumentKind;
+  static const std::vector<CalcCommand> commands{
+      {"weapon",
+       {{"LEVEL", K::FieldText, Dlg::kWeaponLevelField}, {"ENH", K::FieldText, Dlg::kWeaponEnhanceField}},
+       Dlg::kWeaponCalcButton,
+       {{"attack_bonus", false, {{"攻击加持+", Dlg::kWeaponAttackField}}}}},
+      {"armor",
+       {{"LEVEL", K::FieldText, Dlg::kArmorLevelField}, {"ENH", K::FieldText, Dlg::kArmorEnhanceField}},
+       Dlg::kArmorCalcButton,
+       {{"defense_bonus", false, {{"防御+", Dlg::kArmorDefenseField}}},
+        {"hp_bonus", false, {{"HP+", Dlg::kArmorHpField}}}}},
+      {"healing",
+       {{"JOB", K::ListIndex, Dlg::kHealJobList},
+        {"INT", K::FieldText, Dlg::kHealIntelligenceField},
+        {"SPIRIT", K::FieldText, Dlg::kHealSpiritField},
+        {"ATTACK", K::FieldText, Dlg::kHealAttackField},
+        {"PROF", K::ListEntry, Dlg::kHealSkillList}},
+       Dlg::kHealingCalcButton,
+       {{"healing", true, HealingResultFields()}}},
+  };
+  return commands;
+}
+
+void PrintUsage(std::ostream& err) {
+  err << "usage: tavrel-cli calc weapon LEVEL ENH\n"
+         "       tavrel-cli calc armor LEVEL ENH\n"
+         "       tavrel-cli calc healing JOB INT SPIRIT ATTACK PROF\n"
+         "  JOB: 0 (猛将,方士,卫士,机关士) or 1 (豪杰,军师); PROF: 10 or 15\n"
+         "  Each other argument is the text of its field; \"\" leaves the field empty.\n";
+}
+
+// The index of the list entry `argument` names, or -1.
+int ListIndexOf(const CComboBox& list, const Argument& slot, std::string_view argument) {
+  for (int i = 0; i < list.GetCount(); ++i) {
+    if (slot.kind == ArgumentKind::ListIndex && argument == std::to_string(i)) return i;
+    if (slot.kind == ArgumentKind::ListEntry && tavrel::Utf8ToGbk(argument) == list.GetLBText(i)) return i;
+  }
+  return -1;
+}
+
+// Puts one argument into its control; false when a list has no such entry.
+bool ApplyArgument(Dlg& dialog, const Argument& slot, const std::string& argument, std::ostream& err) {
+  CWnd* control = dialog.ControlObject(slot.controlId);
+  if (slot.kind == ArgumentKind::FieldText) {
+    control->SetWindowText(tavrel::Utf8ToGbk(argument));
+    return true;
+  }
+  auto& list = static_cast<CComboBox&>(*control);
+  const int index = ListIndexOf(list, slot, argument);
+  if (index < 0) {
+    err << "tavrel-cli calc: " << slot.name << " cannot be '" << argument << "'\n";
+    return false;
+  }
+  list.SetCurSel(index);
+  return true;
+}
+
+std::string JsonString(std::string_view utf8) {
+  std::string quoted = "\"";
+  for (char c : utf8) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+void PrintJson(const CalcCommand& command, Dlg& dialog, bool wroteResults, const std::vector<std::string>& messages,
+               std::ostream& out) {
+  out << "{";
+  if (wroteResults) {
+    for (const ResultGroup& group : command.results) {
+      out << JsonString(group.jsonKey) << ": " << (group.asArray ? "[" : "");
+      for (size_t i = 0; i < group.fields.size(); ++i) {
+        out << (i > 0 ? ", " : "") << dialog.ControlObject(group.fields[i].controlId)->WindowText();
+      }
+      out << (group.asArray ? "]" : "") << ", ";
+    }
+  }
+  out << "\"messages\": [";
+  for (size_t i = 0; i < messages.size(); ++i) out << (i > 0 ? ", " : "") << JsonString(messages[i]);
+  out << "]}\n";
+}
+
+void PrintText(const CalcCommand& command, Dlg& dialog, std::ostream& out) {
+  for (const ResultGroup& group : command.results) {
+    for (const ResultField& field : group.fields) {
+      out << field.labelUtf8 << '\t' << tavrel::GbkToUtf8(dialog.ControlObject(field.controlId)->WindowText())
+          << '\n';
+    }
+  }
+}
+
+const CalcCommand* FindCommand(const std::vector<std::string>& args) {
+  if (args.empty()) return nullptr;
+  for (const CalcCommand& command : Commands()) {
+    if (args[0] == command.name && args.size() == command.arguments.size() + 1) return &command;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int RunCalcCommand(const std::vector<std::string>& args, bool json, std::ostream& out, std::ostream& err) {
+  const CalcCommand* command = FindCommand(args);
+  if (command == nullptr) {
+    PrintUsage(err);
+    return 2;
+  }
+  // The same dialog the window opens, created without a window; its button handler does the work.
+  Dlg dialog;
+  dialog.CreateHeadless();
+  for (size_t i = 0; i < command->arguments.size(); ++i) {
+    if (!ApplyArgument(dialog, command->arguments[i], args[i + 1], err)) {
+      PrintUsage(err);
+      return 2;
+    }
+  }
+  const size_t shownBefore = RecordedMessages().size();
+  dialog.Dispatch(MessageKind::ControlNotification, command->button, Notification::Clicked);
+  std::vector<std::string> messages;
+  for (size_t i = shownBefore; i < RecordedMessages().size(); ++i) {
+    messages.push_back(tavrel::GbkToUtf8(RecordedMessages()[i]));
+  }
+  if (json) {
+    PrintJson(*command, dialog, messages.empty(), messages, out);
+  } else if (messages.empty()) {
+    PrintText(*command, dialog, out);
+  } else {
+    for (const std::string& message : messages) err << message << '\n';
+  }
+  return messages.empty() ? 0 : 1;
+}
