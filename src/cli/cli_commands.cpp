@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "store/store.h"
+#include "views/text_replace.h"
 
 using tavrel::GbkText;
 using tavrel::GbkToUtf8;
@@ -16,14 +17,6 @@ constexpr int kFilterEntryCount = 19;  // entries of combo box 1019
 
 void Notify(CTavrelDlg& dialog, int controlId, Notification notification) {
   dialog.Dispatch(MessageKind::ControlNotification, controlId, notification);
-}
-
-// `pattern` with its first "%s" replaced by `value`; the value is never read as a format.
-std::string FillName(std::string_view pattern, std::string_view value) {
-  std::string text(pattern);
-  const size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, value);
-  return text;
 }
 
 // Puts `entry` into `list` as its only entry, selected, as if the user had double-clicked it.
@@ -39,7 +32,7 @@ std::optional<std::string> ShowCharacter(CTavrelDlg& dialog, const std::string& 
   const int index = dialog.m_characterList.FindStringExact(name);
   if (index == LB_ERR) {
     // The detail view's own message for a name it cannot find.
-    ShowMessageBox(FillName(GbkText("未能找到 %s 的信息！"), name));
+    ShowMessageBox(FillPlaceholder(GbkText("未能找到 %s 的信息！"), name));
     return std::nullopt;
   }
   dialog.m_characterList.SetCurSel(index);

@@ -1,0 +1,106 @@
+// The command line itself: options, usage errors, help, the folder worked in, exit statuses.
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+
+namespace tavrel::test {
+namespace {
+
+TEST(CliCommandLine, UsageErrors_ExitTwoWithUsageOnStandardError) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"nonsense"},
+      {"character"},
+      {"character", "a", "b"},
+      {"characters", "extra"},
+      {"drop", "abc"},
+      {"drop", "1.5"},
+      {"drop", "12x"},
+      {"drop", "99999999999"},
+      {"drop", ""},
+      {"filter", "19"},
+      {"filter", "-1"},
+      {"filter", "x"},
+      {"--dir"},
+      {"--dir=", "characters"},
+      {"--bogus", "characters"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    std::string label;
+    for (const std::string& arg : args) label += "[" + arg + "]";
+    const CliResult result = RunCliCaptured(args);
+    EXPECT_EQ(result.status, 2) << label;
+    EXPECT_EQ(result.out, "") << label;
+    EXPECT_NE(result.err.find("usage: tavrel-cli"), std::string::npos) << label << "\n" << result.err;
+  }
+}
+
+TEST(CliCommandLine, Help_ExplainsEveryCommandOnStandardOutput) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"character", "--help"}}) {
+    const CliResult result = RunCliCaptured(args);
+    EXPECT_EQ(result.status, 0) << args[0];
+    EXPECT_EQ(result.err, "");
+    for (const char* words : {"characters", "drop-ids", "character NAME", "drop ID", "item NAME", "bag NAME",
+                              "find-character TEXT", "find-item TEXT", "filter INDEX", "calc weapon LEVEL ENH",
+                              "calc armor LEVEL ENH", "calc healing JOB INT SPIRIT ATTACK PROF", "--json", "--dir",
+                              "18 物品"}) {
+      EXPECT_NE(result.out.find(words), std::string::npos) << words;
+    }
+  }
+}
+
+TEST_F(CliTest, MissingFolder_ExitsTwoAndStaysInTheCurrentFolder) {
+  WriteGameData();
+  const std::filesystem::path missing = folder_.Root() / "missing";
+  const CliResult result = RunCliCaptured({"--dir", missing.string(), "characters"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tavrel-cli: the folder " + missing.string() + " does not exist\n");
+  EXPECT_EQ(std::filesystem::current_path(), elsewhere_);
+
+  const CliResult file = RunCliCaptured({"--dir", folder_.DataPath("Players.txt").string(), "characters"});
+  EXPECT_EQ(file.status, 2);
+}
+
+TEST_F(CliTest, EveryRun_RestoresTheCurrentFolder) {
+  WriteGameData();
+  for (const std::initializer_list<std::string>& args :
+       {std::initializer_list<std::string>{"characters"}, {"drop", "7"}, {"character", "无名"}}) {
+    Run(args);
+    EXPECT_EQ(std::filesystem::current_path(), elsewhere_) << *args.begin();
+  }
+}
+
+TEST_F(CliTest, Folder_DefaultsToTheCurrentOneAndMayBeRelative) {
+  WriteGameData();
+  const std::string expected = "角色列表：\n黄巾贼\n张角\n黄巾力士\n";
+  EXPECT_EQ(RunCliCaptured({"--dir", "..", "characters"}).out, expected);
+  EXPECT_EQ(RunCliCaptured({"--dir=" + folder_.Root().string(), "characters"}).out, expected);
+
+  std::filesystem::current_path(folder_.Root());
+  const CliResult here = RunCliCaptured({"characters"});
+  EXPECT_EQ(here.status, 0);
+  EXPECT_EQ(here.out, expected);
+  EXPECT_EQ(std::filesystem::current_path(), folder_.Root());
+}
+
+TEST_F(CliTest, Options_MayFollowTheCommandUntilDoubleDash) {
+  WriteGameData();
+  EXPECT_EQ(Run({"characters", "--json"}).out,
+            "{\n  \"character_list\": [\"黄巾贼\", \"张角\", \"黄巾力士\"],\n  \"messages\": []\n}\n");
+  const CliResult dashed = Run({"--", "find-character", "--json"});
+  EXPECT_EQ(dashed.status, 1);
+  EXPECT_EQ(dashed.out, "");
+  EXPECT_NE(dashed.err.find("未能搜索到相关的角色信息！"), std::string::npos);
+}
+
+TEST_F(CliTest, Calc_NeedsNoDataFolder) {
+  const CliResult result = RunCliCaptured({"--dir", (folder_.Root() / "missing").string(), "calc", "weapon", "40", "5"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out, "");
+  EXPECT_EQ(RunCliCaptured({"calc"}).status, 2);
+}
+
+}  // namespace
+}  // namespace tavrel::test

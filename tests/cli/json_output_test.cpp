@@ -1,0 +1,110 @@
+// --json: one object holding what the action wrote, and every message box text.
+#include <string>
+
+#include "cli_test_support.h"
+
+namespace tavrel::test {
+namespace {
+
+TEST_F(CliTest, JsonCharacter_HoldsRowsDropTableAndStatus) {
+  WriteGameData();
+  const CliResult result = RunJson({"character", "黄巾贼"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "{\n"
+            "  \"basic_info\": [\n"
+            "    [\"名称\", \"黄巾贼\"],\n"
+            "    [\"等级\", \"5\"],\n"
+            "    [\"血量HP\", \"120\"],\n"
+            "    [\"掉落ID\", \"12\"],\n"
+            "    [\" \", \" \"],\n"
+            "    [\"出现地点:\", \" \"],\n"
+            "    [\"3\", \"city_洛阳\"]\n"
+            "  ],\n"
+            "  \"drop_info\": [\n"
+            "    [\"铁剑\", \"3000\"],\n"
+            "    [\"药水\", \"500\"]\n"
+            "  ],\n"
+            "  \"status\": \"player = 黄巾贼, player_line = 1, drop = 12, dropitem_line = 1\",\n"
+            "  \"messages\": []\n"
+            "}\n");
+  EXPECT_EQ(result.err, "dropitem id(12) duplicate !!!\n");
+}
+
+TEST_F(CliTest, JsonLists_UseTheirKeys) {
+  WriteGameData();
+  struct Case {
+    std::initializer_list<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"characters"}, "{\n  \"character_list\": [\"黄巾贼\", \"张角\", \"黄巾力士\"],\n  \"messages\": []\n}\n"},
+      {{"drop-ids"}, "{\n  \"drop_id_list\": [\"-2\", \"12\", \"40\"],\n  \"messages\": []\n}\n"},
+      {{"drop", "40"}, "{\n  \"drop_info\": [\n    [\"铁剑\", \"100\"]\n  ],\n  \"messages\": []\n}\n"},
+      {{"find-character", "黄巾"}, "{\n  \"drop_characters\": [\"黄巾贼\", \"黄巾力士\"],\n  \"messages\": []\n}\n"},
+      {{"filter", "6"}, "{\n  \"item_list\": [],\n  \"messages\": []\n}\n"},
+      {{"bag", "黄巾福袋"}, "{\n  \"drop_info\": [\n    [\"铁剑\", \"100\"]\n  ],\n  \"messages\": []\n}\n"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunJson(c.args);
+    EXPECT_EQ(result.status, 0) << *c.args.begin();
+    EXPECT_EQ(result.out, c.out) << *c.args.begin();
+  }
+}
+
+TEST_F(CliTest, JsonItem_HoldsDetailDroppersAndBags) {
+  WriteGameData();
+  const CliResult result = RunJson({"item", "铁剑"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "{\n"
+            "  \"basic_info\": [\n"
+            "    [\"名称\", \"铁剑\"],\n"
+            "    [\"类型\", \"itemTypeSword\"]\n"
+            "  ],\n"
+            "  \"drop_characters\": [\"黄巾力士\", \"黄巾贼\"],\n"
+            "  \"drop_bags\": [\"黄巾福袋\"],\n"
+            "  \"messages\": []\n"
+            "}\n");
+}
+
+TEST_F(CliTest, JsonMessageBox_IsTheOnlyContent) {
+  WriteGameData();
+  const CliResult result = RunJson({"find-character", "曹操"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "{\n  \"messages\": [\"未能搜索到相关的角色信息！\"]\n}\n");
+  EXPECT_EQ(result.err, "dropitem id(12) duplicate !!!\n");
+}
+
+TEST_F(CliTest, JsonNotFound_SaysSoOnStandardError) {
+  WriteGameData();
+  const CliResult result = RunJson({"drop", "7"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "{\n  \"messages\": []\n}\n");
+  EXPECT_EQ(result.err, "dropitem id(12) duplicate !!!\ntavrel-cli: no drop table has the id 7\n");
+}
+
+TEST_F(CliTest, JsonLoadMessages_AreListedInOrder) {
+  WriteGameData();
+  std::filesystem::remove(folder_.DataPath("DROPITEM.TXT"));
+  const CliResult result = RunJson({"bag", "黄巾福袋"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out,
+            "{\n"
+            "  \"messages\": [\n"
+            "    \"解析文件失败！没有找到DropItem.txt\",\n"
+            "    \"未能找到 黄巾福袋 的掉落（drop）信息！\"\n"
+            "  ]\n"
+            "}\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliTest, JsonNames_AreEscaped) {
+  folder_.Write("Players.txt", "[character]\ncode = 甲\"乙\\丙\x01\n[character]\ncode = a/b\n");
+  const CliResult result = RunJson({"characters"});
+  EXPECT_EQ(result.out, "{\n  \"character_list\": [\"甲\\\"乙\\\\丙\\u0001\", \"a/b\"],\n"
+                        "  \"messages\": [\"解析文件失败！没有找到DropItem.txt\"]\n}\n");
+}
+
+}  // namespace
+}  // namespace tavrel::test

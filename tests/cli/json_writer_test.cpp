@@ -1,0 +1,48 @@
+#include "cli/json_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::string Written(const JsonValue& value) {
+  std::ostringstream out;
+  value.Write(out);
+  return out.str();
+}
+
+TEST(JsonQuote, EscapesQuotesBackslashesAndControlCharacters) {
+  const struct {
+    std::string text;
+    std::string quoted;
+  } cases[] = {
+      {"", "\"\""},
+      {"plain 黄巾贼", "\"plain 黄巾贼\""},
+      {"a\"b", "\"a\\\"b\""},
+      {"a\\b", "\"a\\\\b\""},
+      {"tab\there", "\"tab\\u0009here\""},
+      {"line\nend\r", "\"line\\u000Aend\\u000D\""},
+      {std::string("nul\0x", 5), "\"nul\\u0000x\""},
+      {"\x1f\x7f/", "\"\\u001F\x7f/\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(JsonQuote(c.text), c.quoted) << c.text;
+}
+
+TEST(JsonValue, EmptyContainersAndNesting) {
+  EXPECT_EQ(Written(JsonValue::Object()), "{}");
+  EXPECT_EQ(Written(JsonValue::Array()), "[]");
+  JsonValue object = JsonValue::Object();
+  object.Set("rows", JsonValue::Array().Append(JsonValue::StringArray({"a", "1"})).Append(JsonValue::StringArray({})));
+  object.Set("text", JsonValue::String("x"));
+  EXPECT_EQ(Written(object), "{\n  \"rows\": [\n    [\"a\", \"1\"],\n    []\n  ],\n  \"text\": \"x\"\n}");
+}
+
+TEST(JsonValue, LongStringArraysTakeOneLinePerElement) {
+  const std::string longText(40, 'x');
+  EXPECT_EQ(Written(JsonValue::StringArray({longText, longText})),
+            "[\n  \"" + longText + "\",\n  \"" + longText + "\"\n]");
+  EXPECT_EQ(Written(JsonValue::StringArray({"a", "b"})), "[\"a\", \"b\"]");
+}
+
+}  // namespace
