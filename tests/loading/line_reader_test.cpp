@@ -1,0 +1,71 @@
+#include "loading/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines ReadAll(const tavrel::test::DataFolder& folder, const std::string& bytes) {
+  folder.WriteRaw("lines.txt", bytes);
+  LineReader reader("data/lines.txt");
+  EXPECT_TRUE(reader.IsOpen());
+  Lines lines;
+  std::string line;
+  while (reader.Next(line)) lines.push_back(line);
+  EXPECT_FALSE(reader.Next(line));  // stays at the end
+  return lines;
+}
+
+TEST(LineReader, LineEndsAndNulBytes) {
+  struct Case {
+    std::string bytes;
+    Lines expected;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\n\r\nb\rc\n", {"a", "", "b", "c"}},
+      {"\n\n", {"", ""}},
+      {"\r\n", {""}},
+      {"\n\r", {"", ""}},
+      {std::string("ab\0cd\nef", 8), {"ab", "ef"}},
+      {std::string("\0\n\0", 3), {"", ""}},
+  };
+  tavrel::test::DataFolder folder;
+  for (const Case& c : cases) EXPECT_EQ(ReadAll(folder, c.bytes), c.expected);
+}
+
+TEST(LineReader, LinesAcrossItsReadBlocks) {
+  tavrel::test::DataFolder folder;
+  const std::string block(65535, 'x');
+  // A CRLF split between two blocks is one line end.
+  EXPECT_EQ(ReadAll(folder, block + "\r\nb"), (Lines{block, "b"}));
+  // A line far longer than a block is read whole.
+  const std::string huge(200000, 'y');
+  EXPECT_EQ(ReadAll(folder, "a\n" + huge + "\nb"), (Lines{"a", huge, "b"}));
+  // A NUL in one block cuts the line's text up to its end in a later block.
+  EXPECT_EQ(ReadAll(folder, "abc" + std::string(1, '\0') + huge + "\nz"), (Lines{"abc", "z"}));
+}
+
+TEST(LineReader, MissingFileOrFolderIsNotOpen) {
+  tavrel::test::DataFolder folder;
+  std::string line;
+  LineReader missing("data/none.txt");
+  EXPECT_FALSE(missing.IsOpen());
+  EXPECT_FALSE(missing.Next(line));
+  LineReader directory("data");
+  EXPECT_FALSE(directory.IsOpen());
+  EXPECT_FALSE(directory.Next(line));
+}
+
+}  // namespace
