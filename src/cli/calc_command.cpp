@@ -1,10 +1,10 @@
 #include "cli/calc_command.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "calculator/equipment_up_calc_dlg.h"
 #include "calculator/formulas.h"
+#include "cli/json_writer.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 
@@ -105,29 +105,12 @@ bool ApplyArgument(Dlg& dialog, const Argument& slot, const std::string& argumen
   return true;
 }
 
-std::string JsonString(std::string_view utf8) {
-  std::string quoted = "\"";
-  for (char c : utf8) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
-
 void PrintJson(const CalcCommand& command, Dlg& dialog, bool wroteResults, const std::vector<std::string>& messages,
                std::ostream& out) {
   out << "{";
   if (wroteResults) {
     for (const ResultGroup& group : command.results) {
-      out << JsonString(group.jsonKey) << ": " << (group.asArray ? "[" : "");
+      out << JsonQuote(group.jsonKey) << ": " << (group.asArray ? "[" : "");
       for (size_t i = 0; i < group.fields.size(); ++i) {
         out << (i > 0 ? ", " : "") << dialog.ControlObject(group.fields[i].controlId)->WindowText();
       }
@@ -135,7 +118,7 @@ void PrintJson(const CalcCommand& command, Dlg& dialog, bool wroteResults, const
     }
   }
   out << "\"messages\": [";
-  for (size_t i = 0; i < messages.size(); ++i) out << (i > 0 ? ", " : "") << JsonString(messages[i]);
+  for (size_t i = 0; i < messages.size(); ++i) out << (i > 0 ? ", " : "") << JsonQuote(messages[i]);
   out << "]}\n";
 }
 
