@@ -1,5 +1,6 @@
 #include "app/tavrel_dlg.h"
 
+#include "app/about_dlg.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 
@@ -89,17 +90,18 @@ BOOL CTavrelDlg::OnInitDialog() {
 
 void CTavrelDlg::OnSysCommand(UINT id, LPARAM parameter) {
   if ((id & 0xFFF0) == IDM_ABOUTBOX) {
-    CDialog about(AboutDialogTemplate());
+    CAboutDlg about;
     about.DoModal();
   } else {
     CDialog::OnSysCommand(id, parameter);
   }
 }
 
-// The window system draws the minimised window's icon from the icon set in OnInitDialog; the
-// window program's paint handler centres it when a minimised window is painted by the program.
+// The window system draws a minimised window's icon itself, and takes it from the window's icon
+// (set in OnInitDialog, large and small): there is nothing left for the program to paint.
 void CTavrelDlg::OnPaint() {}
 
+// The icon shown while the minimised window is dragged is likewise the window's own icon.
 HICON CTavrelDlg::OnQueryDragIcon() { return m_hIcon; }
 
 BOOL CTavrelDlg::PreTranslateMessage(MSG* message) {

@@ -54,10 +54,7 @@ BOOL CDialog::OnInitDialog() {
   return TRUE;
 }
 
-CWnd* CDialog::ControlObject(int id) {
-  auto it = bound_.find(id);
-  return it != bound_.end() ? it->second : GetDlgItem(id);
-}
+CWnd* CDialog::ControlObject(int id) { return GetDlgItem(id); }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
@@ -88,10 +85,22 @@ bool CDialog::Dispatch(MessageKind kind, int id, Notification notification, WPAR
     OnSysCommand(static_cast<UINT>(wParam), lParam);
     return true;
   }
+  // The OK and Cancel buttons end the dialog through OnOK and OnCancel unless the map says otherwise.
+  if (kind == MessageKind::ControlNotification && notification == Notification::Clicked) {
+    if (id == IDOK) {
+      OnOK();
+      return true;
+    }
+    if (id == IDCANCEL) {
+      OnCancel();
+      return true;
+    }
+  }
   return false;
 }
 
 CWnd* CDialog::GetDlgItem(int id) {
+  if (auto bound = bound_.find(id); bound != bound_.end()) return bound->second;
   auto& item = items_[id];
   if (!item) {
     item = std::make_unique<CWnd>();

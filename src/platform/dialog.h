@@ -67,7 +67,8 @@ class CDialog : public CWnd {
   // Finds the route for a message and runs its handler. False when the map has none.
   bool Dispatch(MessageKind kind, int id, Notification notification, WPARAM wParam = 0, LPARAM lParam = 0);
 
-  // A control of the template that has no member object (labels, group boxes): created on demand.
+  // The object of control `id`: its bound member, or for a control without one (labels, group
+  // boxes) the dialog's own item object, created on demand.
   CWnd* GetDlgItem(int id);
   void SetDlgItemText(int id, std::string_view text);
   std::string GetDlgItemText(int id);

@@ -7,12 +7,14 @@
 #include "platform/win_types.h"
 
 constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;  // shown, but cannot be chosen
 constexpr UINT MF_SEPARATOR = 0x0800;
 
 struct MenuEntry {
   UINT id = 0;
   std::string text;  // GBK; empty for a separator
   bool separator = false;
+  bool grayed = false;
 };
 
 class CMenu {

@@ -1,0 +1,179 @@
+// The window program: `tavrel [FOLDER]` opens the main window over FOLDER/data (default: the
+// current folder). `--screenshot PREFIX` and `--timing` run a scripted tour instead of waiting
+// for the user: load, show a character, filter and show an item, open the calculator.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/tavrel_app.h"
+#include "app/tavrel_dlg.h"
+#include "platform/qt_dialog_runner.h"
+#include "platform/qt_dialog_window.h"
+#include "platform/qt_icon.h"
+#include "platform/qt_message_box.h"
+#include "platform/qt_user_actions.h"
+#include "platform/text_codec.h"
+#include "resources/resources.h"
+
+using namespace tavrel;
+
+CTavrelApp theApp;
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tavrel [FOLDER] [--screenshot PREFIX] [--timing]\n"
+    "  FOLDER               work in FOLDER: the game files are read from FOLDER/data\n"
+    "                       (default: the current folder)\n"
+    "  --screenshot PREFIX  run a scripted tour and save PREFIX-main.png, PREFIX-item.png and\n"
+    "                       PREFIX-calculator.png (offscreen when there is no display)\n"
+    "  --timing             print how long opening the window and each handler take\n";
+
+struct Options {
+  std::string folder;
+  std::string screenshotPrefix;
+  bool timing = false;
+  bool help = false;
+  std::string error;
+  bool Scripted() const { return timing || !screenshotPrefix.empty(); }
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--help" || argument == "-h") options.help = true;
+    else if (argument == "--timing") options.timing = true;
+    else if (argument == "--screenshot" && i + 1 < argc) options.screenshotPrefix = argv[++i];
+    else if (argument.rfind("-", 0) == 0) options.error = "unknown option or missing value: " + argument;
+    else if (options.folder.empty()) options.folder = argument;
+    else options.error = "only one folder can be given";
+  }
+  return options;
+}
+
+bool HasDisplay() {
+#if defined(__linux__) || defined(__FreeBSD__)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+void ExplainNoDisplay() {
+  std::fputs(
+      "tavrel: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window cannot open.\n"
+      "The same lookups work without a window through tavrel-cli, for example:\n"
+      "  tavrel-cli --dir FOLDER characters\n"
+      "  tavrel-cli --dir FOLDER character NAME\n"
+      "  tavrel-cli --help\n"
+      "To open the window anyway (invisible), set QT_QPA_PLATFORM=offscreen.\n",
+      stderr);
+}
+
+// The scripted tour over the main window; pictures are taken when a prefix is given.
+class Tour {
+ public:
+  Tour(QtDialogRunner& runner, const Options& options) : runner_(runner), prefix_(options.screenshotPrefix) {
+    runner_.SetOpenedHook([this](DialogWindow& window) { Opened(window); });
+  }
+
+ private:
+  void Opened(DialogWindow& window) {
+    if (window.Dialog().TemplateId() == IDD_TAVREL_DIALOG) RunMain(window);
+    else if (window.Dialog().TemplateId() == IDD_EQUIPMENT_CALC) RunCalculator(window);
+    else window.close();
+  }
+
+  void RunMain(DialogWindow& window) {
+    ChooseCommand(window, ID_LOAD_ALL);
+    DoubleClickEntry(window, IDC_CHARACTER_LIST, 0);
+    Picture(window, "main");
+    // The first item type that has items, then its first item.
+    for (int type = 0; EntryCount(window, IDC_ITEM_LIST) <= 0 && ChooseComboEntry(window, IDC_TYPE_FILTER, type);
+         ++type) {
+      ClickButton(window, IDC_FILTER);
+    }
+    DoubleClickEntry(window, IDC_ITEM_LIST, 0);
+    Picture(window, "item");
+    ChooseCommand(window, ID_FORMULA_CALC);  // returns once the calculator has closed
+    for (const auto& box : closer_.SeenBoxes()) {
+      std::fprintf(stderr, "message box: %s\n", box.text.toUtf8().constData());
+    }
+    window.close();
+  }
+
+  void RunCalculator(DialogWindow& window) {
+    TypeText(window, 1017, QStringLiteral("100"));
+    TypeText(window, 1007, QStringLiteral("10"));
+    ClickButton(window, 1015);
+    Picture(window, "calculator");
+    window.close();
+  }
+
+  void Picture(DialogWindow& window, const char* name) {
+    if (prefix_.empty()) return;
+    const QString path = QString::fromStdString(prefix_) + QLatin1Char('-') + QLatin1String(name) + ".png";
+    if (!SaveScreenshot(window, path)) std::fprintf(stderr, "tavrel: could not save %s\n", path.toUtf8().constData());
+  }
+
+  QtDialogRunner& runner_;
+  std::string prefix_;
+  MessageBoxCloser closer_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  const Options options = ParseOptions(argc, argv);
+  if (options.help || !options.error.empty()) {
+    if (!options.error.empty()) std::fprintf(stderr, "tavrel: %s\n", options.error.c_str());
+    std::fputs(kUsage, options.help ? stdout : stderr);
+    return options.help ? 0 : 2;
+  }
+  if (!HasDisplay()) {
+    if (!options.Scripted()) {
+      ExplainNoDisplay();
+      return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  std::error_code error;
+  if (!options.folder.empty()) {
+    if (!std::filesystem::is_directory(options.folder, error)) {
+      std::fprintf(stderr, "tavrel: no such folder: %s\n", options.folder.c_str());
+      return 2;
+    }
+    std::filesystem::current_path(options.folder, error);
+    if (error) {
+      std::fprintf(stderr, "tavrel: cannot work in %s: %s\n", options.folder.c_str(), error.message().c_str());
+      return 2;
+    }
+  }
+
+  QApplication application(argc, argv);
+  QApplication::setWindowIcon(QIconFromIcon(LoadIconResource(IDR_MAINFRAME)));
+  QtDialogRunner runner;
+  QtMessageBoxPresenter presenter;
+  DialogWindow::SetTiming(options.timing);
+  std::unique_ptr<Tour> tour;
+  if (options.Scripted()) tour = std::make_unique<Tour>(runner, options);
+  if (options.timing) {
+    QTimer::singleShot(0, [&sinceStart] {
+      std::fprintf(stderr, "timing: from start to the main window's first turn: %.2f ms\n",
+                   static_cast<double>(sinceStart.nsecsElapsed()) / 1e6);
+    });
+  }
+  theApp.InitInstance();
+  return 0;
+}

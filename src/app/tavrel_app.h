@@ -1,0 +1,9 @@
+#pragma once
+// The application object: runs the main window modally, then lets the process end.
+#include "platform/dialog.h"
+
+class CTavrelApp : public CWinApp {
+ public:
+  CTavrelApp();
+  BOOL InitInstance() override;
+};

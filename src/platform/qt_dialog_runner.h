@@ -1,0 +1,27 @@
+#pragma once
+// Modal runs on screen: each run builds the dialog's window anew from its template, binds the
+// control objects, runs OnInitDialog, and loops until the dialog ends (EndDialog, or the window is
+// closed).
+#include <functional>
+
+#include "platform/dialog.h"
+
+namespace tavrel {
+
+class DialogWindow;
+
+// Installs itself as the dialog runner for its lifetime.
+class QtDialogRunner : public DialogRunner {
+ public:
+  QtDialogRunner();
+  ~QtDialogRunner() override;
+  INT_PTR RunModal(CDialog& dialog) override;
+
+  // Called with every window once its modal loop runs (scripted runs and tests act from here).
+  void SetOpenedHook(std::function<void(DialogWindow&)> hook) { opened_ = std::move(hook); }
+
+ private:
+  std::function<void(DialogWindow&)> opened_;
+};
+
+}  // namespace tavrel
