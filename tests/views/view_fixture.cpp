@@ -2,6 +2,7 @@
 
 #include "platform/message_box.h"
 #include "store/store.h"
+#include "store/text_helpers.h"
 #include "support/fixture.h"
 
 namespace tavrel::test {
@@ -53,8 +54,10 @@ int ViewTest::AddCharacter(std::string_view nameUtf8, int32_t line, std::initial
 void ViewTest::AddDropTable(int32_t id, int32_t line, std::initializer_list<std::pair<std::string_view, int32_t>> entries) {
   DropTable table{id, line, {}};
   for (const auto& [name, probability] : entries) {
-    table.entries.push_back(DropEntry{Gbk(name), probability});
-    g_itemDropIds[Gbk(name)].insert(id);
+    // The drop table reader files item names with their ASCII capitals lowered.
+    const std::string stored = LowerAsciiGbk(Gbk(name));
+    table.entries.push_back(DropEntry{stored, probability});
+    g_itemDropIds[stored].insert(id);
   }
   g_dropTables.emplace(id, table);
   dlg.m_dropIdList.ResetContent();

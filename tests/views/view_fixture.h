@@ -33,7 +33,8 @@ class ViewTest : public ::testing::Test {
   // A character named `nameUtf8` (header on `line`) with the fields, appended to g_players and
   // list 1005. Returns its position.
   int AddCharacter(std::string_view nameUtf8, int32_t line, std::initializer_list<FieldUtf8> fields = {});
-  // A drop table with (name, probability) entries; list 1000 is rebuilt in ascending order.
+  // A drop table with (name, probability) entries, filed in g_itemDropIds as the reader files
+  // them (ASCII capitals lowered); list 1000 is rebuilt in ascending order.
   void AddDropTable(int32_t id, int32_t line, std::initializer_list<std::pair<std::string_view, int32_t>> entries = {});
   // An item of g_items; g_itemsByName keeps the first of a name.
   void AddItem(std::string_view nameUtf8, std::initializer_list<FieldUtf8> fields = {});
