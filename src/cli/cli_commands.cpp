@@ -100,6 +100,7 @@ std::optional<int32_t> ParseWholeNumber(std::string_view word) {
   return value;
 }
 
+// The examples work on the sample set shipped in sample/data.
 const std::vector<CliCommand>& CliCommands() {
   using S = Section;
   static const std::vector<CliCommand> commands = {
@@ -108,18 +109,18 @@ const std::vector<CliCommand>& CliCommands() {
       {"drop-ids", nullptr, "every drop table id, ascending", "drop-ids", {S::DropIdList}, nullptr,
        ShowNothingMore},
       {"character", "NAME", "a character's fields and places, its drop table and the status line",
-       "character 黄巾贼", {S::BasicInfo, S::DropInfo, S::Status}, nullptr, ShowCharacter},
-      {"drop", "ID", "the items and probabilities of one drop table", "drop 12", {S::DropInfo}, CheckDropId,
+       "character 邪恶恶鬼", {S::BasicInfo, S::DropInfo, S::Status}, nullptr, ShowCharacter},
+      {"drop", "ID", "the items and probabilities of one drop table", "drop 171", {S::DropInfo}, CheckDropId,
        ShowDropTable},
-      {"item", "NAME", "an item's properties, and the characters and lucky bags that drop it", "item 铁剑",
+      {"item", "NAME", "an item's properties, and the characters and lucky bags that drop it", "item 狂澜双钩改",
        {S::BasicInfo, S::DropCharacters, S::DropBags}, nullptr, ShowItem},
-      {"bag", "NAME", "the drop table that a lucky bag opens into", "bag 新手福袋", {S::DropInfo}, nullptr,
+      {"bag", "NAME", "the drop table that a lucky bag opens into", "bag 百炼福袋", {S::DropInfo}, nullptr,
        ShowLuckyBag},
-      {"find-character", "TEXT", "characters whose name contains TEXT", "find-character 黄巾",
+      {"find-character", "TEXT", "characters whose name contains TEXT", "find-character 恶鬼",
        {S::DropCharacters}, nullptr, SearchCharacters},
       {"find-item", "TEXT", "items whose name contains TEXT (letters in any case)", "find-item 剑",
        {S::ItemList}, nullptr, SearchItems},
-      {"filter", "INDEX", "items of one type; INDEX is the entry of the type filter (see below)", "filter 0",
+      {"filter", "INDEX", "items of one type; INDEX is the entry of the type filter (see below)", "filter 16",
        {S::ItemList}, CheckFilterIndex, FilterItems},
   };
   return commands;

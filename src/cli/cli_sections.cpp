@@ -88,18 +88,16 @@ void WriteSectionText(std::ostream& out, const SectionContent& content) {
 const char* SectionJsonKey(Section section) { return Info(section).jsonKey; }
 
 JsonValue SectionJson(const SectionContent& content) {
+  JsonValue array = JsonValue::Array();
   switch (Info(content.section).shape) {
     case Shape::List:
-      break;
-    case Shape::Table: {
-      JsonValue rows = JsonValue::Array();
-      for (const std::vector<std::string>& row : content.rows) rows.Append(JsonValue::StringArray(row));
-      return rows;
-    }
+      for (const std::vector<std::string>& row : content.rows) array.Append(JsonValue::String(row[0]));
+      return array;
+    case Shape::Table:
+      for (const std::vector<std::string>& row : content.rows) array.Append(JsonValue::StringArray(row));
+      return array;
     case Shape::Line:
-      return JsonValue::String(content.rows.empty() || content.rows[0].empty() ? "" : content.rows[0][0]);
+      break;
   }
-  JsonValue entries = JsonValue::Array();
-  for (const std::vector<std::string>& row : content.rows) entries.Append(JsonValue::String(row[0]));
-  return entries;
+  return JsonValue::String(content.rows.empty() || content.rows[0].empty() ? "" : content.rows[0][0]);
 }

@@ -138,6 +138,24 @@ TEST_F(SampleProgramTest, JsonDropIds_IsOneObjectOnStandardOutput) {
   EXPECT_TRUE(table.out.starts_with("掉落信息：\n")) << table.out;
 }
 
+// Every example of the help answers on the sample set without a message.
+TEST_F(SampleProgramTest, HelpExamples_WorkOnTheSampleSet) {
+  const std::string prefix = "e.g. tavrel-cli ";
+  int examples = 0;
+  for (const std::string& line : Lines(RunCliCaptured({"--help"}).out)) {
+    const size_t at = line.find(prefix);
+    if (at == std::string::npos) continue;
+    std::vector<std::string> words;
+    std::istringstream in(line.substr(at + prefix.size()));
+    for (std::string word; in >> word;) words.push_back(word == "sample" ? kSample.string() : word);
+    const CliResult result = RunCliCaptured(words);
+    EXPECT_EQ(result.status, 0) << line << "\n" << result.err;
+    EXPECT_NE(result.out, "") << line;
+    ++examples;
+  }
+  EXPECT_GT(examples, 0);
+}
+
 TEST_F(SampleProgramTest, ExitStatuses) {
   EXPECT_EQ(RunProgram({"--help"}).status, 0);
   EXPECT_EQ(RunProgram({"character", "不存在的角色"}).status, 1);
