@@ -1,0 +1,51 @@
+#pragma once
+// Shared by the benchmark programs: a large generated data set, wall-clock timing, medians, peak
+// memory, and running another program without a shell.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The nine data files in the order the load command reads them; the item files come twice.
+const std::vector<std::string>& FilesInLoadOrder();
+
+struct DataSet {
+  std::filesystem::path root;  // the folder whose data/ sub-folder holds the files
+  uint64_t fileBytes = 0;      // the nine files, each once
+  uint64_t bytesRead = 0;      // what one load reads (item files twice)
+};
+
+// Options shared by the benchmark programs: --dir DIR, --scale N, --regenerate.
+struct Options {
+  std::filesystem::path dir;
+  int scale = 100;
+  bool regenerate = false;
+};
+// Parses the shared options; false (with a message on stderr) on anything else.
+bool ParseOptions(int argc, char** argv, Options& options);
+
+// Makes sure `options.dir` (or a folder per scale under the build folder) holds a set generated
+// at the scale, generating it with tavrel-sample-gen when missing or made at another scale.
+DataSet PrepareDataSet(const Options& options);
+
+double SecondsSince(std::chrono::steady_clock::time_point start);
+// Runs `work` once and returns its wall time in seconds.
+double TimeOnce(const std::function<void()>& work);
+// Runs `work` `runs` times and returns the median wall time in milliseconds.
+double MedianMilliseconds(int runs, const std::function<void()>& work);
+
+// Peak resident memory of this process so far (VmHWM) and the current one (VmRSS), in bytes.
+uint64_t PeakResidentBytes();
+uint64_t ResidentBytes();
+
+// Runs `program` with `args` (no shell), its standard output sent to /dev/null. Returns the exit
+// status, or -1 when the program could not be started or did not exit normally.
+int RunProgram(const std::string& program, const std::vector<std::string>& args);
+
+double Megabytes(uint64_t bytes);
+
+}  // namespace bench
