@@ -110,7 +110,7 @@ double MedianMilliseconds(int runs, const std::function<void()>& work) {
 uint64_t PeakResidentBytes() { return ReadStatusKilobytes("VmHWM:"); }
 uint64_t ResidentBytes() { return ReadStatusKilobytes("VmRSS:"); }
 
-int RunProgram(const std::string& program, const std::vector<std::string>& args) {
+int RunProgram(const std::string& program, const std::vector<std::string>& args, bool quiet) {
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -120,6 +120,7 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args)
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
   const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

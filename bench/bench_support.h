@@ -42,9 +42,10 @@ double MedianMilliseconds(int runs, const std::function<void()>& work);
 uint64_t PeakResidentBytes();
 uint64_t ResidentBytes();
 
-// Runs `program` with `args` (no shell), its standard output sent to /dev/null. Returns the exit
-// status, or -1 when the program could not be started or did not exit normally.
-int RunProgram(const std::string& program, const std::vector<std::string>& args);
+// Runs `program` with `args` (no shell), its standard output sent to /dev/null, and its standard
+// error too when `quiet`. Returns the exit status, or -1 when the program could not be started or
+// did not exit normally.
+int RunProgram(const std::string& program, const std::vector<std::string>& args, bool quiet = false);
 
 double Megabytes(uint64_t bytes);
 

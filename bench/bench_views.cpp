@@ -76,7 +76,7 @@ double CliSeconds(const bench::DataSet& set, bool& ok) {
   for (int i = 0; i < kCliRuns; ++i) {
     int status = 0;
     times.push_back(bench::TimeOnce(
-        [&] { status = bench::RunProgram(TAVREL_CLI_PATH, {"--dir", set.root.string(), "character", name}); }));
+        [&] { status = bench::RunProgram(TAVREL_CLI_PATH, {"--dir", set.root.string(), "character", name}, true); }));
     ok = ok && status == 0;
   }
   std::sort(times.begin(), times.end());
