@@ -54,8 +54,11 @@ DialogUnits::DialogUnits(const QFont& font) {
 int DialogUnits::ToPixelsX(int units) const { return MulDiv(units, baseX_, 4); }
 int DialogUnits::ToPixelsY(int units) const { return MulDiv(units, baseY_, 8); }
 
+// The corners are converted, not the size, so that controls that meet in dialog units meet in pixels.
 QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {
-  return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(cx), ToPixelsY(cy));
+  const int left = ToPixelsX(x);
+  const int top = ToPixelsY(y);
+  return QRect(left, top, ToPixelsX(x + cx) - left, ToPixelsY(y + cy) - top);
 }
 
 }  // namespace tavrel

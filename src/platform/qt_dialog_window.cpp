@@ -1,11 +1,13 @@
 #include "platform/qt_dialog_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -227,6 +229,24 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
   if (!dialog_.IsEnded()) Deliver(MessageKind::SysCommand, 0, Notification::None, SC_CLOSE);
   if (dialog_.IsEnded()) event->accept();
   else event->ignore();
+}
+
+// Enter clicks the focused push button, else the default button; a dialog without one is told
+// that OK was pressed.
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  QPushButton* button = qobject_cast<QPushButton*>(focusWidget());
+  if (button == nullptr) {
+    for (QPushButton* candidate : client_->findChildren<QPushButton*>()) {
+      if (candidate->isDefault() && candidate->isVisible()) button = candidate;
+    }
+  }
+  if (button != nullptr && button->isEnabled()) button->click();
+  else if (button == nullptr) Deliver(MessageKind::ControlNotification, IDOK, Notification::Clicked);
 }
 
 // Escape reaches this when the dialog's PreTranslateMessage lets it through.

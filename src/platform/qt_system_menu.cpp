@@ -51,7 +51,8 @@ CMenu SystemMenuEntries(CDialog& dialog, bool minimized) {
 QMenu* CreateSystemMenu(CDialog& dialog, bool minimized, QWidget* parent, std::function<void(UINT)> choose) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("system_menu"));
-  for (const MenuEntry& entry : SystemMenuEntries(dialog, minimized).Entries()) {
+  const CMenu entries = SystemMenuEntries(dialog, minimized);
+  for (const MenuEntry& entry : entries.Entries()) {
     if (entry.separator) {
       menu->addSeparator();
       continue;

@@ -69,6 +69,9 @@ QWidget* MakeComboBox(const ControlTemplate& control, const DialogUnits& units, 
 
 QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
   auto* button = new QPushButton(Caption(control), parent);
+  // Only a default push button answers Enter from elsewhere; the window clicks a focused button
+  // itself (Qt would otherwise promote the first button of a dialog to its default).
+  button->setAutoDefault(false);
   button->setDefault(control.kind == ControlKind::DefPushButton);
   return button;
 }

@@ -1,0 +1,161 @@
+// Every dialog laid out from its template: one widget per control, named by id, in tab order,
+// inside the window, interactive controls not overlapping, captions fitting, list view columns.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+#include "app/about_dlg.h"
+#include "calculator/equipment_up_calc_dlg.h"
+#include "platform/qt_dialog_units.h"
+#include "platform/qt_widget_factory.h"
+#include "resources/resources.h"
+#include "window_fixture.h"
+
+namespace tavrel::test {
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  std::function<std::unique_ptr<CDialog>()> make;
+  friend void PrintTo(const LayoutCase& layoutCase, std::ostream* out) { *out << layoutCase.name; }
+};
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {
+ protected:
+  void SetUp() override {
+    TestApplication();
+    dialog_ = GetParam().make();
+    window_ = std::make_unique<DialogWindow>(*dialog_);
+    window_->Initialise();
+  }
+  std::vector<QWidget*> TemplateWidgets() {
+    std::vector<QWidget*> widgets;
+    int index = 0;
+    for (const ControlTemplate& control : dialog_->Template().controls) {
+      const QString name = control.id >= 0 ? QStringLiteral("control_%1").arg(control.id)
+                                           : QStringLiteral("static_%1").arg(index);
+      widgets.push_back(window_->Client()->findChild<QWidget*>(name));
+      ++index;
+    }
+    return widgets;
+  }
+  std::unique_ptr<CDialog> dialog_;
+  std::unique_ptr<DialogWindow> window_;
+};
+
+TEST_P(LayoutTest, EveryTemplateControl_HasItsWidgetInsideTheClientArea) {
+  const QRect client(QPoint(0, 0), window_->Client()->size());
+  const DialogUnits units(window_->font());
+  EXPECT_EQ(client.size(), QSize(units.ToPixelsX(dialog_->Template().cx), units.ToPixelsY(dialog_->Template().cy)));
+  const auto& controls = dialog_->Template().controls;
+  const std::vector<QWidget*> widgets = TemplateWidgets();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    ASSERT_NE(widgets[i], nullptr) << "control " << i;
+    // The main window's right frame runs past the window's edge in the template, and is clipped.
+    if (controls[i].kind == ControlKind::GroupBox) continue;
+    EXPECT_TRUE(client.contains(widgets[i]->geometry())) << Text(widgets[i]->objectName());
+  }
+}
+
+TEST_P(LayoutTest, InteractiveControls_DoNotOverlap) {
+  std::vector<QWidget*> interactive;
+  const auto& controls = dialog_->Template().controls;
+  const std::vector<QWidget*> widgets = TemplateWidgets();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (!IsDecoration(controls[i].kind)) interactive.push_back(widgets[i]);
+  }
+  for (size_t i = 0; i < interactive.size(); ++i) {
+    for (size_t j = i + 1; j < interactive.size(); ++j) {
+      EXPECT_FALSE(interactive[i]->geometry().intersects(interactive[j]->geometry()))
+          << Text(interactive[i]->objectName()) << " and " << Text(interactive[j]->objectName());
+    }
+  }
+}
+
+TEST_P(LayoutTest, Captions_FitTheirControls) {
+  for (QWidget* widget : TemplateWidgets()) {
+    QString text;
+    int room = widget->width();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      if (label->wordWrap() && label->height() >= 2 * label->fontMetrics().height()) continue;
+      text = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      text = button->text();
+      room -= 4;  // the button's frame
+    } else {
+      continue;
+    }
+    EXPECT_LE(widget->fontMetrics().horizontalAdvance(text), room) << Text(text);
+  }
+}
+
+TEST_P(LayoutTest, TabOrder_FollowsTheTemplate) {
+  std::vector<QWidget*> expected;
+  const auto& controls = dialog_->Template().controls;
+  const std::vector<QWidget*> widgets = TemplateWidgets();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if ((controls[i].style & style::kTabStop) != 0 && (controls[i].style & style::kDisabled) == 0) {
+      expected.push_back(widgets[i]);
+    }
+  }
+  ASSERT_FALSE(expected.empty());
+  QWidget* widget = expected.front();
+  for (size_t i = 1; i < expected.size(); ++i) {
+    do {
+      widget = widget->nextInFocusChain();
+    } while (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled() || widget->parentWidget() != window_->Client());
+    EXPECT_EQ(widget, expected[i]) << "after " << Text(expected[i - 1]->objectName());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, LayoutTest,
+    ::testing::Values(LayoutCase{"Main", [] { return std::unique_ptr<CDialog>(new CTavrelDlg); }},
+                      LayoutCase{"About", [] { return std::unique_ptr<CDialog>(new CAboutDlg); }},
+                      LayoutCase{"Calculator", [] { return std::unique_ptr<CDialog>(new EquipmentUpCalcDlg); }}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+TEST(MainLayoutTest, ListViews_HaveTheirColumnsGridAndFullRowSelection) {
+  TestApplication();
+  CTavrelDlg dialog;
+  DialogWindow window(dialog);
+  window.Initialise();
+  struct Expected {
+    int id;
+    const char* headings[2];
+    int widths[2];
+  };
+  for (const Expected& expected : {Expected{1002, {"物品", "概率"}, {160, 100}}, Expected{1014, {"键", "值"}, {60, 130}}}) {
+    auto* view = qobject_cast<QTableView*>(window.ControlWidget(expected.id));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->model()->columnCount(), 2);
+    for (int column = 0; column < 2; ++column) {
+      EXPECT_EQ(Text(view->model()->headerData(column, Qt::Horizontal).toString()), expected.headings[column]);
+      EXPECT_EQ(view->columnWidth(column), expected.widths[column]);
+    }
+    EXPECT_TRUE(view->showGrid());
+    EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
+  }
+  EXPECT_EQ(Text(qobject_cast<QGroupBox*>(window.ControlWidget(1003))->title()),
+            "player = ?, player_line = ?, drop = ?, dropitem_line = ?");
+}
+
+TEST(DialogUnitsTest, Units_AreQuarterAverageWidthAndEighthHeight) {
+  TestApplication();
+  const QFont font = DialogFont(MainDialogTemplate());
+  const DialogUnits units(font);
+  EXPECT_EQ(units.ToPixelsX(4), units.BaseX());
+  EXPECT_EQ(units.ToPixelsY(8), units.BaseY());
+  EXPECT_EQ(units.ToPixelsX(400), 100 * units.BaseX());
+  // A 9-point font: an average Latin letter is a few pixels wide, a line a dozen or more high.
+  EXPECT_GE(units.BaseX(), 5);
+  EXPECT_LE(units.BaseX(), 9);
+  EXPECT_GE(units.BaseY(), 11);
+  EXPECT_LE(units.BaseY(), 20);
+  EXPECT_EQ(font.pointSize(), 9);
+}
+
+}  // namespace
+}  // namespace tavrel::test

@@ -1,0 +1,159 @@
+// The window itself: fixed size, title, icon, system menu with the About entry, closing.
+#include <QContextMenuEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/qt_dialog_units.h"
+#include "resources/resources.h"
+#include "support/fixture.h"
+#include "window_fixture.h"
+
+namespace tavrel::test {
+namespace {
+
+class WindowFrameTest : public WindowTest {
+ protected:
+  WindowFrameTest() { OpenMain(); }
+
+  QMenu* SystemMenu() { return Main().findChild<QMenu*>(QStringLiteral("system_menu")); }
+
+  DataFolder folder_;
+};
+
+TEST_F(WindowFrameTest, Window_HasFixedSizeAndNoMaximizeButton) {
+  const QSize size = Main().size();
+  EXPECT_EQ(Main().minimumSize(), size);
+  EXPECT_EQ(Main().maximumSize(), size);
+  Main().resize(size + QSize(200, 100));
+  EXPECT_EQ(Main().size(), size);
+  EXPECT_FALSE(Main().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(Main().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(WindowFrameTest, Window_ShowsCaptionIconAndMenuBar) {
+  EXPECT_EQ(Text(Main().windowTitle()), "Kesmark掉落查询Ver1.7 -Vennor-");
+  EXPECT_FALSE(Main().windowIcon().isNull());
+  EXPECT_EQ(Main().windowIcon().availableSizes().front(), QSize(64, 64));
+  const QList<QAction*> actions = Main().MenuBar()->actions();
+  ASSERT_EQ(actions.size(), 2);
+  EXPECT_EQ(Text(actions[0]->text()), "分析文件");
+  EXPECT_EQ(Text(actions[1]->text()), "公式计算");
+  EXPECT_EQ(actions[0]->menu(), nullptr);  // commands, no drop-down menus
+}
+
+TEST_F(WindowFrameTest, SystemMenu_EndsWithSeparatorAndAboutEntry) {
+  QMenu* menu = Main().OpenSystemMenu(Main().mapToGlobal(QPoint(10, 10)));
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_GE(actions.size(), 3);
+  EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+  EXPECT_EQ(Text(actions.back()->text()), "关于 Tavrel(&A)...");
+  EXPECT_EQ(actions.back()->data().toUInt(), 16u);
+  menu->close();
+}
+
+TEST_F(WindowFrameTest, AltSpace_OpensTheSystemMenu) {
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  PressKey(Main(), 1005, Qt::Key_Space, Qt::AltModifier);
+  QMenu* menu = SystemMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  menu->close();
+}
+
+TEST_F(WindowFrameTest, RightClickOnEmptyArea_OpensSystemMenuButNotOnAList) {
+  const DialogUnits units(Main().font());
+  QWidget* client = Main().Client();
+  const QPoint onList = Main().ControlWidget(1005)->geometry().center();
+  QContextMenuEvent listEvent(QContextMenuEvent::Mouse, onList, client->mapToGlobal(onList));
+  QApplication::sendEvent(Main().ControlWidget(1005), &listEvent);
+  EXPECT_EQ(SystemMenu(), nullptr);
+
+  // Inside the left frame, below the lists.
+  const QPoint empty(units.ToPixelsX(50), units.ToPixelsY(302) + 1);
+  ASSERT_EQ(client->childAt(empty), nullptr);
+  QContextMenuEvent emptyEvent(QContextMenuEvent::Mouse, empty, client->mapToGlobal(empty));
+  QApplication::sendEvent(client, &emptyEvent);
+  ASSERT_NE(SystemMenu(), nullptr);
+  SystemMenu()->close();
+}
+
+TEST_F(WindowFrameTest, AboutEntry_OpensAboutBoxThatOkEnds) {
+  WithNextDialog(
+      [&](DialogWindow& about) {
+        EXPECT_EQ(about.Dialog().TemplateId(), IDD_ABOUTBOX);
+        EXPECT_EQ(Text(about.windowTitle()), "关于 Tavrel");
+        auto* ok = qobject_cast<QPushButton*>(about.ControlWidget(1));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(Text(ok->text()), "确定");
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(about.findChild<QLabel*>()->text().isEmpty());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_TRUE(about.Dialog().IsEnded());
+        EXPECT_FALSE(about.isVisible());
+      },
+      [&] {
+        QMenu* menu = Main().OpenSystemMenu(Main().mapToGlobal(QPoint(10, 10)));
+        menu->actions().back()->trigger();
+      });
+  EXPECT_FALSE(dlg_.IsEnded());
+  EXPECT_TRUE(Main().isVisible());
+}
+
+TEST_F(WindowFrameTest, CloseButton_EndsTheMainWindow) {
+  Main().close();
+  EXPECT_TRUE(dlg_.IsEnded());
+  EXPECT_EQ(dlg_.Result(), IDCANCEL);
+  EXPECT_FALSE(Main().isVisible());
+}
+
+TEST_F(WindowFrameTest, SystemMenuClose_EndsTheMainWindow) {
+  QMenu* menu = Main().OpenSystemMenu(Main().mapToGlobal(QPoint(10, 10)));
+  for (QAction* action : menu->actions()) {
+    if (action->data().toUInt() == SC_CLOSE) action->trigger();
+  }
+  EXPECT_TRUE(dlg_.IsEnded());
+  EXPECT_FALSE(Main().isVisible());
+}
+
+TEST_F(WindowFrameTest, CalculatorOpenings_EachStartWithEmptyFieldsAndFirstEntries) {
+  for (int opening = 0; opening < 2; ++opening) {
+    WithNextDialog(
+        [&](DialogWindow& calculator) {
+          EXPECT_EQ(calculator.Dialog().TemplateId(), IDD_EQUIPMENT_CALC);
+          for (int id : {1017, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1019, 1022, 1025}) {
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(calculator.ControlWidget(id))->text().isEmpty())
+                << "opening " << opening << ", field " << id;
+          }
+          for (int id : {1018, 1020}) {
+            EXPECT_EQ(qobject_cast<QComboBox*>(calculator.ControlWidget(id))->currentIndex(), 0) << id;
+            qobject_cast<QComboBox*>(calculator.ControlWidget(id))->setCurrentIndex(1);
+          }
+          qobject_cast<QLineEdit*>(calculator.ControlWidget(1017))->insert(QStringLiteral("100"));
+          qobject_cast<QLineEdit*>(calculator.ControlWidget(1007))->insert(QStringLiteral("3"));
+          QTest::mouseClick(calculator.ControlWidget(1015), Qt::LeftButton);
+          EXPECT_EQ(Text(qobject_cast<QLineEdit*>(calculator.ControlWidget(1008))->text()), "3");
+          calculator.close();
+          EXPECT_TRUE(calculator.Dialog().IsEnded());
+        },
+        [&] { ChooseMenu(32772); });
+  }
+}
+
+TEST_F(WindowFrameTest, CalculatorFieldCheck_ShowsMessageBoxOverTheCalculator) {
+  WithNextDialog(
+      [&](DialogWindow& calculator) {
+        QTest::mouseClick(calculator.ControlWidget(1015), Qt::LeftButton);
+        ASSERT_EQ(closer_->SeenBoxes().size(), 1u);
+        EXPECT_EQ(Text(closer_->SeenBoxes().front().text), "等级参数异常！(参数为空)");
+        EXPECT_FALSE(calculator.Dialog().IsEnded());
+      },
+      [&] { ChooseMenu(32772); });
+}
+
+}  // namespace
+}  // namespace tavrel::test
