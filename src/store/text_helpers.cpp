@@ -1,5 +1,6 @@
 #include "store/text_helpers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -39,14 +40,40 @@ void TrimRight(const char* source, std::string& destination) {
   destination.swap(result);
 }
 
+namespace {
+
+// Where the text's comment starts: its first ';' or '#', or its end. Two vectorised scans, the
+// second bounded by the first (find_first_of would search the two-character set once per byte).
+size_t CommentStart(std::string_view text) {
+  size_t end = text.size();
+  if (const void* semicolon = std::memchr(text.data(), ';', end)) end = static_cast<const char*>(semicolon) - text.data();
+  if (const void* hash = std::memchr(text.data(), '#', end)) end = static_cast<const char*>(hash) - text.data();
+  return end;
+}
+
+}  // namespace
+
 void SplitString(const char* source, std::vector<std::string>& pieces, const char* delimiter) {
-  pieces.clear();
-  if (source == nullptr) return;
+  // The pieces' strings are reused from one call to the next, so a reader that splits every line
+  // does not allocate for each piece.
+  size_t count = 0;
+  auto put = [&](std::string_view piece) {
+    if (count < pieces.size()) {
+      pieces[count].assign(piece);
+    } else {
+      pieces.emplace_back(piece);
+    }
+    ++count;
+  };
+  if (source == nullptr) {
+    pieces.clear();
+    return;
+  }
   std::string_view work(source);
-  work = work.substr(0, work.find_first_of(";#"));
-  work = Trim(work);
+  work = Trim(work.substr(0, CommentStart(work)));
   if (delimiter == nullptr) {
-    pieces.emplace_back(work);
+    put(work);
+    pieces.resize(count);
     return;
   }
   const size_t delimiterLength = std::strlen(delimiter);
@@ -54,10 +81,11 @@ void SplitString(const char* source, std::vector<std::string>& pieces, const cha
   while (delimiterLength > 0) {
     size_t found = work.find(std::string_view(delimiter, delimiterLength), position);
     if (found == std::string_view::npos) break;
-    pieces.emplace_back(Trim(work.substr(position, found - position)));
+    put(Trim(work.substr(position, found - position)));
     position = found + 1;
   }
-  pieces.emplace_back(Trim(work.substr(std::min(position, work.size()))));
+  put(Trim(work.substr(std::min(position, work.size()))));
+  pieces.resize(count);
 }
 
 int32_t ReadDecimal(std::string_view text) {
