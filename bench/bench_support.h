@@ -38,6 +38,11 @@ double TimeOnce(const std::function<void()>& work);
 // Runs `work` `runs` times and returns the median wall time in milliseconds.
 double MedianMilliseconds(int runs, const std::function<void()>& work);
 
+// CPU time (user and system) used so far by this process, and by its waited-for children.
+// Unlike wall time, it does not grow when other programs share the processors.
+double ProcessCpuSeconds();
+double ChildrenCpuSeconds();
+
 // Peak resident memory of this process so far (VmHWM) and the current one (VmRSS), in bytes.
 uint64_t PeakResidentBytes();
 uint64_t ResidentBytes();

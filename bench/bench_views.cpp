@@ -68,19 +68,26 @@ void TimeViews(CTavrelDlg& dialog) {
   Report("filter \"短兵\"", bench::MedianMilliseconds(kRuns, [&] { Filter(dialog, kFilterSwords); }));
 }
 
-// A whole tavrel-cli run that loads the set and shows the last character; median seconds.
-double CliSeconds(const bench::DataSet& set, bool& ok) {
+struct Timing {
+  double wall = 0;  // seconds
+  double cpu = 0;   // seconds of processor time
+};
+
+// A whole tavrel-cli run that loads the set and shows the last character; the median run.
+Timing CliTiming(const bench::DataSet& set, bool& ok) {
   const std::string name = tavrel::GbkToUtf8(g_players.back().name);
   ok = true;
-  std::vector<double> times;
+  std::vector<Timing> runs;
   for (int i = 0; i < kCliRuns; ++i) {
     int status = 0;
-    times.push_back(bench::TimeOnce(
-        [&] { status = bench::RunProgram(TAVREL_CLI_PATH, {"--dir", set.root.string(), "character", name}, true); }));
+    const double cpuBefore = bench::ChildrenCpuSeconds();
+    const double wall = bench::TimeOnce(
+        [&] { status = bench::RunProgram(TAVREL_CLI_PATH, {"--dir", set.root.string(), "character", name}, true); });
+    runs.push_back({wall, bench::ChildrenCpuSeconds() - cpuBefore});
     ok = ok && status == 0;
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  std::sort(runs.begin(), runs.end(), [](const Timing& a, const Timing& b) { return a.cpu < b.cpu; });
+  return runs[runs.size() / 2];
 }
 
 int Run(const bench::Options& options) {
@@ -93,7 +100,10 @@ int Run(const bench::Options& options) {
   CTavrelDlg dialog;
   dialog.CreateHeadless();
   dialog.OnInitDialog();
-  const double cold = bench::TimeOnce([&] { dialog.LoadAll(); });
+  // The first load in a fresh process, as tavrel-cli does it (conversion table included).
+  const double cpuBefore = bench::ProcessCpuSeconds();
+  const double coldWall = bench::TimeOnce([&] { dialog.LoadAll(); });
+  const Timing cold{coldWall, bench::ProcessCpuSeconds() - cpuBefore};
   const double warm = bench::MedianMilliseconds(3, [&] { dialog.LoadAll(); }) / 1000.0;
 
   std::printf("data set %s: %.1f MB, %zu characters, %zu items\n", set.root.c_str(), bench::Megabytes(set.fileBytes),
@@ -102,12 +112,13 @@ int Run(const bench::Options& options) {
   if (!RecordedMessages().empty()) std::printf("(the views showed %zu message boxes)\n", RecordedMessages().size());
 
   bool cliOk = false;
-  const double cli = CliSeconds(set, cliOk);
-  std::printf("%-40s %9.3f s\n", "load in process, first", cold);
-  std::printf("%-40s %9.3f s\n", "load in process, later (median)", warm);
-  std::printf("%-40s %9.3f s%s\n", "tavrel-cli character NAME, whole run", cli,
+  const Timing cli = CliTiming(set, cliOk);
+  std::printf("%-40s %9.3f s wall, %.3f s CPU\n", "load in process, first", cold.wall, cold.cpu);
+  std::printf("%-40s %9.3f s wall\n", "load in process, later (median)", warm);
+  std::printf("%-40s %9.3f s wall, %.3f s CPU%s\n", "tavrel-cli character NAME, whole run", cli.wall, cli.cpu,
               cliOk ? "" : "  (tavrel-cli failed: not comparable)");
-  std::printf("%-40s %9.2f   (target <= 1.2)\n", "tavrel-cli run / first load", cli / cold);
+  std::printf("%-40s %9.2f CPU, %.2f wall   (target <= 1.2)\n", "tavrel-cli run / first load", cli.cpu / cold.cpu,
+              cli.wall / cold.wall);
   return 0;
 }
 
