@@ -1,6 +1,7 @@
 // The window program: `tavrel [FOLDER]` opens the main window over FOLDER/data (default: the
 // current folder). `--screenshot PREFIX` and `--timing` run a scripted tour instead of waiting
-// for the user: load, show a character, filter and show an item, open the calculator.
+// for the user: load, show a character, filter and show an item, open the calculator and the
+// About box.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -29,8 +30,8 @@ constexpr const char* kUsage =
     "Usage: tavrel [FOLDER] [--screenshot PREFIX] [--timing]\n"
     "  FOLDER               work in FOLDER: the game files are read from FOLDER/data\n"
     "                       (default: the current folder)\n"
-    "  --screenshot PREFIX  run a scripted tour and save PREFIX-main.png, PREFIX-item.png and\n"
-    "                       PREFIX-calculator.png (offscreen when there is no display)\n"
+    "  --screenshot PREFIX  run a scripted tour and save PREFIX-main.png, PREFIX-item.png,\n"
+    "                       PREFIX-calculator.png and PREFIX-about.png (offscreen when there is no display)\n"
     "  --timing             print how long opening the window and each handler take\n";
 
 struct Options {
@@ -90,7 +91,10 @@ class Tour {
   void Opened(DialogWindow& window) {
     if (window.Dialog().TemplateId() == IDD_TAVREL_DIALOG) RunMain(window);
     else if (window.Dialog().TemplateId() == IDD_EQUIPMENT_CALC) RunCalculator(window);
-    else window.close();
+    else {
+      Picture(window, "about");
+      window.close();
+    }
   }
 
   void RunMain(DialogWindow& window) {
@@ -105,6 +109,7 @@ class Tour {
     DoubleClickEntry(window, IDC_ITEM_LIST, 0);
     Picture(window, "item");
     ChooseCommand(window, ID_FORMULA_CALC);  // returns once the calculator has closed
+    window.Deliver(MessageKind::SysCommand, 0, Notification::None, IDM_ABOUTBOX);
     for (const auto& box : closer_.SeenBoxes()) {
       std::fprintf(stderr, "message box: %s\n", box.text.toUtf8().constData());
     }

@@ -161,10 +161,15 @@ void DialogWindow::Deliver(MessageKind kind, int id, Notification notification, 
   if (kind == MessageKind::SysCommand) ApplySystemCommand(static_cast<UINT>(wParam));
   if (g_timing && isVisible()) {
     // Painting the whole window into an image: what a repaint after this handler costs.
+    // The second paint shows the cost once new glyphs are in the font cache.
     timer.restart();
     grab();
-    std::fprintf(stderr, "timing: message %d to %d: handler %.2f ms, refresh %.2f ms, repaint %.2f ms\n",
-                 static_cast<int>(kind), id, handlerMs, refreshMs, Milliseconds(timer));
+    const double paintMs = Milliseconds(timer);
+    timer.restart();
+    grab();
+    std::fprintf(stderr,
+                 "timing: message %d to %d: handler %.2f ms, refresh %.2f ms, repaint %.2f ms (again: %.2f ms)\n",
+                 static_cast<int>(kind), id, handlerMs, refreshMs, paintMs, Milliseconds(timer));
   }
   EndIfDialogEnded();
 }

@@ -62,7 +62,7 @@ const DialogTemplate& AboutDialogTemplate() {
       kPopup | kCaption | kSysMenu | kModalFrame,
       0,
       {
-          {-1, K::Static, "Tavrel 1.7，© 2026 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家", 26, 14, 114, 27, kVisible},
+          {-1, K::Static, "Tavrel 1.7，2026 年 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家", 26, 14, 114, 27, kVisible},
           {static_cast<int>(IDOK), K::DefPushButton, "确定", 129, 57, 50, 14, kVisible | kTabStop},
       }};
   return dialog;

@@ -10,6 +10,7 @@
 #include "calculator/equipment_up_calc_dlg.h"
 #include "platform/qt_dialog_units.h"
 #include "platform/qt_widget_factory.h"
+#include "platform/text_codec.h"
 #include "resources/resources.h"
 #include "window_fixture.h"
 
@@ -88,6 +89,14 @@ TEST_P(LayoutTest, Captions_FitTheirControls) {
       continue;
     }
     EXPECT_LE(widget->fontMetrics().horizontalAdvance(text), room) << Text(text);
+  }
+}
+
+// Captions are held in GBK: a character outside it would show as '?'.
+TEST_P(LayoutTest, Captions_SurviveTheirWayThroughGbk) {
+  EXPECT_EQ(GbkToUtf8(GbkText(dialog_->Template().captionUtf8)), dialog_->Template().captionUtf8);
+  for (const ControlTemplate& control : dialog_->Template().controls) {
+    EXPECT_EQ(GbkToUtf8(GbkText(control.captionUtf8)), control.captionUtf8);
   }
 }
 
