@@ -8,8 +8,7 @@
 #include "views/gbk_search.h"
 
 void CTavrelDlg::OnSearchCharacter() {
-  const std::string typed = m_characterSearchEdit.GetWindowText();
-  const std::string_view fragment = TrimSearchText(typed);
+  const std::string_view fragment = TrimSearchText(m_characterSearchEdit.WindowText());
   if (fragment.empty()) return;
 
   std::vector<const std::string*> found;

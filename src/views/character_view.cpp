@@ -38,9 +38,10 @@ const int32_t* FindRoleNumber(const PlayerStruct& character) {
 }
 
 void AppendPlaceRows(CListCtrl& list, const std::set<int32_t>& maps) {
+  static const std::string& unknownCity = GbkText("未知 配置有误");
   for (int32_t map : maps) {
     auto city = g_cityNames.find(map);
-    AppendRow(list, std::to_string(map), city != g_cityNames.end() ? city->second : GbkText("未知 配置有误"));
+    AppendRow(list, std::to_string(map), city != g_cityNames.end() ? city->second : unknownCity);
   }
 }
 
