@@ -36,8 +36,10 @@ void AddCharacterEntry(std::string& key, std::string& value, PlayerStruct& chara
   character.fields.emplace_back(std::move(key), std::move(value));
 }
 
+// A copy is stored, sized to the record: that keeps the store compact, and the scratch record
+// keeps its storage for the next block.
 void StoreCharacter(PlayerStruct& character) {
-  g_players.push_back(std::move(character));
+  g_players.push_back(character);
   character.Clear();
 }
 

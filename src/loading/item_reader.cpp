@@ -39,16 +39,17 @@ void AddItemEntry(ItemPass pass, std::string& key, std::string& value, OpenItem&
   item.fields.emplace_back(std::move(key), std::move(value));
 }
 
+// Copies are stored, sized to the record; the scratch record keeps its storage for the next item.
 void StoreItem(ItemPass pass, OpenItem& open) {
   ItemStruct& item = open.item;
   if (pass == ItemPass::LuckyBags) {
     if (open.luckyBag) {
       g_luckyBagsByDrop[item.dropId].insert(item.name);
-      g_luckyBags.push_back(std::move(item));
+      g_luckyBags.push_back(item);
     }
   } else {
     g_itemsByName.try_emplace(item.name, item);  // the first item of a name stays
-    g_items.push_back(std::move(item));
+    g_items.push_back(item);
   }
   item.Clear();
   open.luckyBag = false;

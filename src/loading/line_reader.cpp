@@ -36,11 +36,12 @@ bool LineReader::Next(std::string& line) {
     if (position_ >= size_ && !Fill()) return any;
     const char* start = buffer_ + position_;
     const size_t available = size_ - position_;
+    // The line ends at the first LF or CR; a CR is looked for only before the LF, so each byte
+    // is searched once.
     const void* endPointer = std::memchr(start, '\n', available);
-    const void* crPointer = std::memchr(start, '\r', available);
-    size_t length = available;
-    if (endPointer != nullptr) length = static_cast<const char*>(endPointer) - start;
-    if (crPointer != nullptr) length = std::min<size_t>(length, static_cast<const char*>(crPointer) - start);
+    size_t length = endPointer != nullptr ? static_cast<const char*>(endPointer) - start : available;
+    const void* crPointer = std::memchr(start, '\r', length);
+    if (crPointer != nullptr) length = static_cast<const char*>(crPointer) - start;
     any = true;
     if (!cutAtNul) {
       const void* nul = std::memchr(start, '\0', length);
