@@ -8,6 +8,7 @@
 #include "store/text_helpers.h"
 #include "views/gbk_search.h"
 #include "views/item_type_filter.h"
+#include "views/prefetch.h"
 #include "views/store_lookup.h"
 
 namespace {
@@ -16,6 +17,14 @@ void ReplaceEntries(CListBox& list, const std::vector<const std::string*>& names
   list.ResetContent();
   list.Reserve(names.size());
   for (const std::string* name : names) list.AddString(*name);
+}
+
+// The value of each item's first `type` field, null for an item without one, in g_items order.
+std::vector<const std::string*> FirstTypeValues() {
+  std::vector<const std::string*> types;
+  types.reserve(g_items.size());
+  for (const ItemStruct& item : g_items) types.push_back(FindFirstField(item, "type"));
+  return types;
 }
 
 }  // namespace
@@ -39,10 +48,14 @@ void CTavrelDlg::OnFilterItems() {
   const int choice = m_typeFilter.GetCurSel();
   if (choice < 0) return;
 
+  // The values are tested with the ones a few items ahead already being fetched: each is a
+  // separate allocation, and waiting for them one by one is what would make the filter slow.
+  const std::vector<const std::string*> types = FirstTypeValues();
+  constexpr size_t kAhead = 8;
   std::vector<const std::string*> matching;
-  for (const ItemStruct& item : g_items) {
-    const std::string* type = FindFirstField(item, "type");
-    if (type != nullptr && MatchesItemTypeFilter(choice, *type)) matching.push_back(&item.name);
+  for (size_t i = 0; i < types.size(); ++i) {
+    if (i + kAhead < types.size() && types[i + kAhead] != nullptr) PrefetchForRead(types[i + kAhead]->data());
+    if (types[i] != nullptr && MatchesItemTypeFilter(choice, *types[i])) matching.push_back(&g_items[i].name);
   }
   ReplaceEntries(m_itemList, matching);
 }

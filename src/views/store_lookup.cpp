@@ -21,13 +21,6 @@ const ItemStruct* FindFirstLuckyBag(std::string_view name) {
   return nullptr;
 }
 
-const std::string* FindFirstField(const PlayerStruct& record, std::string_view key) {
-  for (const auto& [fieldKey, value] : record.fields) {
-    if (fieldKey == key) return &value;
-  }
-  return nullptr;
-}
-
 int DropTablePosition(std::map<int32_t, DropTable>::const_iterator table) {
   return static_cast<int>(std::distance(g_dropTables.cbegin(), table));
 }

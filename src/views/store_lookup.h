@@ -15,8 +15,14 @@ const PlayerStruct* FindFirstCharacter(std::string_view name, size_t* position =
 // The first lucky bag named `name`; null when there is none.
 const ItemStruct* FindFirstLuckyBag(std::string_view name);
 
-// The value of the first field whose key is exactly `key`; null when there is none.
-const std::string* FindFirstField(const PlayerStruct& record, std::string_view key);
+// The value of the first field whose key is exactly `key`; null when there is none. Inline: the
+// item filter runs it over every item, and with a literal key it compiles to a few compares.
+inline const std::string* FindFirstField(const PlayerStruct& record, std::string_view key) {
+  for (const auto& [fieldKey, value] : record.fields) {
+    if (fieldKey == key) return &value;
+  }
+  return nullptr;
+}
 
 // The table's position in g_dropTables, which is also its entry's position in list 1000.
 int DropTablePosition(std::map<int32_t, DropTable>::const_iterator table);
