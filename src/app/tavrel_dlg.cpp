@@ -3,18 +3,9 @@
 #include "app/about_dlg.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
+#include "views/item_type_filter.h"
 
 using tavrel::GbkText;
-
-namespace {
-
-// The item-type filter's choices; the index is what the filter reads.
-constexpr const char* kTypeFilterEntries[] = {
-    "短兵", "长兵", "弓",   "重兵", "双手", "投掷",      "-----", "头盔", "铠甲", "鞋",
-    "内衣", "护腕", "披风", "首饰/装扮", "小盾", "大盾", "坐骑", "-----", "物品",
-};
-
-}  // namespace
 
 bool g_loadingAll = false;
 bool g_loadingDrops = false;
@@ -83,7 +74,7 @@ BOOL CTavrelDlg::OnInitDialog() {
   m_basicInfo.InsertColumn(1, GbkText("值"), LVCFMT_LEFT, 130);
   m_basicInfo.SetExtendedStyle(m_basicInfo.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
 
-  for (const char* entry : kTypeFilterEntries) m_typeFilter.AddString(GbkText(entry));
+  for (const std::string& entry : ItemTypeFilterChoices()) m_typeFilter.AddString(entry);
   m_typeFilter.SetCurSel(0);
   return TRUE;
 }

@@ -43,12 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{18, "ItemTypeItem", false}, FilterCase{-1, "itemTypeItem", false},
         FilterCase{19, "itemTypeItem", false}));
 
-TEST(ItemTypeFilter, ChoicesLineUpWithTheListShownAtStartUp) {
+TEST(ItemTypeFilter, StartUpListHoldsTheNineteenChoicesWithTheFirstSelected) {
   CTavrelDlg dlg;
   dlg.CreateHeadless();
-  EXPECT_EQ(dlg.m_typeFilter.Entries(), ItemTypeFilterChoices());
-  ASSERT_EQ(ItemTypeFilterChoices().size(), 19u);
-  EXPECT_EQ(ItemTypeFilterChoices()[18], Gbk("物品"));
+  const char* expected[] = {"短兵", "长兵", "弓",   "重兵", "双手",      "投掷", "-----", "头盔", "铠甲", "鞋",
+                            "内衣", "护腕", "披风", "首饰/装扮", "小盾", "大盾", "坐骑",  "-----", "物品"};
+  ASSERT_EQ(dlg.m_typeFilter.GetCount(), 19);
+  for (int i = 0; i < 19; ++i) EXPECT_EQ(Utf8(dlg.m_typeFilter.GetLBText(i)), expected[i]) << i;
+  EXPECT_EQ(dlg.m_typeFilter.GetCurSel(), 0);
 }
 
 }  // namespace
