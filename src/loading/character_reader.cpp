@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "loading/entry_list.h"
 #include "loading/line_rules.h"
 #include "loading/readers.h"
 #include "store/records.h"
@@ -20,27 +21,39 @@ constexpr std::string_view kNameKeys[] = {
 
 bool IsNameKey(std::string_view key) { return std::ranges::find(kNameKeys, key) != std::end(kNameKeys); }
 
-void AddCharacterEntry(std::string& key, std::string& value, PlayerStruct& character) {
-  if (IsNameKey(key)) value = ToSimplifiedGbk(value);
-  if (key == "office") value = LookupOfficeName(value);
-  if (key == "code") {
-    character.name = ToSimplifiedGbk(value);
-    character.fields.emplace_back(std::move(key), std::move(value));
-    character.fields.emplace_back("code_gb2312", character.name);
+// The character being read: its entries, its name so far and its header's line (0: none open).
+struct OpenCharacter {
+  EntryList entries;
+  std::string name;
+  int32_t line = 0;
+};
+
+void AddCharacterEntry(std::string_view key, std::string_view value, OpenCharacter& open) {
+  EntryList::Entry& entry = open.entries.Add(key);
+  if (IsNameKey(key)) {
+    ToSimplifiedGbk(value, entry.second);
     return;
   }
-  if (key == "drop") {
+  entry.second.assign(value);
+  if (key == "office") {
+    entry.second = LookupOfficeName(entry.second);
+  } else if (key == "code") {
+    ToSimplifiedGbk(value, open.name);
+    open.entries.Add("code_gb2312", open.name);
+  } else if (key == "drop") {
     const int32_t dropId = ReadDecimal(value);
-    if (dropId > 0) g_dropOwners[dropId].insert(character.name);
+    if (dropId > 0) g_dropOwners[dropId].insert(open.name);
   }
-  character.fields.emplace_back(std::move(key), std::move(value));
 }
 
-// A copy is stored, sized to the record: that keeps the store compact, and the scratch record
-// keeps its storage for the next block.
-void StoreCharacter(PlayerStruct& character) {
-  g_players.push_back(character);
-  character.Clear();
+// The stored record is built once, from the open character's entries, sized to the record.
+void StoreCharacter(OpenCharacter& open) {
+  PlayerStruct& character = g_players.emplace_back();
+  character.name = std::string(open.name);
+  character.line = open.line;
+  open.entries.CopyTo(character.fields);
+  open.entries.Clear();
+  open.name.clear();
 }
 
 }  // namespace
@@ -54,16 +67,16 @@ bool ReadCharacterFile() {
 
   SectionedFile file("data/Players.txt", "[character]");
   if (!file.IsOpen()) return false;
-  PlayerStruct character;
+  OpenCharacter open;
   SectionedFile::Line kind;
   while (file.Next(kind)) {
     if (kind == SectionedFile::Line::Entry) {
-      AddCharacterEntry(file.Key(), file.Value(), character);
+      AddCharacterEntry(file.Key(), file.Value(), open);
       continue;
     }
-    if (character.line != 0) StoreCharacter(character);
-    character.line = file.LineNumber();
+    if (open.line != 0) StoreCharacter(open);
+    open.line = file.LineNumber();
   }
-  if (character.line != 0) StoreCharacter(character);
+  if (open.line != 0) StoreCharacter(open);
   return true;
 }

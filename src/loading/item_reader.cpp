@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "loading/entry_list.h"
 #include "loading/line_rules.h"
 #include "loading/readers.h"
 #include "store/records.h"
@@ -16,42 +17,56 @@ enum class ItemPass { LuckyBags, AllItems };
 
 constexpr std::string_view kLuckyBagType = "itemTypeLetto";
 
-// The item being read and whether it has shown itself to be a lucky bag so far.
+// The item being read: its entries, name, header line (0: none open), drop id, and whether it has
+// shown itself to be a lucky bag so far.
 struct OpenItem {
-  ItemStruct item;
+  EntryList entries;
+  std::string name;
+  int32_t line = 0;
+  int32_t dropId = 0;
   bool luckyBag = false;
 };
 
-void AddItemEntry(ItemPass pass, std::string& key, std::string& value, OpenItem& open) {
-  ItemStruct& item = open.item;
-  if (key == "type" && value.find(kLuckyBagType) != std::string::npos) open.luckyBag = true;
+void AddItemEntry(ItemPass pass, std::string_view key, std::string_view value, OpenItem& open) {
+  if (key == "type" && value.find(kLuckyBagType) != std::string_view::npos) open.luckyBag = true;
   if (key == "use_magic_id" && open.luckyBag) {
     const int32_t dropId = ReadDecimal(value);
-    if (dropId > 0) item.dropId = dropId;
+    if (dropId > 0) open.dropId = dropId;
+  }
+  EntryList::Entry& entry = open.entries.Add(key);
+  if (pass == ItemPass::AllItems) {
+    ToSimplifiedGbk(value, entry.second);
+  } else {
+    entry.second.assign(value);
   }
   if (key == "code") {
-    item.name = ToSimplifiedGbk(value);
-    item.fields.emplace_back(std::move(key), pass == ItemPass::AllItems ? item.name : std::move(value));
-    item.fields.emplace_back("code_gb2312", item.name);
-    return;
+    ToSimplifiedGbk(value, open.name);
+    open.entries.Add("code_gb2312", open.name);
   }
-  if (pass == ItemPass::AllItems) value = ToSimplifiedGbk(value);
-  item.fields.emplace_back(std::move(key), std::move(value));
 }
 
-// Copies are stored, sized to the record; the scratch record keeps its storage for the next item.
+// The record to store, built once from the open item and sized to it.
+void BuildItem(const OpenItem& open, ItemStruct& item) {
+  item.name = std::string(open.name);
+  item.line = open.line;
+  item.dropId = open.dropId;
+  open.entries.CopyTo(item.fields);
+}
+
 void StoreItem(ItemPass pass, OpenItem& open) {
-  ItemStruct& item = open.item;
   if (pass == ItemPass::LuckyBags) {
     if (open.luckyBag) {
-      g_luckyBagsByDrop[item.dropId].insert(item.name);
-      g_luckyBags.push_back(item);
+      g_luckyBagsByDrop[open.dropId].insert(open.name);
+      BuildItem(open, g_luckyBags.emplace_back());
     }
   } else {
+    const ItemStruct& item = g_items.emplace_back();
+    BuildItem(open, g_items.back());
     g_itemsByName.try_emplace(item.name, item);  // the first item of a name stays
-    g_items.push_back(item);
   }
-  item.Clear();
+  open.entries.Clear();
+  open.name.clear();
+  open.dropId = 0;
   open.luckyBag = false;
 }
 
@@ -65,10 +80,10 @@ bool ReadItemFile(const char* path, ItemPass pass) {
       AddItemEntry(pass, file.Key(), file.Value(), open);
       continue;
     }
-    if (open.item.line != 0) StoreItem(pass, open);
-    open.item.line = file.LineNumber();
+    if (open.line != 0) StoreItem(pass, open);
+    open.line = file.LineNumber();
   }
-  if (open.item.line != 0) StoreItem(pass, open);
+  if (open.line != 0) StoreItem(pass, open);
   return true;
 }
 

@@ -8,6 +8,25 @@
 
 std::string ToSimplifiedGbk(std::string_view big5) { return tavrel::Big5ToSimplifiedGbk(big5); }
 
+namespace {
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ToSimplifiedGbk(std::string_view big5, std::string& out) {
+  if (IsAscii(big5)) {
+    out.assign(big5);  // ASCII converts to itself
+    return;
+  }
+  out = tavrel::Big5ToSimplifiedGbk(big5);
+}
+
 bool IsBlank(char c) {
   switch (c) {
     case ' ': case '\n': case '\r': case '\t': case '\a': case '\b': case '\f': case '\v':

@@ -7,6 +7,8 @@
 
 // Big5 text to its simplified Chinese form in GBK. Never fails; unconvertible bytes become '?'.
 std::string ToSimplifiedGbk(std::string_view big5);
+// The same conversion into `out`, reusing its storage; pure ASCII text is copied as it is.
+void ToSimplifiedGbk(std::string_view big5, std::string& out);
 
 // The eight blank characters: space, LF, CR, TAB, BEL, BS, FF, VT.
 bool IsBlank(char c);

@@ -1,0 +1,43 @@
+#pragma once
+// The `key = value` entries of the block a reader has open. The list keeps its strings from one
+// block to the next and assigns new text into them, so reading a block allocates nothing once the
+// list has grown to the file's longest block; each stored record then gets its own exact-size copy,
+// the one construction of each string that the store keeps.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class EntryList {
+ public:
+  using Entry = std::pair<std::string, std::string>;
+
+  // Forgets the entries; their strings keep their storage for the next block.
+  void Clear() { used_ = 0; }
+
+  // Appends an entry with the key `key` and an empty value, which the caller fills in place.
+  Entry& Add(std::string_view key) {
+    if (used_ == entries_.size()) entries_.emplace_back();
+    Entry& entry = entries_[used_++];
+    entry.first.assign(key);
+    entry.second.clear();
+    return entry;
+  }
+
+  Entry& Add(std::string_view key, std::string_view value) {
+    Entry& entry = Add(key);
+    entry.second.assign(value);
+    return entry;
+  }
+
+  // `fields` (empty) becomes a copy of the entries, with room for exactly these.
+  void CopyTo(std::vector<Entry>& fields) const {
+    fields.reserve(used_);
+    for (size_t i = 0; i < used_; ++i) fields.emplace_back(entries_[i].first, entries_[i].second);
+  }
+
+ private:
+  std::vector<Entry> entries_;
+  size_t used_ = 0;
+};
