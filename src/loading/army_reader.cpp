@@ -1,6 +1,7 @@
 // data/army.txt: [army] blocks whose `list` names characters and whose `map` gives the map they
 // stand on. Every named character is filed under every map of its block.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "loading/line_rules.h"
@@ -11,16 +12,29 @@
 
 namespace {
 
-void ApplyArmyEntry(const std::string& key, const std::string& value, std::vector<std::string>& pieces,
-                    ItemStruct& army) {
+// Splits values at "," with SplitString, which wants a zero-terminated text; both the text and the
+// pieces keep their storage from one value to the next.
+class ValueSplitter {
+ public:
+  const std::vector<std::string>& Split(std::string_view value) {
+    text_.assign(value);
+    SplitString(text_.c_str(), pieces_, ",");
+    return pieces_;
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::string> pieces_;
+};
+
+void ApplyArmyEntry(std::string_view key, std::string_view value, ValueSplitter& splitter, ItemStruct& army) {
   if (key == "list") {
-    SplitString(value.c_str(), pieces, ",");
-    for (const std::string& name : pieces) {
+    for (const std::string& name : splitter.Split(value)) {
       if (!name.empty()) army.names.insert(ToSimplifiedGbk(name));
     }
   } else if (key == "map") {
-    SplitString(value.c_str(), pieces, ",");
-    if (!pieces[0].empty()) army.mapIds.insert(ReadDecimal(pieces[0]));  // only the first counts
+    const std::string& first = splitter.Split(value)[0];
+    if (!first.empty()) army.mapIds.insert(ReadDecimal(first));  // only the first counts
   }
 }
 
@@ -38,11 +52,11 @@ void ReadArmyFile() {
   SectionedFile file("data/army.txt", "[army]");
   if (!file.IsOpen()) return;
   ItemStruct army;
-  std::vector<std::string> pieces;
+  ValueSplitter splitter;
   SectionedFile::Line kind;
   while (file.Next(kind)) {
     if (kind == SectionedFile::Line::Entry) {
-      ApplyArmyEntry(file.Key(), file.Value(), pieces, army);
+      ApplyArmyEntry(file.Key(), file.Value(), splitter, army);
       continue;
     }
     if (army.line != 0) CommitArmy(army);

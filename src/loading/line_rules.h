@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "loading/line_reader.h"
 
 // The text before the line's first "//", trimmed at both ends.
 std::string_view CutComment(std::string_view line);
+
+// The `key = value` split of a key line, as SplitString(line, pieces, "=") gives it: the line is cut
+// at its first ';' or '#'; `key` is the trimmed text before the first "=", `value` the trimmed text
+// between it and the next "=" (or the cut). False, with `key` and `value` untouched, when the cut
+// line has no "=". The views point into `line`.
+bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_view& value);
 
 // A sectioned game file: blocks that each start with a header line (such as "[character]") and go
 // on with `key = value` lines.
@@ -32,15 +37,16 @@ class SectionedFile {
   bool Next(Line& kind);
 
   int32_t LineNumber() const { return lineNumber_; }
-  // The key and value of the current entry; the caller may move them out.
-  std::string& Key() { return pieces_[0]; }
-  std::string& Value() { return pieces_[1]; }
+  // The key and value of the current entry, valid until the next call of Next.
+  std::string_view Key() const { return key_; }
+  std::string_view Value() const { return value_; }
 
  private:
   LineReader reader_;
   std::string header_;
   std::string line_;
-  std::vector<std::string> pieces_;
+  std::string_view key_;
+  std::string_view value_;
   int32_t lineNumber_ = 0;
   bool headerSeen_ = false;
 };
