@@ -1,5 +1,6 @@
 // data/DROPITEM.TXT: one drop table per line, "drop = id, name, probability, name, probability...".
 #include <iostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,15 @@ const char* DropList(const std::string& line) {
 }
 
 // Pieces 1, 3, 5... are names, 2, 4, 6... the probability of the name before; a last name
-// without a probability makes no entry.
-void FillEntries(const std::vector<std::string>& pieces, DropTable& table) {
+// without a probability makes no entry. `name` is scratch storage for the converted names.
+void FillEntries(const std::vector<std::string>& pieces, DropTable& table, std::string& name) {
+  table.entries.reserve((pieces.size() - 1) / 2);
   for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
-    DropEntry entry{LowerAsciiGbk(ToSimplifiedGbk(pieces[i])), ReadDecimal(pieces[i + 1])};
-    g_itemDropIds[entry.name].insert(table.id);
-    table.entries.push_back(std::move(entry));
+    ToSimplifiedGbk(pieces[i], name);
+    LowerAsciiGbkInPlace(name);
+    std::set<int32_t>& ids = g_itemDropIds[name];
+    ids.insert(ids.end(), table.id);  // ids mostly come in ascending order
+    table.entries.push_back(DropEntry{std::string(name), ReadDecimal(pieces[i + 1])});
   }
 }
 
@@ -50,6 +54,7 @@ bool ReadDropTableFile() {
   if (!reader.IsOpen()) return false;
   std::string line;
   std::vector<std::string> pieces;
+  std::string name;
   int32_t lineNumber = 0;
   while (reader.Next(line)) {
     ++lineNumber;
@@ -59,15 +64,17 @@ bool ReadDropTableFile() {
     const int32_t id = ReadDecimal(pieces[0]);
     // A repeated id is reported and its line dropped whole, index entries included, so the index
     // never names a table that lacks the item.
-    auto [slot, isNew] = g_dropTables.try_emplace(id);
-    if (!isNew) {
+    // Ids mostly come in ascending order: the end is the likely place.
+    const size_t tableCount = g_dropTables.size();
+    const auto slot = g_dropTables.try_emplace(g_dropTables.end(), id);
+    if (g_dropTables.size() == tableCount) {
       ReportDuplicate(id);
       continue;
     }
     DropTable& table = slot->second;
     table.id = id;
     table.line = lineNumber;
-    FillEntries(pieces, table);
+    FillEntries(pieces, table, name);
   }
   return true;
 }

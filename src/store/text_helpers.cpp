@@ -129,13 +129,17 @@ int32_t ReadDecimal(std::string_view text) {
 
 std::string LowerAsciiGbk(std::string_view gbk) {
   std::string out(gbk);
-  for (size_t i = 0; i < out.size(); ++i) {
-    unsigned char b = static_cast<unsigned char>(out[i]);
-    if (b >= 0x81 && b <= 0xFE && i + 1 < out.size()) {
+  LowerAsciiGbkInPlace(out);
+  return out;
+}
+
+void LowerAsciiGbkInPlace(std::string& gbk) {
+  for (size_t i = 0; i < gbk.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(gbk[i]);
+    if (b >= 0x81 && b <= 0xFE && i + 1 < gbk.size()) {
       ++i;  // skip the second byte of a double-byte character
     } else if (b >= 'A' && b <= 'Z') {
-      out[i] = static_cast<char>(b - 'A' + 'a');
+      gbk[i] = static_cast<char>(b - 'A' + 'a');
     }
   }
-  return out;
 }

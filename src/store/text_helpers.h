@@ -30,3 +30,4 @@ int32_t ReadDecimal(std::string_view text);
 
 // ASCII capitals A-Z lowered; both bytes of a double-byte GBK character are left alone.
 std::string LowerAsciiGbk(std::string_view gbk);
+void LowerAsciiGbkInPlace(std::string& gbk);
