@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "loading/entry_list.h"
+#include "loading/item_name_index.h"
 #include "loading/line_rules.h"
 #include "loading/readers.h"
 #include "store/records.h"
@@ -60,9 +61,7 @@ void StoreItem(ItemPass pass, OpenItem& open) {
       BuildItem(open, g_luckyBags.emplace_back());
     }
   } else {
-    const ItemStruct& item = g_items.emplace_back();
-    BuildItem(open, g_items.back());
-    g_itemsByName.try_emplace(item.name, item);  // the first item of a name stays
+    BuildItem(open, g_items.emplace_back());  // filed by name at the end of the pass
   }
   open.entries.Clear();
   open.name.clear();
@@ -87,10 +86,13 @@ bool ReadItemFile(const char* path, ItemPass pass) {
   return true;
 }
 
-// data/item2.txt is read only after data/item.txt could be read.
+// data/item2.txt is read only after data/item.txt could be read. Pass 2 then files the items it
+// read under their names, the first item of a name staying.
 bool ReadItemFiles(ItemPass pass) {
+  const size_t first = g_items.size();
   if (!ReadItemFile("data/item.txt", pass)) return false;
   ReadItemFile("data/item2.txt", pass);
+  if (pass == ItemPass::AllItems) IndexItemsByName(first);
   return true;
 }
 
