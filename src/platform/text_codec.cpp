@@ -178,8 +178,14 @@ void WalkBig5(std::string_view text, PairFn&& pair, SingleFn&& single) {
 }  // namespace
 
 std::string Big5ToSimplifiedGbk(std::string_view big5) {
-  const Big5Table& table = Table();
   std::string out;
+  Big5ToSimplifiedGbk(big5, out);
+  return out;
+}
+
+void Big5ToSimplifiedGbk(std::string_view big5, std::string& out) {
+  const Big5Table& table = Table();
+  out.clear();
   out.reserve(big5.size());
   const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
   const size_t n = big5.size();
@@ -199,7 +205,6 @@ std::string Big5ToSimplifiedGbk(std::string_view big5) {
       ++i;
     }
   }
-  return out;
 }
 
 std::string Big5ToSimplifiedGbkReference(std::string_view big5) {

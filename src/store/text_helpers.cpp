@@ -24,7 +24,7 @@ void ToSimplifiedGbk(std::string_view big5, std::string& out) {
     out.assign(big5);  // ASCII converts to itself
     return;
   }
-  out = tavrel::Big5ToSimplifiedGbk(big5);
+  tavrel::Big5ToSimplifiedGbk(big5, out);
 }
 
 bool IsBlank(char c) {

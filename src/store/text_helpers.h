@@ -8,6 +8,7 @@
 // Big5 text to its simplified Chinese form in GBK. Never fails; unconvertible bytes become '?'.
 std::string ToSimplifiedGbk(std::string_view big5);
 // The same conversion into `out`, reusing its storage; pure ASCII text is copied as it is.
+// `big5` must not point into `out`.
 void ToSimplifiedGbk(std::string_view big5, std::string& out);
 
 // The eight blank characters: space, LF, CR, TAB, BEL, BS, FF, VT.

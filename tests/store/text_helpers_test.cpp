@@ -146,8 +146,20 @@ TEST(ToSimplifiedGbk, ConvertsBig5NamesAndKeepsAscii) {
       {"plain", "plain"},
       {"", ""},
   };
+  // The variant that writes into a string replaces whatever the string held before.
+  std::string reused = "a longer text left over from the value before";
   for (const Case& c : cases) {
     EXPECT_EQ(ToSimplifiedGbk(tavrel::Utf8ToBig5(c.traditional)), Gbk(c.simplified)) << c.traditional;
+    ToSimplifiedGbk(tavrel::Utf8ToBig5(c.traditional), reused);
+    EXPECT_EQ(reused, Gbk(c.simplified)) << c.traditional;
+  }
+}
+
+TEST(LowerAsciiGbkInPlace, LowersLikeLowerAsciiGbk) {
+  for (const std::string& text : {Gbk("HP药水ABC"), std::string("\x81\x41Z"), std::string("Z\x81"), std::string()}) {
+    std::string lowered = text;
+    LowerAsciiGbkInPlace(lowered);
+    EXPECT_EQ(lowered, LowerAsciiGbk(text));
   }
 }
 
