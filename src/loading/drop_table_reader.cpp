@@ -1,4 +1,5 @@
 // data/DROPITEM.TXT: one drop table per line, "drop = id, name, probability, name, probability...".
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <string>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "loading/line_reader.h"
+#include "loading/name_key.h"
 #include "loading/readers.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
@@ -29,15 +31,30 @@ const char* DropList(const std::string& line) {
 }
 
 // Pieces 1, 3, 5... are names, 2, 4, 6... the probability of the name before; a last name
-// without a probability makes no entry. `name` is scratch storage for the converted names.
-void FillEntries(const std::vector<std::string>& pieces, DropTable& table, std::string& name) {
+// without a probability makes no entry. `name` is scratch storage for the converted names; each
+// entry's name goes into `names` with the table's id, for the index.
+void FillEntries(const std::vector<std::string>& pieces, DropTable& table, std::string& name,
+                 std::vector<NameKey>& names) {
   table.entries.reserve((pieces.size() - 1) / 2);
   for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
     ToSimplifiedGbk(pieces[i], name);
     LowerAsciiGbkInPlace(name);
-    std::set<int32_t>& ids = g_itemDropIds[name];
-    ids.insert(ids.end(), table.id);  // ids mostly come in ascending order
     table.entries.push_back(DropEntry{std::string(name), ReadDecimal(pieces[i + 1])});
+  }
+  // The entries are complete and sized: their names stay where they are.
+  for (const DropEntry& entry : table.entries) names.push_back(NameKey::Of(entry.name, table.id));
+}
+
+// Files the ids under the names in g_itemDropIds, the names sorted so that each new one goes in at
+// the map's end, and each name's ids ascending.
+void IndexDropNames(std::vector<NameKey>& names) {
+  std::sort(names.begin(), names.end());
+  std::set<int32_t>* ids = nullptr;
+  for (size_t k = 0; k < names.size(); ++k) {
+    if (k == 0 || !names[k].SameName(names[k - 1])) {
+      ids = &g_itemDropIds.try_emplace(g_itemDropIds.end(), std::string(names[k].name))->second;
+    }
+    ids->insert(ids->end(), static_cast<int32_t>(names[k].tag));
   }
 }
 
@@ -55,6 +72,10 @@ bool ReadDropTableFile() {
   std::string line;
   std::vector<std::string> pieces;
   std::string name;
+  // Kept from one load to the next: freeing it at the top of the heap would hand the heap's free
+  // top back to the system, to be faulted in again by the next load.
+  static std::vector<NameKey> names;
+  names.clear();
   int32_t lineNumber = 0;
   while (reader.Next(line)) {
     ++lineNumber;
@@ -63,8 +84,7 @@ bool ReadDropTableFile() {
     SplitString(list, pieces, ",");
     const int32_t id = ReadDecimal(pieces[0]);
     // A repeated id is reported and its line dropped whole, index entries included, so the index
-    // never names a table that lacks the item.
-    // Ids mostly come in ascending order: the end is the likely place.
+    // never names a table that lacks the item. Ids mostly ascend: the end is the likely place.
     const size_t tableCount = g_dropTables.size();
     const auto slot = g_dropTables.try_emplace(g_dropTables.end(), id);
     if (g_dropTables.size() == tableCount) {
@@ -74,7 +94,8 @@ bool ReadDropTableFile() {
     DropTable& table = slot->second;
     table.id = id;
     table.line = lineNumber;
-    FillEntries(pieces, table, name);
+    FillEntries(pieces, table, name, names);
   }
+  IndexDropNames(names);
   return true;
 }
