@@ -60,3 +60,26 @@ bool LineReader::Next(std::string& line) {
     return true;
   }
 }
+
+bool LineReader::Next(std::string_view& line) {
+  if (file_ == nullptr) return false;
+  if (position_ < size_) {
+    // Most lines end with LF or CRLF inside the block and hold no other CR and no NUL: those are
+    // shown where they are.
+    const char* start = buffer_ + position_;
+    const void* lf = std::memchr(start, '\n', size_ - position_);
+    if (lf != nullptr) {
+      size_t length = static_cast<size_t>(static_cast<const char*>(lf) - start);
+      const size_t lineEnd = length + 1;
+      if (length > 0 && start[length - 1] == '\r') --length;
+      if (std::memchr(start, '\r', length) == nullptr && std::memchr(start, '\0', length) == nullptr) {
+        line = std::string_view(start, length);
+        position_ += lineEnd;
+        return true;
+      }
+    }
+  }
+  if (!Next(held_)) return false;
+  line = held_;
+  return true;
+}

@@ -5,6 +5,7 @@
 // even without a line end; a final line end does not start an empty extra line.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 class LineReader {
  public:
@@ -19,6 +20,10 @@ class LineReader {
   // The next line without its line end; false at the end of the file.
   bool Next(std::string& line);
 
+  // The same line as a view, valid until the next call: into the reader's block where the line
+  // and its line end lie in it whole, else into a string the reader holds.
+  bool Next(std::string_view& line);
+
  private:
   bool Fill();
 
@@ -27,4 +32,5 @@ class LineReader {
   size_t position_ = 0;
   size_t size_ = 0;
   bool endOfFile_ = false;
+  std::string held_;  // a line that Next(std::string_view&) could not show in place
 };

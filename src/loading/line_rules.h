@@ -44,7 +44,7 @@ class SectionedFile {
  private:
   LineReader reader_;
   std::string header_;
-  std::string line_;
+  std::string_view line_;
   std::string_view key_;
   std::string_view value_;
   int32_t lineNumber_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/fixture.h"
@@ -19,6 +20,13 @@ Lines ReadAll(const tavrel::test::DataFolder& folder, const std::string& bytes) 
   std::string line;
   while (reader.Next(line)) lines.push_back(line);
   EXPECT_FALSE(reader.Next(line));  // stays at the end
+  // Read as views, the lines are the same.
+  LineReader viewReader("data/lines.txt");
+  Lines viewed;
+  std::string_view view;
+  while (viewReader.Next(view)) viewed.emplace_back(view);
+  EXPECT_FALSE(viewReader.Next(view));
+  EXPECT_EQ(viewed, lines);
   return lines;
 }
 
@@ -40,6 +48,8 @@ TEST(LineReader, LineEndsAndNulBytes) {
       {"\n\r", {"", ""}},
       {std::string("ab\0cd\nef", 8), {"ab", "ef"}},
       {std::string("\0\n\0", 3), {"", ""}},
+      {"a\r\r\nb\rc\r\n\r\n", {"a", "", "b", "c", ""}},
+      {std::string("a\r\0\nb", 5), {"a", "", "b"}},
   };
   tavrel::test::DataFolder folder;
   for (const Case& c : cases) EXPECT_EQ(ReadAll(folder, c.bytes), c.expected);
