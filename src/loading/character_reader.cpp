@@ -1,6 +1,4 @@
 // data/Players.txt: one [character] block per character, into g_players and g_dropOwners.
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -13,13 +11,29 @@
 
 namespace {
 
-// Keys whose value is a name, stored in simplified GBK.
-constexpr std::string_view kNameKeys[] = {
-    "special_attack", "equip_weapon", "equip_horse", "equip_shield", "boss_soul_item",
-    "call_sol1",      "call_sol2",    "call_sol3",   "call_sol4",    "call_sol5",
+// Keys the reader treats specially; every other key is stored with its value as read.
+enum class KeyKind { Other, Name, Office, Code, Drop };
+
+struct SpecialKey {
+  std::string_view key;
+  KeyKind kind;
 };
 
-bool IsNameKey(std::string_view key) { return std::ranges::find(kNameKeys, key) != std::end(kNameKeys); }
+constexpr SpecialKey kSpecialKeys[] = {
+    {"special_attack", KeyKind::Name}, {"equip_weapon", KeyKind::Name}, {"equip_horse", KeyKind::Name},
+    {"equip_shield", KeyKind::Name},   {"boss_soul_item", KeyKind::Name}, {"call_sol1", KeyKind::Name},
+    {"call_sol2", KeyKind::Name},      {"call_sol3", KeyKind::Name},    {"call_sol4", KeyKind::Name},
+    {"call_sol5", KeyKind::Name},      {"office", KeyKind::Office},     {"code", KeyKind::Code},
+    {"drop", KeyKind::Drop},
+};
+
+// Every line of the file asks this: the length and the last letter rule out most keys at once.
+KeyKind KindOf(std::string_view key) {
+  for (const SpecialKey& special : kSpecialKeys) {
+    if (special.key.size() == key.size() && special.key.back() == key.back() && special.key == key) return special.kind;
+  }
+  return KeyKind::Other;
+}
 
 // The character being read: its entries, its name so far and its header's line (0: none open).
 struct OpenCharacter {
@@ -30,19 +44,28 @@ struct OpenCharacter {
 
 void AddCharacterEntry(std::string_view key, std::string_view value, OpenCharacter& open) {
   EntryList::Entry& entry = open.entries.Add(key);
-  if (IsNameKey(key)) {
-    ToSimplifiedGbk(value, entry.second);
-    return;
-  }
-  entry.second.assign(value);
-  if (key == "office") {
-    entry.second = LookupOfficeName(entry.second);
-  } else if (key == "code") {
-    ToSimplifiedGbk(value, open.name);
-    open.entries.Add("code_gb2312", open.name);
-  } else if (key == "drop") {
-    const int32_t dropId = ReadDecimal(value);
-    if (dropId > 0) g_dropOwners[dropId].insert(open.name);
+  switch (KindOf(key)) {
+    case KeyKind::Name:  // a name in Big5, stored in simplified GBK
+      ToSimplifiedGbk(value, entry.second);
+      break;
+    case KeyKind::Office:
+      entry.second.assign(value);
+      entry.second = LookupOfficeName(entry.second);
+      break;
+    case KeyKind::Code:
+      entry.second.assign(value);
+      ToSimplifiedGbk(value, open.name);
+      open.entries.Add("code_gb2312", open.name);
+      break;
+    case KeyKind::Drop: {
+      entry.second.assign(value);
+      const int32_t dropId = ReadDecimal(value);
+      if (dropId > 0) g_dropOwners[dropId].insert(open.name);
+      break;
+    }
+    case KeyKind::Other:
+      entry.second.assign(value);
+      break;
   }
 }
 
