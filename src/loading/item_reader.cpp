@@ -69,6 +69,12 @@ void StoreItem(ItemPass pass, OpenItem& open) {
   open.luckyBag = false;
 }
 
+// Items (headers) the last lucky-bag pass saw: pass 2, which reads the same files right after it,
+// sizes g_items by it once instead of growing it step by step (each step a fresh, larger block
+// of memory to fault in, the old one thrown away). Only a size hint: the vector still grows as
+// needed.
+size_t g_itemsSeenByBagPass = 0;
+
 bool ReadItemFile(const char* path, ItemPass pass) {
   SectionedFile file(path, "[item]");
   if (!file.IsOpen()) return false;
@@ -81,6 +87,7 @@ bool ReadItemFile(const char* path, ItemPass pass) {
     }
     if (open.line != 0) StoreItem(pass, open);
     open.line = file.LineNumber();
+    if (pass == ItemPass::LuckyBags) ++g_itemsSeenByBagPass;
   }
   if (open.line != 0) StoreItem(pass, open);
   return true;
@@ -90,6 +97,11 @@ bool ReadItemFile(const char* path, ItemPass pass) {
 // read under their names, the first item of a name staying.
 bool ReadItemFiles(ItemPass pass) {
   const size_t first = g_items.size();
+  if (pass == ItemPass::LuckyBags) {
+    g_itemsSeenByBagPass = 0;
+  } else {
+    g_items.reserve(first + g_itemsSeenByBagPass);
+  }
   if (!ReadItemFile("data/item.txt", pass)) return false;
   ReadItemFile("data/item2.txt", pass);
   if (pass == ItemPass::AllItems) IndexItemsByName(first);
