@@ -27,23 +27,6 @@ void ToSimplifiedGbk(std::string_view big5, std::string& out) {
   tavrel::Big5ToSimplifiedGbk(big5, out);
 }
 
-bool IsBlank(char c) {
-  switch (c) {
-    case ' ': case '\n': case '\r': case '\t': case '\a': case '\b': case '\f': case '\v':
-      return true;
-    default:
-      return false;
-  }
-}
-
-std::string_view Trim(std::string_view text) {
-  size_t begin = 0;
-  while (begin < text.size() && IsBlank(text[begin])) ++begin;
-  size_t end = text.size();
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
-
 void TrimLeft(const char* source, std::string& destination) {
   if (source == nullptr) return;
   while (*source != '\0' && IsBlank(*source)) ++source;

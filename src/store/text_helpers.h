@@ -11,14 +11,26 @@ std::string ToSimplifiedGbk(std::string_view big5);
 // `big5` must not point into `out`.
 void ToSimplifiedGbk(std::string_view big5, std::string& out);
 
-// The eight blank characters: space, LF, CR, TAB, BEL, BS, FF, VT.
-bool IsBlank(char c);
+// The eight blank characters: space, LF, CR, TAB, BEL, BS, FF, VT. Inline, with one bit test:
+// every reader asks it of every byte it trims.
+inline bool IsBlank(char c) {
+  constexpr uint64_t kBlanks = (1ull << ' ') | (1ull << '\n') | (1ull << '\r') | (1ull << '\t') | (1ull << '\a') |
+                               (1ull << '\b') | (1ull << '\f') | (1ull << '\v');
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= ' ' && ((kBlanks >> byte) & 1u) != 0;
+}
 
 // `destination` becomes `source` without its leading (TrimLeft) or trailing (TrimRight) blanks.
 // `source` may point into `destination`'s own buffer; a null source leaves `destination` alone.
 void TrimLeft(const char* source, std::string& destination);
 void TrimRight(const char* source, std::string& destination);
-std::string_view Trim(std::string_view text);
+inline std::string_view Trim(std::string_view text) {
+  size_t begin = 0;
+  while (begin < text.size() && IsBlank(text[begin])) ++begin;
+  size_t end = text.size();
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
 
 // Cuts `source` at its first ';' or '#', trims it, and splits it at the one-character
 // `delimiter` into trimmed pieces, empty pieces kept. A null source gives no pieces; a null

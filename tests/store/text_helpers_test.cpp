@@ -155,6 +155,14 @@ TEST(ToSimplifiedGbk, ConvertsBig5NamesAndKeepsAscii) {
   }
 }
 
+TEST(IsBlank, ExactlyTheEightBlankBytes) {
+  const std::string blanks = " \n\r\t\a\b\f\v";
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    EXPECT_EQ(IsBlank(c), blanks.find(c) != std::string::npos) << b;
+  }
+}
+
 TEST(LowerAsciiGbkInPlace, LowersLikeLowerAsciiGbk) {
   for (const std::string& text : {Gbk("HP药水ABC"), std::string("\x81\x41Z"), std::string("Z\x81"), std::string()}) {
     std::string lowered = text;
