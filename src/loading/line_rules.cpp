@@ -1,9 +1,6 @@
 #include "loading/line_rules.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 #include "store/text_helpers.h"
 
@@ -11,35 +8,16 @@ std::string_view CutComment(std::string_view line) { return Trim(line.substr(0, 
 
 namespace {
 
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kHighBits = 0x8080808080808080ull;
-
-// Flags the bytes of `word` equal to `c` (its high bit in each such byte). The lowest flag is
-// always right; flags above a true one may be false, so only the lowest is used.
-uint64_t BytesEqual(uint64_t word, char c) {
-  const uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
-  return (x - kOnes) & ~x & kHighBits;
-}
-
 constexpr std::array<bool, 256> kSplitMarks = [] {
   std::array<bool, 256> marks{};
   marks[';'] = marks['#'] = marks['='] = true;
   return marks;
 }();
 
-// The first ';', '#' or '=' of `text` from `from` on, or its size. Eight bytes at a time: key
-// lines are read by the million.
+// The first ';', '#' or '=' of `text` from `from` on, or its size: one table look-up a byte (key
+// lines are short; a word-at-a-time search measured no faster here).
 size_t FindSplitMark(std::string_view text, size_t from) {
-  size_t i = from;
-  // The word's first byte must be its lowest for the lowest flag to be the first mark.
-  constexpr bool kWordAtATime = std::endian::native == std::endian::little;
-  for (; kWordAtATime && i + 8 <= text.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    const uint64_t marks = BytesEqual(word, ';') | BytesEqual(word, '#') | BytesEqual(word, '=');
-    if (marks != 0) return i + static_cast<size_t>(std::countr_zero(marks)) / 8;
-  }
-  for (; i < text.size(); ++i) {
+  for (size_t i = from; i < text.size(); ++i) {
     if (kSplitMarks[static_cast<unsigned char>(text[i])]) return i;
   }
   return text.size();
