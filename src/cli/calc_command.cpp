@@ -107,19 +107,27 @@ bool ApplyArgument(Dlg& dialog, const Argument& slot, const std::string& argumen
 
 void PrintJson(const CalcCommand& command, Dlg& dialog, bool wroteResults, const std::vector<std::string>& messages,
                std::ostream& out) {
-  out << "{";
+  JsonValue object = JsonValue::Object();
   if (wroteResults) {
+    // Result fields hold the calculator's plain decimal numbers.
+    auto result = [&](const ResultField& field) {
+      return JsonValue::Integer(std::stoll(dialog.ControlObject(field.controlId)->WindowText()));
+    };
     for (const ResultGroup& group : command.results) {
-      out << JsonQuote(group.jsonKey) << ": " << (group.asArray ? "[" : "");
-      for (size_t i = 0; i < group.fields.size(); ++i) {
-        out << (i > 0 ? ", " : "") << dialog.ControlObject(group.fields[i].controlId)->WindowText();
+      if (!group.asArray) {
+        object.Set(group.jsonKey, result(group.fields.front()));
+        continue;
       }
-      out << (group.asArray ? "]" : "") << ", ";
+      JsonValue values = JsonValue::Array();
+      for (const ResultField& field : group.fields) values.Append(result(field));
+      object.Set(group.jsonKey, std::move(values));
     }
   }
-  out << "\"messages\": [";
-  for (size_t i = 0; i < messages.size(); ++i) out << (i > 0 ? ", " : "") << JsonQuote(messages[i]);
-  out << "]}\n";
+  JsonValue texts = JsonValue::Array();
+  for (const std::string& message : messages) texts.Append(JsonValue::String(message));
+  object.Set("messages", std::move(texts));
+  object.Write(out);
+  out << '\n';
 }
 
 void PrintText(const CalcCommand& command, Dlg& dialog, std::ostream& out) {

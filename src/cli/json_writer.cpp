@@ -36,6 +36,12 @@ JsonValue JsonValue::String(std::string_view utf8) {
   return value;
 }
 
+JsonValue JsonValue::Integer(long long number) {
+  JsonValue value(Kind::Integer);
+  value.text_ = std::to_string(number);
+  return value;
+}
+
 JsonValue JsonValue::Array() { return JsonValue(Kind::Array); }
 JsonValue JsonValue::Object() { return JsonValue(Kind::Object); }
 
@@ -61,8 +67,13 @@ bool JsonValue::FitsOnOneLine() const {
   if (kind_ != Kind::Array) return false;
   size_t length = 2;
   for (const JsonValue& element : elements_) {
-    if (element.kind_ != Kind::String) return false;
-    length += JsonQuote(element.text_).size() + 2;
+    if (element.kind_ == Kind::Integer) {
+      length += element.text_.size() + 2;
+    } else if (element.kind_ == Kind::String) {
+      length += JsonQuote(element.text_).size() + 2;
+    } else {
+      return false;
+    }
     if (length > kOneLineLimit) return false;
   }
   return true;
@@ -71,6 +82,10 @@ bool JsonValue::FitsOnOneLine() const {
 void JsonValue::Write(std::ostream& out, int indent) const {
   if (kind_ == Kind::String) {
     out << JsonQuote(text_);
+    return;
+  }
+  if (kind_ == Kind::Integer) {
+    out << text_;
     return;
   }
   const char open = kind_ == Kind::Array ? '[' : '{';

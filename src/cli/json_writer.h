@@ -1,6 +1,6 @@
 #pragma once
-// A small JSON document model and writer for tavrel-cli's --json output: strings, arrays and
-// objects (members kept in insertion order), printed with two-space indentation; an array of
+// A small JSON document model and writer for tavrel-cli's --json output: strings, integers, arrays
+// and objects (members kept in insertion order), printed with two-space indentation; an array of
 // strings that fits on one short line is printed on one line.
 #include <ostream>
 #include <string>
@@ -10,9 +10,10 @@
 
 class JsonValue {
  public:
-  enum class Kind { String, Array, Object };
+  enum class Kind { String, Integer, Array, Object };
 
   static JsonValue String(std::string_view utf8);
+  static JsonValue Integer(long long value);
   static JsonValue Array();
   static JsonValue Object();
   static JsonValue StringArray(const std::vector<std::string>& utf8Texts);

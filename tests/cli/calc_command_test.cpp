@@ -76,18 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{{"healing", "1", "100", "", "10", "15"}, "等级参数异常！(参数为空)"}));
 
 TEST(CalcJson, Results_AreNumbersUnderTheirKeysOnly) {
-  EXPECT_EQ(RunCalc({"weapon", "100", "10"}, true).out, "{\"attack_bonus\": 59, \"messages\": []}\n");
-  EXPECT_EQ(RunCalc({"armor", "55", "16"}, true).out, "{\"defense_bonus\": 24, \"hp_bonus\": 175, \"messages\": []}\n");
+  EXPECT_EQ(RunCalc({"weapon", "100", "10"}, true).out, "{\n  \"attack_bonus\": 59,\n  \"messages\": []\n}\n");
+  EXPECT_EQ(RunCalc({"armor", "55", "16"}, true).out,
+            "{\n  \"defense_bonus\": 24,\n  \"hp_bonus\": 175,\n  \"messages\": []\n}\n");
   const CalcRun healing = RunCalc({"healing", "1", "100", "50", "10", "15"}, true);
   EXPECT_EQ(healing.status, 0);
-  EXPECT_EQ(healing.out, "{\"healing\": [614, 808, 861, 913], \"messages\": []}\n");
+  EXPECT_EQ(healing.out, "{\n  \"healing\": [614, 808, 861, 913],\n  \"messages\": []\n}\n");
   EXPECT_EQ(healing.err, "");
 }
 
 TEST(CalcJson, Message_IsListedWithoutResultsAndStatus1) {
   const CalcRun run = RunCalc({"armor", "0", "5"}, true);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "{\"messages\": [\"等级参数异常！(参数为负或者0)\"]}\n");
+  EXPECT_EQ(run.out, "{\n  \"messages\": [\"等级参数异常！(参数为负或者0)\"]\n}\n");
   EXPECT_EQ(run.err, "");
 }
 

@@ -29,6 +29,14 @@ TEST(JsonQuote, EscapesQuotesBackslashesAndControlCharacters) {
   for (const auto& c : cases) EXPECT_EQ(JsonQuote(c.text), c.quoted) << c.text;
 }
 
+TEST(JsonValue, IntegersAreWrittenBareAndShareOneLineInShortArrays) {
+  EXPECT_EQ(Written(JsonValue::Integer(-17394617436)), "-17394617436");
+  JsonValue object = JsonValue::Object();
+  object.Set("n", JsonValue::Integer(0));
+  object.Set("list", JsonValue::Array().Append(JsonValue::Integer(614)).Append(JsonValue::Integer(-1)));
+  EXPECT_EQ(Written(object), "{\n  \"n\": 0,\n  \"list\": [614, -1]\n}");
+}
+
 TEST(JsonValue, EmptyContainersAndNesting) {
   EXPECT_EQ(Written(JsonValue::Object()), "{}");
   EXPECT_EQ(Written(JsonValue::Array()), "[]");
