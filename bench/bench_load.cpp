@@ -23,40 +23,24 @@ constexpr int kWarmLoads = 3;
 constexpr int kIconvRuns = 3;
 constexpr uint64_t kMinimumBytes = 20ull * 1024 * 1024;
 
-struct Timing {
-  double wall = 0;  // seconds
-  double cpu = 0;   // seconds of processor time
-};
+using bench::Timing;
 
 // iconv over the files the load reads, in the same order and as often; the median run.
 Timing IconvTiming(const bench::DataSet& set, bool& ok) {
   std::vector<std::string> args{"-f", "CP950", "-t", "GBK"};
   for (const std::string& name : bench::FilesInLoadOrder()) args.push_back((set.root / "data" / name).string());
-  ok = true;
-  std::vector<Timing> runs;
-  for (int i = 0; i < kIconvRuns; ++i) {
-    int status = 0;
-    const double cpuBefore = bench::ChildrenCpuSeconds();
-    const double wall = bench::TimeOnce([&] { status = bench::RunProgram("/usr/bin/iconv", args); });
-    runs.push_back({wall, bench::ChildrenCpuSeconds() - cpuBefore});
-    ok = ok && status == 0;
-  }
-  std::sort(runs.begin(), runs.end(), [](const Timing& a, const Timing& b) { return a.cpu < b.cpu; });
-  return runs[runs.size() / 2];
+  return bench::MedianProgramTiming(kIconvRuns, "/usr/bin/iconv", args, false, ok);
 }
 
 // One load on the dialog, timed.
 Timing TimeLoad(CTavrelDlg& dialog) {
-  const double cpuBefore = bench::ProcessCpuSeconds();
-  const double wall = bench::TimeOnce([&] { dialog.LoadAll(); });
-  return {wall, bench::ProcessCpuSeconds() - cpuBefore};
+  return bench::TimeInProcess([&] { dialog.LoadAll(); });
 }
 
 Timing MedianLoad(CTavrelDlg& dialog, int runs) {
   std::vector<Timing> timings;
   for (int i = 0; i < runs; ++i) timings.push_back(TimeLoad(dialog));
-  std::sort(timings.begin(), timings.end(), [](const Timing& a, const Timing& b) { return a.cpu < b.cpu; });
-  return timings[timings.size() / 2];
+  return bench::MedianByCpu(std::move(timings));
 }
 
 void PrintTiming(const char* what, const Timing& timing, uint64_t bytes) {
@@ -138,13 +122,4 @@ int Run(const bench::Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  bench::Options options;
-  if (!bench::ParseOptions(argc, argv, options)) return 2;
-  try {
-    return Run(options);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "tavrel-bench-load: %s\n", error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return bench::BenchmarkMain("tavrel-bench-load", argc, argv, Run); }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -147,5 +148,41 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args,
 }
 
 double Megabytes(uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+Timing TimeInProcess(const std::function<void()>& work) {
+  const double cpuBefore = ProcessCpuSeconds();
+  const double wall = TimeOnce(work);
+  return {wall, ProcessCpuSeconds() - cpuBefore};
+}
+
+Timing MedianByCpu(std::vector<Timing> runs) {
+  std::sort(runs.begin(), runs.end(), [](const Timing& a, const Timing& b) { return a.cpu < b.cpu; });
+  return runs[runs.size() / 2];
+}
+
+Timing MedianProgramTiming(int runs, const std::string& program, const std::vector<std::string>& args, bool quiet,
+                           bool& ok) {
+  ok = true;
+  std::vector<Timing> timings;
+  for (int i = 0; i < runs; ++i) {
+    int status = 0;
+    const double cpuBefore = ChildrenCpuSeconds();
+    const double wall = TimeOnce([&] { status = RunProgram(program, args, quiet); });
+    timings.push_back({wall, ChildrenCpuSeconds() - cpuBefore});
+    ok = ok && status == 0;
+  }
+  return MedianByCpu(std::move(timings));
+}
+
+int BenchmarkMain(const char* name, int argc, char** argv, int (*run)(const Options&)) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return 2;
+  try {
+    return run(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", name, error.what());
+    return 1;
+  }
+}
 
 }  // namespace bench

@@ -54,4 +54,21 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args,
 
 double Megabytes(uint64_t bytes);
 
+struct Timing {
+  double wall = 0;  // seconds
+  double cpu = 0;   // seconds of processor time
+};
+// Runs `work` once in this process: its wall time and this process's CPU time.
+Timing TimeInProcess(const std::function<void()>& work);
+// The run with the median CPU time.
+Timing MedianByCpu(std::vector<Timing> runs);
+// Runs `program` (as RunProgram does) `runs` times: the median run by CPU time of the child.
+// `ok` becomes false when any run failed.
+Timing MedianProgramTiming(int runs, const std::string& program, const std::vector<std::string>& args, bool quiet,
+                           bool& ok);
+
+// A benchmark program's main: parses the shared options, runs `run`, reports an exception as
+// "NAME: what" on stderr with status 1.
+int BenchmarkMain(const char* name, int argc, char** argv, int (*run)(const Options&));
+
 }  // namespace bench

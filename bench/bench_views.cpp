@@ -68,26 +68,13 @@ void TimeViews(CTavrelDlg& dialog) {
   Report("filter \"短兵\"", bench::MedianMilliseconds(kRuns, [&] { Filter(dialog, kFilterSwords); }));
 }
 
-struct Timing {
-  double wall = 0;  // seconds
-  double cpu = 0;   // seconds of processor time
-};
+using bench::Timing;
 
 // A whole tavrel-cli run that loads the set and shows the last character; the median run.
 Timing CliTiming(const bench::DataSet& set, bool& ok) {
   const std::string name = tavrel::GbkToUtf8(g_players.back().name);
-  ok = true;
-  std::vector<Timing> runs;
-  for (int i = 0; i < kCliRuns; ++i) {
-    int status = 0;
-    const double cpuBefore = bench::ChildrenCpuSeconds();
-    const double wall = bench::TimeOnce(
-        [&] { status = bench::RunProgram(TAVREL_CLI_PATH, {"--dir", set.root.string(), "character", name}, true); });
-    runs.push_back({wall, bench::ChildrenCpuSeconds() - cpuBefore});
-    ok = ok && status == 0;
-  }
-  std::sort(runs.begin(), runs.end(), [](const Timing& a, const Timing& b) { return a.cpu < b.cpu; });
-  return runs[runs.size() / 2];
+  return bench::MedianProgramTiming(kCliRuns, TAVREL_CLI_PATH, {"--dir", set.root.string(), "character", name}, true,
+                                    ok);
 }
 
 int Run(const bench::Options& options) {
@@ -99,11 +86,8 @@ int Run(const bench::Options& options) {
   SetDuplicateReportStream(nullptr);
   CTavrelDlg dialog;
   dialog.CreateHeadless();
-  dialog.OnInitDialog();
   // The first load in a fresh process, as tavrel-cli does it (conversion table included).
-  const double cpuBefore = bench::ProcessCpuSeconds();
-  const double coldWall = bench::TimeOnce([&] { dialog.LoadAll(); });
-  const Timing cold{coldWall, bench::ProcessCpuSeconds() - cpuBefore};
+  const Timing cold = bench::TimeInProcess([&] { dialog.LoadAll(); });
   const double warm = bench::MedianMilliseconds(3, [&] { dialog.LoadAll(); }) / 1000.0;
 
   std::printf("data set %s: %.1f MB, %zu characters, %zu items\n", set.root.c_str(), bench::Megabytes(set.fileBytes),
@@ -124,13 +108,4 @@ int Run(const bench::Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  bench::Options options;
-  if (!bench::ParseOptions(argc, argv, options)) return 2;
-  try {
-    return Run(options);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "tavrel-bench-views: %s\n", error.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return bench::BenchmarkMain("tavrel-bench-views", argc, argv, Run); }
