@@ -62,7 +62,7 @@ void ReportReaders() {
       {"army.txt", [] { return ReadArmyFile(), true; }},
       {"the five above, then Players.txt", [] { return ReadCharacterFile(); }},
       {"DROPITEM.TXT", [] { return ReadDropTableFile(); }},
-      {"item.txt + item2.txt, lucky bags", [] { return ReadLuckyBags(); }},
+      {"item.txt + item2.txt, lucky bags", [] { return ReadLuckyBags().has_value(); }},
       {"item.txt + item2.txt, all items", [] { return ReadItems(); }},
   };
   ClearAllContainers();
@@ -89,7 +89,7 @@ int Run(const bench::Options& options) {
   CTavrelDlg dialog;
   dialog.CreateHeadless();
   // The conversion table is built on first use; timed apart so that its one-off cost shows.
-  const double table = bench::TimeOnce([] { tavrel::Big5ToSimplifiedGbk("\xA4\x40"); });
+  const double table = bench::TimeOnce([] { tavrel::ToSimplifiedGbk("\xA4\x40"); });
   const Timing cold = TimeLoad(dialog);
   const uint64_t peak = bench::PeakResidentBytes();
   const Timing warm = MedianLoad(dialog, kWarmLoads);

@@ -12,11 +12,11 @@
 
 #include "app/tavrel_app.h"
 #include "app/tavrel_dlg.h"
-#include "platform/qt_dialog_runner.h"
-#include "platform/qt_dialog_window.h"
-#include "platform/qt_icon.h"
-#include "platform/qt_message_box.h"
-#include "platform/qt_user_actions.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/icon.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/user_actions.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 
@@ -117,9 +117,9 @@ class Tour {
   }
 
   void RunCalculator(DialogWindow& window) {
-    TypeText(window, 1017, QStringLiteral("100"));
-    TypeText(window, 1007, QStringLiteral("10"));
-    ClickButton(window, 1015);
+    TypeText(window, IDC_WEAPON_LEVEL, QStringLiteral("100"));
+    TypeText(window, IDC_WEAPON_ENHANCE, QStringLiteral("10"));
+    ClickButton(window, IDC_WEAPON_CALC);
     Picture(window, "calculator");
     window.close();
   }

@@ -7,9 +7,6 @@
 
 using tavrel::GbkText;
 
-bool g_loadingAll = false;
-bool g_loadingDrops = false;
-
 CTavrelDlg::CTavrelDlg(CWnd* parent)
     : CDialog(MainDialogTemplate(), parent), m_hIcon(LoadIconResource(IDR_MAINFRAME)) {}
 

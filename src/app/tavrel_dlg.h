@@ -7,24 +7,8 @@
 #include "calculator/equipment_up_calc_dlg.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
-
-// Control ids of the main window (template 102).
-enum MainControlId : int {
-  IDC_DROP_ID_LIST = 1000,
-  IDC_DROP_INFO = 1002,
-  IDC_STATUS_GROUP = 1003,
-  IDC_CHARACTER_LIST = 1005,
-  IDC_CHARACTER_SEARCH_EDIT = 1006,
-  IDC_CHARACTER_SEARCH = 1007,
-  IDC_ITEM_SEARCH_EDIT = 1008,
-  IDC_ITEM_SEARCH = 1009,
-  IDC_ITEM_LIST = 1010,
-  IDC_DROP_CHARACTER_LIST = 1011,
-  IDC_LUCKY_BAG_LIST = 1012,
-  IDC_FILTER = 1013,
-  IDC_BASIC_INFO = 1014,
-  IDC_TYPE_FILTER = 1019,
-};
+#include "resources/resource_ids.h"
+#include "store/records.h"
 
 // Busy flags of the load command.
 extern bool g_loadingAll;
@@ -45,22 +29,27 @@ class CTavrelDlg : public CDialog {
   HICON OnQueryDragIcon();
   void OnFormulaCalc();  // menu 32772
 
-  // Load command (loading/load_command.cpp)
+  // Load command (tavrel_dlg_load.cpp)
   void LoadAll();  // menu 32771
   void LoadDropTables();
   void ClearStore();
 
-  // Character detail (views/)
+  // Each handler resolves its selection once and shows the record it found; what to show comes
+  // from views/.
+  // Character detail (tavrel_dlg_character.cpp)
   void OnDblclkCharacterList();
   void OnDblclkDropCharacterList();
-  // Drop table view
-  void ShowDropTable(int32_t id);
+  void ShowCharacter(const PlayerStruct& character);
+  // Drop table view (tavrel_dlg_drops.cpp)
+  void ShowDropTable(int32_t id);  // an unknown id changes nothing
+  void ShowDropTable(const DropTable& table);
   void OnDblclkDropTableList();
   void OnDblclkLuckyBagList();
-  // Searches and the item detail
-  void OnSearchCharacter();
+  // Item detail (tavrel_dlg_item.cpp)
   void OnDblclkItemList();
-  void ShowItemDetail(const std::string& name);
+  void ShowItem(const ItemStruct& item);
+  // Searches and the item-type filter (tavrel_dlg_search.cpp)
+  void OnSearchCharacter();
   void OnSearchItem();
   void OnFilterItems();
 
@@ -77,5 +66,5 @@ class CTavrelDlg : public CDialog {
   CListBox m_luckyBagList;          // 1012
   CListCtrl m_basicInfo;            // 1014
   EquipmentUpCalcDlg m_calculator;
-  CComboBox m_typeFilter;           // 1019
+  CComboBox m_typeFilter;  // 1019
 };

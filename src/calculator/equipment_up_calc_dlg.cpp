@@ -21,8 +21,6 @@ void FillCombo(CComboBox& combo, const char* const (&entries)[N]) {
   combo.SetCurSel(0);
 }
 
-static_assert(EquipmentUpCalcDlg::kHealResultCount == kHealingSpellCount);
-
 void WriteNumber(CEdit& field, int64_t value) { field.SetWindowText(std::to_string(value)); }
 
 }  // namespace
@@ -31,19 +29,19 @@ EquipmentUpCalcDlg::EquipmentUpCalcDlg(CWnd* parent) : CDialogEx(CalculatorDialo
 
 void EquipmentUpCalcDlg::DoDataExchange(CDataExchange* exchange) {
   CDialogEx::DoDataExchange(exchange);
-  DDX_Control(exchange, kWeaponLevelField, m_weaponLevel);
-  DDX_Control(exchange, kWeaponEnhanceField, m_weaponEnhance);
-  DDX_Control(exchange, kWeaponAttackField, m_weaponAttack);
-  DDX_Control(exchange, kArmorLevelField, m_armorLevel);
-  DDX_Control(exchange, kArmorEnhanceField, m_armorEnhance);
-  DDX_Control(exchange, kArmorDefenseField, m_armorDefense);
-  DDX_Control(exchange, kArmorHpField, m_armorHp);
-  DDX_Control(exchange, kHealJobList, m_healJob);
-  DDX_Control(exchange, kHealSkillList, m_healSkill);
-  DDX_Control(exchange, kHealIntelligenceField, m_healIntelligence);
-  DDX_Control(exchange, kHealSpiritField, m_healSpirit);
-  DDX_Control(exchange, kHealAttackField, m_healAttack);
-  for (int i = 0; i < kHealResultCount; ++i) DDX_Control(exchange, kHealFirstResultField + i, m_healResults[i]);
+  DDX_Control(exchange, IDC_WEAPON_LEVEL, m_weaponLevel);
+  DDX_Control(exchange, IDC_WEAPON_ENHANCE, m_weaponEnhance);
+  DDX_Control(exchange, IDC_WEAPON_ATTACK, m_weaponAttack);
+  DDX_Control(exchange, IDC_ARMOR_LEVEL, m_armorLevel);
+  DDX_Control(exchange, IDC_ARMOR_ENHANCE, m_armorEnhance);
+  DDX_Control(exchange, IDC_ARMOR_DEFENSE, m_armorDefense);
+  DDX_Control(exchange, IDC_ARMOR_HP, m_armorHp);
+  DDX_Control(exchange, IDC_HEAL_JOB, m_healJob);
+  DDX_Control(exchange, IDC_HEAL_SKILL, m_healSkill);
+  DDX_Control(exchange, IDC_HEAL_INTELLIGENCE, m_healIntelligence);
+  DDX_Control(exchange, IDC_HEAL_SPIRIT, m_healSpirit);
+  DDX_Control(exchange, IDC_HEAL_ATTACK, m_healAttack);
+  for (int i = 0; i < kHealResultCount; ++i) DDX_Control(exchange, IDC_HEAL_FIRST_RESULT + i, m_healResults[i]);
 }
 
 BOOL EquipmentUpCalcDlg::OnInitDialog() {
@@ -63,9 +61,9 @@ const MessageMap& EquipmentUpCalcDlg::GetMessageMap() const {
   using K = MessageKind;
   using N = Notification;
   static const MessageMap map{
-      Route<&EquipmentUpCalcDlg::OnWeaponCalc>(K::ControlNotification, kWeaponCalcButton, N::Clicked),
-      Route<&EquipmentUpCalcDlg::OnArmorCalc>(K::ControlNotification, kArmorCalcButton, N::Clicked),
-      Route<&EquipmentUpCalcDlg::OnHealingCalc>(K::ControlNotification, kHealingCalcButton, N::Clicked),
+      Route<&EquipmentUpCalcDlg::OnWeaponCalc>(K::ControlNotification, IDC_WEAPON_CALC, N::Clicked),
+      Route<&EquipmentUpCalcDlg::OnArmorCalc>(K::ControlNotification, IDC_ARMOR_CALC, N::Clicked),
+      Route<&EquipmentUpCalcDlg::OnHealingCalc>(K::ControlNotification, IDC_HEALING_CALC, N::Clicked),
   };
   return map;
 }

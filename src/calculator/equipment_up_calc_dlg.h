@@ -1,30 +1,14 @@
 #pragma once
 // The formula calculator dialog (template 132): weapon and armor enhancement, healing spells.
+#include "calculator/formulas.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "resources/resource_ids.h"
 
 class EquipmentUpCalcDlg : public CDialogEx {
  public:
-  // The ids of template 132's controls.
-  enum ControlId : int {
-    kWeaponCalcButton = 1015,
-    kArmorCalcButton = 1016,
-    kHealingCalcButton = 1021,
-    kWeaponLevelField = 1017,
-    kWeaponEnhanceField = 1007,
-    kWeaponAttackField = 1008,
-    kArmorLevelField = 1009,
-    kArmorEnhanceField = 1010,
-    kArmorDefenseField = 1011,
-    kArmorHpField = 1012,
-    kHealJobList = 1018,
-    kHealSkillList = 1020,
-    kHealIntelligenceField = 1013,
-    kHealSpiritField = 1014,
-    kHealAttackField = 1019,
-    kHealFirstResultField = 1022,  // 1022..1025, one per spell
-  };
-  static constexpr int kHealResultCount = 4;
+  // One result field per healing spell.
+  static constexpr int kHealResultCount = kHealingSpellCount;
 
   explicit EquipmentUpCalcDlg(CWnd* parent = nullptr);
 

@@ -43,7 +43,7 @@ struct CalcCommand {
 
 std::vector<ResultField> HealingResultFields() {
   std::vector<ResultField> fields;
-  for (int i = 0; i < kHealingSpellCount; ++i) fields.push_back({kHealingSpells[i].nameUtf8, Dlg::kHealFirstResultField + i});
+  for (int i = 0; i < kHealingSpellCount; ++i) fields.push_back({kHealingSpells[i].nameUtf8, IDC_HEAL_FIRST_RESULT + i});
   return fields;
 }
 
@@ -51,21 +51,21 @@ const std::vector<CalcCommand>& Commands() {
   using K = ArgumentKind;
   static const std::vector<CalcCommand> commands{
       {"weapon",
-       {{"LEVEL", K::FieldText, Dlg::kWeaponLevelField}, {"ENH", K::FieldText, Dlg::kWeaponEnhanceField}},
-       Dlg::kWeaponCalcButton,
-       {{"attack_bonus", false, {{"攻击加持+", Dlg::kWeaponAttackField}}}}},
+       {{"LEVEL", K::FieldText, IDC_WEAPON_LEVEL}, {"ENH", K::FieldText, IDC_WEAPON_ENHANCE}},
+       IDC_WEAPON_CALC,
+       {{"attack_bonus", false, {{"攻击加持+", IDC_WEAPON_ATTACK}}}}},
       {"armor",
-       {{"LEVEL", K::FieldText, Dlg::kArmorLevelField}, {"ENH", K::FieldText, Dlg::kArmorEnhanceField}},
-       Dlg::kArmorCalcButton,
-       {{"defense_bonus", false, {{"防御+", Dlg::kArmorDefenseField}}},
-        {"hp_bonus", false, {{"HP+", Dlg::kArmorHpField}}}}},
+       {{"LEVEL", K::FieldText, IDC_ARMOR_LEVEL}, {"ENH", K::FieldText, IDC_ARMOR_ENHANCE}},
+       IDC_ARMOR_CALC,
+       {{"defense_bonus", false, {{"防御+", IDC_ARMOR_DEFENSE}}},
+        {"hp_bonus", false, {{"HP+", IDC_ARMOR_HP}}}}},
       {"healing",
-       {{"JOB", K::ListIndex, Dlg::kHealJobList},
-        {"INT", K::FieldText, Dlg::kHealIntelligenceField},
-        {"SPIRIT", K::FieldText, Dlg::kHealSpiritField},
-        {"ATTACK", K::FieldText, Dlg::kHealAttackField},
-        {"PROF", K::ListEntry, Dlg::kHealSkillList}},
-       Dlg::kHealingCalcButton,
+       {{"JOB", K::ListIndex, IDC_HEAL_JOB},
+        {"INT", K::FieldText, IDC_HEAL_INTELLIGENCE},
+        {"SPIRIT", K::FieldText, IDC_HEAL_SPIRIT},
+        {"ATTACK", K::FieldText, IDC_HEAL_ATTACK},
+        {"PROF", K::ListEntry, IDC_HEAL_SKILL}},
+       IDC_HEALING_CALC,
        {{"healing", true, HealingResultFields()}}},
   };
   return commands;

@@ -2,18 +2,18 @@
 
 #include <charconv>
 
+#include "app/messages.h"
 #include "app/tavrel_dlg.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
-#include "store/store.h"
+#include "views/item_type_filter.h"
+#include "views/store_lookup.h"
 #include "views/text_replace.h"
 
 using tavrel::GbkText;
 using tavrel::GbkToUtf8;
 
 namespace {
-
-constexpr int kFilterEntryCount = 19;  // entries of combo box 1019
 
 void Notify(CTavrelDlg& dialog, int controlId, Notification notification) {
   dialog.Dispatch(MessageKind::ControlNotification, controlId, notification);
@@ -32,7 +32,7 @@ std::optional<std::string> ShowCharacter(CTavrelDlg& dialog, const std::string& 
   const int index = dialog.m_characterList.FindStringExact(name);
   if (index == LB_ERR) {
     // The detail view's own message for a name it cannot find.
-    ShowMessageBox(FillPlaceholder(GbkText("未能找到 %s 的信息！"), name));
+    ShowMessageBox(FillPlaceholder(GbkText(kCharacterNotFoundMessage), name));
     return std::nullopt;
   }
   dialog.m_characterList.SetCurSel(index);
@@ -50,7 +50,7 @@ std::optional<std::string> ShowDropTable(CTavrelDlg& dialog, const std::string& 
 }
 
 std::optional<std::string> ShowItem(CTavrelDlg& dialog, const std::string& name) {
-  if (!g_itemsByName.contains(name)) return "no item is named " + GbkToUtf8(name);
+  if (FindItem(name) == nullptr) return "no item is named " + GbkToUtf8(name);
   SelectOnlyEntry(dialog.m_itemList, name);
   Notify(dialog, IDC_ITEM_LIST, Notification::DoubleClick);
   return std::nullopt;
@@ -87,8 +87,9 @@ std::optional<std::string> CheckDropId(std::string_view word) {
 
 std::optional<std::string> CheckFilterIndex(std::string_view word) {
   const std::optional<int32_t> index = ParseWholeNumber(word);
-  if (index && *index >= 0 && *index < kFilterEntryCount) return std::nullopt;
-  return "filter: the INDEX must be a number from 0 to " + std::to_string(kFilterEntryCount - 1);
+  const int32_t count = static_cast<int32_t>(ItemTypeFilterChoices().size());
+  if (index && *index >= 0 && *index < count) return std::nullopt;
+  return "filter: the INDEX must be a number from 0 to " + std::to_string(count - 1);
 }
 
 }  // namespace

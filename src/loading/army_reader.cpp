@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "loading/line_rules.h"
+#include "loading/block_reader.h"
 #include "loading/readers.h"
+#include "platform/text_codec.h"
 #include "store/records.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
@@ -27,41 +28,44 @@ class ValueSplitter {
   std::vector<std::string> pieces_;
 };
 
-void ApplyArmyEntry(std::string_view key, std::string_view value, ValueSplitter& splitter, ItemStruct& army) {
+// One [army] block: the names of its `list` and the first map of its `map`. When the block ends,
+// every name is filed under its maps.
+class ArmyBlock {
+ public:
+  void Begin(int32_t line) {
+    army_.Clear();
+    army_.line = line;
+  }
+  void Entry(std::string_view key, std::string_view value);
+  void End();
+
+ private:
+  ItemStruct army_;
+  ValueSplitter splitter_;
+};
+
+void ArmyBlock::Entry(std::string_view key, std::string_view value) {
   if (key == "list") {
-    for (const std::string& name : splitter.Split(value)) {
-      if (!name.empty()) army.names.insert(ToSimplifiedGbk(name));
+    for (const std::string& name : splitter_.Split(value)) {
+      if (!name.empty()) army_.names.insert(tavrel::ToSimplifiedGbk(name));
     }
   } else if (key == "map") {
-    const std::string& first = splitter.Split(value)[0];
-    if (!first.empty()) army.mapIds.insert(ReadDecimal(first));  // only the first counts
+    const std::string& first = splitter_.Split(value)[0];
+    if (!first.empty()) army_.mapIds.insert(ReadDecimal(first));  // only the first counts
   }
 }
 
-void CommitArmy(const ItemStruct& army) {
-  if (army.mapIds.empty()) return;
-  for (const std::string& name : army.names) {
+void ArmyBlock::End() {
+  if (army_.mapIds.empty()) return;
+  for (const std::string& name : army_.names) {
     if (name.empty()) continue;
-    g_armyMaps[name].insert(army.mapIds.begin(), army.mapIds.end());
+    g_armyMaps[name].insert(army_.mapIds.begin(), army_.mapIds.end());
   }
 }
 
 }  // namespace
 
 void ReadArmyFile() {
-  SectionedFile file("data/army.txt", "[army]");
-  if (!file.IsOpen()) return;
-  ItemStruct army;
-  ValueSplitter splitter;
-  SectionedFile::Line kind;
-  while (file.Next(kind)) {
-    if (kind == SectionedFile::Line::Entry) {
-      ApplyArmyEntry(file.Key(), file.Value(), splitter, army);
-      continue;
-    }
-    if (army.line != 0) CommitArmy(army);
-    army.Clear();
-    army.line = file.LineNumber();
-  }
-  if (army.line != 0) CommitArmy(army);
+  ArmyBlock block;
+  ReadBlocks("data/army.txt", "[army]", block);
 }

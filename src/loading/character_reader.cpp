@@ -2,9 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "loading/block_reader.h"
 #include "loading/entry_list.h"
-#include "loading/line_rules.h"
 #include "loading/readers.h"
+#include "platform/text_codec.h"
 #include "store/records.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
@@ -20,10 +21,10 @@ struct SpecialKey {
 };
 
 constexpr SpecialKey kSpecialKeys[] = {
-    {"special_attack", KeyKind::Name}, {"equip_weapon", KeyKind::Name}, {"equip_horse", KeyKind::Name},
+    {"special_attack", KeyKind::Name}, {"equip_weapon", KeyKind::Name},   {"equip_horse", KeyKind::Name},
     {"equip_shield", KeyKind::Name},   {"boss_soul_item", KeyKind::Name}, {"call_sol1", KeyKind::Name},
-    {"call_sol2", KeyKind::Name},      {"call_sol3", KeyKind::Name},    {"call_sol4", KeyKind::Name},
-    {"call_sol5", KeyKind::Name},      {"office", KeyKind::Office},     {"code", KeyKind::Code},
+    {"call_sol2", KeyKind::Name},      {"call_sol3", KeyKind::Name},      {"call_sol4", KeyKind::Name},
+    {"call_sol5", KeyKind::Name},      {"office", KeyKind::Office},       {"code", KeyKind::Code},
     {"drop", KeyKind::Drop},
 };
 
@@ -35,18 +36,25 @@ KeyKind KindOf(std::string_view key) {
   return KeyKind::Other;
 }
 
-// The character being read: its entries, its name so far and its header's line (0: none open).
-struct OpenCharacter {
-  EntryList entries;
-  std::string name;
-  int32_t line = 0;
+// The character being read: its entries, its name so far and its header's line. Each block is
+// stored when it ends, built once from the entries and sized to the record.
+class CharacterBlock {
+ public:
+  void Begin(int32_t line) { line_ = line; }
+  void Entry(std::string_view key, std::string_view value);
+  void End();
+
+ private:
+  EntryList entries_;
+  std::string name_;
+  int32_t line_ = 0;
 };
 
-void AddCharacterEntry(std::string_view key, std::string_view value, OpenCharacter& open) {
-  EntryList::Entry& entry = open.entries.Add(key);
+void CharacterBlock::Entry(std::string_view key, std::string_view value) {
+  EntryList::Entry& entry = entries_.Add(key);
   switch (KindOf(key)) {
     case KeyKind::Name:  // a name in Big5, stored in simplified GBK
-      ToSimplifiedGbk(value, entry.second);
+      tavrel::ToSimplifiedGbk(value, entry.second);
       break;
     case KeyKind::Office:
       entry.second.assign(value);
@@ -54,13 +62,13 @@ void AddCharacterEntry(std::string_view key, std::string_view value, OpenCharact
       break;
     case KeyKind::Code:
       entry.second.assign(value);
-      ToSimplifiedGbk(value, open.name);
-      open.entries.Add("code_gb2312", open.name);
+      tavrel::ToSimplifiedGbk(value, name_);
+      entries_.Add("code_gb2312", name_);
       break;
     case KeyKind::Drop: {
       entry.second.assign(value);
       const int32_t dropId = ReadDecimal(value);
-      if (dropId > 0) g_dropOwners[dropId].insert(open.name);
+      if (dropId > 0) g_dropOwners[dropId].insert(name_);
       break;
     }
     case KeyKind::Other:
@@ -69,14 +77,13 @@ void AddCharacterEntry(std::string_view key, std::string_view value, OpenCharact
   }
 }
 
-// The stored record is built once, from the open character's entries, sized to the record.
-void StoreCharacter(OpenCharacter& open) {
+void CharacterBlock::End() {
   PlayerStruct& character = g_players.emplace_back();
-  character.name = std::string(open.name);
-  character.line = open.line;
-  open.entries.CopyTo(character.fields);
-  open.entries.Clear();
-  open.name.clear();
+  character.name = std::string(name_);
+  character.line = line_;
+  entries_.CopyTo(character.fields);
+  entries_.Clear();
+  name_.clear();
 }
 
 }  // namespace
@@ -88,18 +95,6 @@ bool ReadCharacterFile() {
   ReadMonsterMapFile();
   ReadArmyFile();
 
-  SectionedFile file("data/Players.txt", "[character]");
-  if (!file.IsOpen()) return false;
-  OpenCharacter open;
-  SectionedFile::Line kind;
-  while (file.Next(kind)) {
-    if (kind == SectionedFile::Line::Entry) {
-      AddCharacterEntry(file.Key(), file.Value(), open);
-      continue;
-    }
-    if (open.line != 0) StoreCharacter(open);
-    open.line = file.LineNumber();
-  }
-  if (open.line != 0) StoreCharacter(open);
-  return true;
+  CharacterBlock block;
+  return ReadBlocks("data/Players.txt", "[character]", block).has_value();
 }

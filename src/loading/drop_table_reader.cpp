@@ -10,6 +10,7 @@
 #include "loading/name_key.h"
 #include "loading/readers.h"
 #include "store/store.h"
+#include "platform/text_codec.h"
 #include "store/text_helpers.h"
 
 namespace {
@@ -37,7 +38,7 @@ void FillEntries(const std::vector<std::string>& pieces, DropTable& table, std::
                  std::vector<NameKey>& names) {
   table.entries.reserve((pieces.size() - 1) / 2);
   for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
-    ToSimplifiedGbk(pieces[i], name);
+    tavrel::ToSimplifiedGbk(pieces[i], name);
     LowerAsciiGbkInPlace(name);
     table.entries.push_back(DropEntry{std::string(name), ReadDecimal(pieces[i + 1])});
   }
@@ -72,10 +73,7 @@ bool ReadDropTableFile() {
   std::string line;
   std::vector<std::string> pieces;
   std::string name;
-  // Kept from one load to the next: freeing it at the top of the heap would hand the heap's free
-  // top back to the system, to be faulted in again by the next load.
-  static std::vector<NameKey> names;
-  names.clear();
+  std::vector<NameKey> names;
   int32_t lineNumber = 0;
   while (reader.Next(line)) {
     ++lineNumber;

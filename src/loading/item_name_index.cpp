@@ -6,11 +6,9 @@
 #include "loading/name_key.h"
 #include "store/store.h"
 
-// The keys live on from one load to the next: freeing them at the top of the heap would hand the
-// heap's free top back to the system, and the next load would fault it all in again.
 void IndexItemsByName(size_t first) {
-  static std::vector<NameKey> keys;
-  keys.clear();
+  std::vector<NameKey> keys;
+  keys.reserve(g_items.size() - first);
   for (size_t i = first; i < g_items.size(); ++i) keys.push_back(NameKey::Of(g_items[i].name, static_cast<int64_t>(i)));
   std::sort(keys.begin(), keys.end());
   for (size_t k = 0; k < keys.size(); ++k) {

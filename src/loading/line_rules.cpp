@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/byte_facts.h"
 #include "store/text_helpers.h"
 
 std::string_view CutComment(std::string_view line) { return Trim(line.substr(0, line.find("//"))); }
@@ -38,7 +39,7 @@ namespace {
 
 size_t FirstNonBlank(std::string_view text) {
   size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
+  while (i < text.size() && tavrel::IsBlank(text[i])) ++i;
   return i;
 }
 

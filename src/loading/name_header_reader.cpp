@@ -8,6 +8,7 @@
 #include "loading/line_rules.h"
 #include "loading/readers.h"
 #include "store/store.h"
+#include "platform/text_codec.h"
 #include "store/text_helpers.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool ParseDefinition(const std::string& line, std::string_view prefix, std::vect
   SplitString(std::string(Trim(text.substr(start))).c_str(), pieces, "\t");
   for (size_t i = 1; i < pieces.size(); ++i) {
     if (pieces[i].empty()) continue;
-    definition.symbol = ToSimplifiedGbk(pieces[0]);
+    definition.symbol = tavrel::ToSimplifiedGbk(pieces[0]);
     definition.number = std::move(pieces[i]);
     return true;
   }

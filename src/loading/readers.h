@@ -2,7 +2,9 @@
 // The readers of the game files. Each opens its file relative to the current folder, reads it to
 // the end and files what it finds in the store (store/store.h). A reader that returns bool returns
 // false only when its file cannot be opened; malformed lines are skipped silently.
+#include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 // data/DROPITEM.TXT into g_dropTables and g_itemDropIds. A line whose id was already seen is
@@ -30,7 +32,8 @@ void ReadMonsterMapFile();
 void ReadArmyFile();
 
 // Pass 1 over data/item.txt then data/item2.txt: the lucky bags into g_luckyBags and
-// g_luckyBagsByDrop. Pass 2 over the same files: every item into g_items and g_itemsByName.
-// Both return false when data/item.txt cannot be opened; data/item2.txt is then not read.
-bool ReadLuckyBags();
-bool ReadItems();
+// g_luckyBagsByDrop; returns how many items the two files hold. Pass 2 over the same files: every
+// item into g_items and g_itemsByName; `expectedItems` (pass 1's count) sizes g_items once.
+// Both fail (nothing, false) when data/item.txt cannot be opened; data/item2.txt is then not read.
+std::optional<size_t> ReadLuckyBags();
+bool ReadItems(size_t expectedItems = 0);

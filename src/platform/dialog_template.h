@@ -38,6 +38,14 @@ struct ControlTemplate {
   UINT style = 0;
 };
 
+// An entry of a dialog's menu bar: a command (id and caption) or a separator.
+struct MenuItemTemplate {
+  UINT id = 0;
+  const char* captionUtf8 = "";
+  bool separator = false;
+  bool grayed = false;
+};
+
 struct DialogTemplate {
   UINT id = 0;
   const char* captionUtf8 = "";
@@ -47,4 +55,5 @@ struct DialogTemplate {
   UINT style = 0;
   UINT menuId = 0;  // 0: no menu
   std::vector<ControlTemplate> controls;
+  std::vector<MenuItemTemplate> menu;  // the entries of menu `menuId`, in order
 };

@@ -1,5 +1,7 @@
 #include "platform/text_codec.h"
 
+#include "platform/byte_facts.h"
+
 #include <unicode/translit.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
@@ -66,9 +68,6 @@ std::string Encode(UConverter* converter, const icu::UnicodeString& text) {
 constexpr UChar kHyphenationPoint = 0x2027;
 constexpr UChar kMiddleDot = 0x00B7;
 
-bool IsBig5Lead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
-bool IsBig5Trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
-
 class Chain {
  public:
   Chain() : big5_(OpenConverter(kBig5Converter)), gbk_(OpenConverter(kGbkConverter)) {
@@ -126,7 +125,7 @@ class Big5Table {
     pairs_.resize(0x10000);
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
       for (int trail = 0x40; trail <= 0xFE; ++trail) {
-        if (!IsBig5Trail(static_cast<unsigned char>(trail))) continue;
+        if (!IsBig5TrailByte(static_cast<unsigned char>(trail))) continue;
         const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
         pairs_[(lead << 8) | trail] = Pack(chain.Convert(std::string_view(pair, 2)));
       }
@@ -157,6 +156,13 @@ const Big5Table& Table() {
   return table;
 }
 
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 // Walks Big5 text: a lead byte followed by a valid trail byte is one character; a lead byte
 // without one stands alone and never swallows the byte after it.
 template <typename PairFn, typename SingleFn>
@@ -165,7 +171,7 @@ void WalkBig5(std::string_view text, PairFn&& pair, SingleFn&& single) {
   const size_t n = text.size();
   for (size_t i = 0; i < n;) {
     unsigned char b = p[i];
-    if (IsBig5Lead(b) && i + 1 < n && IsBig5Trail(p[i + 1])) {
+    if (IsLeadByte(b) && i + 1 < n && IsBig5TrailByte(p[i + 1])) {
       pair(b, p[i + 1]);
       i += 2;
     } else {
@@ -177,13 +183,17 @@ void WalkBig5(std::string_view text, PairFn&& pair, SingleFn&& single) {
 
 }  // namespace
 
-std::string Big5ToSimplifiedGbk(std::string_view big5) {
+std::string ToSimplifiedGbk(std::string_view big5) {
   std::string out;
-  Big5ToSimplifiedGbk(big5, out);
+  ToSimplifiedGbk(big5, out);
   return out;
 }
 
-void Big5ToSimplifiedGbk(std::string_view big5, std::string& out) {
+void ToSimplifiedGbk(std::string_view big5, std::string& out) {
+  if (IsAscii(big5)) {
+    out.assign(big5);  // ASCII converts to itself
+    return;
+  }
   const Big5Table& table = Table();
   out.clear();
   out.reserve(big5.size());
@@ -197,7 +207,7 @@ void Big5ToSimplifiedGbk(std::string_view big5, std::string& out) {
     out.append(big5.data() + start, i - start);
     if (i >= n) break;
     unsigned char b = p[i];
-    if (IsBig5Lead(b) && i + 1 < n && IsBig5Trail(p[i + 1])) {
+    if (IsLeadByte(b) && i + 1 < n && IsBig5TrailByte(p[i + 1])) {
       table.AppendPair(out, b, p[i + 1]);
       i += 2;
     } else {
@@ -207,7 +217,7 @@ void Big5ToSimplifiedGbk(std::string_view big5, std::string& out) {
   }
 }
 
-std::string Big5ToSimplifiedGbkReference(std::string_view big5) {
+std::string ToSimplifiedGbkReference(std::string_view big5) {
   Chain chain;
   std::string out;
   WalkBig5(

@@ -4,28 +4,10 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/text_codec.h"
+#include "platform/byte_facts.h"
 
-std::string ToSimplifiedGbk(std::string_view big5) { return tavrel::Big5ToSimplifiedGbk(big5); }
-
-namespace {
-
-bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-void ToSimplifiedGbk(std::string_view big5, std::string& out) {
-  if (IsAscii(big5)) {
-    out.assign(big5);  // ASCII converts to itself
-    return;
-  }
-  tavrel::Big5ToSimplifiedGbk(big5, out);
-}
+using tavrel::IsBlank;
+using tavrel::IsCWhiteSpace;
 
 void TrimLeft(const char* source, std::string& destination) {
   if (source == nullptr) return;
@@ -93,7 +75,7 @@ void SplitString(const char* source, std::vector<std::string>& pieces, const cha
 int32_t ReadDecimal(std::string_view text) {
   size_t i = 0;
   // atol skips what isspace() calls white space: space, \t, \n, \v, \f, \r.
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  while (i < text.size() && IsCWhiteSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
@@ -118,11 +100,10 @@ std::string LowerAsciiGbk(std::string_view gbk) {
 
 void LowerAsciiGbkInPlace(std::string& gbk) {
   for (size_t i = 0; i < gbk.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(gbk[i]);
-    if (b >= 0x81 && b <= 0xFE && i + 1 < gbk.size()) {
+    if (tavrel::IsLeadByte(gbk[i]) && i + 1 < gbk.size()) {
       ++i;  // skip the second byte of a double-byte character
-    } else if (b >= 'A' && b <= 'Z') {
-      gbk[i] = static_cast<char>(b - 'A' + 'a');
+    } else {
+      gbk[i] = tavrel::LowerAscii(gbk[i]);
     }
   }
 }

@@ -5,20 +5,10 @@
 #include <string_view>
 #include <vector>
 
-// Big5 text to its simplified Chinese form in GBK. Never fails; unconvertible bytes become '?'.
-std::string ToSimplifiedGbk(std::string_view big5);
-// The same conversion into `out`, reusing its storage; pure ASCII text is copied as it is.
-// `big5` must not point into `out`.
-void ToSimplifiedGbk(std::string_view big5, std::string& out);
+#include "platform/byte_facts.h"
 
-// The eight blank characters: space, LF, CR, TAB, BEL, BS, FF, VT. Inline, with one bit test:
-// every reader asks it of every byte it trims.
-inline bool IsBlank(char c) {
-  constexpr uint64_t kBlanks = (1ull << ' ') | (1ull << '\n') | (1ull << '\r') | (1ull << '\t') | (1ull << '\a') |
-                               (1ull << '\b') | (1ull << '\f') | (1ull << '\v');
-  const auto byte = static_cast<unsigned char>(c);
-  return byte <= ' ' && ((kBlanks >> byte) & 1u) != 0;
-}
+// Big5 to simplified GBK is tavrel::ToSimplifiedGbk (platform/text_codec.h); blanks are
+// tavrel::IsBlank (platform/byte_facts.h).
 
 // `destination` becomes `source` without its leading (TrimLeft) or trailing (TrimRight) blanks.
 // `source` may point into `destination`'s own buffer; a null source leaves `destination` alone.
@@ -26,9 +16,9 @@ void TrimLeft(const char* source, std::string& destination);
 void TrimRight(const char* source, std::string& destination);
 inline std::string_view Trim(std::string_view text) {
   size_t begin = 0;
-  while (begin < text.size() && IsBlank(text[begin])) ++begin;
+  while (begin < text.size() && tavrel::IsBlank(text[begin])) ++begin;
   size_t end = text.size();
-  while (end > begin && IsBlank(text[end - 1])) --end;
+  while (end > begin && tavrel::IsBlank(text[end - 1])) --end;
   return text.substr(begin, end - begin);
 }
 

@@ -2,15 +2,17 @@
 
 #include <cstring>
 
+#include "platform/byte_facts.h"
+
 namespace {
 
-bool IsCWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+using tavrel::IsCWhiteSpace;
+using tavrel::IsLeadByte;
+using tavrel::LowerAscii;
 
 // Length of the character that starts at `position`: 2 for a lead byte with a byte after it.
 size_t CharacterLength(std::string_view text, size_t position) {
-  return (IsGbkLeadByte(text[position]) && position + 1 < text.size()) ? 2 : 1;
+  return (IsLeadByte(text[position]) && position + 1 < text.size()) ? 2 : 1;
 }
 
 // Compares `fragment` with `text` at `position` (a character boundary, with room for the whole
@@ -20,7 +22,7 @@ bool MatchesAt(std::string_view text, size_t position, std::string_view fragment
   const char* here = text.data() + position;
   size_t i = 0;
   while (i < fragment.size()) {
-    if (IsGbkLeadByte(fragment[i])) {
+    if (IsLeadByte(fragment[i])) {
       if (i + 1 < fragment.size()) {
         if (here[i] != fragment[i] || here[i + 1] != fragment[i + 1]) return false;
         i += 2;

@@ -5,12 +5,6 @@
 // matches the second byte of one character together with the first byte of the next.
 #include <string_view>
 
-// True for the lead byte of a double-byte GBK character (0x81-0xFE).
-inline bool IsGbkLeadByte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x81 && b <= 0xFE;
-}
-
 // `text` without the C white space (space, tab, line feed, vertical tab, form feed, carriage
 // return) at either end; double-byte characters are stepped over whole.
 std::string_view TrimSearchText(std::string_view text);

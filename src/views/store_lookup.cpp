@@ -21,10 +21,16 @@ const ItemStruct* FindFirstLuckyBag(std::string_view name) {
   return nullptr;
 }
 
-int DropTablePosition(std::map<int32_t, DropTable>::const_iterator table) {
-  return static_cast<int>(std::distance(g_dropTables.cbegin(), table));
+const ItemStruct* FindItem(const std::string& name) {
+  auto item = g_itemsByName.find(name);
+  return item == g_itemsByName.end() ? nullptr : &item->second;
 }
 
-bool GetSelectedText(const CListBox& list, std::string& text) {
-  return list.GetText(list.GetCurSel(), text) != LB_ERR;
+const DropTable* FindDropTable(int32_t id) {
+  auto table = g_dropTables.find(id);
+  return table == g_dropTables.end() ? nullptr : &table->second;
+}
+
+int DropTablePosition(const DropTable& table) {
+  return static_cast<int>(std::distance(g_dropTables.begin(), g_dropTables.find(table.id)));
 }

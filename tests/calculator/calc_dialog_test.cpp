@@ -26,17 +26,17 @@ TEST(CalcDialog, Create_BindsEveryMemberInDeclarationOrder) {
   RecordingExchange exchange(dialog);
   dialog.SetDataExchange(&exchange);
   dialog.CreateHeadless();
-  EXPECT_EQ(exchange.ids, (std::vector<int>{1017, 1007, 1008, 1009, 1010, 1011, 1012, 1018, 1020, 1013, 1014,
-                                            1019, 1022, 1023, 1024, 1025}));
-  EXPECT_EQ(dialog.ControlObject(1018), &dialog.m_healJob);
-  EXPECT_EQ(dialog.ControlObject(1025), &dialog.m_healResults[3]);
+  EXPECT_EQ(exchange.ids, (std::vector<int>{IDC_WEAPON_LEVEL, IDC_WEAPON_ENHANCE, IDC_WEAPON_ATTACK, IDC_ARMOR_LEVEL, IDC_ARMOR_ENHANCE, IDC_ARMOR_DEFENSE, IDC_ARMOR_HP, IDC_HEAL_JOB, IDC_HEAL_SKILL, IDC_HEAL_INTELLIGENCE, IDC_HEAL_SPIRIT,
+                                            IDC_HEAL_ATTACK, IDC_HEAL_FIRST_RESULT, IDC_HEAL_FIRST_RESULT + 1, IDC_HEAL_FIRST_RESULT + 2, IDC_HEAL_FIRST_RESULT + 3}));
+  EXPECT_EQ(dialog.ControlObject(IDC_HEAL_JOB), &dialog.m_healJob);
+  EXPECT_EQ(dialog.ControlObject(IDC_HEAL_FIRST_RESULT + 3), &dialog.m_healResults[3]);
   dialog.SetDataExchange(nullptr);
 }
 
 TEST_F(CalcDialogTest, Create_UsesTemplate132AndItsCaption) {
   EXPECT_EQ(dialog.TemplateId(), IDD_EQUIPMENT_CALC);
   EXPECT_EQ(dialog.WindowText(), Gbk("公式计算"));
-  EXPECT_EQ(dialog.GetDlgItemText(1021), Gbk("计算"));
+  EXPECT_EQ(dialog.GetDlgItemText(IDC_HEALING_CALC), Gbk("计算"));
 }
 
 TEST_F(CalcDialogTest, Create_FillsBothListsAndSelectsTheFirstEntry) {
@@ -48,13 +48,13 @@ TEST_F(CalcDialogTest, Create_FillsBothListsAndSelectsTheFirstEntry) {
 
 TEST_F(CalcDialogTest, MessageMap_RoutesTheThreeButtonsOnly) {
   EXPECT_EQ(dialog.GetMessageMap().size(), 3u);
-  for (int button : {1015, 1016, 1021}) {
+  for (int button : {IDC_WEAPON_CALC, IDC_ARMOR_CALC, IDC_HEALING_CALC}) {
     ClearRecordedMessages();
     Click(button);  // every field is empty: each handler reports it
     EXPECT_EQ(Messages(), std::vector<std::string>{"等级参数异常！(参数为空)"}) << button;
   }
-  EXPECT_FALSE(dialog.Dispatch(MessageKind::ControlNotification, 1017, Notification::Clicked));
-  EXPECT_FALSE(dialog.Dispatch(MessageKind::ControlNotification, 1015, Notification::DoubleClick));
+  EXPECT_FALSE(dialog.Dispatch(MessageKind::ControlNotification, IDC_WEAPON_LEVEL, Notification::Clicked));
+  EXPECT_FALSE(dialog.Dispatch(MessageKind::ControlNotification, IDC_WEAPON_CALC, Notification::DoubleClick));
 }
 
 void FillAndCalculate(Dlg& dialog) {

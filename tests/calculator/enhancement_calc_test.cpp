@@ -19,7 +19,7 @@ class WeaponCalc : public CalcDialogTest, public testing::WithParamInterface<Wea
 TEST_P(WeaponCalc, Click_WritesAttackBonus) {
   dialog.m_weaponLevel.SetWindowText(GetParam().level);
   dialog.m_weaponEnhance.SetWindowText(GetParam().enhancement);
-  Click(Dlg::kWeaponCalcButton);
+  Click(IDC_WEAPON_CALC);
   EXPECT_TRUE(RecordedMessages().empty());
   EXPECT_EQ(dialog.m_weaponAttack.WindowText(), GetParam().attack);
 }
@@ -46,7 +46,7 @@ class ArmorCalc : public CalcDialogTest, public testing::WithParamInterface<Armo
 TEST_P(ArmorCalc, Click_WritesDefenceAndHp) {
   dialog.m_armorLevel.SetWindowText(GetParam().level);
   dialog.m_armorEnhance.SetWindowText(GetParam().enhancement);
-  Click(Dlg::kArmorCalcButton);
+  Click(IDC_ARMOR_CALC);
   EXPECT_TRUE(RecordedMessages().empty());
   EXPECT_EQ(dialog.m_armorDefense.WindowText(), GetParam().defense);
   EXPECT_EQ(dialog.m_armorHp.WindowText(), GetParam().hp);
@@ -72,9 +72,9 @@ struct CalculatorFields {
   std::vector<CEdit Dlg::*> results;
 };
 
-const CalculatorFields kWeapon{"weapon", &Dlg::m_weaponLevel, &Dlg::m_weaponEnhance, Dlg::kWeaponCalcButton,
+const CalculatorFields kWeapon{"weapon", &Dlg::m_weaponLevel, &Dlg::m_weaponEnhance, IDC_WEAPON_CALC,
                                {&Dlg::m_weaponAttack}};
-const CalculatorFields kArmor{"armor", &Dlg::m_armorLevel, &Dlg::m_armorEnhance, Dlg::kArmorCalcButton,
+const CalculatorFields kArmor{"armor", &Dlg::m_armorLevel, &Dlg::m_armorEnhance, IDC_ARMOR_CALC,
                               {&Dlg::m_armorDefense, &Dlg::m_armorHp}};
 
 struct CheckCase {
@@ -132,11 +132,11 @@ INSTANTIATE_TEST_SUITE_P(Calculators, EnhancementChecks, testing::Values(kWeapon
 TEST_F(CalcDialogTest, WeaponAndArmor_AreIndependent) {
   dialog.m_weaponLevel.SetWindowText("100");
   dialog.m_weaponEnhance.SetWindowText("10");
-  Click(Dlg::kWeaponCalcButton);
+  Click(IDC_WEAPON_CALC);
   EXPECT_EQ(dialog.m_armorDefense.WindowText(), "");
   EXPECT_EQ(dialog.m_armorHp.WindowText(), "");
   // The armor button reads only its own fields, which are empty.
-  Click(Dlg::kArmorCalcButton);
+  Click(IDC_ARMOR_CALC);
   EXPECT_EQ(Messages(), std::vector<std::string>{"等级参数异常！(参数为空)"});
   EXPECT_EQ(dialog.m_weaponAttack.WindowText(), "59");
 }

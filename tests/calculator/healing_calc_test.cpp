@@ -29,7 +29,7 @@ TEST_P(HealingCalc, Click_WritesFourSpells) {
   dialog.m_healAttack.SetWindowText(c.attack);
   ASSERT_EQ(dialog.m_healJob.SetCurSel(c.job), c.job);
   ASSERT_EQ(dialog.m_healSkill.SetCurSel(c.proficiency), c.proficiency);
-  Click(Dlg::kHealingCalcButton);
+  Click(IDC_HEALING_CALC);
   EXPECT_TRUE(RecordedMessages().empty());
   EXPECT_EQ(HealingResults(), c.results);
 }
@@ -63,7 +63,7 @@ class HealingChecks : public CalcDialogTest {
   void SetUp() override {
     CalcDialogTest::SetUp();
     Fill("100", "50", "10");
-    Click(Dlg::kHealingCalcButton);
+    Click(IDC_HEALING_CALC);
     ASSERT_EQ(HealingResults(), (Results{"351", "462", "492", "522"}));
   }
   void Fill(const char* intelligence, const char* spirit, const char* attack) {
@@ -79,7 +79,7 @@ TEST_F(HealingChecks, AnyEmptyField_ShowsOneMessageAndKeepsResults) {
     ClearRecordedMessages();
     Fill(intelligence, spirit, attack);
     dialog.m_healJob.SetCurSel(1);
-    Click(Dlg::kHealingCalcButton);
+    Click(IDC_HEALING_CALC);
     EXPECT_EQ(Messages(), Results{"等级参数异常！(参数为空)"});
     EXPECT_EQ(HealingResults(), (Results{"351", "462", "492", "522"}));
   }
@@ -88,13 +88,13 @@ TEST_F(HealingChecks, AnyEmptyField_ShowsOneMessageAndKeepsResults) {
 TEST_F(HealingChecks, NoProficiencySelected_UsesOneAndAHalf) {
   dialog.m_healSkill.SetCurSel(-1);
   dialog.m_healJob.SetCurSel(1);
-  Click(Dlg::kHealingCalcButton);
+  Click(IDC_HEALING_CALC);
   EXPECT_EQ(HealingResults(), (Results{"526", "693", "738", "783"}));
 }
 
 TEST_F(HealingChecks, NoJobSelected_GivesZero) {
   dialog.m_healJob.SetCurSel(-1);
-  Click(Dlg::kHealingCalcButton);
+  Click(IDC_HEALING_CALC);
   EXPECT_EQ(HealingResults(), (Results{"0", "0", "0", "0"}));
 }
 

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "loading/readers.h"
@@ -9,9 +10,9 @@ using ItemReaderTest = ReaderTest;
 using NamesByDrop = std::map<int32_t, std::set<std::string>>;
 
 bool ReadBothPasses() {
-  const bool bags = ReadLuckyBags();
-  const bool items = ReadItems();
-  EXPECT_EQ(bags, items);
+  const std::optional<size_t> bags = ReadLuckyBags();
+  const bool items = ReadItems(bags.value_or(0));
+  EXPECT_EQ(bags.has_value(), items);
   return items;
 }
 
@@ -164,7 +165,7 @@ TEST_F(ItemReaderTest, LastItemIsStoredOnceWithoutFinalLineEnd) {
 
 TEST_F(ItemReaderTest, SecondFileIsReadOnlyAfterTheFirst) {
   folder_.Write("item2.txt", "[item]\ncode = 乙\ntype = itemTypeLetto\n");
-  EXPECT_FALSE(ReadLuckyBags());
+  EXPECT_FALSE(ReadLuckyBags().has_value());
   EXPECT_FALSE(ReadItems());
   EXPECT_TRUE(g_items.empty());
   EXPECT_TRUE(g_luckyBags.empty());
@@ -181,6 +182,17 @@ TEST_F(ItemReaderTest, MissingSecondFileKeepsTheFirst) {
   folder_.Write("item.txt", "[item]\ncode = 甲\n");
   ASSERT_TRUE(ReadBothPasses());
   EXPECT_EQ(g_items.size(), 1u);
+}
+
+// Pass 1 counts every item block of both files, lucky bag or not, and a second load counts
+// afresh: nothing of the first load is carried over.
+TEST_F(ItemReaderTest, LuckyBagPassCountsTheItemsOfBothFiles) {
+  folder_.Write("item.txt", "[item]\ncode = 甲\n[item]\ncode = 乙\ntype = itemTypeLetto\n");
+  folder_.Write("item2.txt", "junk before any header\n[item]\ncode = 丙\n");
+  EXPECT_EQ(ReadLuckyBags(), std::optional<size_t>(3));
+  EXPECT_EQ(ReadLuckyBags(), std::optional<size_t>(3));
+  folder_.Write("item2.txt", "");
+  EXPECT_EQ(ReadLuckyBags(), std::optional<size_t>(2));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 std::string Big5(std::string_view utf8) { return tavrel::Utf8ToBig5(utf8); }
 
-TEST(Big5ToSimplifiedGbk, ConvertsTraditionalNamesToSimplifiedGbk) {
+TEST(ToSimplifiedGbk, ConvertsTraditionalNamesToSimplifiedGbk) {
   struct Case {
     const char* traditional;
     const char* simplified;
@@ -23,16 +23,16 @@ TEST(Big5ToSimplifiedGbk, ConvertsTraditionalNamesToSimplifiedGbk) {
       {"黃巾賊‧頭目", "黄巾贼·头目"},  // the Big5 name dot becomes GBK's middle dot
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(tavrel::Big5ToSimplifiedGbk(Big5(c.traditional)), Gbk(c.simplified)) << c.traditional;
+    EXPECT_EQ(tavrel::ToSimplifiedGbk(Big5(c.traditional)), Gbk(c.simplified)) << c.traditional;
   }
 }
 
-TEST(Big5ToSimplifiedGbk, KeepsTheTraditionalFormWhereGbkLacksTheSimplifiedOne) {
+TEST(ToSimplifiedGbk, KeepsTheTraditionalFormWhereGbkLacksTheSimplifiedOne) {
   // 襬 simplifies outside GBK; GBK has the traditional character itself.
-  EXPECT_EQ(tavrel::Big5ToSimplifiedGbk(Big5("襬")), Gbk("襬"));
+  EXPECT_EQ(tavrel::ToSimplifiedGbk(Big5("襬")), Gbk("襬"));
 }
 
-TEST(Big5ToSimplifiedGbk, BadBytesBecomeQuestionMarksAndNeverSwallowAscii) {
+TEST(ToSimplifiedGbk, BadBytesBecomeQuestionMarksAndNeverSwallowAscii) {
   struct Case {
     std::string big5;
     std::string expected;
@@ -45,11 +45,11 @@ TEST(Big5ToSimplifiedGbk, BadBytesBecomeQuestionMarksAndNeverSwallowAscii) {
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(tavrel::Big5ToSimplifiedGbk(c.big5), c.expected);
+    EXPECT_EQ(tavrel::ToSimplifiedGbk(c.big5), c.expected);
   }
 }
 
-TEST(Big5ToSimplifiedGbk, TableAgreesWithIcuChainForEveryBig5Code) {
+TEST(ToSimplifiedGbk, TableAgreesWithIcuChainForEveryBig5Code) {
   std::string all;
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
     for (int trail = 0x40; trail <= 0xFE; ++trail) {
@@ -62,7 +62,7 @@ TEST(Big5ToSimplifiedGbk, TableAgreesWithIcuChainForEveryBig5Code) {
     all += static_cast<char>(b);
     all += ' ';
   }
-  EXPECT_EQ(tavrel::Big5ToSimplifiedGbk(all), tavrel::Big5ToSimplifiedGbkReference(all));
+  EXPECT_EQ(tavrel::ToSimplifiedGbk(all), tavrel::ToSimplifiedGbkReference(all));
 }
 
 TEST(GbkUtf8, RoundTripsChineseAndMarksWhatGbkCannotHold) {
@@ -73,3 +73,22 @@ TEST(GbkUtf8, RoundTripsChineseAndMarksWhatGbkCannotHold) {
 }
 
 }  // namespace
+
+TEST(ToSimplifiedGbk, ConvertsBig5NamesAndKeepsAscii) {
+  struct Case {
+    const char* traditional;
+    const char* simplified;
+  } cases[] = {
+      {"龍騰寶劍", "龙腾宝剑"},
+      {"HP藥水 x3", "HP药水 x3"},
+      {"plain", "plain"},
+      {"", ""},
+  };
+  // The variant that writes into a string replaces whatever the string held before.
+  std::string reused = "a longer text left over from the value before";
+  for (const Case& c : cases) {
+    EXPECT_EQ(tavrel::ToSimplifiedGbk(tavrel::Utf8ToBig5(c.traditional)), Gbk(c.simplified)) << c.traditional;
+    tavrel::ToSimplifiedGbk(tavrel::Utf8ToBig5(c.traditional), reused);
+    EXPECT_EQ(reused, Gbk(c.simplified)) << c.traditional;
+  }
+}

@@ -136,33 +136,6 @@ TEST(LowerAsciiGbk, LowersAsciiCapitalsOnly) {
   for (const Case& c : cases) EXPECT_EQ(LowerAsciiGbk(c.gbk), c.expected) << tavrel::test::Utf8(c.gbk);
 }
 
-TEST(ToSimplifiedGbk, ConvertsBig5NamesAndKeepsAscii) {
-  struct Case {
-    const char* traditional;
-    const char* simplified;
-  } cases[] = {
-      {"龍騰寶劍", "龙腾宝剑"},
-      {"HP藥水 x3", "HP药水 x3"},
-      {"plain", "plain"},
-      {"", ""},
-  };
-  // The variant that writes into a string replaces whatever the string held before.
-  std::string reused = "a longer text left over from the value before";
-  for (const Case& c : cases) {
-    EXPECT_EQ(ToSimplifiedGbk(tavrel::Utf8ToBig5(c.traditional)), Gbk(c.simplified)) << c.traditional;
-    ToSimplifiedGbk(tavrel::Utf8ToBig5(c.traditional), reused);
-    EXPECT_EQ(reused, Gbk(c.simplified)) << c.traditional;
-  }
-}
-
-TEST(IsBlank, ExactlyTheEightBlankBytes) {
-  const std::string blanks = " \n\r\t\a\b\f\v";
-  for (int b = 0; b < 256; ++b) {
-    const char c = static_cast<char>(b);
-    EXPECT_EQ(IsBlank(c), blanks.find(c) != std::string::npos) << b;
-  }
-}
-
 TEST(LowerAsciiGbkInPlace, LowersLikeLowerAsciiGbk) {
   for (const std::string& text : {Gbk("HP药水ABC"), std::string("\x81\x41Z"), std::string("Z\x81"), std::string()}) {
     std::string lowered = text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/byte_facts.h"
 #include "support/fixture.h"
 
 namespace tavrel::test {
@@ -48,7 +49,7 @@ TEST_P(ContainsTest, MatchesWholeCharactersOnly) {
   EXPECT_EQ(ContainsWholeCharacters(c.text, c.fragment), c.sensitive) << c.what;
   std::string lowered = c.fragment;
   for (size_t i = 0; i < lowered.size(); ++i) {
-    if (IsGbkLeadByte(lowered[i]) && i + 1 < lowered.size()) ++i;
+    if (tavrel::IsLeadByte(lowered[i]) && i + 1 < lowered.size()) ++i;
     else if (lowered[i] >= 'A' && lowered[i] <= 'Z') lowered[i] = static_cast<char>(lowered[i] + 32);
   }
   EXPECT_EQ(ContainsWholeCharactersIgnoringAsciiCase(c.text, lowered), c.insensitive) << c.what;

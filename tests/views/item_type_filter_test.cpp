@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/tavrel_dlg.h"
 #include "support/fixture.h"
 
 namespace tavrel::test {
@@ -43,14 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{18, "ItemTypeItem", false}, FilterCase{-1, "itemTypeItem", false},
         FilterCase{19, "itemTypeItem", false}));
 
-TEST(ItemTypeFilter, StartUpListHoldsTheNineteenChoicesWithTheFirstSelected) {
-  CTavrelDlg dlg;
-  dlg.CreateHeadless();
+TEST(ItemTypeFilter, ChoicesAreTheNineteenEntriesInListOrder) {
   const char* expected[] = {"短兵", "长兵", "弓",   "重兵", "双手",      "投掷", "-----", "头盔", "铠甲", "鞋",
                             "内衣", "护腕", "披风", "首饰/装扮", "小盾", "大盾", "坐骑",  "-----", "物品"};
-  ASSERT_EQ(dlg.m_typeFilter.GetCount(), 19);
-  for (int i = 0; i < 19; ++i) EXPECT_EQ(Utf8(dlg.m_typeFilter.GetLBText(i)), expected[i]) << i;
-  EXPECT_EQ(dlg.m_typeFilter.GetCurSel(), 0);
+  const std::vector<std::string>& choices = ItemTypeFilterChoices();
+  ASSERT_EQ(choices.size(), std::size(expected));
+  for (size_t i = 0; i < choices.size(); ++i) EXPECT_EQ(Utf8(choices[i]), expected[i]) << i;
 }
 
 }  // namespace

@@ -17,24 +17,24 @@ class KeyboardTest : public WindowTest {
     WriteSmallWorld(folder_);
     OpenMain();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    ChooseMenu(32771);
+    ChooseMenu(ID_LOAD_ALL);
   }
   DataFolder folder_;
 };
 
 TEST_F(KeyboardTest, EnterInSearchEdits_StartsNoSearchAndKeepsWindowOpen) {
-  Type(1008, QString::fromUtf8("短剑"));
-  PressKey(Main(), 1008, Qt::Key_Return);
-  Type(1006, QString::fromUtf8("山"));
-  PressKey(Main(), 1006, Qt::Key_Enter);
-  EXPECT_TRUE(Entries(1010).isEmpty());
-  EXPECT_TRUE(Entries(1011).isEmpty());
+  Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("短剑"));
+  PressKey(Main(), IDC_ITEM_SEARCH_EDIT, Qt::Key_Return);
+  Type(IDC_CHARACTER_SEARCH_EDIT, QString::fromUtf8("山"));
+  PressKey(Main(), IDC_CHARACTER_SEARCH_EDIT, Qt::Key_Enter);
+  EXPECT_TRUE(Entries(IDC_ITEM_LIST).isEmpty());
+  EXPECT_TRUE(Entries(IDC_DROP_CHARACTER_LIST).isEmpty());
   EXPECT_FALSE(dlg_.IsEnded());
   EXPECT_TRUE(Main().isVisible());
 }
 
 TEST_F(KeyboardTest, EscapeAnywhere_DoesNotCloseTheWindow) {
-  for (int id : {1005, 1008, 1009, 1019}) {
+  for (int id : {IDC_CHARACTER_LIST, IDC_ITEM_SEARCH_EDIT, IDC_ITEM_SEARCH, IDC_TYPE_FILTER}) {
     PressKey(Main(), id, Qt::Key_Escape);
     EXPECT_FALSE(dlg_.IsEnded()) << id;
   }
@@ -50,7 +50,7 @@ TEST_F(KeyboardTest, EnterOrEscapeInUnfilteredDialog_EndIt) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    PressKey(window, 1008, key);
+    PressKey(window, IDC_ITEM_SEARCH_EDIT, key);
     EXPECT_TRUE(plain.IsEnded());
     EXPECT_EQ(plain.Result(), key == Qt::Key_Return ? IDOK : IDCANCEL);
   }
@@ -64,17 +64,17 @@ TEST_F(KeyboardTest, EnterOnFocusedButtonInUnfilteredDialog_ClicksThatButton) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   int clicks = 0;
-  QObject::connect(qobject_cast<QAbstractButton*>(window.ControlWidget(1013)), &QAbstractButton::clicked,
+  QObject::connect(qobject_cast<QAbstractButton*>(window.ControlWidget(IDC_FILTER)), &QAbstractButton::clicked,
                    [&] { ++clicks; });
-  PressKey(window, 1013, Qt::Key_Return);
+  PressKey(window, IDC_FILTER, Qt::Key_Return);
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(plain.IsEnded());
 }
 
 TEST_F(KeyboardTest, OtherKeys_ReachTheFocusedEdit) {
-  PressKey(Main(), 1008, Qt::Key_A);
-  PressKey(Main(), 1008, Qt::Key_1);
-  EXPECT_EQ(Text(Widget<QLineEdit>(1008)->text()), "a1");
+  PressKey(Main(), IDC_ITEM_SEARCH_EDIT, Qt::Key_A);
+  PressKey(Main(), IDC_ITEM_SEARCH_EDIT, Qt::Key_1);
+  EXPECT_EQ(Text(Widget<QLineEdit>(IDC_ITEM_SEARCH_EDIT)->text()), "a1");
   EXPECT_EQ(dlg_.m_itemSearchEdit.GetWindowText(), "a1");
 }
 
@@ -82,16 +82,16 @@ TEST_F(KeyboardTest, EnterInCalculator_ClicksTheDefaultButton) {
   WithNextDialog(
       [&](DialogWindow& calculator) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&calculator));
-        qobject_cast<QLineEdit*>(calculator.ControlWidget(1017))->insert(QStringLiteral("100"));
-        qobject_cast<QLineEdit*>(calculator.ControlWidget(1007))->insert(QStringLiteral("10"));
-        PressKey(calculator, 1007, Qt::Key_Return);
-        EXPECT_EQ(Text(qobject_cast<QLineEdit*>(calculator.ControlWidget(1008))->text()), "59");
+        qobject_cast<QLineEdit*>(calculator.ControlWidget(IDC_WEAPON_LEVEL))->insert(QStringLiteral("100"));
+        qobject_cast<QLineEdit*>(calculator.ControlWidget(IDC_WEAPON_ENHANCE))->insert(QStringLiteral("10"));
+        PressKey(calculator, IDC_WEAPON_ENHANCE, Qt::Key_Return);
+        EXPECT_EQ(Text(qobject_cast<QLineEdit*>(calculator.ControlWidget(IDC_WEAPON_ATTACK))->text()), "59");
         EXPECT_FALSE(calculator.Dialog().IsEnded());
-        PressKey(calculator, 1007, Qt::Key_Escape);
+        PressKey(calculator, IDC_WEAPON_ENHANCE, Qt::Key_Escape);
         EXPECT_TRUE(calculator.Dialog().IsEnded());
         EXPECT_FALSE(calculator.isVisible());
       },
-      [&] { ChooseMenu(32772); });
+      [&] { ChooseMenu(ID_FORMULA_CALC); });
   EXPECT_TRUE(Main().isVisible());
 }
 
@@ -99,12 +99,12 @@ TEST_F(KeyboardTest, NumberFields_AcceptDigitsOnly) {
   WithNextDialog(
       [&](DialogWindow& calculator) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&calculator));
-        calculator.ControlWidget(1017)->setFocus();
-        QTest::keyClicks(calculator.ControlWidget(1017), QStringLiteral("1a2-3"));
-        EXPECT_EQ(Text(qobject_cast<QLineEdit*>(calculator.ControlWidget(1017))->text()), "123");
-        EXPECT_FALSE(calculator.ControlWidget(1008)->isEnabled());  // a result field
+        calculator.ControlWidget(IDC_WEAPON_LEVEL)->setFocus();
+        QTest::keyClicks(calculator.ControlWidget(IDC_WEAPON_LEVEL), QStringLiteral("1a2-3"));
+        EXPECT_EQ(Text(qobject_cast<QLineEdit*>(calculator.ControlWidget(IDC_WEAPON_LEVEL))->text()), "123");
+        EXPECT_FALSE(calculator.ControlWidget(IDC_WEAPON_ATTACK)->isEnabled());  // a result field
       },
-      [&] { ChooseMenu(32772); });
+      [&] { ChooseMenu(ID_FORMULA_CALC); });
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "app/about_dlg.h"
 #include "calculator/equipment_up_calc_dlg.h"
-#include "platform/qt_dialog_units.h"
-#include "platform/qt_widget_factory.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/widget_factory.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 #include "window_fixture.h"
@@ -136,7 +136,7 @@ TEST(MainLayoutTest, ListViews_HaveTheirColumnsGridAndFullRowSelection) {
     const char* headings[2];
     int widths[2];
   };
-  for (const Expected& expected : {Expected{1002, {"物品", "概率"}, {160, 100}}, Expected{1014, {"键", "值"}, {60, 130}}}) {
+  for (const Expected& expected : {Expected{IDC_DROP_INFO, {"物品", "概率"}, {160, 100}}, Expected{IDC_BASIC_INFO, {"键", "值"}, {60, 130}}}) {
     auto* view = qobject_cast<QTableView*>(window.ControlWidget(expected.id));
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->model()->columnCount(), 2);
@@ -147,7 +147,7 @@ TEST(MainLayoutTest, ListViews_HaveTheirColumnsGridAndFullRowSelection) {
     EXPECT_TRUE(view->showGrid());
     EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
   }
-  EXPECT_EQ(Text(qobject_cast<QGroupBox*>(window.ControlWidget(1003))->title()),
+  EXPECT_EQ(Text(qobject_cast<QGroupBox*>(window.ControlWidget(IDC_STATUS_GROUP))->title()),
             "player = ?, player_line = ?, drop = ?, dropitem_line = ?");
 }
 

@@ -21,21 +21,21 @@ class SampleSetTest : public WindowTest {
 };
 
 TEST_F(SampleSetTest, LoadAndCharacterDoubleClick_ShowWhatTheObjectsHold) {
-  ChooseMenu(32771);
+  ChooseMenu(ID_LOAD_ALL);
   EXPECT_TRUE(closer_->SeenBoxes().empty());
-  ASSERT_GT(Entries(1005).size(), 100);
-  ASSERT_GT(Entries(1000).size(), 10);
-  EXPECT_EQ(Text(Entries(1005).front()), Utf8(dlg_.m_characterList.GetText(0)));
-  EXPECT_EQ(Text(Entries(1000).back()), dlg_.m_dropIdList.GetText(dlg_.m_dropIdList.GetCount() - 1));
+  ASSERT_GT(Entries(IDC_CHARACTER_LIST).size(), 100);
+  ASSERT_GT(Entries(IDC_DROP_ID_LIST).size(), 10);
+  EXPECT_EQ(Text(Entries(IDC_CHARACTER_LIST).front()), Utf8(dlg_.m_characterList.GetText(0)));
+  EXPECT_EQ(Text(Entries(IDC_DROP_ID_LIST).back()), dlg_.m_dropIdList.GetText(dlg_.m_dropIdList.GetCount() - 1));
 
-  DoubleClick(1005, 0);
+  DoubleClick(IDC_CHARACTER_LIST, 0);
   ASSERT_GT(dlg_.m_basicInfo.GetItemCount(), 0);
-  EXPECT_EQ(static_cast<int>(Column(1014, 1).size()), dlg_.m_basicInfo.GetItemCount());
+  EXPECT_EQ(static_cast<int>(Column(IDC_BASIC_INFO, 1).size()), dlg_.m_basicInfo.GetItemCount());
   for (int row = 0; row < dlg_.m_dropInfo.GetItemCount(); ++row) {
-    EXPECT_EQ(Text(Column(1002, 0)[row]), Utf8(dlg_.m_dropInfo.GetItemText(row, 0)));
+    EXPECT_EQ(Text(Column(IDC_DROP_INFO, 0)[row]), Utf8(dlg_.m_dropInfo.GetItemText(row, 0)));
   }
-  EXPECT_EQ(Text(Widget<QGroupBox>(1003)->title()), Utf8(dlg_.GetDlgItemText(1003)));
-  EXPECT_NE(Text(Widget<QGroupBox>(1003)->title()).find("player = "), std::string::npos);
+  EXPECT_EQ(Text(Widget<QGroupBox>(IDC_STATUS_GROUP)->title()), Utf8(dlg_.GetDlgItemText(IDC_STATUS_GROUP)));
+  EXPECT_NE(Text(Widget<QGroupBox>(IDC_STATUS_GROUP)->title()).find("player = "), std::string::npos);
 }
 
 }  // namespace

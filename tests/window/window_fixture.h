@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "app/tavrel_dlg.h"
-#include "platform/qt_dialog_runner.h"
-#include "platform/qt_dialog_window.h"
-#include "platform/qt_message_box.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/message_box.h"
 
 namespace tavrel::test {
 

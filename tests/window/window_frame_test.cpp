@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt_dialog_units.h"
+#include "platform/qt/dialog_units.h"
 #include "resources/resources.h"
 #include "support/fixture.h"
 #include "window_fixture.h"
@@ -58,7 +58,7 @@ TEST_F(WindowFrameTest, SystemMenu_EndsWithSeparatorAndAboutEntry) {
 
 TEST_F(WindowFrameTest, AltSpace_OpensTheSystemMenu) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
-  PressKey(Main(), 1005, Qt::Key_Space, Qt::AltModifier);
+  PressKey(Main(), IDC_CHARACTER_LIST, Qt::Key_Space, Qt::AltModifier);
   QMenu* menu = SystemMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->isVisible());
@@ -68,9 +68,9 @@ TEST_F(WindowFrameTest, AltSpace_OpensTheSystemMenu) {
 TEST_F(WindowFrameTest, RightClickOnEmptyArea_OpensSystemMenuButNotOnAList) {
   const DialogUnits units(Main().font());
   QWidget* client = Main().Client();
-  const QPoint onList = Main().ControlWidget(1005)->geometry().center();
+  const QPoint onList = Main().ControlWidget(IDC_CHARACTER_LIST)->geometry().center();
   QContextMenuEvent listEvent(QContextMenuEvent::Mouse, onList, client->mapToGlobal(onList));
-  QApplication::sendEvent(Main().ControlWidget(1005), &listEvent);
+  QApplication::sendEvent(Main().ControlWidget(IDC_CHARACTER_LIST), &listEvent);
   EXPECT_EQ(SystemMenu(), nullptr);
 
   // Inside the left frame, below the lists.
@@ -125,34 +125,34 @@ TEST_F(WindowFrameTest, CalculatorOpenings_EachStartWithEmptyFieldsAndFirstEntri
     WithNextDialog(
         [&](DialogWindow& calculator) {
           EXPECT_EQ(calculator.Dialog().TemplateId(), IDD_EQUIPMENT_CALC);
-          for (int id : {1017, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1019, 1022, 1025}) {
+          for (int id : std::initializer_list<int>{IDC_WEAPON_LEVEL, IDC_WEAPON_ENHANCE, IDC_WEAPON_ATTACK, IDC_ARMOR_LEVEL, IDC_ARMOR_ENHANCE, IDC_ARMOR_DEFENSE, IDC_ARMOR_HP, IDC_HEAL_INTELLIGENCE, IDC_HEAL_SPIRIT, IDC_HEAL_ATTACK, IDC_HEAL_FIRST_RESULT, IDC_HEAL_FIRST_RESULT + 3}) {
             EXPECT_TRUE(qobject_cast<QLineEdit*>(calculator.ControlWidget(id))->text().isEmpty())
                 << "opening " << opening << ", field " << id;
           }
-          for (int id : {1018, 1020}) {
+          for (int id : {IDC_HEAL_JOB, IDC_HEAL_SKILL}) {
             EXPECT_EQ(qobject_cast<QComboBox*>(calculator.ControlWidget(id))->currentIndex(), 0) << id;
             qobject_cast<QComboBox*>(calculator.ControlWidget(id))->setCurrentIndex(1);
           }
-          qobject_cast<QLineEdit*>(calculator.ControlWidget(1017))->insert(QStringLiteral("100"));
-          qobject_cast<QLineEdit*>(calculator.ControlWidget(1007))->insert(QStringLiteral("3"));
-          QTest::mouseClick(calculator.ControlWidget(1015), Qt::LeftButton);
-          EXPECT_EQ(Text(qobject_cast<QLineEdit*>(calculator.ControlWidget(1008))->text()), "3");
+          qobject_cast<QLineEdit*>(calculator.ControlWidget(IDC_WEAPON_LEVEL))->insert(QStringLiteral("100"));
+          qobject_cast<QLineEdit*>(calculator.ControlWidget(IDC_WEAPON_ENHANCE))->insert(QStringLiteral("3"));
+          QTest::mouseClick(calculator.ControlWidget(IDC_WEAPON_CALC), Qt::LeftButton);
+          EXPECT_EQ(Text(qobject_cast<QLineEdit*>(calculator.ControlWidget(IDC_WEAPON_ATTACK))->text()), "3");
           calculator.close();
           EXPECT_TRUE(calculator.Dialog().IsEnded());
         },
-        [&] { ChooseMenu(32772); });
+        [&] { ChooseMenu(ID_FORMULA_CALC); });
   }
 }
 
 TEST_F(WindowFrameTest, CalculatorFieldCheck_ShowsMessageBoxOverTheCalculator) {
   WithNextDialog(
       [&](DialogWindow& calculator) {
-        QTest::mouseClick(calculator.ControlWidget(1015), Qt::LeftButton);
+        QTest::mouseClick(calculator.ControlWidget(IDC_WEAPON_CALC), Qt::LeftButton);
         ASSERT_EQ(closer_->SeenBoxes().size(), 1u);
         EXPECT_EQ(Text(closer_->SeenBoxes().front().text), "等级参数异常！(参数为空)");
         EXPECT_FALSE(calculator.Dialog().IsEnded());
       },
-      [&] { ChooseMenu(32772); });
+      [&] { ChooseMenu(ID_FORMULA_CALC); });
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Filling the main window's controls from what the views return.
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "views/detail_rows.h"
+#include "views/name_lists.h"
+
+// The text of the selected entry of `list`; false when nothing is selected.
+inline bool GetSelectedText(const CListBox& list, std::string& text) {
+  return list.GetText(list.GetCurSel(), text) != LB_ERR;
+}
+
+// `view` holds exactly `rows`, two columns each.
+void ShowRows(CListCtrl& view, const DetailRows& rows);
+
+// `list` holds exactly `names` (or `texts`), nothing selected.
+void ShowNames(CListBox& list, const NameList& names);
+void ShowNames(CListBox& list, const std::vector<std::string>& texts);

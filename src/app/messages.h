@@ -1,0 +1,12 @@
+#pragma once
+// The texts of the main window's message boxes, in UTF-8 (shown in GBK through tavrel::GbkText).
+// "%s" stands for a name and is filled with FillPlaceholder, never used as a format.
+
+constexpr const char* kBusyMessage = "正在解析文件中！！！";
+constexpr const char* kNoCharacterFileMessage = "解析文件失败！没有找到Players.txt文件";
+constexpr const char* kNoDropTableFileMessage = "解析文件失败！没有找到DropItem.txt";
+constexpr const char* kCharacterNotFoundMessage = "未能找到 %s 的信息！";
+constexpr const char* kDropCharacterNotFoundMessage = "未能找到 %s 的数据！！";
+constexpr const char* kNoLuckyBagDropMessage = "未能找到 %s 的掉落（drop）信息！";
+constexpr const char* kNoCharacterFoundMessage = "未能搜索到相关的角色信息！";
+constexpr const char* kNoItemFoundMessage = "未能搜索到相关的物品信息！";

@@ -1,0 +1,87 @@
+// The "分析文件" command: empties the window's lists and the store, reads every game file and
+// fills the character list (1005) and the drop table id list (1000).
+#include <optional>
+#include <string>
+
+#include "app/control_filling.h"
+#include "app/messages.h"
+#include "app/tavrel_dlg.h"
+#include "loading/readers.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "store/store.h"
+#include "views/name_lists.h"
+
+using tavrel::GbkText;
+
+bool g_loadingAll = false;
+bool g_loadingDrops = false;
+
+namespace {
+
+// Holds a busy flag set for as long as it lives, and clears it however the reader ends.
+class BusyScope {
+ public:
+  explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyScope() { flag_ = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void CTavrelDlg::LoadAll() {
+  if (g_loadingAll) {
+    ShowMessageBox(GbkText(kBusyMessage));
+    return;
+  }
+  ClearStore();
+  bool charactersFound = false;
+  {
+    BusyScope busy(g_loadingAll);
+    charactersFound = ReadCharacterFile();
+  }
+  if (!charactersFound) {
+    ShowMessageBox(GbkText(kNoCharacterFileMessage));
+    return;
+  }
+  ShowNames(m_characterList, CharacterNames());
+  LoadDropTables();
+  // The lucky-bag pass counts the items, so that the second pass sizes the store once.
+  const std::optional<size_t> items = ReadLuckyBags();
+  ReadItems(items.value_or(0));
+}
+
+void CTavrelDlg::LoadDropTables() {
+  if (g_loadingDrops) {
+    ShowMessageBox(GbkText(kBusyMessage));
+    return;
+  }
+  m_dropInfo.DeleteAllItems();
+  m_dropIdList.ResetContent();
+  g_dropTables.clear();
+  bool dropTablesFound = false;
+  {
+    BusyScope busy(g_loadingDrops);
+    dropTablesFound = ReadDropTableFile();
+  }
+  if (!dropTablesFound) {
+    ShowMessageBox(GbkText(kNoDropTableFileMessage));
+    return;
+  }
+  ShowNames(m_dropIdList, DropTableIdTexts());
+}
+
+void CTavrelDlg::ClearStore() {
+  m_dropInfo.DeleteAllItems();
+  m_basicInfo.DeleteAllItems();
+  m_characterList.ResetContent();
+  m_dropIdList.ResetContent();
+  m_dropCharacterList.ResetContent();
+  m_itemList.ResetContent();
+  m_luckyBagList.ResetContent();
+  ClearAllContainers();
+}

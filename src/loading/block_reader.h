@@ -1,0 +1,34 @@
+#pragma once
+// The block loop of the sectioned game files (Players.txt, item.txt, item2.txt, army.txt), written
+// once. A block starts at a header line and takes the entries up to the next header or the end.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "loading/line_rules.h"
+
+// Reads the file at `path` and hands each block to `block`, which offers
+//   void Begin(int32_t headerLine);                      // a header: a new block starts
+//   void Entry(std::string_view key, std::string_view value);  // one entry of the open block
+//   void End();                                          // the open block is complete
+// End follows every Begin, the last one at the end of the file. Returns the number of blocks, or
+// nothing when the file cannot be opened.
+template <typename Block>
+std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Block& block) {
+  SectionedFile file(path, header);
+  if (!file.IsOpen()) return std::nullopt;
+  size_t blocks = 0;
+  SectionedFile::Line kind;
+  while (file.Next(kind)) {
+    if (kind == SectionedFile::Line::Entry) {
+      block.Entry(file.Key(), file.Value());
+      continue;
+    }
+    if (blocks > 0) block.End();
+    block.Begin(file.LineNumber());
+    ++blocks;
+  }
+  if (blocks > 0) block.End();
+  return blocks;
+}

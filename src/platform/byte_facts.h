@@ -1,0 +1,31 @@
+#pragma once
+// What a single byte is, in the program's two double-byte code pages and in C text. Big5 (code
+// page 950, the game files) and GBK (code page 936, the store) share their lead bytes; their
+// trail bytes differ. Inline: the readers and searches ask these of every byte.
+#include <cstdint>
+
+namespace tavrel {
+
+// The first byte of a double-byte character, in Big5 and in GBK alike (0x81-0xFE).
+inline bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
+// A byte that can follow a lead byte in Big5 (0x40-0x7E, 0xA1-0xFE).
+inline bool IsBig5TrailByte(unsigned char byte) {
+  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xFE);
+}
+
+// The eight blanks that the game files' values are trimmed of: space, LF, CR, TAB, BEL, BS, FF,
+// VT. One bit test.
+inline bool IsBlank(unsigned char byte) {
+  constexpr uint64_t kBlanks = (1ull << ' ') | (1ull << '\n') | (1ull << '\r') | (1ull << '\t') | (1ull << '\a') |
+                               (1ull << '\b') | (1ull << '\f') | (1ull << '\v');
+  return byte <= ' ' && ((kBlanks >> byte) & 1u) != 0;
+}
+
+// What the C library's isspace() calls white space: space, TAB, LF, VT, FF, CR.
+inline bool IsCWhiteSpace(unsigned char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+
+// An ASCII capital lowered; every other byte as it is.
+inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace tavrel

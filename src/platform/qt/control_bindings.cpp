@@ -1,0 +1,167 @@
+#include "platform/qt/control_bindings.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTableView>
+
+#include "platform/qt/list_models.h"
+#include "platform/qt/text.h"
+
+namespace tavrel {
+
+void ControlBinding::Refresh(bool force) {
+  if (!widget_ || (!force && object_.Revision() == seen_)) return;
+  seen_ = object_.Revision();
+  showing_ = true;
+  Show();
+  showing_ = false;
+}
+
+namespace {
+
+class ListBoxBinding : public ControlBinding {
+ public:
+  ListBoxBinding(CListBox& list, QListView* view, NotifyFunction notify)
+      : ControlBinding(list, view), list_(list), view_(view), model_(view) {
+    view->setModel(&model_);
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
+                     [this](const QModelIndex& current) { OnCurrentChanged(current); });
+    QObject::connect(view, &QAbstractItemView::doubleClicked, view, [this, notify](const QModelIndex& index) {
+      OnCurrentChanged(index);
+      notify(list_.GetDlgCtrlID(), Notification::DoubleClick);
+    });
+  }
+
+ private:
+  void Show() override {
+    model_.Update(list_.Entries());
+    const int selection = list_.GetCurSel();
+    QItemSelectionModel* selectionModel = view_->selectionModel();
+    if (selection < 0) {
+      selectionModel->clear();
+      return;
+    }
+    const QModelIndex index = model_.index(selection);
+    selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    view_->scrollTo(index);
+  }
+
+  void OnCurrentChanged(const QModelIndex& current) {
+    if (Showing() || !current.isValid() || current.row() == list_.GetCurSel()) return;
+    list_.SetCurSel(current.row());
+    NoteUserChange();
+  }
+
+  CListBox& list_;
+  QListView* view_;
+  ListBoxModel model_;
+};
+
+class ListViewBinding : public ControlBinding {
+ public:
+  ListViewBinding(CListCtrl& control, QTableView* view) : ControlBinding(control, view), control_(control), view_(view), model_(view) {
+    view->setModel(&model_);
+  }
+
+ private:
+  void Show() override {
+    if (model_.Update(control_)) {
+      const auto& columns = control_.Columns();
+      for (size_t i = 0; i < columns.size(); ++i) view_->setColumnWidth(static_cast<int>(i), columns[i].width);
+    }
+    const unsigned styles = control_.GetExtendedStyle();
+    view_->setShowGrid((styles & LVS_EX_GRIDLINES) != 0);
+    view_->setSelectionBehavior((styles & LVS_EX_FULLROWSELECT) != 0 ? QAbstractItemView::SelectRows
+                                                                      : QAbstractItemView::SelectItems);
+  }
+
+  CListCtrl& control_;
+  QTableView* view_;
+  ListViewModel model_;
+};
+
+class EditBinding : public ControlBinding {
+ public:
+  EditBinding(CWnd& object, QLineEdit* edit) : ControlBinding(object, edit), edit_(edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
+      Object().SetWindowText(GbkFromQString(text));
+      NoteUserChange();
+    });
+  }
+
+ private:
+  void Show() override {
+    const QString text = QStringFromGbk(Object().WindowText());
+    if (text != edit_->text()) edit_->setText(text);
+  }
+  QLineEdit* edit_;
+};
+
+class ComboBinding : public ControlBinding {
+ public:
+  ComboBinding(CComboBox& combo, QComboBox* box) : ControlBinding(combo, box), combo_(combo), box_(box) {
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [this](int index) {
+      if (Showing() || index == combo_.GetCurSel()) return;
+      combo_.SetCurSel(index);
+      NoteUserChange();
+    });
+  }
+
+ private:
+  void Show() override {
+    if (combo_.Entries() != shown_) {
+      shown_ = combo_.Entries();
+      box_->clear();
+      for (const std::string& entry : shown_) box_->addItem(QStringFromGbk(entry));
+    }
+    box_->setCurrentIndex(combo_.GetCurSel());
+  }
+  CComboBox& combo_;
+  QComboBox* box_;
+  std::vector<std::string> shown_;
+};
+
+// Buttons, labels and group boxes: the object's window text is the caption.
+class CaptionBinding : public ControlBinding {
+ public:
+  CaptionBinding(CWnd& object, QWidget* widget, NotifyFunction notify) : ControlBinding(object, widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      QObject::connect(button, &QAbstractButton::clicked, button,
+                       [this, notify] { notify(Object().GetDlgCtrlID(), Notification::Clicked); });
+    }
+  }
+
+ private:
+  void Show() override {
+    const QString text = QStringFromGbk(Object().WindowText());
+    if (auto* button = qobject_cast<QAbstractButton*>(Widget())) button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(Widget())) label->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(Widget())) group->setTitle(text);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinding> BindControlWidget(CWnd& object, QWidget* widget, NotifyFunction notify) {
+  auto* list = dynamic_cast<CListBox*>(&object);
+  auto* listView = qobject_cast<QListView*>(widget);
+  if (list != nullptr && listView != nullptr) return std::make_unique<ListBoxBinding>(*list, listView, notify);
+
+  auto* control = dynamic_cast<CListCtrl*>(&object);
+  auto* tableView = qobject_cast<QTableView*>(widget);
+  if (control != nullptr && tableView != nullptr) return std::make_unique<ListViewBinding>(*control, tableView);
+
+  auto* combo = dynamic_cast<CComboBox*>(&object);
+  auto* comboBox = qobject_cast<QComboBox*>(widget);
+  if (combo != nullptr && comboBox != nullptr) return std::make_unique<ComboBinding>(*combo, comboBox);
+
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return std::make_unique<EditBinding>(object, edit);
+  return std::make_unique<CaptionBinding>(object, widget, notify);
+}
+
+}  // namespace tavrel

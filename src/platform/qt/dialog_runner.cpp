@@ -1,0 +1,37 @@
+#include "platform/qt/dialog_runner.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/qt/dialog_window.h"
+
+namespace tavrel {
+
+QtDialogRunner::QtDialogRunner() { SetDialogRunner(this); }
+
+QtDialogRunner::~QtDialogRunner() {
+  if (CurrentDialogRunner() == this) SetDialogRunner(nullptr);
+}
+
+INT_PTR QtDialogRunner::RunModal(CDialog& dialog) {
+  QElapsedTimer timer;
+  timer.start();
+  const auto& open = DialogWindow::OpenWindows();
+  DialogWindow window(dialog, open.empty() ? nullptr : open.back());
+  window.Initialise();
+  window.show();
+  if (DialogWindow::Timing()) {
+    window.grab();  // the first paint, done now so that it is counted
+    std::fprintf(stderr, "timing: dialog %u opened and painted in %.2f ms\n", dialog.TemplateId(),
+                 static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  }
+  if (opened_) {
+    auto hook = opened_;
+    QTimer::singleShot(0, &window, [hook, &window] { hook(window); });
+  }
+  if (!dialog.IsEnded()) window.exec();
+  return dialog.Result();
+}
+
+}  // namespace tavrel

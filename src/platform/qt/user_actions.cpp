@@ -1,0 +1,61 @@
+#include "platform/qt/user_actions.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tavrel {
+
+bool ChooseCommand(DialogWindow& window, int commandId) {
+  if (window.MenuBar() == nullptr) return false;
+  auto* action = window.MenuBar()->findChild<QAction*>(QStringLiteral("command_%1").arg(commandId));
+  if (action == nullptr || !action->isEnabled()) return false;
+  action->trigger();
+  return true;
+}
+
+bool TypeText(DialogWindow& window, int editId, const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(window.ControlWidget(editId));
+  if (edit == nullptr || !edit->isEnabled()) return false;
+  edit->selectAll();
+  edit->insert(text);  // as typed: the edit reports it like keystrokes
+  return true;
+}
+
+bool ChooseComboEntry(DialogWindow& window, int comboId, int index) {
+  auto* box = qobject_cast<QComboBox*>(window.ControlWidget(comboId));
+  if (box == nullptr || index < 0 || index >= box->count()) return false;
+  box->setCurrentIndex(index);
+  return true;
+}
+
+bool ClickButton(DialogWindow& window, int buttonId) {
+  auto* button = qobject_cast<QPushButton*>(window.ControlWidget(buttonId));
+  if (button == nullptr || !button->isEnabled()) return false;
+  button->click();
+  return true;
+}
+
+bool DoubleClickEntry(DialogWindow& window, int listId, int row) {
+  auto* view = qobject_cast<QAbstractItemView*>(window.ControlWidget(listId));
+  if (view == nullptr || view->model() == nullptr) return false;
+  const QModelIndex index = view->model()->index(row, 0);
+  if (!index.isValid()) return false;
+  view->setCurrentIndex(index);
+  view->scrollTo(index);
+  emit view->doubleClicked(index);
+  return true;
+}
+
+int EntryCount(DialogWindow& window, int listId) {
+  auto* view = qobject_cast<QAbstractItemView*>(window.ControlWidget(listId));
+  return view != nullptr && view->model() != nullptr ? view->model()->rowCount() : -1;
+}
+
+bool SaveScreenshot(QWidget& widget, const QString& path) { return widget.grab().save(path); }
+
+}  // namespace tavrel

@@ -1,0 +1,126 @@
+#include "platform/qt/widget_factory.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+
+#include "platform/qt/text.h"
+#include "platform/text_codec.h"
+
+namespace tavrel {
+
+namespace {
+
+using namespace style;
+
+QString Caption(const ControlTemplate& control) { return QStringFromGbk(GbkText(control.captionUtf8)); }
+
+QWidget* MakeListBox(const ControlTemplate& control, QWidget* parent) {
+  auto* view = new QListView(parent);
+  view->setUniformItemSizes(true);  // keeps lists of 100,000 entries fast
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setVerticalScrollBarPolicy((control.style & kDisableNoScroll) != 0 ? Qt::ScrollBarAlwaysOn
+                                                                          : Qt::ScrollBarAsNeeded);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return view;
+}
+
+QWidget* MakeListView(const ControlTemplate&, QWidget* parent) {
+  auto* view = new QTableView(parent);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setWordWrap(false);
+  view->verticalHeader()->hide();
+  QHeaderView* rows = view->verticalHeader();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(view->fontMetrics().height() + 4);
+  QHeaderView* header = view->horizontalHeader();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setHighlightSections(false);
+  return view;
+}
+
+QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setFrame((control.style & kBorder) != 0);
+  if ((control.style & kNumber) != 0) {
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+  }
+  return edit;
+}
+
+QWidget* MakeComboBox(const ControlTemplate& control, const DialogUnits& units, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setEditable((control.style & kDropDownList) == 0);
+  // The template's height is that of the open list; show as many entries as fit in it.
+  const int rowHeight = box->fontMetrics().height() + 2;
+  box->setMaxVisibleItems(std::max(units.ToPixelsY(control.cy) / rowHeight, 5));
+  return box;
+}
+
+QWidget* MakeButton(const ControlTemplate& control, QWidget* parent) {
+  auto* button = new QPushButton(Caption(control), parent);
+  // Only a default push button answers Enter from elsewhere; the window clicks a focused button
+  // itself (Qt would otherwise promote the first button of a dialog to its default).
+  button->setAutoDefault(false);
+  button->setDefault(control.kind == ControlKind::DefPushButton);
+  return button;
+}
+
+QWidget* MakeLabel(const ControlTemplate& control, QWidget* parent) {
+  auto* label = new QLabel(Caption(control), parent);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QWidget* MakeWidget(const ControlTemplate& control, const DialogUnits& units, QWidget* parent) {
+  switch (control.kind) {
+    case ControlKind::ListBox: return MakeListBox(control, parent);
+    case ControlKind::ListView: return MakeListView(control, parent);
+    case ControlKind::GroupBox: return new QGroupBox(Caption(control), parent);
+    case ControlKind::Edit: return MakeEdit(control, parent);
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: return MakeButton(control, parent);
+    case ControlKind::Static: return MakeLabel(control, parent);
+    case ControlKind::ComboBox: return MakeComboBox(control, units, parent);
+  }
+  return new QWidget(parent);
+}
+
+}  // namespace
+
+bool IsDecoration(ControlKind kind) { return kind == ControlKind::GroupBox || kind == ControlKind::Static; }
+
+QWidget* CreateControlWidget(const ControlTemplate& control, int templateIndex, const DialogUnits& units,
+                             QWidget* parent) {
+  QWidget* widget = MakeWidget(control, units, parent);
+  widget->setObjectName(control.id >= 0 ? QStringLiteral("control_%1").arg(control.id)
+                                        : QStringLiteral("static_%1").arg(templateIndex));
+  QRect geometry = units.ToPixels(control.x, control.y, control.cx, control.cy);
+  // A closed drop-down list is one line high; the template's height is that of the open list.
+  if (control.kind == ControlKind::ComboBox) geometry.setHeight(widget->sizeHint().height());
+  widget->setGeometry(geometry);
+  widget->setEnabled((control.style & kDisabled) == 0);
+  widget->setVisible((control.style & kVisible) != 0);
+  if (IsDecoration(control.kind)) {
+    // Frames and labels let clicks through to what lies under them, as the window system's do.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+  } else if ((control.style & kTabStop) != 0) {
+    widget->setFocusPolicy(Qt::StrongFocus);
+  }
+  return widget;
+}
+
+}  // namespace tavrel

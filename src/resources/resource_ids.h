@@ -1,0 +1,58 @@
+#pragma once
+// Every resource and control id of the program, in one place: the templates, the dialogs, the
+// tests, the window program's tour and tavrel-cli all name them from here.
+#include "platform/win_types.h"
+
+// Resources.
+constexpr UINT IDD_ABOUTBOX = 100;
+constexpr UINT IDS_ABOUTBOX = 101;
+constexpr UINT IDD_TAVREL_DIALOG = 102;
+constexpr UINT IDR_MAINFRAME = 128;
+constexpr UINT IDR_MENU = 130;
+constexpr UINT IDD_EQUIPMENT_CALC = 132;
+
+// The About entry of the system menu.
+constexpr UINT IDM_ABOUTBOX = 0x0010;
+
+// Menu commands of the main window (menu 130).
+constexpr UINT ID_LOAD_ALL = 32771;
+constexpr UINT ID_FORMULA_CALC = 32772;
+
+// Controls of the main window (template 102).
+enum MainControlId : int {
+  IDC_DROP_ID_LIST = 1000,
+  IDC_DROP_INFO = 1002,
+  IDC_STATUS_GROUP = 1003,
+  IDC_CHARACTER_LIST = 1005,
+  IDC_CHARACTER_SEARCH_EDIT = 1006,
+  IDC_CHARACTER_SEARCH = 1007,
+  IDC_ITEM_SEARCH_EDIT = 1008,
+  IDC_ITEM_SEARCH = 1009,
+  IDC_ITEM_LIST = 1010,
+  IDC_DROP_CHARACTER_LIST = 1011,
+  IDC_LUCKY_BAG_LIST = 1012,
+  IDC_FILTER = 1013,
+  IDC_BASIC_INFO = 1014,
+  IDC_TYPE_FILTER = 1019,
+};
+
+// Controls of the calculator (template 132). Its ids overlap the main window's: each template
+// has its own.
+enum CalculatorControlId : int {
+  IDC_WEAPON_CALC = 1015,
+  IDC_ARMOR_CALC = 1016,
+  IDC_HEALING_CALC = 1021,
+  IDC_WEAPON_LEVEL = 1017,
+  IDC_WEAPON_ENHANCE = 1007,
+  IDC_WEAPON_ATTACK = 1008,  // result
+  IDC_ARMOR_LEVEL = 1009,
+  IDC_ARMOR_ENHANCE = 1010,
+  IDC_ARMOR_DEFENSE = 1011,  // result
+  IDC_ARMOR_HP = 1012,       // result
+  IDC_HEAL_JOB = 1018,
+  IDC_HEAL_SKILL = 1020,
+  IDC_HEAL_INTELLIGENCE = 1013,
+  IDC_HEAL_SPIRIT = 1014,
+  IDC_HEAL_ATTACK = 1019,
+  IDC_HEAL_FIRST_RESULT = 1022,  // 1022..1025, one result per healing spell
+};

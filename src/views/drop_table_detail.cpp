@@ -1,0 +1,17 @@
+#include "views/drop_table_detail.h"
+
+#include <string>
+
+#include "views/store_lookup.h"
+
+DetailRows DropTableRows(const DropTable& table) {
+  DetailRows rows;
+  rows.reserve(table.entries.size());
+  for (const DropEntry& entry : table.entries) rows.emplace_back(entry.name, std::to_string(entry.probability));
+  return rows;
+}
+
+const DropTable* LuckyBagDropTable(std::string_view name) {
+  const ItemStruct* bag = FindFirstLuckyBag(name);
+  return (bag != nullptr && bag->dropId > 0) ? FindDropTable(bag->dropId) : nullptr;
+}

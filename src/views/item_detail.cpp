@@ -1,0 +1,40 @@
+#include "views/item_detail.h"
+
+#include <map>
+#include <set>
+
+#include "store/store.h"
+#include "store/text_helpers.h"
+#include "views/item_catalogue.h"
+
+namespace {
+
+// For each of the ids in ascending order, the names `sources` files under it, in their order.
+void AppendSources(std::vector<const std::string*>& names, const std::set<int32_t>& dropIds,
+                   const std::map<int32_t, std::set<std::string>>& sources) {
+  for (int32_t id : dropIds) {
+    auto filed = sources.find(id);
+    if (filed == sources.end()) continue;
+    for (const std::string& name : filed->second) names.push_back(&name);
+  }
+}
+
+}  // namespace
+
+DetailRows ItemDetailRows(const ItemStruct& item) {
+  DetailRows rows;
+  for (const auto& [key, value] : item.fields) {
+    if (IsHiddenItemField(key)) continue;
+    rows.emplace_back(ItemFieldLabel(key), FormatItemValue(key, value));
+  }
+  return rows;
+}
+
+ItemSources FindItemSources(const std::string& name) {
+  ItemSources sources;
+  auto dropIds = g_itemDropIds.find(LowerAsciiGbk(name));
+  if (dropIds == g_itemDropIds.end()) return sources;
+  AppendSources(sources.characters, dropIds->second, g_dropOwners);
+  AppendSources(sources.luckyBags, dropIds->second, g_luckyBagsByDrop);
+  return sources;
+}

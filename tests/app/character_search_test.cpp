@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/message_box.h"
+#include "store/store.h"
+#include "support/fixture.h"
+#include "app/dlg_fixture.h"
+
+namespace tavrel::test {
+namespace {
+
+class CharacterSearchTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    AddCharacter("关羽", 1);
+    AddCharacter("关平", 2);
+    AddCharacter("黄巾兵", 3);
+    AddCharacter("黄巾兵", 4);
+    AddCharacter("Boss关", 5);
+    AddCharacter("中枪", 6);
+  }
+  void Search(std::string_view utf8) {
+    dlg.m_characterSearchEdit.SetWindowText(Gbk(utf8));
+    dlg.OnSearchCharacter();
+  }
+  const std::vector<std::string>& Results() const { return dlg.m_dropCharacterList.Entries(); }
+};
+
+struct SearchCase {
+  std::string_view text;
+  std::vector<std::string_view> expected;
+};
+
+class CharacterSearchCases : public CharacterSearchTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(CharacterSearchCases, ListsMatchingNamesInStoreOrder) {
+  Search(GetParam().text);
+  std::vector<std::string> expected;
+  for (std::string_view name : GetParam().expected) expected.push_back(Gbk(name));
+  EXPECT_EQ(Results(), expected) << GetParam().text;
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CharacterSearchCases,
+    ::testing::Values(SearchCase{"关", {"关羽", "关平", "Boss关"}},
+                      SearchCase{" \t关羽\r\n", {"关羽"}},
+                      // A shared name is listed once per character.
+                      SearchCase{"黄巾", {"黄巾兵", "黄巾兵"}},
+                      SearchCase{"Boss", {"Boss关"}},
+                      SearchCase{"枪", {"中枪"}}));
+
+TEST_F(CharacterSearchTest, LettersOfOtherCase_FindNothing) {
+  Search("boss");
+  EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
+}
+
+// 中枪 is D6D0 C7B9; its middle bytes D0C7 are 星. Only whole characters match.
+TEST_F(CharacterSearchTest, FragmentAcrossTwoCharacters_FindsNothing) {
+  Search("星");
+  EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
+}
+
+TEST_F(CharacterSearchTest, NothingFound_ShowsMessageAndKeepsPreviousResults) {
+  Search("关");
+  Search("司马");
+  EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
+  EXPECT_EQ(Results(), GbkEntries({"关羽", "关平", "Boss关"}));
+}
+
+TEST_F(CharacterSearchTest, BlankText_DoesNothing) {
+  Search("关");
+  for (std::string_view blank : {"", " ", " \t\n\v\f\r "}) {
+    Search(blank);
+    EXPECT_TRUE(RecordedMessages().empty());
+    EXPECT_EQ(Results(), GbkEntries({"关羽", "关平", "Boss关"}));
+  }
+}
+
+TEST_F(CharacterSearchTest, ReplacesItemSourcesAndLeavesOtherListsAlone) {
+  dlg.m_dropCharacterList.AddString(Gbk("旧"));
+  dlg.m_itemList.AddString(Gbk("物"));
+  Search("关平");
+  EXPECT_EQ(Results(), GbkEntries({"关平"}));
+  EXPECT_EQ(dlg.m_itemList.Entries(), GbkEntries({"物"}));
+  EXPECT_EQ(dlg.m_characterList.GetCount(), 6);
+}
+
+TEST_F(CharacterSearchTest, EmptyStore_ShowsMessage) {
+  ClearAllContainers();
+  Search("关");
+  EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
+}
+
+TEST_F(CharacterSearchTest, ResultDoubleClick_ShowsFirstOfEqualNames) {
+  Search("黄巾");
+  DoubleClick(dlg.m_dropCharacterList, 1, &CTavrelDlg::OnDblclkDropCharacterList);
+  EXPECT_EQ(dlg.m_characterList.GetCurSel(), 2);
+  EXPECT_EQ(Status(), Gbk("player = 黄巾兵, player_line = 3"));
+}
+
+}  // namespace
+}  // namespace tavrel::test

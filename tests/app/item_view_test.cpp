@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "platform/message_box.h"
+#include "store/store.h"
+#include "support/fixture.h"
+#include "app/dlg_fixture.h"
+
+namespace tavrel::test {
+namespace {
+
+class ItemViewTest : public ViewTest {
+ protected:
+  void Open(std::string_view nameUtf8) {
+    const int index = dlg.m_itemList.AddString(Gbk(nameUtf8));
+    DoubleClick(dlg.m_itemList, index, &CTavrelDlg::OnDblclkItemList);
+  }
+};
+
+TEST_F(ItemViewTest, Item_ShowsVisibleFieldsWithLabelsAndWords) {
+  AddItem("青龙刀", {{"code", "青龍刀"},
+                     {"code_gb2312", "青龙刀"},
+                     {"icon", "12"},
+                     {"type", "itemTypeWeapon,itemTypeLance"},
+                     {"limit_job", "jobWARLORD|jobLEADER"},
+                     {"limit_sex", "sexMALE"},
+                     {"eq_magic_attack_type", "skillAttr_FIRE,20"},
+                     {"use_magic_id", "5"},
+                     {"cost", "1000"}});
+  Open("青龙刀");
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"名称", "青龙刀"},
+                                             {"类型", "长兵"},
+                                             {"职业限制", "猛将 豪杰 "},
+                                             {"性别限制", "男专用"},
+                                             {"属性伤害+", "火伤 + 20%"},
+                                             {"use_magic_id", "5"},
+                                             {"购买价格", "1000"}}));
+}
+
+TEST_F(ItemViewTest, DropSources_ByIdAscendingThenNameAscending) {
+  AddItem("宝剑", {{"code_gb2312", "宝剑"}});
+  AddDropTable(12, 1, {{"宝剑", 1}});
+  AddDropTable(5, 2, {{"宝剑", 1}});
+  AddDropTable(7, 3, {{"别的", 1}});
+  g_dropOwners[5] = {Gbk("乙"), Gbk("甲")};
+  g_dropOwners[12] = {Gbk("甲")};
+  g_dropOwners[7] = {Gbk("丙")};
+  AddLuckyBag("银福袋", 12);
+  AddLuckyBag("金福袋", 5);
+  AddLuckyBag("铜福袋", 7);
+
+  Open("宝剑");
+
+  // Ids ascend (5, 12); within one id the names ascend byte-wise: 甲 (BCD7) before 乙 (D2D2).
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"甲", "乙", "甲"}));
+  EXPECT_EQ(dlg.m_luckyBagList.Entries(), GbkEntries({"金福袋", "银福袋"}));
+}
+
+TEST_F(ItemViewTest, NotInDropTables_ShowsItemWithEmptySourceLists) {
+  AddItem("布衣", {{"code_gb2312", "布衣"}});
+  dlg.m_dropCharacterList.AddString(Gbk("旧"));
+  dlg.m_luckyBagList.AddString(Gbk("旧"));
+  Open("布衣");
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"名称", "布衣"}}));
+  EXPECT_EQ(dlg.m_dropCharacterList.GetCount(), 0);
+  EXPECT_EQ(dlg.m_luckyBagList.GetCount(), 0);
+}
+
+TEST_F(ItemViewTest, DropIdWithoutOwnersOrBags_ContributesNothing) {
+  AddItem("宝剑");
+  AddDropTable(3, 1, {{"宝剑", 1}});
+  Open("宝剑");
+  EXPECT_EQ(dlg.m_dropCharacterList.GetCount(), 0);
+  EXPECT_EQ(dlg.m_luckyBagList.GetCount(), 0);
+}
+
+TEST_F(ItemViewTest, BagWithoutUsableDropId_ListedOnlyForItemsOfTableZero) {
+  AddItem("宝剑");
+  AddItem("木棍");
+  AddDropTable(0, 1, {{"木棍", 1}});
+  AddDropTable(4, 2, {{"宝剑", 1}});
+  AddLuckyBag("坏福袋", 0);
+  Open("宝剑");
+  EXPECT_EQ(dlg.m_luckyBagList.GetCount(), 0);
+  Open("木棍");
+  EXPECT_EQ(dlg.m_luckyBagList.Entries(), GbkEntries({"坏福袋"}));
+}
+
+TEST_F(ItemViewTest, ListedBag_DoubleClickOpensTheTableHoldingTheItem) {
+  AddItem("宝剑");
+  AddDropTable(2, 1, {{"别的", 1}});
+  AddDropTable(9, 2, {{"宝剑", 30}});
+  AddLuckyBag("福袋", 9);
+  Open("宝剑");
+  DoubleClick(dlg.m_luckyBagList, 0, &CTavrelDlg::OnDblclkLuckyBagList);
+  EXPECT_EQ(dlg.m_dropIdList.GetCurSel(), 1);
+  EXPECT_EQ(dlg.m_dropInfo.Rows(), GbkRows({{"宝剑", "30"}}));
+}
+
+// The drop tables file names with ASCII capitals lowered; an item named with capitals still
+// finds who drops it.
+TEST_F(ItemViewTest, NameWithCapitals_FindsItsDropSources) {
+  AddItem("VIP宝箱", {{"code_gb2312", "VIP宝箱"}});
+  AddDropTable(6, 1, {{"VIP宝箱", 1}});
+  g_dropOwners[6] = {Gbk("商人")};
+  Open("VIP宝箱");
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"名称", "VIP宝箱"}}));
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"商人"}));
+}
+
+// 怉 is 90 41: lowering must not touch the second byte of a double-byte character.
+TEST_F(ItemViewTest, CharacterWithLetterByte_LookedUpUnchanged) {
+  AddItem("怉甲");
+  AddDropTable(6, 1, {{"怉甲", 1}});
+  g_dropOwners[6] = {Gbk("商人")};
+  Open("怉甲");
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"商人"}));
+}
+
+TEST_F(ItemViewTest, EqualNames_ShowsTheFirstItem) {
+  AddItem("宝剑", {{"cost", "1"}});
+  AddItem("宝剑", {{"cost", "2"}});
+  Open("宝剑");
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"购买价格", "1"}}));
+}
+
+TEST_F(ItemViewTest, AllFieldsHidden_EmptiesTheDetail) {
+  AddCharacter("甲", 1, {{"level", "1"}});
+  DoubleClick(dlg.m_characterList, 0, &CTavrelDlg::OnDblclkCharacterList);
+  AddItem("影", {{"code", "影"}, {"icon", "1"}, {"wid", "2"}});
+  Open("影");
+  EXPECT_EQ(dlg.m_basicInfo.GetItemCount(), 0);
+}
+
+TEST_F(ItemViewTest, NameNotAnItem_KeepsDetailButEmptiesAndRefillsSources) {
+  AddItem("宝剑", {{"cost", "1"}});
+  Open("宝剑");
+  // A name that only the drop tables know.
+  AddDropTable(3, 1, {{"幻影", 1}});
+  g_dropOwners[3] = {Gbk("鬼")};
+  Open("幻影");
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"购买价格", "1"}}));
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"鬼"}));
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
+TEST_F(ItemViewTest, EmptyList_DoubleClickChangesNothing) {
+  dlg.m_dropCharacterList.AddString(Gbk("旧"));
+  dlg.OnDblclkItemList();
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"旧"}));
+}
+
+TEST_F(ItemViewTest, UnnamedItem_ShowsFirstItemWithoutName) {
+  AddItem("", {{"type", "itemTypeItem"}});
+  AddItem("", {{"type", "itemTypeHead"}});
+  Open("");
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"类型", "itemTypeItem"}}));
+}
+
+}  // namespace
+}  // namespace tavrel::test
