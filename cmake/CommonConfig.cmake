@@ -6,9 +6,16 @@ endif()
 
 add_library(tavrel_common INTERFACE)
 target_compile_features(tavrel_common INTERFACE cxx_std_20)
-target_compile_options(tavrel_common INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(MSVC)
+  # Sources are UTF-8; C4100 is the unused parameter that handlers often have.
+  target_compile_options(tavrel_common INTERFACE /W4 /utf-8 /permissive- /wd4100)
+else()
+  target_compile_options(tavrel_common INTERFACE -Wall -Wextra -Wno-unused-parameter)
+endif()
 
-if(TAVREL_SANITIZE)
+if(TAVREL_SANITIZE AND MSVC)
+  target_compile_options(tavrel_common INTERFACE /fsanitize=address)
+elseif(TAVREL_SANITIZE)
   target_compile_options(tavrel_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)
   target_link_options(tavrel_common INTERFACE -fsanitize=address,undefined)
