@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tavrel needs to build, test and show its window, if any is missing.
+# Installs the Debian packages Tavrel needs to build, test, package and show its window, if any
+# is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libicu-dev libgtest-dev googletest
-          libbenchmark-dev qt6-base-dev libgl-dev fonts-wqy-microhei)
+          libbenchmark-dev qt6-base-dev libgl-dev fonts-wqy-microhei
+          desktop-file-utils appstream man-db dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
