@@ -1,7 +1,7 @@
 // The window program: `tavrel [FOLDER]` opens the main window over FOLDER/data (default: the
-// current folder). `--screenshot PREFIX` and `--timing` run a scripted tour instead of waiting
-// for the user: load, show a character, filter and show an item, open the calculator and the
-// About box.
+// folder last chosen in the window, else the current folder). `--screenshot PREFIX` and `--timing`
+// run a scripted tour instead of waiting for the user: load, show a character, filter and show an
+// item, open the calculator and the About box.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_folder.h"
 #include "app/tavrel_app.h"
 #include "app/tavrel_dlg.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_window.h"
+#include "platform/qt/folder_picker.h"
 #include "platform/qt/icon.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/settings.h"
 #include "platform/qt/user_actions.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
@@ -29,7 +32,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: tavrel [FOLDER] [--screenshot PREFIX] [--timing]\n"
     "  FOLDER               work in FOLDER: the game files are read from FOLDER/data\n"
-    "                       (default: the current folder)\n"
+    "                       (default: the folder last chosen in the window, else the\n"
+    "                       current folder)\n"
     "  --screenshot PREFIX  run a scripted tour and save PREFIX-main.png, PREFIX-item.png,\n"
     "                       PREFIX-calculator.png and PREFIX-about.png (offscreen when there is no display)\n"
     "  --timing             print how long opening the window and each handler take\n";
@@ -153,21 +157,32 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  std::error_code error;
+  std::optional<std::filesystem::path> commandLineFolder;
   if (!options.folder.empty()) {
+    std::error_code error;
     if (!std::filesystem::is_directory(options.folder, error)) {
       std::fprintf(stderr, "tavrel: no such folder: %s\n", options.folder.c_str());
       return 2;
     }
-    std::filesystem::current_path(options.folder, error);
-    if (error) {
+    commandLineFolder = options.folder;
+  }
+
+  QApplication application(argc, argv);
+  // Where the settings live: ~/.config/Tavrel/Tavrel.conf on Linux.
+  QApplication::setOrganizationName(QStringLiteral("Tavrel"));
+  QApplication::setApplicationName(QStringLiteral("Tavrel"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrel.Tavrel"));
+  QApplication::setWindowIcon(QIconFromIcon(LoadIconResource(IDR_MAINFRAME)));
+  QtSettingsStore settings;
+  QtFolderPickerPresenter folderPicker;
+  if (const auto folder = game_folder::StartFolder(commandLineFolder)) {
+    std::error_code error;
+    std::filesystem::current_path(*folder, error);
+    if (error && commandLineFolder) {
       std::fprintf(stderr, "tavrel: cannot work in %s: %s\n", options.folder.c_str(), error.message().c_str());
       return 2;
     }
   }
-
-  QApplication application(argc, argv);
-  QApplication::setWindowIcon(QIconFromIcon(LoadIconResource(IDR_MAINFRAME)));
   QtDialogRunner runner;
   QtMessageBoxPresenter presenter;
   DialogWindow::SetTiming(options.timing);

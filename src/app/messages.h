@@ -10,3 +10,8 @@ constexpr const char* kDropCharacterNotFoundMessage = "未能找到 %s 的数据
 constexpr const char* kNoLuckyBagDropMessage = "未能找到 %s 的掉落（drop）信息！";
 constexpr const char* kNoCharacterFoundMessage = "未能搜索到相关的角色信息！";
 constexpr const char* kNoItemFoundMessage = "未能搜索到相关的物品信息！";
+
+// Choosing the game folder ("打开文件夹..." or a folder dropped onto the window); "%s" is the folder.
+constexpr const char* kNoGameDataMessage =
+    "文件夹 %s 中没有找到游戏数据。\n应选择含有 data 子文件夹的文件夹，data 中有 Players.txt 等游戏文件。";
+constexpr const char* kCannotEnterFolderMessage = "无法打开文件夹 %s。";

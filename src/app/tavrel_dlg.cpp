@@ -45,6 +45,8 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
       Route<&CTavrelDlg::OnDblclkLuckyBagList>(K::ControlNotification, IDC_LUCKY_BAG_LIST, N::DoubleClick),
       Route<&CTavrelDlg::OnFormulaCalc>(K::Command, ID_FORMULA_CALC),
       Route<&CTavrelDlg::OnFilterItems>(K::ControlNotification, IDC_FILTER, N::Clicked),
+      Route<&CTavrelDlg::OnOpenFolder>(K::Command, ID_OPEN_FOLDER),
+      DropFilesRoute<&CTavrelDlg::OnDropFiles>(),
   };
   return map;
 }
@@ -73,6 +75,9 @@ BOOL CTavrelDlg::OnInitDialog() {
 
   for (const std::string& entry : ItemTypeFilterChoices()) m_typeFilter.AddString(entry);
   m_typeFilter.SetCurSel(0);
+
+  DragAcceptFiles(TRUE);
+  ShowGameFolder();
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: its controls, the load command and every lookup view. It knows no window
 // system: the same object runs in the window program, in tavrel-cli and in the tests.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ class CTavrelDlg : public CDialog {
   void OnPaint();
   HICON OnQueryDragIcon();
   void OnFormulaCalc();  // menu 32772
+
+  // Game folder (app/tavrel_dlg_folder.cpp)
+  void OnOpenFolder();  // menu 32774
+  void OnDropFiles(HDROP drop);
+  // Works in the game folder meant by `chosen`, remembers it and loads it; a folder without the
+  // game data gets a message and changes nothing.
+  bool OpenGameFolder(const std::filesystem::path& chosen);
+  void ShowGameFolder();  // names the folder in use in the window's tooltip
 
   // Load command (tavrel_dlg_load.cpp)
   void LoadAll();  // menu 32771

@@ -7,6 +7,11 @@ void CWnd::SetWindowText(std::string_view text) {
   Touch();
 }
 
+void CWnd::SetToolTipText(std::string_view text) {
+  toolTip_.assign(text);
+  Touch();
+}
+
 int CListBox::AddString(std::string_view text) {
   entries_.emplace_back(text);
   Touch();

@@ -25,6 +25,9 @@ class CWnd {
   void SetWindowText(std::string_view text);
   std::string GetWindowText() const { return text_; }
   const std::string& WindowText() const { return text_; }
+  // The text shown when the pointer rests on the window (empty: none).
+  void SetToolTipText(std::string_view text);
+  const std::string& ToolTipText() const { return toolTip_; }
 
   int GetDlgCtrlID() const { return id_; }
   void SetDlgCtrlID(int id) { id_ = id; }
@@ -38,6 +41,7 @@ class CWnd {
  private:
   int id_ = 0;
   std::string text_;
+  std::string toolTip_;
   uint64_t revision_ = 0;
 };
 

@@ -77,6 +77,9 @@ class CDialog : public CWnd {
   void SetIcon(HICON icon, BOOL big);
   HICON GetIcon(BOOL big) const { return big ? bigIcon_ : smallIcon_; }
   bool IsIconic() const { return iconic_; }
+  // Whether files and folders may be dropped onto the window (the drop message reaches the map).
+  void DragAcceptFiles(BOOL accept = TRUE) { acceptsFiles_ = accept != FALSE; }
+  bool AcceptsDroppedFiles() const { return acceptsFiles_; }
   void SetIconic(bool iconic) { iconic_ = iconic; }
 
   // The exchange in use while the dialog is created; window runners install their own.
@@ -95,6 +98,7 @@ class CDialog : public CWnd {
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
   bool iconic_ = false;
+  bool acceptsFiles_ = false;
   bool ended_ = false;
   INT_PTR result_ = 0;
 };

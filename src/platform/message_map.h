@@ -7,7 +7,7 @@
 
 class CDialog;
 
-enum class MessageKind { SysCommand, Paint, QueryDragIcon, Command, ControlNotification };
+enum class MessageKind { SysCommand, Paint, QueryDragIcon, Command, ControlNotification, DropFiles };
 enum class Notification { None, DoubleClick, Clicked };
 
 struct MessageRoute {
@@ -46,5 +46,14 @@ MessageRoute SysCommandRoute() {
   return MessageRoute{MessageKind::SysCommand, 0, Notification::None,
                       [](CDialog& dialog, WPARAM command, LPARAM parameter) {
                         (static_cast<Owner&>(dialog).*Handler)(static_cast<UINT>(command), parameter);
+                      }};
+}
+
+// A route for files dropped onto the window; the handler takes the dropped paths.
+template <auto Handler>
+MessageRoute DropFilesRoute() {
+  using Owner = typename message_map_detail::MemberOwner<decltype(Handler)>::type;
+  return MessageRoute{MessageKind::DropFiles, 0, Notification::None, [](CDialog& dialog, WPARAM drop, LPARAM) {
+                        (static_cast<Owner&>(dialog).*Handler)(reinterpret_cast<HDROP>(drop));
                       }};
 }

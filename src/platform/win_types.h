@@ -1,6 +1,8 @@
 #pragma once
 // The few plain types and constants that the dialog classes speak in.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 using BOOL = int;
 using UINT = unsigned int;
@@ -38,3 +40,9 @@ struct Icon {
   const uint32_t* pixels = nullptr;
 };
 using HICON = const Icon*;
+
+// Files dropped onto a window, the parameter of the drop message: their paths, UTF-8.
+struct DroppedFiles {
+  std::vector<std::string> pathsUtf8;
+};
+using HDROP = const DroppedFiles*;

@@ -51,6 +51,7 @@ const DialogTemplate& MainDialogTemplate() {
           {IDC_FILTER, K::PushButton, "筛选", 444, 23, 34, 13, kButton},
       },
       {
+          {ID_OPEN_FOLDER, "打开文件夹..."},
           {ID_LOAD_ALL, "分析文件"},
           {ID_FORMULA_CALC, "公式计算"},
       }};

@@ -17,6 +17,7 @@ constexpr UINT IDM_ABOUTBOX = 0x0010;
 // Menu commands of the main window (menu 130).
 constexpr UINT ID_LOAD_ALL = 32771;
 constexpr UINT ID_FORMULA_CALC = 32772;
+constexpr UINT ID_OPEN_FOLDER = 32774;
 
 // Controls of the main window (template 102).
 enum MainControlId : int {

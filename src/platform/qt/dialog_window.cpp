@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +45,16 @@ class WindowDataExchange : public CDataExchange {
 
 double Milliseconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
+// The local files and folders of a drag, as UTF-8 paths.
+DroppedFiles LocalFiles(const QMimeData* data) {
+  DroppedFiles files;
+  if (data == nullptr) return files;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) files.pathsUtf8.push_back(url.toLocalFile().toStdString());
+  }
+  return files;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
@@ -72,6 +86,7 @@ void DialogWindow::Initialise() {
     if (control.id >= 0 && bindings_.count(control.id) == 0) BindObject(control.id, *dialog_.GetDlgItem(control.id));
   }
   RefreshControls();
+  setAcceptDrops(dialog_.AcceptsDroppedFiles());
 
   winId();  // the native window exists from here on: keys pass through it first
   windowHandle()->installEventFilter(this);
@@ -145,6 +160,7 @@ void DialogWindow::RefreshControls() {
     titleRevision_ = dialog_.Revision();
     setWindowTitle(QStringFromGbk(dialog_.WindowText()));
     setWindowIcon(QIconFromIcon(dialog_.GetIcon(TRUE)));
+    setToolTip(QStringFromGbk(dialog_.ToolTipText()));
   }
   for (auto& [id, binding] : bindings_) binding->Refresh();
 }
@@ -273,6 +289,28 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 void DialogWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) dialog_.SetIconic(isMinimized());
   QDialog::changeEvent(event);
+}
+
+void DialogWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (dialog_.AcceptsDroppedFiles() && !LocalFiles(event->mimeData()).pathsUtf8.empty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void DialogWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (dialog_.AcceptsDroppedFiles() && !LocalFiles(event->mimeData()).pathsUtf8.empty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void DialogWindow::dropEvent(QDropEvent* event) {
+  const DroppedFiles files = LocalFiles(event->mimeData());
+  if (!dialog_.AcceptsDroppedFiles() || files.pathsUtf8.empty()) return;
+  event->acceptProposedAction();
+  // Handled once the drag has ended: the handler may open a message box.
+  QTimer::singleShot(0, this, [this, files] {
+    Deliver(MessageKind::DropFiles, 0, Notification::None, reinterpret_cast<WPARAM>(&files));
+  });
 }
 
 }  // namespace tavrel
