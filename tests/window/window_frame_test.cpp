@@ -40,9 +40,10 @@ TEST_F(WindowFrameTest, Window_ShowsCaptionIconAndMenuBar) {
   EXPECT_FALSE(Main().windowIcon().isNull());
   EXPECT_EQ(Main().windowIcon().availableSizes().front(), QSize(64, 64));
   const QList<QAction*> actions = Main().MenuBar()->actions();
-  ASSERT_EQ(actions.size(), 2);
-  EXPECT_EQ(Text(actions[0]->text()), "分析文件");
-  EXPECT_EQ(Text(actions[1]->text()), "公式计算");
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(Text(actions[0]->text()), "打开文件夹...");
+  EXPECT_EQ(Text(actions[1]->text()), "分析文件");
+  EXPECT_EQ(Text(actions[2]->text()), "公式计算");
   EXPECT_EQ(actions[0]->menu(), nullptr);  // commands, no drop-down menus
 }
 
