@@ -122,7 +122,8 @@ std::string ManCommands() {
         << Roff(command.example) << "\n";
   }
   out << ".PP\nThe entries of the type filter, by\n.IR INDEX :\n" << Roff(FilterEntries()) << ".\n";
-  for (const CalcForm& form : kCalcForms) out << ".TP\n.B " << Roff(form.words) << "\n" << Sentence(form.summary) << "\n";
+  for (const CalcForm& form : kCalcForms)
+    out << ".TP\n.B " << Roff(form.words) << "\n" << Sentence(form.summary) << "\n";
   return out.str();
 }
 

@@ -64,6 +64,4 @@ bool CTavrelDlg::OpenGameFolder(const fs::path& chosen) {
   return true;
 }
 
-void CTavrelDlg::ShowGameFolder() {
-  SetToolTipText(FillPlaceholder(GbkText(kFolderCaption), CurrentFolderText()));
-}
+void CTavrelDlg::ShowGameFolder() { SetToolTipText(FillPlaceholder(GbkText(kFolderCaption), CurrentFolderText())); }

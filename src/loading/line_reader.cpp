@@ -1,18 +1,14 @@
 #include "loading/line_reader.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 LineReader::LineReader(const char* path) {
-  file_ = std::fopen(path, "rb");
-  if (file_ == nullptr) return;
   // A folder opens on some systems but cannot be read: treat it as missing.
-  struct stat info {};
-  if (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode)) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return;
+  file_ = std::fopen(path, "rb");
 }
 
 LineReader::~LineReader() {

@@ -35,13 +35,13 @@ TEST_F(GameFolderTest, GameFolderFor_AcceptsTheFolderItsDataFolderOrAFileInside)
     std::optional<fs::path> expected;
   } cases[] = {
       {game, game},
-      {game / "", game},                              // a trailing separator
-      {game / "data", game},                          // the data folder itself
+      {game / "", game},      // a trailing separator
+      {game / "data", game},  // the data folder itself
       {game / "data" / "", game},
-      {game / "data" / "Players.txt", game},          // a file dropped from the data folder
-      {fs::path("."), game},                          // relative to the current folder
+      {game / "data" / "Players.txt", game},  // a file dropped from the data folder
+      {fs::path("."), game},                  // relative to the current folder
       {game / "empty", std::nullopt},
-      {game / "no_characters", std::nullopt},         // data without the character file
+      {game / "no_characters", std::nullopt},  // data without the character file
       {game / "no_characters" / "data", std::nullopt},
       {game / "missing", std::nullopt},
   };

@@ -12,12 +12,12 @@ QtFolderPickerPresenter::QtFolderPickerPresenter() { SetFolderPickerPresenter(th
 QtFolderPickerPresenter::~QtFolderPickerPresenter() { SetFolderPickerPresenter(nullptr); }
 
 std::optional<std::string> QtFolderPickerPresenter::Choose(const std::string& titleGbk,
-                                                         const std::string& startFolderUtf8) {
+                                                           const std::string& startFolderUtf8) {
   const auto& open = DialogWindow::OpenWindows();
   for (DialogWindow* window : open) window->RefreshControls();
   QWidget* parent = open.empty() ? nullptr : open.back();
-  const QString folder = QFileDialog::getExistingDirectory(parent, QStringFromGbk(titleGbk),
-                                                           QString::fromStdString(startFolderUtf8));
+  const QString folder =
+      QFileDialog::getExistingDirectory(parent, QStringFromGbk(titleGbk), QString::fromStdString(startFolderUtf8));
   if (folder.isEmpty()) return std::nullopt;
   return folder.toStdString();
 }
