@@ -18,29 +18,16 @@ const std::vector<std::string>& EffectLabels() {
   return labels;
 }
 
-// The normal-attack effect: only the first effect of the table found is put into words.
-std::string FormatAttackEffect(std::string_view value) {
-  std::string text(value);
-  for (size_t i = 0; i < std::size(kEffectLabels); ++i) {
-    if (ReplaceFirst(text, kEffectLabels[i].key, EffectLabels()[i])) break;
-  }
-  return text;
-}
-
-// Status immunities: every effect of the table, each at its first occurrence in what the
-// previous replacements left; separators stay as written.
-std::string FormatImmunities(std::string_view value) {
-  std::string text(value);
-  for (size_t i = 0; i < std::size(kEffectLabels); ++i) ReplaceFirst(text, kEffectLabels[i].key, EffectLabels()[i]);
-  return text;
-}
+// The normal-attack effect and the status immunities: every effect token, wherever it stands,
+// becomes its label; separators and anything else stay as written.
+std::string FormatEffects(std::string_view value) { return ReplaceAllTokens(value, kEffectLabels, EffectLabels()); }
 
 }  // namespace
 
 std::string FormatCharacterValue(std::string_view key, std::string_view value) {
   if (key == "magic_attack_type") return FormatAttributeValue(value, AttributeSide::Attack);
   if (key == "magic_defense_type") return FormatAttributeValue(value, AttributeSide::Defence);
-  if (key == "function") return FormatAttackEffect(value);
-  if (key == "anti_status") return FormatImmunities(value);
+  if (key == "function") return FormatEffects(value);
+  if (key == "anti_status") return FormatEffects(value);
   return std::string(value);
 }

@@ -19,6 +19,26 @@ constexpr KeyText kDefenceLabels[] = {
     {"skillAttr_ARROW,", "射防 + "}, {"skillAttr_EVIL,", "妖防 + "},
 };
 
+bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '|' || c == ';' || c == '\t'; }
+
+// One attribute's text: its label, then what follows its name up to the separators before the
+// next attribute (or the end of the value), then "%".
+std::string AllAttributes(std::string_view value, const std::vector<TokenAt>& found, const KeyText (&rows)[8],
+                          const std::vector<std::string>& labels) {
+  std::string text(value.substr(0, found.front().at));
+  for (size_t i = 0; i < found.size(); ++i) {
+    const size_t start = found[i].at + rows[found[i].row].key.size();
+    const size_t next = i + 1 < found.size() ? found[i + 1].at : value.size();
+    size_t end = next;
+    while (i + 1 < found.size() && end > start && IsSeparator(value[end - 1])) --end;
+    text += labels[found[i].row];
+    text.append(value.substr(start, end - start));
+    text += '%';
+    text.append(value.substr(end, next - end));
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string FormatAttributeValue(std::string_view value, AttributeSide side) {
@@ -26,12 +46,7 @@ std::string FormatAttributeValue(std::string_view value, AttributeSide side) {
   static const std::vector<std::string> defence = ConvertTexts(kDefenceLabels);
   const auto& rows = side == AttributeSide::Attack ? kAttackLabels : kDefenceLabels;
   const auto& labels = side == AttributeSide::Attack ? attack : defence;
-  std::string text(value);
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    if (ReplaceFirst(text, rows[i].key, labels[i])) {
-      text += '%';
-      break;
-    }
-  }
-  return text;
+  const std::vector<TokenAt> found = FindTokens(value, rows);
+  if (found.empty()) return std::string(value);
+  return AllAttributes(value, found, rows, labels);
 }

@@ -6,6 +6,8 @@
 
 enum class AttributeSide { Attack, Defence };
 
-// The first attribute name of the table that `value` contains has its first occurrence replaced
-// by the attack or defence label, and "%" is appended. Without any name, `value` unchanged.
+// Every attribute name in `value` is replaced by its attack or defence label, and each attribute's
+// text (the label and what follows up to the separators before the next name, or the end) gets its
+// own "%": "skillAttr_SLASH,10,skillAttr_FIRE,5" reads "砍防 + 10%,火防 + 5%". One name reads as
+// its label, the rest of the value and one "%" at the end. Without any name, `value` unchanged.
 std::string FormatAttributeValue(std::string_view value, AttributeSide side);

@@ -32,12 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // No attribute name: unchanged, no "%".
                       ValueCase{"magic_attack_type", "skillAttr_NONE,5", "skillAttr_NONE,5"},
                       ValueCase{"magic_attack_type", "skillAttr_FIRE 20", "skillAttr_FIRE 20"},
-                      // Two names: only the one earlier in the table, and one "%" at the end.
-                      ValueCase{"magic_attack_type", "skillAttr_FIRE,5 skillAttr_SLASH,3",
-                                "skillAttr_FIRE,5 砍伤 + 3%"},
-                      // Only the first occurrence.
-                      ValueCase{"magic_attack_type", "skillAttr_GOD,1|skillAttr_GOD,2", "仙伤 + 1|skillAttr_GOD,2%"},
-                      ValueCase{"magic_attack_type", "x skillAttr_EVIL,", "x 妖伤 + %"}));
+                      // Several names: each becomes its label, each attribute gets its own "%",
+                      // separators stay.
+                      ValueCase{"magic_attack_type", "skillAttr_ARROW,21,skillAttr_SLASH,7", "射伤 + 21%,砍伤 + 7%"},
+                      ValueCase{"magic_attack_type", "skillAttr_FIRE,5 skillAttr_SLASH,3", "火伤 + 5% 砍伤 + 3%"},
+                      ValueCase{"magic_attack_type", "skillAttr_GOD,1|skillAttr_GOD,2", "仙伤 + 1%|仙伤 + 2%"},
+                      ValueCase{"magic_attack_type", "skillAttr_EVIL,1,skillAttr_NONE,2,skillAttr_WATER,3",
+                                "妖伤 + 1,skillAttr_NONE,2%,水伤 + 3%"},
+                      ValueCase{"magic_attack_type", "skillAttr_STING,,skillAttr_BREAK,", "刺伤 + %,碎伤 + %"},
+                      // Text before the first name stays; one name, one "%" at the very end.
+                      ValueCase{"magic_attack_type", "x skillAttr_EVIL,", "x 妖伤 + %"},
+                      ValueCase{"magic_attack_type", "skillAttr_FIRE,20 ", "火伤 + 20 %"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DefenceAttributes, FormatCharacterValueTest,
@@ -49,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"magic_defense_type", "skillAttr_FIRE,20", "火防 + 20%"},
                       ValueCase{"magic_defense_type", "skillAttr_ARROW,15", "射防 + 15%"},
                       ValueCase{"magic_defense_type", "skillAttr_EVIL,16", "妖防 + 16%"},
+                      ValueCase{"magic_defense_type", "skillAttr_SLASH,10,skillAttr_FIRE,5", "砍防 + 10%,火防 + 5%"},
                       ValueCase{"magic_defense_type", "30", "30"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,8 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"function", "effFun_WEAKEN", "虚弱"}, ValueCase{"function", "effFun_SLOW", "缓慢"},
                       ValueCase{"function", "effFun_NO_MAGIC", "封武将计"},
                       ValueCase{"function", "effFun_NO_SPEC", "封必杀技"},
-                      // Two effects: only the one earlier in the table.
-                      ValueCase{"function", "effFun_SLOW|effFun_POISON", "effFun_SLOW|中毒"},
+                      // Several effects: every one, wherever it stands.
+                      ValueCase{"function", "effFun_SLOW|effFun_POISON", "缓慢|中毒"},
+                      ValueCase{"function", "effFun_POISON,effFun_STUN", "中毒,晕眩"},
+                      ValueCase{"function", "effFun_NONE,effFun_STUN,30", "effFun_NONE,晕眩,30"},
                       ValueCase{"function", "effFun_NONE", "effFun_NONE"},
                       ValueCase{"function", "effFun_POISON,30", "中毒,30"}));
 
@@ -69,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"anti_status",
                                 "effFun_POISON effFun_STUN effFun_WEAKEN effFun_SLOW effFun_NO_MAGIC effFun_NO_SPEC",
                                 "中毒 晕眩 虚弱 缓慢 封武将计 封必杀技"},
-                      // Each name once: a repeated name keeps its second occurrence.
-                      ValueCase{"anti_status", "effFun_STUN|effFun_STUN", "晕眩|effFun_STUN"},
+                      // A repeated name is translated each time.
+                      ValueCase{"anti_status", "effFun_STUN|effFun_STUN", "晕眩|晕眩"},
                       ValueCase{"anti_status", "none", "none"}));
 
 INSTANTIATE_TEST_SUITE_P(

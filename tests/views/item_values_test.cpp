@@ -38,11 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ValueCase{"eq_magic_attack_type", "skillAttr_FIRE,20", "火伤 + 20%"},
                       ValueCase{"eq_magic_attack_type", "skillAttr_SLASH,10", "砍伤 + 10%"},
                       ValueCase{"eq_magic_attack_type", "skillAttr_EVIL,7", "妖伤 + 7%"},
-                      // Slash then fire: only slash, "%" after the rest.
-                      ValueCase{"eq_magic_attack_type", "skillAttr_SLASH,5 skillAttr_FIRE,6",
-                                "砍伤 + 5 skillAttr_FIRE,6%"},
-                      ValueCase{"eq_magic_attack_type", "skillAttr_FIRE,6 skillAttr_SLASH,5",
-                                "skillAttr_FIRE,6 砍伤 + 5%"},
+                      // Several names: each its label and its own "%", in the value's order.
+                      ValueCase{"eq_magic_attack_type", "skillAttr_SLASH,5 skillAttr_FIRE,6", "砍伤 + 5% 火伤 + 6%"},
+                      ValueCase{"eq_magic_attack_type", "skillAttr_FIRE,6,skillAttr_SLASH,5", "火伤 + 6%,砍伤 + 5%"},
+                      ValueCase{"eq_magic_resist", "skillAttr_ARROW,21,skillAttr_SLASH,7", "射防 + 21%,砍防 + 7%"},
                       ValueCase{"eq_magic_resist", "skillAttr_WATER,8", "水防 + 8%"},
                       ValueCase{"eq_magic_resist", "skillAttr_GOD,9", "仙防 + 9%"},
                       ValueCase{"eq_magic_resist", "skillAttr_ARROW,3", "射防 + 3%"},
