@@ -21,11 +21,20 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_
 CDialog::~CDialog() = default;
 
 INT_PTR CDialog::DoModal() {
+  // A second run would rebuild the controls' objects under the window of the first.
+  if (running_) return -1;
   ended_ = false;
   result_ = 0;
-  if (g_runner != nullptr) return g_runner->RunModal(*this);
-  CreateHeadless();
-  return IDCANCEL;
+  if (g_runner == nullptr) {
+    CreateHeadless();
+    return IDCANCEL;
+  }
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(running_);
+  return g_runner->RunModal(*this);
 }
 
 BOOL CDialog::CreateHeadless() {

@@ -48,8 +48,10 @@ class CDialog : public CWnd {
   const DialogTemplate& Template() const { return template_; }
   UINT TemplateId() const { return template_.id; }
 
-  // Creates the dialog and runs it until EndDialog; returns its result.
+  // Creates the dialog and runs it until EndDialog; returns its result. A dialog runs once at a
+  // time: asked again while its run goes on, it returns -1 and the running one stays as it is.
   INT_PTR DoModal();
+  bool IsRunning() const { return running_; }
   // Creates the dialog without a window: binds the controls and runs OnInitDialog.
   BOOL CreateHeadless();
   void EndDialog(INT_PTR result);
@@ -100,6 +102,7 @@ class CDialog : public CWnd {
   bool iconic_ = false;
   bool acceptsFiles_ = false;
   bool ended_ = false;
+  bool running_ = false;
   INT_PTR result_ = 0;
 };
 

@@ -38,12 +38,14 @@ struct ControlTemplate {
   UINT style = 0;
 };
 
-// An entry of a dialog's menu bar: a command (id and caption) or a separator.
+// An entry of a dialog's menu bar: a command (id and caption), a separator, or a drop-down menu
+// (a caption and entries of its own).
 struct MenuItemTemplate {
   UINT id = 0;
   const char* captionUtf8 = "";
   bool separator = false;
   bool grayed = false;
+  std::vector<MenuItemTemplate> items;  // a drop-down menu's entries; empty for a command
 };
 
 struct DialogTemplate {

@@ -27,10 +27,13 @@ constexpr UINT SC_MAXIMIZE = 0xF030;
 constexpr UINT SC_RESTORE = 0xF120;
 constexpr UINT SC_CLOSE = 0xF060;
 
+class CWnd;
+
 struct MSG {
   UINT message = 0;
   WPARAM wParam = 0;
   LPARAM lParam = 0;
+  CWnd* hwnd = nullptr;  // the control that has the keyboard focus, if any
 };
 
 // An icon image: 32-bit ARGB pixels, row by row from the top.

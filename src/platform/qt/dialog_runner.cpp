@@ -20,6 +20,9 @@ INT_PTR QtDialogRunner::RunModal(CDialog& dialog) {
   const auto& open = DialogWindow::OpenWindows();
   DialogWindow window(dialog, open.empty() ? nullptr : open.back());
   window.Initialise();
+  // Modal from the first show on: the owner (and its owners) take no input until the run ends.
+  // Set after the show, as exec() would, the modality would never reach the window system.
+  window.setWindowModality(Qt::WindowModal);
   window.show();
   if (DialogWindow::Timing()) {
     window.grab();  // the first paint, done now so that it is counted

@@ -1,7 +1,8 @@
 #pragma once
 // Modal runs on screen: each run builds the dialog's window anew from its template, binds the
 // control objects, runs OnInitDialog, and loops until the dialog ends (EndDialog, or the window is
-// closed).
+// closed). The window is modal to the newest open window, its owner: the owner takes no input
+// and cannot close until the run ends.
 #include <functional>
 
 #include "platform/dialog.h"

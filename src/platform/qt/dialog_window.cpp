@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/qt/copy.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/icon.h"
 #include "platform/qt/keys.h"
@@ -97,16 +98,32 @@ void DialogWindow::BuildMenuBar() {
   if (entries.empty()) return;
   menuBar_ = new QMenuBar(this);
   menuBar_->setObjectName(QStringLiteral("menubar"));
-  for (const MenuItemTemplate& entry : entries) {
+  AddMenuEntries(menuBar_, entries);
+}
+
+// Commands go to the message map; a drop-down menu is a QMenu with entries of its own.
+void DialogWindow::AddMenuEntries(QWidget* menu, const std::vector<MenuItemTemplate>& entries) {
+  for (size_t position = 0; position < entries.size(); ++position) {
+    const MenuItemTemplate& entry = entries[position];
     if (entry.separator) {
-      menuBar_->addSeparator();
+      auto* separator = new QAction(menu);
+      separator->setSeparator(true);
+      menu->addAction(separator);
       continue;
     }
-    QAction* action = menuBar_->addAction(QString::fromUtf8(entry.captionUtf8));
+    if (!entry.items.empty()) {
+      auto* dropDown = new QMenu(QString::fromUtf8(entry.captionUtf8), menu);
+      dropDown->setObjectName(QStringLiteral("menu_%1").arg(position));  // its place on the bar
+      AddMenuEntries(dropDown, entry.items);
+      menu->addAction(dropDown->menuAction());
+      continue;
+    }
+    auto* action = new QAction(QString::fromUtf8(entry.captionUtf8), menu);
     action->setObjectName(QStringLiteral("command_%1").arg(entry.id));
     action->setEnabled(!entry.grayed);
     const int id = static_cast<int>(entry.id);
     connect(action, &QAction::triggered, this, [this, id] { Deliver(MessageKind::Command, id, Notification::None); });
+    menu->addAction(action);
   }
 }
 
@@ -165,7 +182,11 @@ void DialogWindow::RefreshControls() {
   for (auto& [id, binding] : bindings_) binding->Refresh();
 }
 
+bool DialogWindow::IsBlocked() const { return !g_openWindows.empty() && g_openWindows.back() != this; }
+
 void DialogWindow::Deliver(MessageKind kind, int id, Notification notification, WPARAM wParam) {
+  // The owner of a running modal dialog takes no input, whichever way it would arrive.
+  if (IsBlocked()) return;
   QElapsedTimer timer;
   timer.start();
   dialog_.Dispatch(kind, id, notification, wParam, 0);
@@ -229,11 +250,20 @@ bool DialogWindow::RouteKey(QKeyEvent* event) {
     close();
     return true;
   }
-  MSG message{WM_KEYDOWN, VirtualKeyOf(event->key()), 0};
+  MSG message{WM_KEYDOWN, VirtualKeyOf(event->key()), 0, FocusedObject()};
   const bool swallowed = dialog_.PreTranslateMessage(&message) != FALSE;
   RefreshControls();
   EndIfDialogEnded();
   return swallowed;
+}
+
+CWnd* DialogWindow::FocusedObject() const {
+  for (QWidget* widget = focusWidget(); widget != nullptr && widget != this; widget = widget->parentWidget()) {
+    for (const auto& [id, binding] : bindings_) {
+      if (binding->Widget() == widget) return &binding->Object();
+    }
+  }
+  return nullptr;
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -244,8 +274,13 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The title bar's close button, the system menu's Close and Alt+F4 all arrive here: the dialog
-// decides through its system-command handler, which ends it through OnCancel.
+// decides through its system-command handler, which ends it through OnCancel. A window that owns a
+// running modal dialog stays open.
 void DialogWindow::closeEvent(QCloseEvent* event) {
+  if (IsBlocked() && !dialog_.IsEnded()) {
+    event->ignore();
+    return;
+  }
   if (!dialog_.IsEnded()) Deliver(MessageKind::SysCommand, 0, Notification::None, SC_CLOSE);
   if (dialog_.IsEnded()) event->accept();
   else event->ignore();
@@ -271,6 +306,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 
 // Escape reaches this when the dialog's PreTranslateMessage lets it through.
 void DialogWindow::reject() {
+  if (IsBlocked()) return;
   dialog_.OnCancel();
   RefreshControls();
   EndIfDialogEnded();
@@ -281,6 +317,11 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
   QWidget* under = childAt(event->pos());
   if (under != nullptr && under != client_) {
     event->ignore();
+    return;
+  }
+  // On a frame's title or a label: a menu that copies that caption.
+  if (QWidget* caption = CaptionWidgetAt(client_, client_->mapFrom(this, event->pos()))) {
+    OpenCopyMenu(this, event->globalPos(), CaptionText(caption));
     return;
   }
   OpenSystemMenu(event->globalPos());

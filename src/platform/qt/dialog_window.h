@@ -41,6 +41,9 @@ class DialogWindow : public QDialog {
   // Connects control `id` to its object (the window's data exchange calls this).
   void BindObject(int id, CWnd& object);
 
+  // Whether a newer window (a modal dialog it owns) is open: then this one takes no input.
+  bool IsBlocked() const;
+
   // The windows open now, the newest last.
   static const std::vector<DialogWindow*>& OpenWindows();
   // Prints how long each handler, refresh and repaint takes, on standard error.
@@ -61,6 +64,8 @@ class DialogWindow : public QDialog {
  private:
   void BuildControls();
   void BuildMenuBar();
+  void AddMenuEntries(QWidget* menu, const std::vector<MenuItemTemplate>& entries);
+  CWnd* FocusedObject() const;
   void ApplyWindowStyle();
   bool RouteKey(QKeyEvent* event);
   void ApplySystemCommand(UINT command);
