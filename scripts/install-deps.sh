@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libicu-dev libgtest-dev googletest
           libbenchmark-dev qt6-base-dev libgl-dev fonts-wqy-microhei
-          desktop-file-utils appstream man-db dpkg-dev file)
+          desktop-file-utils appstream man-db dpkg-dev file
+          qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

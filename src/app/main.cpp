@@ -3,6 +3,8 @@
 // run a scripted tour instead of waiting for the user: load, show a character, filter and show an
 // item, open the calculator and the About box.
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
@@ -19,6 +21,8 @@
 #include "platform/qt/icon.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/settings.h"
+#include "platform/qt/translation.h"
+#include "platform/qt/wait_cursor.h"
 #include "platform/qt/user_actions.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
@@ -34,8 +38,9 @@ constexpr const char* kUsage =
     "  FOLDER               work in FOLDER: the game files are read from FOLDER/data\n"
     "                       (default: the folder last chosen in the window, else the\n"
     "                       current folder)\n"
-    "  --screenshot PREFIX  run a scripted tour and save PREFIX-main.png, PREFIX-item.png,\n"
-    "                       PREFIX-calculator.png and PREFIX-about.png (offscreen when there is no display)\n"
+    "  --screenshot PREFIX  run a scripted tour and save PREFIX-main.png, PREFIX-copy.png,\n"
+    "                       PREFIX-item.png, PREFIX-calculator.png and PREFIX-about.png\n"
+    "                       (offscreen when there is no display)\n"
     "  --timing             print how long opening the window and each handler take\n";
 
 struct Options {
@@ -105,6 +110,13 @@ class Tour {
     ChooseCommand(window, ID_LOAD_ALL);
     DoubleClickEntry(window, IDC_CHARACTER_LIST, 0);
     Picture(window, "main");
+    // The drop table selected and copied through its right-click menu.
+    if (QMenu* menu = RightClickAllRows(window, IDC_DROP_INFO)) {
+      Picture(window, "copy", menu);
+      menu->actions().front()->trigger();
+      menu->close();
+      std::fprintf(stderr, "copied:\n%s\n", QApplication::clipboard()->text().toUtf8().constData());
+    }
     // The first item type that has items, then its first item.
     for (int type = 0; EntryCount(window, IDC_ITEM_LIST) <= 0 && ChooseComboEntry(window, IDC_TYPE_FILTER, type);
          ++type) {
@@ -128,10 +140,10 @@ class Tour {
     window.close();
   }
 
-  void Picture(DialogWindow& window, const char* name) {
+  void Picture(DialogWindow& window, const char* name, QWidget* popup = nullptr) {
     if (prefix_.empty()) return;
     const QString path = QString::fromStdString(prefix_) + QLatin1Char('-') + QLatin1String(name) + ".png";
-    if (!SaveScreenshot(window, path)) std::fprintf(stderr, "tavrel: could not save %s\n", path.toUtf8().constData());
+    if (!SaveScreenshot(window, path, popup)) std::fprintf(stderr, "tavrel: could not save %s\n", path.toUtf8().constData());
   }
 
   QtDialogRunner& runner_;
@@ -185,6 +197,8 @@ int main(int argc, char** argv) {
   }
   QtDialogRunner runner;
   QtMessageBoxPresenter presenter;
+  QtWaitCursorPresenter waitCursor;
+  InstallQtTranslation();
   DialogWindow::SetTiming(options.timing);
   std::unique_ptr<Tour> tour;
   if (options.Scripted()) tour = std::make_unique<Tour>(runner, options);

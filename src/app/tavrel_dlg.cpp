@@ -73,7 +73,10 @@ BOOL CTavrelDlg::OnInitDialog() {
   m_basicInfo.InsertColumn(1, GbkText("值"), LVCFMT_LEFT, 130);
   m_basicInfo.SetExtendedStyle(m_basicInfo.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
 
-  for (const std::string& entry : ItemTypeFilterChoices()) m_typeFilter.AddString(entry);
+  for (const std::string& entry : ItemTypeFilterChoices()) {
+    const int index = m_typeFilter.AddString(entry);
+    if (IsItemTypeFilterSeparator(index)) m_typeFilter.EnableEntry(index, false);  // "-----" cannot be chosen
+  }
   m_typeFilter.SetCurSel(0);
 
   DragAcceptFiles(TRUE);

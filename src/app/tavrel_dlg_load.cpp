@@ -9,6 +9,7 @@
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
+#include "platform/wait_cursor.h"
 #include "store/store.h"
 #include "views/name_lists.h"
 
@@ -38,6 +39,7 @@ void CTavrelDlg::LoadAll() {
     ShowMessageBox(GbkText(kBusyMessage));
     return;
   }
+  CWaitCursor wait;  // the busy cursor until the last file is read
   ClearStore();
   bool charactersFound = false;
   {

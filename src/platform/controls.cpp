@@ -58,6 +58,7 @@ int CComboBox::AddString(std::string_view text) {
 
 void CComboBox::ResetContent() {
   entries_.clear();
+  disabled_.clear();
   selection_ = -1;
   Touch();
 }
@@ -107,8 +108,15 @@ std::string CListCtrl::GetItemText(int row, int column) const {
 
 bool CListCtrl::DeleteAllItems() {
   rows_.clear();
+  selectionMark_ = -1;
   Touch();
   return true;
+}
+
+int CListCtrl::SetSelectionMark(int row) {
+  const int previous = selectionMark_;
+  selectionMark_ = row >= 0 && row < GetItemCount() ? row : -1;
+  return previous;
 }
 
 unsigned CListCtrl::SetExtendedStyle(unsigned style) {
@@ -116,4 +124,15 @@ unsigned CListCtrl::SetExtendedStyle(unsigned style) {
   extendedStyle_ = style;
   Touch();
   return previous;
+}
+
+void CComboBox::EnableEntry(int index, bool enabled) {
+  if (index < 0 || index >= GetCount() || IsEntryEnabled(index) == enabled) return;
+  if (enabled) disabled_.erase(std::find(disabled_.begin(), disabled_.end(), index));
+  else disabled_.insert(std::upper_bound(disabled_.begin(), disabled_.end(), index), index);
+  Touch();
+}
+
+bool CComboBox::IsEntryEnabled(int index) const {
+  return !std::binary_search(disabled_.begin(), disabled_.end(), index);
 }

@@ -75,9 +75,14 @@ class CComboBox : public CWnd {
   int SetCurSel(int index);  // -1 clears; CB_ERR for an index out of range
   std::string GetLBText(int index) const;
   const std::vector<std::string>& Entries() const { return entries_; }
+  // An entry that is shown but cannot be chosen in the open list (a separator line). Entries
+  // start enabled; the program can still select any entry itself.
+  void EnableEntry(int index, bool enabled);
+  bool IsEntryEnabled(int index) const;
 
  private:
   std::vector<std::string> entries_;
+  std::vector<int> disabled_;  // indexes, ascending
   int selection_ = -1;
 };
 
@@ -99,9 +104,13 @@ class CListCtrl : public CWnd {
   unsigned SetExtendedStyle(unsigned style);  // returns the previous style
   const std::vector<ListColumn>& Columns() const { return columns_; }
   const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
+  // The row the user last clicked or moved to (-1: none); new content clears it.
+  int GetSelectionMark() const { return selectionMark_; }
+  int SetSelectionMark(int row);  // returns the previous mark; -1 or a row out of range clears it
 
  private:
   std::vector<ListColumn> columns_;
   std::vector<std::vector<std::string>> rows_;
   unsigned extendedStyle_ = 0;
+  int selectionMark_ = -1;
 };

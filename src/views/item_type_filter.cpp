@@ -35,6 +35,14 @@ bool MatchesItemTypeFilter(int index, std::string_view typeValue) {
   return HoldsAllTokens(typeValue, kFilterChoices[index].tokens);
 }
 
+bool IsItemTypeFilterSeparator(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kFilterChoices))) return false;
+  for (std::string_view token : kFilterChoices[index].tokens) {
+    if (!token.empty()) return false;
+  }
+  return true;
+}
+
 const std::vector<std::string>& ItemTypeFilterChoices() {
   static const std::vector<std::string> texts = ConvertTexts(kFilterChoices);
   return texts;

@@ -9,5 +9,8 @@
 // outside the list, select nothing.
 bool MatchesItemTypeFilter(int index, std::string_view typeValue);
 
+// Whether the choice at `index` is a separator line ("-----"), which selects nothing.
+bool IsItemTypeFilterSeparator(int index);
+
 // The choices in the order of the list, as GBK texts; the list at start-up holds exactly these.
 const std::vector<std::string>& ItemTypeFilterChoices();

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/message_box.h"
+#include "platform/qt/translation.h"
 #include "store/store.h"
 #include "support/fixture.h"
 
@@ -17,7 +18,11 @@ QApplication& TestApplication() {
   static int argc = 1;
   static char name[] = "test_window";
   static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
+  static QApplication* application = [] {
+    auto* made = new QApplication(argc, argv);
+    InstallQtTranslation();
+    return made;
+  }();
   return *application;
 }
 

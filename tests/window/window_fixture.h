@@ -15,6 +15,7 @@
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/wait_cursor.h"
 
 namespace tavrel::test {
 
@@ -51,6 +52,7 @@ class WindowTest : public ::testing::Test {
 
   QtDialogRunner runner_;
   QtMessageBoxPresenter presenter_;
+  QtWaitCursorPresenter waitCursor_;
   std::unique_ptr<MessageBoxCloser> closer_;
   CTavrelDlg dlg_;
   std::unique_ptr<DialogWindow> window_;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include "platform/qt/list_models.h"
@@ -64,8 +65,17 @@ class ListBoxBinding : public ControlBinding {
 
 class ListViewBinding : public ControlBinding {
  public:
-  ListViewBinding(CListCtrl& control, QTableView* view) : ControlBinding(control, view), control_(control), view_(view), model_(view) {
+  ListViewBinding(CListCtrl& control, QTableView* view, NotifyFunction notify)
+      : ControlBinding(control, view), control_(control), view_(view), model_(view) {
     view->setModel(&model_);
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
+                     [this](const QModelIndex& current) {
+                       if (!Showing()) control_.SetSelectionMark(current.isValid() ? current.row() : -1);
+                     });
+    QObject::connect(view, &QAbstractItemView::doubleClicked, view, [this, notify](const QModelIndex& index) {
+      control_.SetSelectionMark(index.row());
+      notify(control_.GetDlgCtrlID(), Notification::DoubleClick);
+    });
   }
 
  private:
@@ -119,6 +129,12 @@ class ComboBinding : public ControlBinding {
       box_->clear();
       for (const std::string& entry : shown_) box_->addItem(QStringFromGbk(entry));
     }
+    // Disabled entries stay in the list but cannot be chosen with the mouse or the keys.
+    if (auto* model = qobject_cast<QStandardItemModel*>(box_->model())) {
+      for (int row = 0; row < model->rowCount(); ++row) {
+        if (QStandardItem* item = model->item(row)) item->setEnabled(combo_.IsEntryEnabled(row));
+      }
+    }
     box_->setCurrentIndex(combo_.GetCurSel());
   }
   CComboBox& combo_;
@@ -154,7 +170,7 @@ std::unique_ptr<ControlBinding> BindControlWidget(CWnd& object, QWidget* widget,
 
   auto* control = dynamic_cast<CListCtrl*>(&object);
   auto* tableView = qobject_cast<QTableView*>(widget);
-  if (control != nullptr && tableView != nullptr) return std::make_unique<ListViewBinding>(*control, tableView);
+  if (control != nullptr && tableView != nullptr) return std::make_unique<ListViewBinding>(*control, tableView, notify);
 
   auto* combo = dynamic_cast<CComboBox*>(&object);
   auto* comboBox = qobject_cast<QComboBox*>(widget);

@@ -6,6 +6,8 @@
 
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/text.h"
+#include "platform/qt/translation.h"
+#include "platform/qt/wait_cursor.h"
 
 namespace tavrel {
 
@@ -21,6 +23,8 @@ void QtMessageBoxPresenter::Present(const std::string& captionGbk, const std::st
                   parent);
   box.setObjectName(QStringLiteral("message_box"));
   box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Ok)->setText(OkButtonText());
+  QtWaitCursorPresenter::Pause usualCursor;
   box.exec();
 }
 

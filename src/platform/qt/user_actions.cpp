@@ -2,6 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -56,6 +60,24 @@ int EntryCount(DialogWindow& window, int listId) {
   return view != nullptr && view->model() != nullptr ? view->model()->rowCount() : -1;
 }
 
-bool SaveScreenshot(QWidget& widget, const QString& path) { return widget.grab().save(path); }
+QMenu* RightClickAllRows(DialogWindow& window, int listViewId) {
+  auto* view = qobject_cast<QAbstractItemView*>(window.ControlWidget(listViewId));
+  if (view == nullptr || view->model() == nullptr || view->model()->rowCount() == 0) return nullptr;
+  view->setFocus();
+  view->selectAll();
+  const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view->viewport(), &event);
+  return view->findChild<QMenu*>(QStringLiteral("copy_menu"));
+}
+
+bool SaveScreenshot(QWidget& widget, const QString& path, QWidget* popup) {
+  QPixmap picture = widget.grab();
+  if (popup != nullptr && popup->isVisible()) {
+    QPainter painter(&picture);
+    painter.drawPixmap(widget.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+  }
+  return picture.save(path);
+}
 
 }  // namespace tavrel

@@ -1,8 +1,11 @@
 #pragma once
 // What a user does to a dialog window, done through its widgets: choose a menu command, type into
-// an edit, pick a combo entry, click a button, double-click a list entry, take a picture. Used by
+// an edit, pick a combo entry, click a button, double-click a list entry, right-click rows, take
+// a picture. Used by
 // the window program's scripted tour (--screenshot, --timing).
 #include <QString>
+
+class QMenu;
 
 #include "platform/qt/dialog_window.h"
 
@@ -14,6 +17,9 @@ bool ChooseComboEntry(DialogWindow& window, int comboId, int index);
 bool ClickButton(DialogWindow& window, int buttonId);
 bool DoubleClickEntry(DialogWindow& window, int listId, int row);
 int EntryCount(DialogWindow& window, int listId);  // rows of a list box or list view; -1 if none
-bool SaveScreenshot(QWidget& widget, const QString& path);
+// Selects every row of a list view and right-clicks the first: the menu that opened, or null.
+QMenu* RightClickAllRows(DialogWindow& window, int listViewId);
+// A picture of `widget`, with `popup` (an open menu) drawn where it stands on screen.
+bool SaveScreenshot(QWidget& widget, const QString& path, QWidget* popup = nullptr);
 
 }  // namespace tavrel

@@ -10,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableView>
 
+#include "platform/qt/copy.h"
 #include "platform/qt/text.h"
 #include "platform/text_codec.h"
 
@@ -24,17 +25,23 @@ QString Caption(const ControlTemplate& control) { return QStringFromGbk(GbkText(
 QWidget* MakeListBox(const ControlTemplate& control, QWidget* parent) {
   auto* view = new QListView(parent);
   view->setUniformItemSizes(true);  // keeps lists of 100,000 entries fast
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setTabKeyNavigation(false);
+  // Several rows can be selected (Shift, Ctrl, Ctrl+A), to be copied together.
+  view->setSelectionMode(QAbstractItemView::ExtendedSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setVerticalScrollBarPolicy((control.style & kDisableNoScroll) != 0 ? Qt::ScrollBarAlwaysOn
                                                                           : Qt::ScrollBarAsNeeded);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  EnableRowCopy(view);
   return view;
 }
 
 QWidget* MakeListView(const ControlTemplate&, QWidget* parent) {
   auto* view = new QTableView(parent);
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab moves on to the next control, as from any other control; the arrows move between rows.
+  view->setTabKeyNavigation(false);
+  // Several rows can be selected (Shift, Ctrl, Ctrl+A), to be copied together.
+  view->setSelectionMode(QAbstractItemView::ExtendedSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setWordWrap(false);
   view->verticalHeader()->hide();
@@ -46,6 +53,7 @@ QWidget* MakeListView(const ControlTemplate&, QWidget* parent) {
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setHighlightSections(false);
+  EnableRowCopy(view);
   return view;
 }
 

@@ -1,0 +1,123 @@
+// Tab order and copying: Tab leaves list views like any control, in template order; Ctrl+C and
+// the right-click "复制" copy the selected rows as tab-separated text, and the status caption
+// copies from its own right-click menu.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include "resources/resources.h"
+#include "support/fixture.h"
+#include "window_fixture.h"
+
+namespace tavrel::test {
+namespace {
+
+class FocusAndCopyTest : public WindowTest {
+ protected:
+  FocusAndCopyTest() {
+    WriteSmallWorld(folder_);
+    OpenMain();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    ChooseMenu(ID_LOAD_ALL);
+    DoubleClick(IDC_CHARACTER_LIST, 0);  // 火狐: table 5, two rows
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+  }
+
+  QWidget* Focused() { return QApplication::focusWidget(); }
+  QString Clipboard() { return QApplication::clipboard()->text(); }
+
+  // A right-click at `position` of `target`; returns the menu that opened, if any.
+  QMenu* RightClick(QWidget* target, const QPoint& position, QWidget* menuParent) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, position, target->mapToGlobal(position));
+    QApplication::sendEvent(target, &event);
+    return menuParent->findChild<QMenu*>(QStringLiteral("copy_menu"));
+  }
+
+  DataFolder folder_;
+};
+
+// Once Tab reached a list view it stepped from cell to cell and never left.
+TEST_F(FocusAndCopyTest, TabAndShiftTab_LeaveListViewsInTemplateOrder) {
+  struct Case {
+    int from;
+    int next;
+    int previous;
+  };
+  for (const Case& c : {Case{IDC_BASIC_INFO, IDC_TYPE_FILTER, IDC_LUCKY_BAG_LIST},
+                        Case{IDC_DROP_INFO, IDC_CHARACTER_LIST, IDC_DROP_ID_LIST}}) {
+    Main().ControlWidget(c.from)->setFocus();
+    QTest::keyClick(Main().windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(Focused(), Main().ControlWidget(c.next)) << c.from;
+    Main().ControlWidget(c.from)->setFocus();
+    QTest::keyClick(Main().windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), Main().ControlWidget(c.previous)) << c.from;
+  }
+}
+
+TEST_F(FocusAndCopyTest, Tab_VisitsEveryControlOnceInTemplateOrder) {
+  const std::vector<int> order{1000, 1002, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1014, 1019, 1013};
+  Main().ControlWidget(order.front())->setFocus();
+  for (size_t i = 1; i <= order.size(); ++i) {
+    QTest::keyClick(Main().windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(Focused(), Main().ControlWidget(order[i % order.size()])) << "after " << order[i - 1];
+  }
+}
+
+TEST_F(FocusAndCopyTest, CtrlC_CopiesSelectedRowsAsTabSeparatedText) {
+  auto* drops = Widget<QTableView>(IDC_DROP_INFO);
+  drops->setFocus();
+  QTest::keyClick(drops, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Main().windowHandle(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Text(Clipboard()), "短剑\t100\n回复丹\t50");
+
+  // One row of the detail: its key and value.
+  auto* detail = Widget<QTableView>(IDC_BASIC_INFO);
+  detail->setFocus();
+  detail->selectRow(0);
+  QTest::keyClick(Main().windowHandle(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Text(Clipboard()), Text(Column(IDC_BASIC_INFO, 0)[0] + '\t' + Column(IDC_BASIC_INFO, 1)[0]));
+
+  // A list box: its selected entry.
+  Widget<QListView>(IDC_CHARACTER_LIST)->setFocus();
+  QTest::keyClick(Main().windowHandle(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Text(Clipboard()), "火狐");
+}
+
+TEST_F(FocusAndCopyTest, CtrlC_WithNothingSelected_LeavesTheClipboard) {
+  auto* drops = Widget<QTableView>(IDC_DROP_INFO);
+  drops->clearSelection();
+  drops->setFocus();
+  QTest::keyClick(Main().windowHandle(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Text(Clipboard()), "before");
+}
+
+TEST_F(FocusAndCopyTest, RightClickOnAList_OffersCopyOfTheSelectedRows) {
+  auto* drops = Widget<QTableView>(IDC_DROP_INFO);
+  drops->selectRow(1);
+  QMenu* menu = RightClick(drops->viewport(), drops->visualRect(drops->model()->index(1, 0)).center(), drops);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_EQ(Text(menu->actions().front()->text()), "复制");
+  menu->actions().front()->trigger();
+  EXPECT_EQ(Text(Clipboard()), "回复丹\t50");
+  menu->close();
+  // The right-click opened no system menu.
+  EXPECT_EQ(Main().findChild<QMenu*>(QStringLiteral("system_menu")), nullptr);
+}
+
+TEST_F(FocusAndCopyTest, RightClickOnStatusCaption_CopiesIt) {
+  auto* status = Widget<QGroupBox>(IDC_STATUS_GROUP);
+  const QPoint onTitle = status->mapTo(&Main(), QPoint(status->fontMetrics().horizontalAdvance(QStringLiteral("pl")), 4));
+  QMenu* menu = RightClick(&Main(), onTitle, &Main());
+  ASSERT_NE(menu, nullptr);
+  menu->actions().front()->trigger();
+  EXPECT_EQ(Clipboard(), status->title());
+  EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("player = "))) << Text(Clipboard());
+  menu->close();
+}
+
+}  // namespace
+}  // namespace tavrel::test
