@@ -1,7 +1,7 @@
 // The window program: `tavrel [FOLDER]` opens the main window over FOLDER/data (default: the
 // folder last chosen in the window, else the current folder). `--screenshot PREFIX` and `--timing`
-// run a scripted tour instead of waiting for the user: load, show a character, filter and show an
-// item, open the calculator and the About box.
+// run a scripted tour instead of waiting for the user: load, show a character, copy its drop
+// table, filter and show an item, open the Help menu, the calculator and the About box.
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -39,7 +39,8 @@ constexpr const char* kUsage =
     "                       (default: the folder last chosen in the window, else the\n"
     "                       current folder)\n"
     "  --screenshot PREFIX  run a scripted tour and save PREFIX-main.png, PREFIX-copy.png,\n"
-    "                       PREFIX-item.png, PREFIX-calculator.png and PREFIX-about.png\n"
+    "                       PREFIX-item.png, PREFIX-help.png, PREFIX-calculator.png and\n"
+    "                       PREFIX-about.png\n"
     "                       (offscreen when there is no display)\n"
     "  --timing             print how long opening the window and each handler take\n";
 
@@ -124,8 +125,12 @@ class Tour {
     }
     DoubleClickEntry(window, IDC_ITEM_LIST, 0);
     Picture(window, "item");
+    if (QMenu* help = OpenMenuBarMenu(window, static_cast<int>(window.MenuBar()->actions().size()) - 1)) {
+      Picture(window, "help", help);
+      help->close();
+    }
     ChooseCommand(window, ID_FORMULA_CALC);  // returns once the calculator has closed
-    window.Deliver(MessageKind::SysCommand, 0, Notification::None, IDM_ABOUTBOX);
+    ChooseCommand(window, ID_APP_ABOUT);  // 帮助 > 关于 Tavrel(&A)...: the About box
     for (const auto& box : closer_.SeenBoxes()) {
       std::fprintf(stderr, "message box: %s\n", box.text.toUtf8().constData());
     }

@@ -47,6 +47,8 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
       Route<&CTavrelDlg::OnFilterItems>(K::ControlNotification, IDC_FILTER, N::Clicked),
       Route<&CTavrelDlg::OnOpenFolder>(K::Command, ID_OPEN_FOLDER),
       DropFilesRoute<&CTavrelDlg::OnDropFiles>(),
+      Route<&CTavrelDlg::OnDblclkDropInfo>(K::ControlNotification, IDC_DROP_INFO, N::DoubleClick),
+      Route<&CTavrelDlg::OnAppAbout>(K::Command, ID_APP_ABOUT),
   };
   return map;
 }
@@ -86,8 +88,7 @@ BOOL CTavrelDlg::OnInitDialog() {
 
 void CTavrelDlg::OnSysCommand(UINT id, LPARAM parameter) {
   if ((id & 0xFFF0) == IDM_ABOUTBOX) {
-    CAboutDlg about;
-    about.DoModal();
+    OnAppAbout();
   } else {
     CDialog::OnSysCommand(id, parameter);
   }
@@ -100,10 +101,46 @@ void CTavrelDlg::OnPaint() {}
 // The icon shown while the minimised window is dragged is likewise the window's own icon.
 HICON CTavrelDlg::OnQueryDragIcon() { return m_hIcon; }
 
+void CTavrelDlg::OnAppAbout() {
+  CAboutDlg about;
+  about.DoModal();
+}
+
+namespace {
+
+// What Enter does in the focused control: the search of an edit, the double-click of a list,
+// the click of a button.
+struct EnterAction {
+  int focused;
+  int target;
+  Notification notification;
+};
+constexpr EnterAction kEnterActions[] = {
+    {IDC_CHARACTER_SEARCH_EDIT, IDC_CHARACTER_SEARCH, Notification::Clicked},
+    {IDC_ITEM_SEARCH_EDIT, IDC_ITEM_SEARCH, Notification::Clicked},
+    {IDC_CHARACTER_SEARCH, IDC_CHARACTER_SEARCH, Notification::Clicked},
+    {IDC_ITEM_SEARCH, IDC_ITEM_SEARCH, Notification::Clicked},
+    {IDC_FILTER, IDC_FILTER, Notification::Clicked},
+    {IDC_CHARACTER_LIST, IDC_CHARACTER_LIST, Notification::DoubleClick},
+    {IDC_DROP_ID_LIST, IDC_DROP_ID_LIST, Notification::DoubleClick},
+    {IDC_ITEM_LIST, IDC_ITEM_LIST, Notification::DoubleClick},
+    {IDC_DROP_CHARACTER_LIST, IDC_DROP_CHARACTER_LIST, Notification::DoubleClick},
+    {IDC_LUCKY_BAG_LIST, IDC_LUCKY_BAG_LIST, Notification::DoubleClick},
+    {IDC_DROP_INFO, IDC_DROP_INFO, Notification::DoubleClick},
+};
+
+}  // namespace
+
+// Enter and Escape never end the main window. Enter acts on the focused control instead.
 BOOL CTavrelDlg::PreTranslateMessage(MSG* message) {
-  if (message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
+  if (message->message == WM_KEYDOWN && message->wParam == VK_RETURN) {
+    const int focused = message->hwnd != nullptr ? message->hwnd->GetDlgCtrlID() : 0;
+    for (const EnterAction& action : kEnterActions) {
+      if (action.focused == focused) Dispatch(MessageKind::ControlNotification, action.target, action.notification);
+    }
     return TRUE;
   }
+  if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE) return TRUE;
   return CDialog::PreTranslateMessage(message);
 }
 

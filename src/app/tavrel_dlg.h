@@ -29,6 +29,7 @@ class CTavrelDlg : public CDialog {
   void OnPaint();
   HICON OnQueryDragIcon();
   void OnFormulaCalc();  // menu 32772
+  void OnAppAbout();     // menu 帮助 > 关于 Tavrel(&A)...
 
   // Game folder (app/tavrel_dlg_folder.cpp)
   void OnOpenFolder();  // menu 32774
@@ -56,6 +57,8 @@ class CTavrelDlg : public CDialog {
   void OnDblclkLuckyBagList();
   // Item detail (tavrel_dlg_item.cpp)
   void OnDblclkItemList();
+  void OnDblclkDropInfo();  // an item row of the drop table (1002)
+  void ShowItemAndSources(const std::string& name);
   void ShowItem(const ItemStruct& item);
   // Searches and the item-type filter (tavrel_dlg_search.cpp)
   void OnSearchCharacter();

@@ -3,6 +3,7 @@
 #include "app/control_filling.h"
 #include "app/messages.h"
 #include "app/tavrel_dlg.h"
+#include "store/store.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "views/character_detail.h"
@@ -11,10 +12,14 @@
 
 using tavrel::GbkText;
 
+// The list holds every character in the order read, so the selected entry is the record at that
+// position: two characters of one name are both reachable.
 void CTavrelDlg::OnDblclkCharacterList() {
   std::string text;
   if (!GetSelectedText(m_characterList, text)) return;
-  const PlayerStruct* character = FindFirstCharacter(text);
+  const size_t selection = static_cast<size_t>(m_characterList.GetCurSel());
+  const PlayerStruct* character =
+      selection < g_players.size() && g_players[selection].name == text ? &g_players[selection] : FindFirstCharacter(text);
   if (character == nullptr) {
     ShowMessageBox(FillPlaceholder(GbkText(kCharacterNotFoundMessage), text));
     return;

@@ -54,6 +54,7 @@ const DialogTemplate& MainDialogTemplate() {
           {ID_OPEN_FOLDER, "打开文件夹..."},
           {ID_LOAD_ALL, "分析文件"},
           {ID_FORMULA_CALC, "公式计算"},
+          {0, "帮助(&H)", false, false, {{ID_APP_ABOUT, "关于 Tavrel(&A)..."}}},
       }};
   return dialog;
 }

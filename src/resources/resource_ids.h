@@ -18,6 +18,7 @@ constexpr UINT IDM_ABOUTBOX = 0x0010;
 constexpr UINT ID_LOAD_ALL = 32771;
 constexpr UINT ID_FORMULA_CALC = 32772;
 constexpr UINT ID_OPEN_FOLDER = 32774;
+constexpr UINT ID_APP_ABOUT = 0xE140;  // 帮助 > 关于 Tavrel(&A)...
 
 // Controls of the main window (template 102).
 enum MainControlId : int {

@@ -77,10 +77,14 @@ TEST_F(CharacterViewTest, NoSelection_DoesNothing) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(CharacterViewTest, EqualNames_FirstCharacterIsShownForEither) {
+// Each entry of the list is the record at its place: the second of a name shows itself.
+TEST_F(CharacterViewTest, EqualNames_EachEntryShowsItsOwnRecord) {
   AddCharacter("黄巾兵", 1, {{"level", "1"}});
   AddCharacter("黄巾兵", 9, {{"level", "2"}});
   Open(1);
+  EXPECT_EQ(dlg.m_basicInfo.Rows()[0], GbkRows({{"等级", "2"}})[0]);
+  EXPECT_EQ(Status(), Gbk("player = 黄巾兵, player_line = 9"));
+  Open(0);
   EXPECT_EQ(dlg.m_basicInfo.Rows()[0], GbkRows({{"等级", "1"}})[0]);
   EXPECT_EQ(Status(), Gbk("player = 黄巾兵, player_line = 1"));
 }

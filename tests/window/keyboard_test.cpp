@@ -1,6 +1,9 @@
 // Keys pass through the dialog's PreTranslateMessage before any widget sees them: the main window
 // swallows Enter and Escape wherever the focus is; the calculator lets them through to the dialog.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <functional>
 #include <QLineEdit>
 #include <QTest>
 
@@ -22,15 +25,56 @@ class KeyboardTest : public WindowTest {
   DataFolder folder_;
 };
 
-TEST_F(KeyboardTest, EnterInSearchEdits_StartsNoSearchAndKeepsWindowOpen) {
+TEST_F(KeyboardTest, EnterInSearchEdits_RunsThatSearchAndKeepsWindowOpen) {
   Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("短剑"));
   PressKey(Main(), IDC_ITEM_SEARCH_EDIT, Qt::Key_Return);
+  EXPECT_EQ(Entries(IDC_ITEM_LIST), QStringList{QString::fromUtf8("短剑")});
   Type(IDC_CHARACTER_SEARCH_EDIT, QString::fromUtf8("山"));
   PressKey(Main(), IDC_CHARACTER_SEARCH_EDIT, Qt::Key_Enter);
-  EXPECT_TRUE(Entries(IDC_ITEM_LIST).isEmpty());
-  EXPECT_TRUE(Entries(IDC_DROP_CHARACTER_LIST).isEmpty());
+  EXPECT_EQ(Entries(IDC_DROP_CHARACTER_LIST), QStringList{QString::fromUtf8("山贼")});
   EXPECT_FALSE(dlg_.IsEnded());
   EXPECT_TRUE(Main().isVisible());
+}
+
+// Enter on a focused list does what a double-click on its selected entry does.
+TEST_F(KeyboardTest, EnterOnFocusedList_DoesItsDoubleClick) {
+  const auto status = [&] { return Text(Main().findChild<QGroupBox*>(QStringLiteral("control_1003"))->title()); };
+  const auto searchAndShowPill = [&] {
+    Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("回复"));
+    Click(IDC_ITEM_SEARCH);
+    DoubleClick(IDC_ITEM_LIST, 0);
+  };
+  struct Case {
+    int list;
+    int row;
+    std::function<void()> prepare;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {IDC_CHARACTER_LIST, 1, [] {}, [&] { EXPECT_EQ(status().rfind("player = 山贼,", 0), 0u) << status(); }},
+      {IDC_DROP_ID_LIST, 0, [] {}, [&] { EXPECT_EQ(Column(IDC_DROP_INFO, 0), QString::fromUtf8("短剑 回复丹").split(' ')); }},
+      {IDC_ITEM_LIST, 0,
+       [&] {
+         Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("回复"));
+         Click(IDC_ITEM_SEARCH);
+       },
+       [&] { EXPECT_EQ(Entries(IDC_LUCKY_BAG_LIST), QStringList{QString::fromUtf8("宝箱福袋")}); }},
+      {IDC_LUCKY_BAG_LIST, 0, searchAndShowPill, [&] { EXPECT_EQ(Column(IDC_DROP_INFO, 0), QStringList{QString::fromUtf8("回复丹")}); }},
+      {IDC_DROP_CHARACTER_LIST, 0, searchAndShowPill, [&] { EXPECT_EQ(status().rfind("player = 火狐,", 0), 0u) << status(); }},
+      {IDC_DROP_INFO, 1, [&] { DoubleClick(IDC_CHARACTER_LIST, 0); },
+       [&] { EXPECT_EQ(Entries(IDC_LUCKY_BAG_LIST), QStringList{QString::fromUtf8("宝箱福袋")}); }},
+  };
+  for (const Case& c : cases) {
+    dlg_.m_luckyBagList.ResetContent();
+    dlg_.SetDlgItemText(IDC_STATUS_GROUP, "");
+    Main().RefreshControls();
+    c.prepare();
+    auto* view = Widget<QAbstractItemView>(c.list);
+    view->setCurrentIndex(view->model()->index(c.row, 0));
+    PressKey(Main(), c.list, Qt::Key_Return);
+    c.check();
+    EXPECT_FALSE(dlg_.IsEnded()) << c.list;
+  }
 }
 
 TEST_F(KeyboardTest, EscapeAnywhere_DoesNotCloseTheWindow) {

@@ -88,7 +88,7 @@ void WindowTest::Click(int buttonId) {
 }
 
 void WindowTest::DoubleClick(int listId, int row) {
-  auto* view = Widget<QListView>(listId);
+  auto* view = Widget<QAbstractItemView>(listId);
   ASSERT_NE(view, nullptr);
   const QModelIndex index = view->model()->index(row, 0);
   ASSERT_TRUE(index.isValid());

@@ -44,7 +44,7 @@ class WindowTest : public ::testing::Test {
 
   void ChooseMenu(int commandId);                     // a click on the menu bar
   void Click(int buttonId);                           // a mouse click
-  void DoubleClick(int listId, int row);              // a mouse double-click on an entry
+  void DoubleClick(int listId, int row);              // a mouse double-click on an entry or row
   void Type(int editId, const QString& text);         // replaces the edit's text as typed
   void PressKey(DialogWindow& window, int editId, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // Runs `inside` on the next dialog that opens modally, while `open` runs.

@@ -60,6 +60,15 @@ int EntryCount(DialogWindow& window, int listId) {
   return view != nullptr && view->model() != nullptr ? view->model()->rowCount() : -1;
 }
 
+QMenu* OpenMenuBarMenu(DialogWindow& window, int position) {
+  QMenuBar* bar = window.MenuBar();
+  if (bar == nullptr || position < 0 || position >= bar->actions().size()) return nullptr;
+  QAction* title = bar->actions()[position];
+  if (title->menu() == nullptr) return nullptr;
+  title->menu()->popup(bar->mapToGlobal(bar->actionGeometry(title).bottomLeft()));
+  return title->menu();
+}
+
 QMenu* RightClickAllRows(DialogWindow& window, int listViewId) {
   auto* view = qobject_cast<QAbstractItemView*>(window.ControlWidget(listViewId));
   if (view == nullptr || view->model() == nullptr || view->model()->rowCount() == 0) return nullptr;

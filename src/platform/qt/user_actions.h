@@ -17,6 +17,8 @@ bool ChooseComboEntry(DialogWindow& window, int comboId, int index);
 bool ClickButton(DialogWindow& window, int buttonId);
 bool DoubleClickEntry(DialogWindow& window, int listId, int row);
 int EntryCount(DialogWindow& window, int listId);  // rows of a list box or list view; -1 if none
+// Opens the drop-down menu at `position` on the menu bar, below its title: the menu, or null.
+QMenu* OpenMenuBarMenu(DialogWindow& window, int position);
 // Selects every row of a list view and right-clicks the first: the menu that opened, or null.
 QMenu* RightClickAllRows(DialogWindow& window, int listViewId);
 // A picture of `widget`, with `popup` (an open menu) drawn where it stands on screen.
