@@ -4,8 +4,9 @@
 // table, filter and show an item, open the Help menu, the calculator and the About box.
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +23,8 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/translation.h"
-#include "platform/qt/wait_cursor.h"
 #include "platform/qt/user_actions.h"
+#include "platform/qt/wait_cursor.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 
@@ -130,7 +131,7 @@ class Tour {
       help->close();
     }
     ChooseCommand(window, ID_FORMULA_CALC);  // returns once the calculator has closed
-    ChooseCommand(window, ID_APP_ABOUT);  // 帮助 > 关于 Tavrel(&A)...: the About box
+    ChooseCommand(window, ID_APP_ABOUT);     // 帮助 > 关于 Tavrel(&A)...: the About box
     for (const auto& box : closer_.SeenBoxes()) {
       std::fprintf(stderr, "message box: %s\n", box.text.toUtf8().constData());
     }
@@ -148,7 +149,8 @@ class Tour {
   void Picture(DialogWindow& window, const char* name, QWidget* popup = nullptr) {
     if (prefix_.empty()) return;
     const QString path = QString::fromStdString(prefix_) + QLatin1Char('-') + QLatin1String(name) + ".png";
-    if (!SaveScreenshot(window, path, popup)) std::fprintf(stderr, "tavrel: could not save %s\n", path.toUtf8().constData());
+    if (!SaveScreenshot(window, path, popup))
+      std::fprintf(stderr, "tavrel: could not save %s\n", path.toUtf8().constData());
   }
 
   QtDialogRunner& runner_;

@@ -3,9 +3,9 @@
 #include "app/control_filling.h"
 #include "app/messages.h"
 #include "app/tavrel_dlg.h"
-#include "store/store.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
+#include "store/store.h"
 #include "views/character_detail.h"
 #include "views/store_lookup.h"
 #include "views/text_replace.h"
@@ -18,8 +18,9 @@ void CTavrelDlg::OnDblclkCharacterList() {
   std::string text;
   if (!GetSelectedText(m_characterList, text)) return;
   const size_t selection = static_cast<size_t>(m_characterList.GetCurSel());
-  const PlayerStruct* character =
-      selection < g_players.size() && g_players[selection].name == text ? &g_players[selection] : FindFirstCharacter(text);
+  const PlayerStruct* character = selection < g_players.size() && g_players[selection].name == text
+                                      ? &g_players[selection]
+                                      : FindFirstCharacter(text);
   if (character == nullptr) {
     ShowMessageBox(FillPlaceholder(GbkText(kCharacterNotFoundMessage), text));
     return;

@@ -51,10 +51,10 @@ const DialogTemplate& MainDialogTemplate() {
           {IDC_FILTER, K::PushButton, "筛选", 444, 23, 34, 13, kButton},
       },
       {
-          {ID_OPEN_FOLDER, "打开文件夹..."},
-          {ID_LOAD_ALL, "分析文件"},
-          {ID_FORMULA_CALC, "公式计算"},
-          {0, "帮助(&H)", false, false, {{ID_APP_ABOUT, "关于 Tavrel(&A)..."}}},
+          {ID_OPEN_FOLDER, "打开文件夹...", false, false, {}},
+          {ID_LOAD_ALL, "分析文件", false, false, {}},
+          {ID_FORMULA_CALC, "公式计算", false, false, {}},
+          {0, "帮助(&H)", false, false, {{ID_APP_ABOUT, "关于 Tavrel(&A)...", false, false, {}}}},
       }};
   return dialog;
 }

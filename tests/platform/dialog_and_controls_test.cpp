@@ -7,7 +7,7 @@
 
 namespace {
 
-const DialogTemplate kTemplate{7, "", "MS Shell Dlg", 9, 100, 50, 0, 0, {}};
+const DialogTemplate kTemplate{7, "", "MS Shell Dlg", 9, 100, 50, 0, 0, {}, {}};
 
 // A runner whose run asks the same dialog for a second run, as a second menu click would.
 class ReenteringRunner : public DialogRunner {
@@ -72,9 +72,7 @@ TEST(WaitCursor, NestedWaits_ShowItOnce) {
   {
     CWaitCursor outer;
     EXPECT_TRUE(CWaitCursor::Shown());
-    {
-      CWaitCursor inner;
-    }
+    { CWaitCursor inner; }
     EXPECT_EQ(presenter.ended, 0);
   }
   EXPECT_EQ(presenter.begun, 1);

@@ -58,7 +58,10 @@ TEST_F(FocusAndCopyTest, TabAndShiftTab_LeaveListViewsInTemplateOrder) {
 }
 
 TEST_F(FocusAndCopyTest, Tab_VisitsEveryControlOnceInTemplateOrder) {
-  const std::vector<int> order{1000, 1002, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1014, 1019, 1013};
+  const std::vector<int> order{
+      IDC_DROP_ID_LIST,     IDC_DROP_INFO,   IDC_CHARACTER_LIST, IDC_CHARACTER_SEARCH_EDIT, IDC_CHARACTER_SEARCH,
+      IDC_ITEM_SEARCH_EDIT, IDC_ITEM_SEARCH, IDC_ITEM_LIST,      IDC_DROP_CHARACTER_LIST,   IDC_LUCKY_BAG_LIST,
+      IDC_BASIC_INFO,       IDC_TYPE_FILTER, IDC_FILTER};
   Main().ControlWidget(order.front())->setFocus();
   for (size_t i = 1; i <= order.size(); ++i) {
     QTest::keyClick(Main().windowHandle(), Qt::Key_Tab);
@@ -110,7 +113,8 @@ TEST_F(FocusAndCopyTest, RightClickOnAList_OffersCopyOfTheSelectedRows) {
 
 TEST_F(FocusAndCopyTest, RightClickOnStatusCaption_CopiesIt) {
   auto* status = Widget<QGroupBox>(IDC_STATUS_GROUP);
-  const QPoint onTitle = status->mapTo(&Main(), QPoint(status->fontMetrics().horizontalAdvance(QStringLiteral("pl")), 4));
+  const QPoint onTitle =
+      status->mapTo(&Main(), QPoint(status->fontMetrics().horizontalAdvance(QStringLiteral("pl")), 4));
   QMenu* menu = RightClick(&Main(), onTitle, &Main());
   ASSERT_NE(menu, nullptr);
   menu->actions().front()->trigger();

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QGroupBox>
-#include <functional>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include "resources/resources.h"
 #include "support/fixture.h"
@@ -38,7 +38,7 @@ TEST_F(KeyboardTest, EnterInSearchEdits_RunsThatSearchAndKeepsWindowOpen) {
 
 // Enter on a focused list does what a double-click on its selected entry does.
 TEST_F(KeyboardTest, EnterOnFocusedList_DoesItsDoubleClick) {
-  const auto status = [&] { return Text(Main().findChild<QGroupBox*>(QStringLiteral("control_1003"))->title()); };
+  const auto status = [&] { return Text(Widget<QGroupBox>(IDC_STATUS_GROUP)->title()); };
   const auto searchAndShowPill = [&] {
     Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("回复"));
     Click(IDC_ITEM_SEARCH);
@@ -52,15 +52,18 @@ TEST_F(KeyboardTest, EnterOnFocusedList_DoesItsDoubleClick) {
   };
   const Case cases[] = {
       {IDC_CHARACTER_LIST, 1, [] {}, [&] { EXPECT_EQ(status().rfind("player = 山贼,", 0), 0u) << status(); }},
-      {IDC_DROP_ID_LIST, 0, [] {}, [&] { EXPECT_EQ(Column(IDC_DROP_INFO, 0), QString::fromUtf8("短剑 回复丹").split(' ')); }},
+      {IDC_DROP_ID_LIST, 0, [] {},
+       [&] { EXPECT_EQ(Column(IDC_DROP_INFO, 0), QString::fromUtf8("短剑 回复丹").split(' ')); }},
       {IDC_ITEM_LIST, 0,
        [&] {
          Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("回复"));
          Click(IDC_ITEM_SEARCH);
        },
        [&] { EXPECT_EQ(Entries(IDC_LUCKY_BAG_LIST), QStringList{QString::fromUtf8("宝箱福袋")}); }},
-      {IDC_LUCKY_BAG_LIST, 0, searchAndShowPill, [&] { EXPECT_EQ(Column(IDC_DROP_INFO, 0), QStringList{QString::fromUtf8("回复丹")}); }},
-      {IDC_DROP_CHARACTER_LIST, 0, searchAndShowPill, [&] { EXPECT_EQ(status().rfind("player = 火狐,", 0), 0u) << status(); }},
+      {IDC_LUCKY_BAG_LIST, 0, searchAndShowPill,
+       [&] { EXPECT_EQ(Column(IDC_DROP_INFO, 0), QStringList{QString::fromUtf8("回复丹")}); }},
+      {IDC_DROP_CHARACTER_LIST, 0, searchAndShowPill,
+       [&] { EXPECT_EQ(status().rfind("player = 火狐,", 0), 0u) << status(); }},
       {IDC_DROP_INFO, 1, [&] { DoubleClick(IDC_CHARACTER_LIST, 0); },
        [&] { EXPECT_EQ(Entries(IDC_LUCKY_BAG_LIST), QStringList{QString::fromUtf8("宝箱福袋")}); }},
   };

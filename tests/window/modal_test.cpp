@@ -78,9 +78,9 @@ TEST_F(ModalTest, SecondCalculatorOrAboutBox_IsNotOpenedWhileOneRuns) {
 }
 
 TEST_F(ModalTest, MainWindow_DoesNotCloseUnderARunningDialog) {
-  for (auto open : {std::function<void()>([&] { ChooseMenu(ID_FORMULA_CALC); }),
-                    std::function<void()>([&] { Main().Deliver(MessageKind::SysCommand, 0, Notification::None,
-                                                               IDM_ABOUTBOX); })}) {
+  for (auto open : {std::function<void()>([&] { ChooseMenu(ID_FORMULA_CALC); }), std::function<void()>([&] {
+                      Main().Deliver(MessageKind::SysCommand, 0, Notification::None, IDM_ABOUTBOX);
+                    })}) {
     CountDialogs(
         [&](DialogWindow& dialog) {
           EXPECT_FALSE(Main().close());
