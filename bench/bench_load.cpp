@@ -14,7 +14,6 @@
 #include "app/tavrel_dlg.h"
 #include "bench_support.h"
 #include "loading/readers.h"
-#include "platform/text_codec.h"
 #include "store/store.h"
 
 namespace {
@@ -88,8 +87,6 @@ int Run(const bench::Options& options) {
 
   CTavrelDlg dialog;
   dialog.CreateHeadless();
-  // The conversion table is built on first use; timed apart so that its one-off cost shows.
-  const double table = bench::TimeOnce([] { tavrel::ToSimplifiedGbk("\xA4\x40"); });
   const Timing cold = TimeLoad(dialog);
   const uint64_t peak = bench::PeakResidentBytes();
   const Timing warm = MedianLoad(dialog, kWarmLoads);
@@ -101,9 +98,8 @@ int Run(const bench::Options& options) {
   std::printf("data set                 %s\n", set.root.c_str());
   std::printf("data files               %.1f MB (nine files)\n", bench::Megabytes(set.fileBytes));
   std::printf("bytes read by one load   %.1f MB (item files twice)\n", bench::Megabytes(set.bytesRead));
-  std::printf("store                    %zu characters, %zu items, %zu drop tables\n", g_players.size(),
-              g_items.size(), g_dropTables.size());
-  std::printf("Big5 table, built once   %.3f s\n", table);
+  std::printf("store                    %zu characters, %zu items, %zu drop tables\n", g_players.size(), g_items.size(),
+              g_dropTables.size());
   PrintTiming("first load", cold, set.bytesRead);
   PrintTiming("later loads (median)", warm, set.bytesRead);
   PrintTiming("iconv CP950 -> GBK", iconv, set.bytesRead);

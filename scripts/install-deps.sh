@@ -2,8 +2,8 @@
 # Installs the Debian packages Tavrel needs to build, test, package and show its window, if any
 # is missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config libicu-dev libgtest-dev googletest
-          libbenchmark-dev qt6-base-dev libgl-dev fonts-wqy-microhei
+packages=(build-essential cmake ninja-build pkg-config libicu-dev libopencc-dev libopencc-data opencc
+          libgtest-dev googletest libbenchmark-dev qt6-base-dev libgl-dev fonts-wqy-microhei
           desktop-file-utils appstream man-db dpkg-dev file
           qt6-translations-l10n)
 missing=()

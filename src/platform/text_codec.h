@@ -9,15 +9,11 @@
 namespace tavrel {
 
 // The one conversion of game text: Big5 -> Unicode -> simplified Chinese -> GBK, one character at
-// a time, by table look-up. The table is built from ICU (windows-950-2000, Traditional-Simplified,
-// windows-936-2000) on first use.
+// a time, by look-up in a table written at build time (platform/big5_gbk_table.h).
 std::string ToSimplifiedGbk(std::string_view big5);
 // The same conversion into `out`, whose storage is reused; pure ASCII text is copied as it is.
 // `big5` must not point into `out`.
 void ToSimplifiedGbk(std::string_view big5, std::string& out);
-
-// The same chain computed directly through ICU, slowly; kept to check the table against.
-std::string ToSimplifiedGbkReference(std::string_view big5);
 
 std::string GbkToUtf8(std::string_view gbk);
 std::string Utf8ToGbk(std::string_view utf8);

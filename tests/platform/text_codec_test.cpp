@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "big5_chain.h"
 #include "support/fixture.h"
 
 using tavrel::test::Gbk;
@@ -27,9 +31,26 @@ TEST(ToSimplifiedGbk, ConvertsTraditionalNamesToSimplifiedGbk) {
   }
 }
 
-TEST(ToSimplifiedGbk, KeepsTheTraditionalFormWhereGbkLacksTheSimplifiedOne) {
-  // 襬 simplifies outside GBK; GBK has the traditional character itself.
-  EXPECT_EQ(tavrel::ToSimplifiedGbk(Big5("襬")), Gbk("襬"));
+TEST(ToSimplifiedGbk, SimplifiesCharacterByCharacterWithOpenCcsDictionary) {
+  struct Case {
+    const char* traditional;
+    const char* simplified;
+  } cases[] = {
+      {"殭屍", "僵尸"},
+      {"鎮嶽", "镇岳"},
+      {"沼澤殭屍", "沼泽僵尸"},
+      {"韆", "千"},
+      {"甦醒", "苏醒"},
+      {"俱", "俱"},    // a character of its own, not a traditional form of 具
+      {"跤", "跤"},
+      {"著", "著"},    // one character at a time: no phrase decides for 着
+      {"襬", "摆"},    // stays in GBK
+      {"鑪", "鑪"},    // simplifies outside GBK (U+2CB3B); GBK has the traditional character itself
+      {"紬繈", "紬繈"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tavrel::ToSimplifiedGbk(Big5(c.traditional)), Gbk(c.simplified)) << c.traditional;
+  }
 }
 
 TEST(ToSimplifiedGbk, BadBytesBecomeQuestionMarksAndNeverSwallowAscii) {
@@ -49,20 +70,28 @@ TEST(ToSimplifiedGbk, BadBytesBecomeQuestionMarksAndNeverSwallowAscii) {
   }
 }
 
-TEST(ToSimplifiedGbk, TableAgreesWithIcuChainForEveryBig5Code) {
-  std::string all;
+// The table the build wrote against ICU and OpenCC converting each code now: every pair of a
+// lead and a trail byte, and every byte on its own.
+TEST(ToSimplifiedGbk, TableAgreesWithIcuAndOpenCcForEveryBig5Code) {
+  const tavrel::big5_table::Big5Chain chain(tavrel::big5_table::DefaultCharacterDictionary());
+  std::vector<std::string> codes;
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
     for (int trail = 0x40; trail <= 0xFE; ++trail) {
       if (trail > 0x7E && trail < 0xA1) continue;
-      all += static_cast<char>(lead);
-      all += static_cast<char>(trail);
+      codes.push_back({static_cast<char>(lead), static_cast<char>(trail)});
     }
   }
-  for (int b = 0x80; b <= 0xFF; ++b) {
-    all += static_cast<char>(b);
-    all += ' ';
+  for (int b = 0x00; b <= 0xFF; ++b) codes.push_back({static_cast<char>(b)});
+  int mismatches = 0;
+  for (const std::string& code : codes) {
+    const std::string expected = chain.Convert(code);
+    if (tavrel::ToSimplifiedGbk(code) != expected && ++mismatches <= 10) {
+      ADD_FAILURE() << "Big5 " << std::hex
+                    << (static_cast<unsigned>(static_cast<unsigned char>(code[0])) << 8 |
+                        (code.size() > 1 ? static_cast<unsigned char>(code[1]) : 0u));
+    }
   }
-  EXPECT_EQ(tavrel::ToSimplifiedGbk(all), tavrel::ToSimplifiedGbkReference(all));
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(GbkUtf8, RoundTripsChineseAndMarksWhatGbkCannotHold) {

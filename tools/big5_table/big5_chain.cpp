@@ -1,0 +1,143 @@
+#include "big5_chain.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+
+#include <opencc/Dict.hpp>
+#include <opencc/DictEntry.hpp>
+#include <opencc/MarisaDict.hpp>
+#include <opencc/SerializableDict.hpp>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/byte_facts.h"
+
+namespace tavrel::big5_table {
+namespace {
+
+constexpr char kBig5Converter[] = "windows-950-2000";
+constexpr char kGbkConverter[] = "windows-936-2000";
+
+// Big5 A145 (U+2027, the dot in foreign names) has no GBK twin; it becomes GBK A1A4 '·'.
+constexpr UChar32 kHyphenationPoint = 0x2027;
+constexpr UChar32 kMiddleDot = 0x00B7;
+
+struct ConverterCloser {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+ConverterPtr OpenConverter(const char* name) {
+  UErrorCode status = U_ZERO_ERROR;
+  ConverterPtr converter(ucnv_open(name, &status));
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("cannot open the converter ") + name);
+  status = U_ZERO_ERROR;
+  ucnv_setSubstChars(converter.get(), "?", 1, &status);
+  return converter;
+}
+
+}  // namespace
+
+struct Big5Chain::Parts {
+  ConverterPtr big5;
+  ConverterPtr gbk;
+  opencc::MarisaDictPtr characters;
+
+  icu::UnicodeString Decode(UConverter* converter, std::string_view bytes) const {
+    ucnv_reset(converter);
+    UErrorCode status = U_ZERO_ERROR;
+    std::vector<UChar> out(bytes.size() * 2 + 2);
+    const int32_t n = ucnv_toUChars(converter, out.data(), static_cast<int32_t>(out.size()), bytes.data(),
+                                    static_cast<int32_t>(bytes.size()), &status);
+    if (U_FAILURE(status)) return icu::UnicodeString(u'?');
+    // The decoder's own substitutes for an illegal sequence show as '?'.
+    for (int32_t i = 0; i < n; ++i) {
+      if (out[i] == 0xFFFD || out[i] == 0x1A) out[i] = u'?';
+    }
+    return icu::UnicodeString(out.data(), n);
+  }
+
+  // The GBK bytes of `text`, or the empty string when any character has no GBK code.
+  std::string EncodeStrict(const icu::UnicodeString& text) const {
+    ucnv_reset(gbk.get());
+    UErrorCode status = U_ZERO_ERROR;
+    std::string out(static_cast<size_t>(text.length()) * 4 + 4, '\0');
+    const int32_t n = ucnv_fromUChars(gbk.get(), out.data(), static_cast<int32_t>(out.size()), text.getBuffer(),
+                                      text.length(), &status);
+    if (U_FAILURE(status)) return std::string();
+    out.resize(static_cast<size_t>(n));
+    return Decode(gbk.get(), out) == text ? out : std::string();
+  }
+
+  icu::UnicodeString Simplify(UChar32 c) const {
+    std::string utf8;
+    icu::UnicodeString(c).toUTF8String(utf8);
+    const opencc::Optional<const opencc::DictEntry*> entry = characters->Match(utf8.data(), utf8.size());
+    if (entry.IsNull()) return icu::UnicodeString(c);
+    const std::string simplified = entry.Get()->GetDefault();
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(simplified.data(), static_cast<int32_t>(simplified.size())));
+  }
+
+  std::string ConvertCodePoint(UChar32 c) const {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c == kHyphenationPoint) c = kMiddleDot;
+    // Where the simplified form is not in GBK, the character keeps its traditional form.
+    std::string gbk = EncodeStrict(Simplify(c));
+    if (gbk.empty()) gbk = EncodeStrict(icu::UnicodeString(c));
+    return gbk.empty() ? std::string("?") : gbk;
+  }
+};
+
+Big5Chain::Big5Chain(const std::string& characterDictionary) : parts_(std::make_unique<Parts>()) {
+  parts_->big5 = OpenConverter(kBig5Converter);
+  parts_->gbk = OpenConverter(kGbkConverter);
+  try {
+    parts_->characters = opencc::SerializableDict::NewFromFile<opencc::MarisaDict>(characterDictionary);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("cannot read the OpenCC dictionary " + characterDictionary + ": " + e.what());
+  }
+  if (!parts_->characters) throw std::runtime_error("cannot read the OpenCC dictionary " + characterDictionary);
+}
+
+Big5Chain::~Big5Chain() = default;
+
+std::string Big5Chain::ConvertCharacter(std::string_view big5) const {
+  const icu::UnicodeString unicode = parts_->Decode(parts_->big5.get(), big5);
+  std::string result;
+  for (int32_t i = 0; i < unicode.length();) {
+    const UChar32 c = unicode.char32At(i);
+    i += U16_LENGTH(c);
+    result += parts_->ConvertCodePoint(c);
+  }
+  return result;
+}
+
+std::string Big5Chain::Convert(std::string_view big5) const {
+  std::string out;
+  const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
+  for (size_t i = 0; i < big5.size();) {
+    if (p[i] < 0x80) {
+      out += big5[i++];
+    } else if (IsLeadByte(p[i]) && i + 1 < big5.size() && IsBig5TrailByte(p[i + 1])) {
+      out += ConvertCharacter(big5.substr(i, 2));
+      i += 2;
+    } else {
+      out += ConvertCharacter(big5.substr(i, 1));
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string Big5Chain::SimplifyUtf8(std::string_view utf8Character) const {
+  const icu::UnicodeString text =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(utf8Character.data(), static_cast<int32_t>(utf8Character.size())));
+  if (text.countChar32() != 1) return std::string(utf8Character);
+  std::string out;
+  parts_->Simplify(text.char32At(0)).toUTF8String(out);
+  return out;
+}
+
+const char* DefaultCharacterDictionary() { return TAVREL_OPENCC_CHARACTERS; }
+
+}  // namespace tavrel::big5_table
