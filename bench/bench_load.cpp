@@ -1,12 +1,18 @@
-// tavrel-bench-load [--dir DIR] [--scale N] [--regenerate]: times the load command over a large
-// generated data set, against iconv converting the same bytes, and reports peak memory.
+// tavrel-bench-load [--dir DIR] [--scale N] [--runs N] [--regenerate]: times the load command over
+// a large generated data set against iconv converting the same bytes, and reports peak memory.
 //
-// Targets: load time / iconv time <= 1.0, peak resident memory / data size < 8.
+// The first load is timed in fresh processes (this program run again with --first-load), one
+// iconv run after each, so that both see the same state of a busy machine; the ratios of each
+// pair are given as their lowest, median and highest. Then later loads in this process, and each
+// reader on its own.
+//
+// Targets: first load / iconv <= 0.6; peak resident memory / data size < 8.
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,37 +20,57 @@
 #include "app/tavrel_dlg.h"
 #include "bench_support.h"
 #include "loading/readers.h"
+#include "platform/heap.h"
 #include "store/store.h"
 
 namespace {
 
 constexpr int kWarmLoads = 3;
-constexpr int kIconvRuns = 3;
 constexpr uint64_t kMinimumBytes = 20ull * 1024 * 1024;
 
+using bench::Spread;
 using bench::Timing;
 
-// iconv over the files the load reads, in the same order and as often; the median run.
-Timing IconvTiming(const bench::DataSet& set, bool& ok) {
+// What one fresh process measured of its first load.
+struct FirstLoad {
+  Timing timing;
+  uint64_t peak = 0;
+  bool ok = false;
+};
+
+// --first-load DIR RESULT: one load in this fresh process, its times and peak memory into RESULT.
+// The process ends without emptying the store, as the program does.
+int FirstLoadChild(const char* dir, const char* result) {
+  tavrel::PrepareHeap();
+  if (chdir(dir) != 0) return 1;
+  SetDuplicateReportStream(nullptr);
+  auto* dialog = new CTavrelDlg;
+  dialog->CreateHeadless();
+  const Timing timing = bench::TimeInProcess([&] { dialog->LoadAll(); });
+  std::ofstream(result) << timing.wall << ' ' << timing.cpu << ' ' << bench::PeakResidentBytes() << '\n';
+  std::fflush(nullptr);
+  _exit(0);
+}
+
+FirstLoad RunFirstLoad(const bench::DataSet& set) {
+  const std::string result = (std::filesystem::temp_directory_path() / ("tavrel-bench-load-" + std::to_string(getpid()))).string();
+  FirstLoad load;
+  const int status = bench::RunProgram("/proc/self/exe", {"--first-load", set.root.string(), result}, true);
+  std::ifstream in(result);
+  load.ok = status == 0 && static_cast<bool>(in >> load.timing.wall >> load.timing.cpu >> load.peak);
+  std::filesystem::remove(result);
+  return load;
+}
+
+Timing RunIconv(const bench::DataSet& set, bool& ok) {
   std::vector<std::string> args{"-f", "CP950", "-t", "GBK"};
   for (const std::string& name : bench::FilesInLoadOrder()) args.push_back((set.root / "data" / name).string());
-  return bench::MedianProgramTiming(kIconvRuns, "/usr/bin/iconv", args, false, ok);
+  return bench::MedianProgramTiming(1, "/usr/bin/iconv", args, false, ok);
 }
 
-// One load on the dialog, timed.
-Timing TimeLoad(CTavrelDlg& dialog) {
-  return bench::TimeInProcess([&] { dialog.LoadAll(); });
-}
-
-Timing MedianLoad(CTavrelDlg& dialog, int runs) {
-  std::vector<Timing> timings;
-  for (int i = 0; i < runs; ++i) timings.push_back(TimeLoad(dialog));
-  return bench::MedianByCpu(std::move(timings));
-}
-
-void PrintTiming(const char* what, const Timing& timing, uint64_t bytes) {
-  std::printf("%-24s %.3f s wall (%.1f MB/s), %.3f s CPU (%.1f MB/s)\n", what, timing.wall,
-              bench::Megabytes(bytes) / timing.wall, timing.cpu, bench::Megabytes(bytes) / timing.cpu);
+void PrintSpread(const char* what, const Spread& spread, const char* unit, const char* target = "") {
+  std::printf("%-30s %7.3f median  (%.3f min, %.3f max) %s %s\n", what, spread.median, spread.min, spread.max, unit,
+              target);
 }
 
 // Each reader of the load on its own, in load order, after a load has warmed everything up.
@@ -78,44 +104,59 @@ int Run(const bench::Options& options) {
     std::fprintf(stderr, "note: the data files hold only %.1f MB; use a larger --scale for a 20 MB set\n",
                  bench::Megabytes(set.fileBytes));
   }
+  std::vector<double> loadWall, loadCpu, iconvWall, iconvCpu, ratioWall, ratioCpu, memory;
+  bool ok = true;
+  for (int run = 0; run < options.runs; ++run) {
+    const FirstLoad load = RunFirstLoad(set);
+    bool iconvOk = false;
+    const Timing iconv = RunIconv(set, iconvOk);
+    ok = ok && load.ok && iconvOk;
+    loadWall.push_back(load.timing.wall);
+    loadCpu.push_back(load.timing.cpu);
+    iconvWall.push_back(iconv.wall);
+    iconvCpu.push_back(iconv.cpu);
+    ratioWall.push_back(load.timing.wall / iconv.wall);
+    ratioCpu.push_back(load.timing.cpu / iconv.cpu);
+    memory.push_back(static_cast<double>(load.peak) / static_cast<double>(set.fileBytes));
+  }
+
+  std::printf("data set                       %s\n", set.root.c_str());
+  std::printf("data files                     %.1f MB (nine files)\n", bench::Megabytes(set.fileBytes));
+  std::printf("bytes read by one load         %.1f MB (item files twice)\n", bench::Megabytes(set.bytesRead));
+  std::printf("heap                           %s\n",
+              tavrel::HeapUsesOwnAllocator() ? "mimalloc, large pages where offered" : "the C library's");
+  std::printf("%d fresh processes, each followed by iconv CP950 -> GBK over the same bytes:\n", options.runs);
+  PrintSpread("first load, wall", bench::SpreadOf(loadWall), "s");
+  PrintSpread("first load, CPU", bench::SpreadOf(loadCpu), "s");
+  PrintSpread("iconv, wall", bench::SpreadOf(iconvWall), "s");
+  PrintSpread("iconv, CPU", bench::SpreadOf(iconvCpu), "s");
+  PrintSpread("first load / iconv, wall", bench::SpreadOf(ratioWall), "", "(target <= 0.6)");
+  PrintSpread("first load / iconv, CPU", bench::SpreadOf(ratioCpu), "", "(target <= 0.6)");
+  PrintSpread("peak memory / data size", bench::SpreadOf(memory), "", "(target < 8)");
+  if (!ok) std::printf("  (a load or iconv run failed: the figures are not comparable)\n");
+
   if (chdir(set.root.c_str()) != 0) {
     std::perror("chdir");
     return 1;
   }
   SetDuplicateReportStream(nullptr);
-  const uint64_t baseline = bench::ResidentBytes();
-
   CTavrelDlg dialog;
   dialog.CreateHeadless();
-  const Timing cold = TimeLoad(dialog);
-  const uint64_t peak = bench::PeakResidentBytes();
-  const Timing warm = MedianLoad(dialog, kWarmLoads);
-  const uint64_t peakAfterReloads = bench::PeakResidentBytes();
-
-  bool iconvOk = false;
-  const Timing iconv = IconvTiming(set, iconvOk);
-
-  std::printf("data set                 %s\n", set.root.c_str());
-  std::printf("data files               %.1f MB (nine files)\n", bench::Megabytes(set.fileBytes));
-  std::printf("bytes read by one load   %.1f MB (item files twice)\n", bench::Megabytes(set.bytesRead));
-  std::printf("store                    %zu characters, %zu items, %zu drop tables\n", g_players.size(), g_items.size(),
-              g_dropTables.size());
-  PrintTiming("first load", cold, set.bytesRead);
-  PrintTiming("later loads (median)", warm, set.bytesRead);
-  PrintTiming("iconv CP950 -> GBK", iconv, set.bytesRead);
-  if (!iconvOk) std::printf("  (iconv reported an error: its time is not comparable)\n");
-  std::printf("load / iconv, CPU        %.2f first, %.2f later   (target <= 1.0)\n", cold.cpu / iconv.cpu,
-              warm.cpu / iconv.cpu);
-  std::printf("load / iconv, wall       %.2f first, %.2f later\n", cold.wall / iconv.wall, warm.wall / iconv.wall);
-  std::printf("peak resident memory     %.1f MB after the first load, %.1f MB after reloads (%.1f MB before)\n",
-              bench::Megabytes(peak), bench::Megabytes(peakAfterReloads), bench::Megabytes(baseline));
-  std::printf("peak memory / data size  %.2f   (target < 8)\n",
-              static_cast<double>(std::max(peak, peakAfterReloads)) / static_cast<double>(set.fileBytes));
+  dialog.LoadAll();
+  std::vector<double> warmWall;
+  for (int i = 0; i < kWarmLoads; ++i) warmWall.push_back(bench::TimeOnce([&] { dialog.LoadAll(); }));
+  std::printf("store                          %zu characters, %zu items, %zu drop tables\n", g_players.size(),
+              g_items.size(), g_dropTables.size());
+  PrintSpread("later loads in one process", bench::SpreadOf(warmWall), "s wall");
   std::printf("time per reader:\n");
   ReportReaders();
-  return 0;
+  return ok ? 0 : 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::BenchmarkMain("tavrel-bench-load", argc, argv, Run); }
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--first-load") == 0) return FirstLoadChild(argv[2], argv[3]);
+  tavrel::PrepareHeap();
+  return bench::BenchmarkMain("tavrel-bench-load", argc, argv, Run);
+}

@@ -64,10 +64,14 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       const std::string_view text(argv[++i]);
       const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.scale);
       if (error != std::errc() || end != text.data() + text.size() || options.scale < 1) return false;
+    } else if (arg == "--runs" && i + 1 < argc) {
+      const std::string_view text(argv[++i]);
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.runs);
+      if (error != std::errc() || end != text.data() + text.size() || options.runs < 1) return false;
     } else if (arg == "--regenerate") {
       options.regenerate = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--dir DIR] [--scale N] [--regenerate]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--dir DIR] [--scale N] [--runs N] [--regenerate]\n", argv[0]);
       return false;
     }
   }
@@ -145,6 +149,12 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args,
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+Spread SpreadOf(std::vector<double> values) {
+  if (values.empty()) return {};
+  std::sort(values.begin(), values.end());
+  return {values.front(), values[values.size() / 2], values.back()};
 }
 
 double Megabytes(uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }

@@ -19,11 +19,12 @@ struct DataSet {
   uint64_t bytesRead = 0;      // what one load reads (item files twice)
 };
 
-// Options shared by the benchmark programs: --dir DIR, --scale N, --regenerate.
+// Options shared by the benchmark programs: --dir DIR, --scale N, --regenerate, --runs N.
 struct Options {
   std::filesystem::path dir;
   int scale = 100;
   bool regenerate = false;
+  int runs = 7;  // alternating runs where a benchmark compares fresh processes
 };
 // Parses the shared options; false (with a message on stderr) on anything else.
 bool ParseOptions(int argc, char** argv, Options& options);
@@ -53,6 +54,14 @@ uint64_t ResidentBytes();
 int RunProgram(const std::string& program, const std::vector<std::string>& args, bool quiet = false);
 
 double Megabytes(uint64_t bytes);
+
+// The lowest, middle and highest of some measurements.
+struct Spread {
+  double min = 0;
+  double median = 0;
+  double max = 0;
+};
+Spread SpreadOf(std::vector<double> values);
 
 struct Timing {
   double wall = 0;  // seconds
