@@ -19,4 +19,5 @@ elseif(TAVREL_SANITIZE)
   target_compile_options(tavrel_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                  -fno-sanitize-recover=undefined)
   target_link_options(tavrel_common INTERFACE -fsanitize=address,undefined)
+  target_compile_definitions(tavrel_common INTERFACE TAVREL_SANITIZE=1)
 endif()

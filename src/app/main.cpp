@@ -16,6 +16,7 @@
 #include "app/game_folder.h"
 #include "app/tavrel_app.h"
 #include "app/tavrel_dlg.h"
+#include "platform/heap.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/folder_picker.h"
@@ -161,6 +162,7 @@ class Tour {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tavrel::PrepareHeap();
   QElapsedTimer sinceStart;
   sinceStart.start();
   const Options options = ParseOptions(argc, argv);

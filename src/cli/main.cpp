@@ -1,8 +1,22 @@
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/cli.h"
+#include "platform/heap.h"
 
 int main(int argc, char** argv) {
+  tavrel::PrepareHeap();
   std::vector<std::string> args(argv + 1, argv + argc);
-  return RunCli(args, std::cout, std::cerr);
+  const int status = RunCli(args, std::cout, std::cerr);
+#ifndef TAVREL_SANITIZE
+  // The store ends with the process: emptying its containers one string at a time first would only
+  // cost time. The sanitizer build does empty them, so that a leak still shows.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#else
+  return status;
+#endif
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The program's heap. A load fills hundreds of thousands of small strings at once: where the
+// program is built with its own allocator (mimalloc), the heap takes its memory from the system in
+// large pages (transparent huge pages, 2 MB), so the system maps and zeroes it 2 MB at a time
+// instead of 4 KB. Where the system has no such pages, the heap goes on with ordinary ones.
+namespace tavrel {
+
+// Call first thing in main(), before the program allocates much.
+void PrepareHeap();
+
+// Whether this build allocates with its own allocator (false: the C library's).
+bool HeapUsesOwnAllocator();
+
+}  // namespace tavrel
