@@ -13,7 +13,7 @@ void IndexItemsByName(size_t first) {
   std::sort(keys.begin(), keys.end());
   for (size_t k = 0; k < keys.size(); ++k) {
     if (k > 0 && keys[k].SameName(keys[k - 1])) continue;  // a later item of the same name
-    const ItemStruct& item = g_items[static_cast<size_t>(keys[k].tag)];
-    g_itemsByName.try_emplace(g_itemsByName.end(), item.name, item);
+    const auto position = static_cast<size_t>(keys[k].tag);
+    g_itemsByName.try_emplace(g_itemsByName.end(), g_items[position].name, position);
   }
 }

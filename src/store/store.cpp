@@ -7,7 +7,7 @@ std::map<int32_t, std::set<std::string>> g_dropOwners;
 std::vector<ItemStruct> g_luckyBags;
 std::map<int32_t, std::set<std::string>> g_luckyBagsByDrop;
 std::vector<ItemStruct> g_items;
-std::map<std::string, ItemStruct> g_itemsByName;
+std::map<std::string, size_t> g_itemsByName;
 std::map<std::string, std::string> g_officeNames;
 std::unordered_map<std::string, int32_t> g_roleIds;
 std::unordered_map<int32_t, std::string> g_cityNames;

@@ -17,7 +17,8 @@ extern std::map<int32_t, std::set<std::string>> g_dropOwners;
 extern std::vector<ItemStruct> g_luckyBags;
 extern std::map<int32_t, std::set<std::string>> g_luckyBagsByDrop;
 extern std::vector<ItemStruct> g_items;
-extern std::map<std::string, ItemStruct> g_itemsByName;
+// The position in g_items of the first item of each name: the views show g_items' own record.
+extern std::map<std::string, size_t> g_itemsByName;
 extern std::map<std::string, std::string> g_officeNames;
 extern std::unordered_map<std::string, int32_t> g_roleIds;
 extern std::unordered_map<int32_t, std::string> g_cityNames;

@@ -23,7 +23,7 @@ const ItemStruct* FindFirstLuckyBag(std::string_view name) {
 
 const ItemStruct* FindItem(const std::string& name) {
   auto item = g_itemsByName.find(name);
-  return item == g_itemsByName.end() ? nullptr : &item->second;
+  return item == g_itemsByName.end() ? nullptr : &g_items[item->second];
 }
 
 const DropTable* FindDropTable(int32_t id) {

@@ -14,8 +14,8 @@ const PlayerStruct* FindFirstCharacter(std::string_view name, size_t* position =
 // The first lucky bag named `name`; null when there is none.
 const ItemStruct* FindFirstLuckyBag(std::string_view name);
 
-// The item filed under exactly `name` in g_itemsByName (the first item of that name); null when
-// there is none.
+// The item filed under exactly `name` in g_itemsByName: g_items' own record of the first item of
+// that name; null when there is none.
 const ItemStruct* FindItem(const std::string& name);
 
 // The drop table of `id`; null when there is none.

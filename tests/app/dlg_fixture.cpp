@@ -67,8 +67,8 @@ void ViewTest::AddDropTable(int32_t id, int32_t line, std::initializer_list<std:
 void ViewTest::AddItem(std::string_view nameUtf8, std::initializer_list<FieldUtf8> fields) {
   ItemStruct item;
   FillRecord(item, nameUtf8, static_cast<int32_t>(g_items.size()) + 1, fields);
+  g_itemsByName.emplace(item.name, g_items.size());
   g_items.push_back(item);
-  g_itemsByName.emplace(item.name, item);
 }
 
 void ViewTest::AddLuckyBag(std::string_view nameUtf8, int32_t dropId) {

@@ -221,12 +221,16 @@ TEST_F(SampleSetTest, LuckyBags_AreTheItemsWhoseTypeNamesALuckyBag) {
   EXPECT_TRUE(g_luckyBagsByDrop.contains(0));
 }
 
+// The index holds positions: the record it finds is g_items' own, not a copy.
 TEST_F(SampleSetTest, ItemsByName_HoldsTheFirstItemOfEachName) {
   std::map<std::string, const ItemStruct*> first;
   for (const ItemStruct& item : g_items) first.emplace(item.name, &item);
   ASSERT_EQ(g_itemsByName.size(), first.size());
   EXPECT_LT(g_itemsByName.size(), g_items.size()) << "the sample repeats some item names";
-  for (const auto& [name, item] : g_itemsByName) EXPECT_EQ(item, *first.at(name)) << tavrel::test::Utf8(name);
+  for (const auto& [name, position] : g_itemsByName) {
+    ASSERT_LT(position, g_items.size());
+    EXPECT_EQ(&g_items[position], first.at(name)) << tavrel::test::Utf8(name);
+  }
 }
 
 TEST_F(SampleSetTest, Characters_ReferToTheHeadersAndPlacements) {

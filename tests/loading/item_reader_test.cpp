@@ -53,7 +53,7 @@ TEST_F(ItemReaderTest, LuckyBagIsKeptByBothPasses) {
   EXPECT_EQ(g_items[1].line, 7);
   EXPECT_EQ(g_items[1].dropId, 0);
   EXPECT_EQ(g_itemsByName.size(), 2u);
-  EXPECT_EQ(g_itemsByName.at(Gbk("长剑")), g_items[1]);
+  EXPECT_EQ(g_itemsByName.at(Gbk("长剑")), 1u);  // the position of g_items' own record
 }
 
 TEST_F(ItemReaderTest, DropIdOfLuckyBags) {
@@ -102,8 +102,10 @@ TEST_F(ItemReaderTest, ItemsWithoutCodeOrWithEqualNames) {
   ASSERT_TRUE(ReadBothPasses());
   ASSERT_EQ(g_items.size(), 5u);
   EXPECT_EQ(g_itemsByName.size(), 3u);
-  EXPECT_EQ(g_itemsByName.at("").fields, (Fields{{"type", "itemTypeLetto"}, {"hp", "1"}}));
-  EXPECT_EQ(g_itemsByName.at(Gbk("剑")).fields.back(), (std::pair<std::string, std::string>{"hp", "3"}));
+  EXPECT_EQ(g_itemsByName.at(""), 0u);
+  EXPECT_EQ(g_itemsByName.at(Gbk("剑")), 2u);  // the first item of the name, not the one of item2.txt
+  EXPECT_EQ(g_items[g_itemsByName.at("")].fields, (Fields{{"type", "itemTypeLetto"}, {"hp", "1"}}));
+  EXPECT_EQ(g_items[g_itemsByName.at(Gbk("剑"))].fields.back(), (std::pair<std::string, std::string>{"hp", "3"}));
   EXPECT_EQ(g_items[3].fields.back(), (std::pair<std::string, std::string>{"hp", "4"}));
   EXPECT_EQ(g_items[3].line, 1);  // lines count within each file
   ASSERT_EQ(g_luckyBags.size(), 1u);

@@ -41,7 +41,7 @@ TEST(ClearAllContainers, EmptiesEveryContainerAndKeepsVectorCapacity) {
   g_luckyBags.emplace_back();
   g_luckyBagsByDrop[0].insert("");
   g_items.emplace_back();
-  g_itemsByName["x"] = ItemStruct{};
+  g_itemsByName["x"] = 0;
   g_officeNames["3"] = "off_x";
   g_roleIds["role_x"] = 4;
   g_cityNames[5] = "city_x";

@@ -44,8 +44,6 @@ std::string Joined(const Set& values) {
   return text;
 }
 
-std::string Text(const std::string& s) { return s; }
-std::string Text(int32_t n) { return std::to_string(n); }
 
 // Unordered containers are written sorted by key.
 template <typename Map>
