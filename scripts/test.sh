@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build (window tests offscreen), then the same tests
-# built with AddressSanitizer and UndefinedBehaviorSanitizer (everything but the window).
+# Checks the formatting of the changed lines, then builds and runs every test: the normal build
+# (window tests offscreen), then the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (everything but the window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 ./scripts/install-deps.sh
+./scripts/check-format.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"

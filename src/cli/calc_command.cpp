@@ -43,7 +43,8 @@ struct CalcCommand {
 
 std::vector<ResultField> HealingResultFields() {
   std::vector<ResultField> fields;
-  for (int i = 0; i < kHealingSpellCount; ++i) fields.push_back({kHealingSpells[i].nameUtf8, IDC_HEAL_FIRST_RESULT + i});
+  for (int i = 0; i < kHealingSpellCount; ++i)
+    fields.push_back({kHealingSpells[i].nameUtf8, IDC_HEAL_FIRST_RESULT + i});
   return fields;
 }
 
@@ -57,8 +58,7 @@ const std::vector<CalcCommand>& Commands() {
       {"armor",
        {{"LEVEL", K::FieldText, IDC_ARMOR_LEVEL}, {"ENH", K::FieldText, IDC_ARMOR_ENHANCE}},
        IDC_ARMOR_CALC,
-       {{"defense_bonus", false, {{"防御+", IDC_ARMOR_DEFENSE}}},
-        {"hp_bonus", false, {{"HP+", IDC_ARMOR_HP}}}}},
+       {{"defense_bonus", false, {{"防御+", IDC_ARMOR_DEFENSE}}}, {"hp_bonus", false, {{"HP+", IDC_ARMOR_HP}}}}},
       {"healing",
        {{"JOB", K::ListIndex, IDC_HEAL_JOB},
         {"INT", K::FieldText, IDC_HEAL_INTELLIGENCE},

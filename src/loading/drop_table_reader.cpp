@@ -9,8 +9,8 @@
 #include "loading/line_reader.h"
 #include "loading/name_key.h"
 #include "loading/readers.h"
-#include "store/store.h"
 #include "platform/text_codec.h"
+#include "store/store.h"
 #include "store/text_helpers.h"
 
 namespace {

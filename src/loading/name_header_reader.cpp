@@ -7,8 +7,8 @@
 #include "loading/line_reader.h"
 #include "loading/line_rules.h"
 #include "loading/readers.h"
-#include "store/store.h"
 #include "platform/text_codec.h"
+#include "store/store.h"
 #include "store/text_helpers.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "resources/resources.h"
-
 #include "tavrel_version.h"
 
 namespace {
@@ -30,7 +29,8 @@ const DialogTemplate& MainDialogTemplate() {
       {
           {IDC_DROP_ID_LIST, K::ListBox, "", 254, 11, 41, 12, kListBox},
           {IDC_DROP_INFO, K::ListView, "", 217, 25, 161, 276, kListView},
-          {IDC_STATUS_GROUP, K::GroupBox, "player = ?, player_line = ?, drop = ?, dropitem_line = ?", 0, 0, 383, 304, kVisible},
+          {IDC_STATUS_GROUP, K::GroupBox, "player = ?, player_line = ?, drop = ?, dropitem_line = ?", 0, 0, 383, 304,
+           kVisible},
           {IDC_CHARACTER_LIST, K::ListBox, "", 5, 25, 91, 276, kListBox},
           {IDC_CHARACTER_SEARCH_EDIT, K::Edit, "", 483, 7, 57, 13, kSearchEdit},
           {IDC_CHARACTER_SEARCH, K::PushButton, "搜索角色", 542, 7, 34, 13, kButton},
@@ -70,13 +70,16 @@ const DialogTemplate& AboutDialogTemplate() {
       kPopup | kCaption | kSysMenu | kModalFrame,
       0,
       {
-          {-1, K::Static, "Tavrel " TAVREL_VERSION "，2026 年 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家", 26, 14, 114, 27, kVisible},
+          {-1, K::Static, "Tavrel " TAVREL_VERSION "，2026 年 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家", 26, 14,
+           114, 27, kVisible},
           {static_cast<int>(IDOK), K::DefPushButton, "确定", 129, 57, 50, 14, kVisible | kTabStop},
       }};
   return dialog;
 }
 
 const DialogTemplate& CalculatorDialogTemplate() {
+  // One control a line, in template order.
+  // clang-format off
   static const DialogTemplate dialog{
       IDD_EQUIPMENT_CALC,
       "公式计算",
@@ -126,5 +129,6 @@ const DialogTemplate& CalculatorDialogTemplate() {
           {IDC_HEAL_FIRST_RESULT + 2, K::Edit, "", 129, 192, 40, 14, kResultField},
           {IDC_HEAL_FIRST_RESULT + 3, K::Edit, "", 175, 192, 40, 14, kResultField},
       }};
+  // clang-format on
   return dialog;
 }

@@ -26,8 +26,11 @@ TEST(CalcDialog, Create_BindsEveryMemberInDeclarationOrder) {
   RecordingExchange exchange(dialog);
   dialog.SetDataExchange(&exchange);
   dialog.CreateHeadless();
-  EXPECT_EQ(exchange.ids, (std::vector<int>{IDC_WEAPON_LEVEL, IDC_WEAPON_ENHANCE, IDC_WEAPON_ATTACK, IDC_ARMOR_LEVEL, IDC_ARMOR_ENHANCE, IDC_ARMOR_DEFENSE, IDC_ARMOR_HP, IDC_HEAL_JOB, IDC_HEAL_SKILL, IDC_HEAL_INTELLIGENCE, IDC_HEAL_SPIRIT,
-                                            IDC_HEAL_ATTACK, IDC_HEAL_FIRST_RESULT, IDC_HEAL_FIRST_RESULT + 1, IDC_HEAL_FIRST_RESULT + 2, IDC_HEAL_FIRST_RESULT + 3}));
+  EXPECT_EQ(exchange.ids,
+            (std::vector<int>{IDC_WEAPON_LEVEL, IDC_WEAPON_ENHANCE, IDC_WEAPON_ATTACK, IDC_ARMOR_LEVEL,
+                              IDC_ARMOR_ENHANCE, IDC_ARMOR_DEFENSE, IDC_ARMOR_HP, IDC_HEAL_JOB, IDC_HEAL_SKILL,
+                              IDC_HEAL_INTELLIGENCE, IDC_HEAL_SPIRIT, IDC_HEAL_ATTACK, IDC_HEAL_FIRST_RESULT,
+                              IDC_HEAL_FIRST_RESULT + 1, IDC_HEAL_FIRST_RESULT + 2, IDC_HEAL_FIRST_RESULT + 3}));
   EXPECT_EQ(dialog.ControlObject(IDC_HEAL_JOB), &dialog.m_healJob);
   EXPECT_EQ(dialog.ControlObject(IDC_HEAL_FIRST_RESULT + 3), &dialog.m_healResults[3]);
   dialog.SetDataExchange(nullptr);

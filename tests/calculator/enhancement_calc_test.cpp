@@ -72,10 +72,10 @@ struct CalculatorFields {
   std::vector<CEdit Dlg::*> results;
 };
 
-const CalculatorFields kWeapon{"weapon", &Dlg::m_weaponLevel, &Dlg::m_weaponEnhance, IDC_WEAPON_CALC,
-                               {&Dlg::m_weaponAttack}};
-const CalculatorFields kArmor{"armor", &Dlg::m_armorLevel, &Dlg::m_armorEnhance, IDC_ARMOR_CALC,
-                              {&Dlg::m_armorDefense, &Dlg::m_armorHp}};
+const CalculatorFields kWeapon{
+    "weapon", &Dlg::m_weaponLevel, &Dlg::m_weaponEnhance, IDC_WEAPON_CALC, {&Dlg::m_weaponAttack}};
+const CalculatorFields kArmor{
+    "armor", &Dlg::m_armorLevel, &Dlg::m_armorEnhance, IDC_ARMOR_CALC, {&Dlg::m_armorDefense, &Dlg::m_armorHp}};
 
 struct CheckCase {
   const char* level;

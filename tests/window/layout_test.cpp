@@ -136,7 +136,8 @@ TEST(MainLayoutTest, ListViews_HaveTheirColumnsGridAndFullRowSelection) {
     const char* headings[2];
     int widths[2];
   };
-  for (const Expected& expected : {Expected{IDC_DROP_INFO, {"物品", "概率"}, {160, 100}}, Expected{IDC_BASIC_INFO, {"键", "值"}, {60, 130}}}) {
+  for (const Expected& expected :
+       {Expected{IDC_DROP_INFO, {"物品", "概率"}, {160, 100}}, Expected{IDC_BASIC_INFO, {"键", "值"}, {60, 130}}}) {
     auto* view = qobject_cast<QTableView*>(window.ControlWidget(expected.id));
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->model()->columnCount(), 2);

@@ -1,17 +1,17 @@
 // The main window's lookups through its widgets: the load, the character and item views, the
 // searches, the filter and the lucky-bag hand-over.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QComboBox>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 
 #include "platform/message_box.h"
-#include "views/item_type_filter.h"
 #include "support/fixture.h"
+#include "views/item_type_filter.h"
 #include "window_fixture.h"
 
 namespace tavrel::test {
@@ -33,7 +33,8 @@ QStringList Strings(std::initializer_list<const char*> texts) {
 }
 
 TEST_F(MainWindowTest, BeforeLoad_ListsAreEmptyAndTypeFilterShowsFirstEntry) {
-  for (int id : {IDC_CHARACTER_LIST, IDC_DROP_ID_LIST, IDC_ITEM_LIST, IDC_DROP_CHARACTER_LIST, IDC_LUCKY_BAG_LIST}) EXPECT_TRUE(Entries(id).isEmpty()) << id;
+  for (int id : {IDC_CHARACTER_LIST, IDC_DROP_ID_LIST, IDC_ITEM_LIST, IDC_DROP_CHARACTER_LIST, IDC_LUCKY_BAG_LIST})
+    EXPECT_TRUE(Entries(id).isEmpty()) << id;
   auto* combo = Widget<QComboBox>(IDC_TYPE_FILTER);
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->count(), static_cast<int>(ItemTypeFilterChoices().size()));

@@ -1,10 +1,10 @@
 // The window itself: fixed size, title, icon, system menu with the About entry, closing.
-#include <QContextMenuEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -129,7 +129,10 @@ TEST_F(WindowFrameTest, CalculatorOpenings_EachStartWithEmptyFieldsAndFirstEntri
     WithNextDialog(
         [&](DialogWindow& calculator) {
           EXPECT_EQ(calculator.Dialog().TemplateId(), IDD_EQUIPMENT_CALC);
-          for (int id : std::initializer_list<int>{IDC_WEAPON_LEVEL, IDC_WEAPON_ENHANCE, IDC_WEAPON_ATTACK, IDC_ARMOR_LEVEL, IDC_ARMOR_ENHANCE, IDC_ARMOR_DEFENSE, IDC_ARMOR_HP, IDC_HEAL_INTELLIGENCE, IDC_HEAL_SPIRIT, IDC_HEAL_ATTACK, IDC_HEAL_FIRST_RESULT, IDC_HEAL_FIRST_RESULT + 3}) {
+          for (int id : std::initializer_list<int>{IDC_WEAPON_LEVEL, IDC_WEAPON_ENHANCE, IDC_WEAPON_ATTACK,
+                                                   IDC_ARMOR_LEVEL, IDC_ARMOR_ENHANCE, IDC_ARMOR_DEFENSE, IDC_ARMOR_HP,
+                                                   IDC_HEAL_INTELLIGENCE, IDC_HEAL_SPIRIT, IDC_HEAL_ATTACK,
+                                                   IDC_HEAL_FIRST_RESULT, IDC_HEAL_FIRST_RESULT + 3}) {
             EXPECT_TRUE(qobject_cast<QLineEdit*>(calculator.ControlWidget(id))->text().isEmpty())
                 << "opening " << opening << ", field " << id;
           }
