@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "app/tavrel_dlg.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kExitDone = 0;
 constexpr int kExitNotFound = 1;  // also: a message box was shown
 constexpr int kExitUsage = 2;
+constexpr int kExitWriteFailed = 3;
 
 // The drop-table reader's duplicate lines go to standard error, so standard output holds only
 // the answer.
@@ -114,9 +117,7 @@ int RunLookup(const CliCommand& command, const CliOptions& options, std::ostream
   return answer.missing || !answer.messages.empty() ? kExitNotFound : kExitDone;
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) return UsageError(err, parsed.error);
   const CliOptions& options = parsed.options;
@@ -133,4 +134,21 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return UsageError(err, *problem);
   }
   return RunLookup(*command, options, out, err);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const int status = RunCommandLine(args, out, err);
+  // An answer that did not reach its reader (a full disk, a closed standard output) is a failure,
+  // whatever the command found.
+  errno = 0;
+  out.flush();
+  if (!out) {
+    err << "tavrel-cli: the answer could not be written to standard output";
+    if (errno != 0) err << ": " << std::strerror(errno);
+    err << '\n';
+    return kExitWriteFailed;
+  }
+  return status;
 }

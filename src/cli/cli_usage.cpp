@@ -72,7 +72,7 @@ void WriteHelp(std::ostream& out) {
   WriteFilterEntries(out);
   out << "\nMessage box texts go to standard error (in --json also into \"messages\").\n"
          "Exit status: 0 done; 1 a message box was shown, or a name or id was not found;\n"
-         "2 a usage error or a DIR that does not exist.\n";
+         "2 a usage error or a DIR that is not a folder; 3 the answer could not be written.\n";
 }
 
 void WriteShortUsage(std::ostream& err) {
