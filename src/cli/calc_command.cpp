@@ -1,5 +1,6 @@
 #include "cli/calc_command.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "calculator/equipment_up_calc_dlg.h"
@@ -108,20 +109,25 @@ bool ApplyArgument(Dlg& dialog, const Argument& slot, const std::string& argumen
 void PrintJson(const CalcCommand& command, Dlg& dialog, bool wroteResults, const std::vector<std::string>& messages,
                std::ostream& out) {
   JsonValue object = JsonValue::Object();
-  if (wroteResults) {
-    // Result fields hold the calculator's plain decimal numbers.
-    auto result = [&](const ResultField& field) {
-      return JsonValue::Integer(std::stoll(dialog.ControlObject(field.controlId)->WindowText()));
-    };
-    for (const ResultGroup& group : command.results) {
-      if (!group.asArray) {
-        object.Set(group.jsonKey, result(group.fields.front()));
-        continue;
-      }
-      JsonValue values = JsonValue::Array();
-      for (const ResultField& field : group.fields) values.Append(result(field));
-      object.Set(group.jsonKey, std::move(values));
+  // Result fields hold the calculator's plain decimal numbers once it has computed; after a
+  // message they are empty, and every key is still there, as null.
+  auto result = [&](const ResultField& field) {
+    const std::string text = dialog.ControlObject(field.controlId)->WindowText();
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (!wroteResults || text.empty() || error != std::errc() || end != text.data() + text.size()) {
+      return JsonValue::Null();
     }
+    return JsonValue::Integer(number);
+  };
+  for (const ResultGroup& group : command.results) {
+    if (!group.asArray) {
+      object.Set(group.jsonKey, result(group.fields.front()));
+      continue;
+    }
+    JsonValue values = JsonValue::Array();
+    for (const ResultField& field : group.fields) values.Append(result(field));
+    object.Set(group.jsonKey, std::move(values));
   }
   JsonValue texts = JsonValue::Array();
   for (const std::string& message : messages) texts.Append(JsonValue::String(message));

@@ -37,10 +37,12 @@ class ScopedDuplicateReport {
 };
 
 // What one lookup showed: the controls its action wrote, and every message box in order.
+// The sections are read whatever happened, so JSON always carries every key of the command.
 struct LookupAnswer {
   std::vector<SectionContent> sections;
-  std::vector<std::string> messages;  // UTF-8
+  std::vector<std::string> messages;  // UTF-8; a not-found reason is the last one
   std::optional<std::string> missing;
+  bool answered = false;  // the action showed what it was asked for: no message, nothing missing
 };
 
 int UsageError(std::ostream& err, const std::string& reason) {
@@ -71,22 +73,27 @@ LookupAnswer Lookup(const CliCommand& command, const std::string& argumentUtf8, 
 
   LookupAnswer answer;
   answer.missing = command.run(dialog, tavrel::Utf8ToGbk(argumentUtf8));
-  // A handler that shows a message changes nothing, so there is nothing of its own to print.
+  // A handler that shows a message changes nothing, so there is nothing of its own to print as
+  // text; JSON still shows what the controls hold.
   const bool actionSpoke = RecordedMessages().size() > loadMessages;
-  if (!answer.missing && !actionSpoke) {
-    for (Section section : command.sections) answer.sections.push_back(ReadSection(dialog, section));
-  }
+  answer.answered = !answer.missing && !actionSpoke;
+  for (Section section : command.sections) answer.sections.push_back(ReadSection(dialog, section));
   for (const std::string& message : RecordedMessages()) answer.messages.push_back(tavrel::GbkToUtf8(message));
+  if (answer.missing) answer.messages.push_back(*answer.missing);
   ClearRecordedMessages();
   return answer;
 }
 
 void WriteText(const LookupAnswer& answer, std::ostream& out, std::ostream& err) {
-  for (size_t index = 0; index < answer.sections.size(); ++index) {
-    if (index > 0) out << '\n';
-    WriteSectionText(out, answer.sections[index]);
+  if (answer.answered) {
+    for (size_t index = 0; index < answer.sections.size(); ++index) {
+      if (index > 0) out << '\n';
+      WriteSectionText(out, answer.sections[index]);
+    }
   }
-  for (const std::string& message : answer.messages) err << message << '\n';
+  // The not-found reason is said below, in the program's own voice.
+  const size_t boxes = answer.messages.size() - (answer.missing ? 1 : 0);
+  for (size_t index = 0; index < boxes; ++index) err << answer.messages[index] << '\n';
 }
 
 void WriteJson(const LookupAnswer& answer, std::ostream& out) {

@@ -42,6 +42,12 @@ JsonValue JsonValue::Integer(long long number) {
   return value;
 }
 
+JsonValue JsonValue::Null() {
+  JsonValue value(Kind::Null);
+  value.text_ = "null";
+  return value;
+}
+
 JsonValue JsonValue::Array() { return JsonValue(Kind::Array); }
 JsonValue JsonValue::Object() { return JsonValue(Kind::Object); }
 
@@ -67,7 +73,7 @@ bool JsonValue::FitsOnOneLine() const {
   if (kind_ != Kind::Array) return false;
   size_t length = 2;
   for (const JsonValue& element : elements_) {
-    if (element.kind_ == Kind::Integer) {
+    if (element.kind_ == Kind::Integer || element.kind_ == Kind::Null) {
       length += element.text_.size() + 2;
     } else if (element.kind_ == Kind::String) {
       length += JsonQuote(element.text_).size() + 2;
@@ -84,7 +90,7 @@ void JsonValue::Write(std::ostream& out, int indent) const {
     out << JsonQuote(text_);
     return;
   }
-  if (kind_ == Kind::Integer) {
+  if (kind_ == Kind::Integer || kind_ == Kind::Null) {
     out << text_;
     return;
   }

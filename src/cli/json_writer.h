@@ -1,5 +1,5 @@
 #pragma once
-// A small JSON document model and writer for tavrel-cli's --json output: strings, integers, arrays
+// A small JSON document model and writer for tavrel-cli's --json output: strings, integers, null, arrays
 // and objects (members kept in insertion order), printed with two-space indentation; an array of
 // strings that fits on one short line is printed on one line.
 #include <ostream>
@@ -10,10 +10,11 @@
 
 class JsonValue {
  public:
-  enum class Kind { String, Integer, Array, Object };
+  enum class Kind { String, Integer, Null, Array, Object };
 
   static JsonValue String(std::string_view utf8);
   static JsonValue Integer(long long value);
+  static JsonValue Null();
   static JsonValue Array();
   static JsonValue Object();
   static JsonValue StringArray(const std::vector<std::string>& utf8Texts);

@@ -85,11 +85,17 @@ TEST(CalcJson, Results_AreNumbersUnderTheirKeysOnly) {
   EXPECT_EQ(healing.err, "");
 }
 
-TEST(CalcJson, Message_IsListedWithoutResultsAndStatus1) {
+// After a message the result fields are empty: every key is there, as null.
+TEST(CalcJson, Message_IsListedWithEveryResultKeyNullAndStatus1) {
   const CalcRun run = RunCalc({"armor", "0", "5"}, true);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "{\n  \"messages\": [\"等级参数异常！(参数为负或者0)\"]\n}\n");
+  EXPECT_EQ(run.out,
+            "{\n  \"defense_bonus\": null,\n  \"hp_bonus\": null,\n"
+            "  \"messages\": [\"等级参数异常！(参数为负或者0)\"]\n}\n");
   EXPECT_EQ(run.err, "");
+  const CalcRun healing = RunCalc({"healing", "1", "", "50", "10", "15"}, true);
+  EXPECT_EQ(healing.out,
+            "{\n  \"healing\": [null, null, null, null],\n  \"messages\": [\"等级参数异常！(参数为空)\"]\n}\n");
 }
 
 TEST(CalcUsage, BadCommandOrChoice_IsAUsageErrorWithStatus2) {

@@ -68,20 +68,32 @@ TEST_F(CliTest, JsonItem_HoldsDetailDroppersAndBags) {
             "}\n");
 }
 
-TEST_F(CliTest, JsonMessageBox_IsTheOnlyContent) {
+// Every key of the command is there whatever happened: a script can always read it.
+TEST_F(CliTest, JsonMessageBox_KeepsEveryKeyOfTheCommand) {
   WriteGameData();
   const CliResult result = RunJson({"find-character", "曹操"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "{\n  \"messages\": [\"未能搜索到相关的角色信息！\"]\n}\n");
+  EXPECT_EQ(result.out, "{\n  \"drop_characters\": [],\n  \"messages\": [\"未能搜索到相关的角色信息！\"]\n}\n");
   EXPECT_EQ(result.err, "dropitem id(12) duplicate !!!\n");
 }
 
-TEST_F(CliTest, JsonNotFound_SaysSoOnStandardError) {
+TEST_F(CliTest, JsonNotFound_KeepsTheKeysAndSaysWhyInMessagesAndOnStandardError) {
   WriteGameData();
   const CliResult result = RunJson({"drop", "7"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "{\n  \"messages\": []\n}\n");
+  EXPECT_EQ(result.out, "{\n  \"drop_info\": [],\n  \"messages\": [\"no drop table has the id 7\"]\n}\n");
   EXPECT_EQ(result.err, "dropitem id(12) duplicate !!!\ntavrel-cli: no drop table has the id 7\n");
+
+  const CliResult item = RunJson({"item", "无名"});
+  EXPECT_EQ(item.status, 1);
+  EXPECT_EQ(item.out,
+            "{\n  \"basic_info\": [],\n  \"drop_characters\": [],\n  \"drop_bags\": [],\n"
+            "  \"messages\": [\"no item is named 无名\"]\n}\n");
+
+  // Text output prints no sections then, and the reason once.
+  const CliResult text = Run({"drop", "7"});
+  EXPECT_EQ(text.out, "");
+  EXPECT_EQ(text.err, "dropitem id(12) duplicate !!!\ntavrel-cli: no drop table has the id 7\n");
 }
 
 TEST_F(CliTest, JsonLoadMessages_AreListedInOrder) {
@@ -91,6 +103,7 @@ TEST_F(CliTest, JsonLoadMessages_AreListedInOrder) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out,
             "{\n"
+            "  \"drop_info\": [],\n"
             "  \"messages\": [\n"
             "    \"解析文件失败！没有找到DropItem.txt\",\n"
             "    \"未能找到 黄巾福袋 的掉落（drop）信息！\"\n"
