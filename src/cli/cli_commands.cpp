@@ -80,8 +80,17 @@ std::optional<std::string> FilterItems(CTavrelDlg& dialog, const std::string& in
   return std::nullopt;
 }
 
+// A word of an optional minus and digits only, whatever its size.
+bool LooksLikeWholeNumber(std::string_view word) {
+  if (word.starts_with('-')) word.remove_prefix(1);
+  return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::optional<std::string> CheckDropId(std::string_view word) {
   if (ParseWholeNumber(word)) return std::nullopt;
+  if (LooksLikeWholeNumber(word)) {
+    return "drop: the ID " + std::string(word) + " is out of range (from -2147483648 to 2147483647)";
+  }
   return "drop: the ID must be a whole number, such as 12 or -2";
 }
 

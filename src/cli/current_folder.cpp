@@ -9,7 +9,8 @@ ScopedCurrentFolder::~ScopedCurrentFolder() {
 bool ScopedCurrentFolder::Enter(const std::filesystem::path& folder, std::string& error) {
   std::error_code code;
   if (!std::filesystem::is_directory(folder, code)) {
-    error = "the folder " + folder.string() + " does not exist";
+    const bool exists = std::filesystem::exists(folder, code);
+    error = exists ? folder.string() + " is not a folder" : "the folder " + folder.string() + " does not exist";
     return false;
   }
   std::filesystem::path previous = std::filesystem::current_path(code);

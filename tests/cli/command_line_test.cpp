@@ -61,6 +61,41 @@ TEST_F(CliTest, MissingFolder_ExitsTwoAndStaysInTheCurrentFolder) {
 
   const CliResult file = RunCliCaptured({"--dir", folder_.DataPath("Players.txt").string(), "characters"});
   EXPECT_EQ(file.status, 2);
+  EXPECT_EQ(file.err, "tavrel-cli: " + folder_.DataPath("Players.txt").string() + " is not a folder\n");
+}
+
+// Each usage error names what is wrong with the word given.
+TEST(CliCommandLine, UsageErrors_SayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {{"drop", "2147483648"}, "drop: the ID 2147483648 is out of range (from -2147483648 to 2147483647)"},
+      {{"drop", "-2147483649"}, "drop: the ID -2147483649 is out of range (from -2147483648 to 2147483647)"},
+      {{"drop", "99999999999999999999999"}, "is out of range"},
+      {{"drop", "12x"}, "drop: the ID must be a whole number, such as 12 or -2"},
+      {{"drop", "-"}, "drop: the ID must be a whole number, such as 12 or -2"},
+      {{"--bogus", "characters"}, "unknown option --bogus"},
+  };
+  for (const Case& c : cases) {
+    const CliResult result = RunCliCaptured(c.args);
+    EXPECT_EQ(result.status, 2) << c.args[1];
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << c.args[1] << "\n" << result.err;
+  }
+}
+
+// A word that is a negative number is an argument, wherever it stands.
+TEST(CliCommandLine, NegativeNumbers_AreArgumentsNotOptions) {
+  const CliResult healing = RunCliCaptured({"calc", "healing", "0", "21", "20", "-5", "15"});
+  EXPECT_EQ(healing.err.find("option"), std::string::npos) << healing.err;
+  EXPECT_NE(healing.status, 2) << healing.err;
+  const CliResult weapon = RunCliCaptured({"calc", "weapon", "-3", "5"});
+  EXPECT_EQ(weapon.status, 1) << weapon.err;
+  EXPECT_EQ(weapon.err, "等级参数异常！(参数为负或者0)\n");
+  const CliResult json = RunCliCaptured({"calc", "--json", "weapon", "-3", "-5"});
+  EXPECT_EQ(json.status, 1) << json.err;
+  EXPECT_NE(json.out.find("\"attack_bonus\": null"), std::string::npos) << json.out;
 }
 
 TEST_F(CliTest, EveryRun_RestoresTheCurrentFolder) {
