@@ -20,7 +20,7 @@ std::string JsonQuote(std::string_view utf8) {
       quoted += c;
     } else if (byte < 0x20) {
       char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04X", byte);
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
       quoted += escape;
     } else {
       quoted += c;

@@ -38,5 +38,5 @@ class JsonValue {
 };
 
 // `utf8` as a JSON string literal, quotes included: '"' and '\' escaped, control characters
-// (below U+0020) written as \u00XX.
+// (below U+0020) written as \u00xx (0x1A as \u001a).
 std::string JsonQuote(std::string_view utf8);

@@ -1,6 +1,7 @@
 #include "platform/text_codec.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
 #include <cstdint>
@@ -23,6 +24,17 @@ struct ConverterCloser {
 };
 using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
 
+// Decoding: every byte sequence that is illegal or has no character becomes '?'. (ICU's own
+// substitute would be U+FFFD or, for a single byte, U+001A, which a real 0x1A byte of the text
+// also decodes to; only real substitutions may become '?'.)
+void DecodeSubstitute(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
+                      UConverterCallbackReason reason, UErrorCode* error) {
+  if (reason > UCNV_IRREGULAR) return;  // reset, close, clone: nothing to write
+  *error = U_ZERO_ERROR;
+  const UChar question = u'?';
+  ucnv_cbToUWriteUChars(args, &question, 1, 0, error);
+}
+
 // Opens a converter whose substitution, in both directions, is '?'.
 ConverterPtr OpenConverter(const char* name) {
   UErrorCode status = U_ZERO_ERROR;
@@ -33,6 +45,8 @@ ConverterPtr OpenConverter(const char* name) {
   status = U_ZERO_ERROR;
   const UChar question = u'?';
   ucnv_setSubstString(converter.get(), &question, 1, &status);
+  status = U_ZERO_ERROR;
+  ucnv_setToUCallBack(converter.get(), DecodeSubstitute, nullptr, nullptr, nullptr, &status);
   return converter;
 }
 
@@ -45,10 +59,6 @@ icu::UnicodeString Decode(UConverter* converter, std::string_view bytes) {
   int32_t n = ucnv_toUChars(converter, out.data(), static_cast<int32_t>(out.size()), bytes.data(),
                             static_cast<int32_t>(bytes.size()), &status);
   if (U_FAILURE(status)) return icu::UnicodeString();
-  // The decoder's own substitute for an illegal sequence is U+FFFD; it shows as '?'.
-  for (int32_t i = 0; i < n; ++i) {
-    if (out[i] == 0xFFFD || out[i] == 0x1A) out[i] = u'?';
-  }
   return icu::UnicodeString(out.data(), n);
 }
 

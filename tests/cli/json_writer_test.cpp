@@ -22,9 +22,9 @@ TEST(JsonQuote, EscapesQuotesBackslashesAndControlCharacters) {
       {"a\"b", "\"a\\\"b\""},
       {"a\\b", "\"a\\\\b\""},
       {"tab\there", "\"tab\\u0009here\""},
-      {"line\nend\r", "\"line\\u000Aend\\u000D\""},
+      {"line\nend\r", "\"line\\u000aend\\u000d\""},
       {std::string("nul\0x", 5), "\"nul\\u0000x\""},
-      {"\x1f\x7f/", "\"\\u001F\x7f/\""},
+      {"\x1f\x7f/", "\"\\u001f\x7f/\""},
   };
   for (const auto& c : cases) EXPECT_EQ(JsonQuote(c.text), c.quoted) << c.text;
 }
