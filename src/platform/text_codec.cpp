@@ -108,8 +108,9 @@ void ToSimplifiedGbk(std::string_view big5, std::string& out) {
     if (i >= n) break;
     const unsigned char b = p[i];
     uint16_t packed;
-    if (IsLeadByte(b) && i + 1 < n && IsBig5TrailByte(p[i + 1])) {
-      packed = kBig5Pairs[Big5PairIndex(b, p[i + 1])];
+    if (IsLeadByte(b) && i + 1 < n && IsBig5SecondByte(p[i + 1])) {
+      // A lead byte with 0x80..0xA0 is one bad unit, as code page 950's decoder reads it: one '?'.
+      packed = IsBig5TrailByte(p[i + 1]) ? kBig5Pairs[Big5PairIndex(b, p[i + 1])] : uint16_t{'?'};
       i += 2;
     } else {
       packed = kBig5SingleBytes[b];

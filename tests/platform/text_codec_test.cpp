@@ -106,12 +106,12 @@ TEST(GbkUtf8, RoundTripsChineseAndMarksWhatGbkCannotHold) {
 // bytes that really cannot be converted become '?'.
 TEST(ControlBytes, SurviveEveryConversionOnlyRealSubstitutionsBecomeQuestionMarks) {
   const std::string name = "A\x1A" "B";
-  EXPECT_EQ(tavrel::Big5ToSimplifiedGbk(name), name);
+  EXPECT_EQ(tavrel::ToSimplifiedGbk(name), name);
   EXPECT_EQ(tavrel::GbkToUtf8(name), name);
   EXPECT_EQ(tavrel::Utf8ToGbk(name), name);
   for (char c = 1; c < 0x20; ++c) EXPECT_EQ(tavrel::GbkToUtf8(std::string(1, c)), std::string(1, c)) << int(c);
   EXPECT_EQ(tavrel::GbkToUtf8("\x81\x1A"), "?\x1A");  // a lead byte alone is a substitution
-  EXPECT_EQ(tavrel::Big5ToSimplifiedGbk("\xFF\x1A"), "?\x1A");
+  EXPECT_EQ(tavrel::ToSimplifiedGbk("\xFF\x1A"), "?\x1A");
 }
 
 }  // namespace

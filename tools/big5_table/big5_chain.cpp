@@ -1,6 +1,7 @@
 #include "big5_chain.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
 #include <opencc/Dict.hpp>
@@ -36,10 +37,21 @@ ConverterPtr OpenConverter(const char* name) {
   return converter;
 }
 
+// Whole-text decoding writes '?' for each unit ICU cannot decode, so that a real 0x1A byte of
+// the text (which decodes to U+001A, like ICU's own single-byte substitute) stays itself.
+void QuestionMarkForBadUnits(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
+                             UConverterCallbackReason reason, UErrorCode* error) {
+  if (reason > UCNV_IRREGULAR) return;
+  *error = U_ZERO_ERROR;
+  const UChar question = u'?';
+  ucnv_cbToUWriteUChars(args, &question, 1, 0, error);
+}
+
 }  // namespace
 
 struct Big5Chain::Parts {
   ConverterPtr big5;
+  ConverterPtr big5Text;  // decodes whole texts, '?' for each bad unit
   ConverterPtr gbk;
   opencc::MarisaDictPtr characters;
 
@@ -91,6 +103,9 @@ struct Big5Chain::Parts {
 Big5Chain::Big5Chain(const std::string& characterDictionary) : parts_(std::make_unique<Parts>()) {
   parts_->big5 = OpenConverter(kBig5Converter);
   parts_->gbk = OpenConverter(kGbkConverter);
+  parts_->big5Text = OpenConverter(kBig5Converter);
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setToUCallBack(parts_->big5Text.get(), QuestionMarkForBadUnits, nullptr, nullptr, nullptr, &status);
   try {
     parts_->characters = opencc::SerializableDict::NewFromFile<opencc::MarisaDict>(characterDictionary);
   } catch (const std::exception& e) {
@@ -113,18 +128,18 @@ std::string Big5Chain::ConvertCharacter(std::string_view big5) const {
 }
 
 std::string Big5Chain::Convert(std::string_view big5) const {
+  ucnv_reset(parts_->big5Text.get());
+  UErrorCode status = U_ZERO_ERROR;
+  std::vector<UChar> decoded(big5.size() * 2 + 2);
+  const int32_t n = ucnv_toUChars(parts_->big5Text.get(), decoded.data(), static_cast<int32_t>(decoded.size()),
+                                  big5.data(), static_cast<int32_t>(big5.size()), &status);
+  if (U_FAILURE(status)) return std::string(big5.size(), '?');
+  const icu::UnicodeString unicode(decoded.data(), n);
   std::string out;
-  const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
-  for (size_t i = 0; i < big5.size();) {
-    if (p[i] < 0x80) {
-      out += big5[i++];
-    } else if (IsLeadByte(p[i]) && i + 1 < big5.size() && IsBig5TrailByte(p[i + 1])) {
-      out += ConvertCharacter(big5.substr(i, 2));
-      i += 2;
-    } else {
-      out += ConvertCharacter(big5.substr(i, 1));
-      ++i;
-    }
+  for (int32_t i = 0; i < unicode.length();) {
+    const UChar32 c = unicode.char32At(i);
+    i += U16_LENGTH(c);
+    out += parts_->ConvertCodePoint(c);
   }
   return out;
 }

@@ -22,8 +22,8 @@ class Big5Chain {
   // cannot be decoded or encoded.
   std::string ConvertCharacter(std::string_view big5) const;
 
-  // Big5 text walked the way the program walks it (a lead byte followed by a trail byte is one
-  // character; a lead byte without one stands alone), each character through the chain.
+  // Big5 text decoded as a whole by ICU's converter (its reading of bad bytes is the reference
+  // for the program's byte walk; each bad unit becomes '?'), then each character through the chain.
   std::string Convert(std::string_view big5) const;
 
   // OpenCC's simplified form of one character given in UTF-8 (the character itself when the
