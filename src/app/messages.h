@@ -15,3 +15,9 @@ constexpr const char* kNoItemFoundMessage = "未能搜索到相关的物品信�
 constexpr const char* kNoGameDataMessage =
     "文件夹 %s 中没有找到游戏数据。\n应选择含有 data 子文件夹的文件夹，data 中有 Players.txt 等游戏文件。";
 constexpr const char* kCannotEnterFolderMessage = "无法打开文件夹 %s。";
+
+// After a load that found several files for one name (differing only in capitals): the name,
+// then the names found and the one read.
+constexpr const char* kAmbiguousFileMessage = "有多个文件只在大小写上不同，都对应 %s：";
+constexpr const char* kAmbiguousFileSeparator = "、";
+constexpr const char* kAmbiguousFileReadMessage = "。已读取 %s。";

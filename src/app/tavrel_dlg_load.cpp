@@ -6,12 +6,14 @@
 #include "app/control_filling.h"
 #include "app/messages.h"
 #include "app/tavrel_dlg.h"
+#include "loading/data_file.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "platform/wait_cursor.h"
 #include "store/store.h"
 #include "views/name_lists.h"
+#include "views/text_replace.h"
 
 using tavrel::GbkText;
 
@@ -32,6 +34,26 @@ class BusyScope {
   bool& flag_;
 };
 
+// After the load, however it ends: one message per file name that stood for several files whose
+// names differ only in capitals, naming the one that was read.
+class AmbiguousNameReport {
+ public:
+  AmbiguousNameReport() { ClearDataFileNotices(); }
+  ~AmbiguousNameReport() {
+    for (const AmbiguousDataFile& notice : DataFileNotices()) {
+      std::string names;
+      for (const std::string& name : notice.names) {
+        names += (names.empty() ? "" : GbkText(kAmbiguousFileSeparator)) + name;
+      }
+      ShowMessageBox(FillPlaceholder(GbkText(kAmbiguousFileMessage), notice.path) + names +
+                     FillPlaceholder(GbkText(kAmbiguousFileReadMessage), notice.names.front()));
+    }
+    ClearDataFileNotices();
+  }
+  AmbiguousNameReport(const AmbiguousNameReport&) = delete;
+  AmbiguousNameReport& operator=(const AmbiguousNameReport&) = delete;
+};
+
 }  // namespace
 
 void CTavrelDlg::LoadAll() {
@@ -39,6 +61,7 @@ void CTavrelDlg::LoadAll() {
     ShowMessageBox(GbkText(kBusyMessage));
     return;
   }
+  AmbiguousNameReport ambiguousNames;
   CWaitCursor wait;  // the busy cursor until the last file is read
   ClearStore();
   bool charactersFound = false;

@@ -1,15 +1,10 @@
 #include "loading/line_reader.h"
 
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
-LineReader::LineReader(const char* path) {
-  // A folder opens on some systems but cannot be read: treat it as missing.
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return;
-  file_ = std::fopen(path, "rb");
-}
+#include "loading/data_file.h"
+
+LineReader::LineReader(const char* path) : file_(OpenDataFile(path)) {}
 
 LineReader::~LineReader() {
   if (file_ != nullptr) std::fclose(file_);

@@ -14,7 +14,8 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
-  // False when the file could not be opened for reading (missing, a folder, unreadable).
+  // False when the file could not be opened for reading: no regular file of that name, in any
+  // ASCII case (see OpenDataFile).
   bool IsOpen() const { return file_ != nullptr; }
 
   // The next line without its line end; false at the end of the file.

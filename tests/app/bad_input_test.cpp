@@ -1,6 +1,10 @@
 // Every data file in turn made unusable or odd, under a full load: the load never crashes or
 // hangs, and the other files' data is all there.
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include <filesystem>
 #include <functional>
@@ -40,15 +44,29 @@ const std::vector<DataFile>& DataFiles() {
   return files;
 }
 
-enum class Damage { Folder, Unreadable, Empty, InvalidBig5, NulBytes, CrOnly, MixedLineEnds, HugeLine };
+// Fifo: a named pipe nobody writes to; Device: a link to /dev/zero, endless; OtherCase: the file
+// under its name in other capitals, as a folder copied from a case-blind system may hold it.
+enum class Damage {
+  Folder, Unreadable, Fifo, Device, Empty, InvalidBig5, NulBytes, CrOnly, MixedLineEnds, HugeLine, OtherCase
+};
 
 const char* DamageName(Damage damage) {
-  constexpr const char* kNames[] = {"Folder",   "Unreadable", "Empty",         "InvalidBig5",
-                                    "NulBytes", "CrOnly",     "MixedLineEnds", "HugeLine"};
+  constexpr const char* kNames[] = {"Folder",   "Unreadable", "Fifo",          "Device",   "Empty",    "InvalidBig5",
+                                    "NulBytes", "CrOnly",     "MixedLineEnds", "HugeLine", "OtherCase"};
   return kNames[static_cast<int>(damage)];
 }
 
-bool MakesFileUnopenable(Damage damage) { return damage == Damage::Folder || damage == Damage::Unreadable; }
+bool MakesFileUnopenable(Damage damage) {
+  return damage == Damage::Folder || damage == Damage::Unreadable || damage == Damage::Fifo ||
+         damage == Damage::Device;
+}
+
+// The name in other capitals: all small letters, or all capitals where it already has none.
+std::string OtherCase(std::string name) {
+  const bool hasCapital = std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isupper(c); });
+  for (char& c : name) c = static_cast<char>(hasCapital ? std::tolower(static_cast<unsigned char>(c)) : std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
 // The file's own data survives these.
 bool KeepsFileData(Damage damage) { return !MakesFileUnopenable(damage) && damage != Damage::Empty; }
 
@@ -114,6 +132,12 @@ class BadInputTest : public ReaderTest, public ::testing::WithParamInterface<std
       const auto path = folder_.DataPath(file.name);
       if (damage == Damage::Folder) {
         std::filesystem::create_directories(path / "inner");
+      } else if (damage == Damage::Fifo) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+      } else if (damage == Damage::Device) {
+        std::filesystem::create_symlink("/dev/zero", path);
+      } else if (damage == Damage::OtherCase) {
+        folder_.Write(OtherCase(file.name), file.text);
       } else if (damage == Damage::Unreadable) {
         folder_.Write(file.name, file.text);
         std::filesystem::permissions(path, std::filesystem::perms::none);
@@ -171,8 +195,9 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, Damage>>&
 INSTANTIATE_TEST_SUITE_P(
     EveryFile, BadInputTest,
     ::testing::Combine(::testing::Range<size_t>(0, 9),
-                       ::testing::Values(Damage::Folder, Damage::Unreadable, Damage::Empty, Damage::InvalidBig5,
-                                         Damage::NulBytes, Damage::CrOnly, Damage::MixedLineEnds, Damage::HugeLine)),
+                       ::testing::Values(Damage::Folder, Damage::Unreadable, Damage::Fifo, Damage::Device,
+                                         Damage::Empty, Damage::InvalidBig5, Damage::NulBytes, Damage::CrOnly,
+                                         Damage::MixedLineEnds, Damage::HugeLine, Damage::OtherCase)),
     CaseName);
 
 }  // namespace
