@@ -21,3 +21,10 @@ elseif(TAVREL_SANITIZE)
   target_link_options(tavrel_common INTERFACE -fsanitize=address,undefined)
   target_compile_definitions(tavrel_common INTERFACE TAVREL_SANITIZE=1)
 endif()
+
+# Every library of a fuzz build is instrumented for the fuzzer; only the fuzz targets link its main.
+if(TAVREL_FUZZ)
+  target_compile_options(tavrel_common INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined -g)
+  target_link_options(tavrel_common INTERFACE -fsanitize=address,undefined)
+endif()

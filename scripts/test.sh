@@ -17,3 +17,8 @@ if [ "${TAVREL_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 fi
+
+# A short run of every fuzz target from its corpus (scripts/fuzz.sh SECONDS for longer runs).
+if [ "${TAVREL_SKIP_FUZZ:-0}" != 1 ]; then
+  ./scripts/fuzz.sh "${TAVREL_FUZZ_SECONDS:-15}"
+fi

@@ -1,0 +1,27 @@
+// The Big5 -> simplified GBK conversion on any bytes: the same output as ICU's own decoder of
+// code page 950 followed by the same per-character chain, byte for byte; and what it gives is
+// GBK that survives the trip to UTF-8 and back unchanged.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/text_codec.h"
+
+// The tables are built before the first input, so their time counts for none.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tavrel::Big5ToSimplifiedGbkReference("\xA4\xA4");
+  tavrel::Big5ToSimplifiedGbk("\xA4\xA4");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view big5(reinterpret_cast<const char*>(data), size);
+  const std::string gbk = tavrel::Big5ToSimplifiedGbk(big5);
+  if (gbk != tavrel::Big5ToSimplifiedGbkReference(big5)) std::abort();
+  std::string reused = "left over";
+  tavrel::Big5ToSimplifiedGbk(big5, reused);
+  if (reused != gbk) std::abort();
+  if (tavrel::Utf8ToGbk(tavrel::GbkToUtf8(gbk)) != gbk) std::abort();
+  return 0;
+}
