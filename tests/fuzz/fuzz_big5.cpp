@@ -10,17 +10,17 @@
 
 // The tables are built before the first input, so their time counts for none.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tavrel::Big5ToSimplifiedGbkReference("\xA4\xA4");
-  tavrel::Big5ToSimplifiedGbk("\xA4\xA4");
+  tavrel::ToSimplifiedGbkReference("\xA4\xA4");
+  tavrel::ToSimplifiedGbk("\xA4\xA4");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view big5(reinterpret_cast<const char*>(data), size);
-  const std::string gbk = tavrel::Big5ToSimplifiedGbk(big5);
-  if (gbk != tavrel::Big5ToSimplifiedGbkReference(big5)) std::abort();
+  const std::string gbk = tavrel::ToSimplifiedGbk(big5);
+  if (gbk != tavrel::ToSimplifiedGbkReference(big5)) std::abort();
   std::string reused = "left over";
-  tavrel::Big5ToSimplifiedGbk(big5, reused);
+  tavrel::ToSimplifiedGbk(big5, reused);
   if (reused != gbk) std::abort();
   if (tavrel::Utf8ToGbk(tavrel::GbkToUtf8(gbk)) != gbk) std::abort();
   return 0;

@@ -11,7 +11,7 @@
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
-#include "resources/resources.h"
+#include "resources/resource_ids.h"
 #include "store/store.h"
 
 namespace tavrel::fuzz {
@@ -131,6 +131,6 @@ int FuzzReader(std::initializer_list<const char*> names, const uint8_t* data, si
 // Before the first input: the conversion's tables are built, so their time counts for no input.
 // (The folder is made current only with the first input: the fuzzer reads its corpus first.)
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tavrel::Big5ToSimplifiedGbk("\xA4\xA4");
+  tavrel::ToSimplifiedGbk("\xA4\xA4");
   return 0;
 }
