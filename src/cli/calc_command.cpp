@@ -139,8 +139,7 @@ void PrintJson(const CalcCommand& command, Dlg& dialog, bool wroteResults, const
 void PrintText(const CalcCommand& command, Dlg& dialog, std::ostream& out) {
   for (const ResultGroup& group : command.results) {
     for (const ResultField& field : group.fields) {
-      out << field.labelUtf8 << '\t' << tavrel::GbkToUtf8(dialog.ControlObject(field.controlId)->WindowText())
-          << '\n';
+      out << field.labelUtf8 << '\t' << tavrel::GbkToUtf8(dialog.ControlObject(field.controlId)->WindowText()) << '\n';
     }
   }
 }

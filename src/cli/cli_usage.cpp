@@ -34,12 +34,14 @@ void WriteCommands(std::ostream& out) {
   out << "\nCommands (each first loads DIR/data, as the menu command 分析文件 does):\n";
   for (const CliCommand& command : CliCommands()) {
     out << "  " << std::left << std::setw(22) << CommandWords(command) << command.summary << '\n'
-        << "  " << std::setw(22) << "" << "e.g. tavrel-cli --dir sample " << command.example << '\n';
+        << "  " << std::setw(22) << ""
+        << "e.g. tavrel-cli --dir sample " << command.example << '\n';
   }
   out << "\nCalculator (no game data needed):\n";
   for (const CalcLine& line : kCalcLines) {
     out << "  " << std::left << std::setw(42) << line.words << line.summary << '\n'
-        << "  " << std::setw(42) << "" << "e.g. tavrel-cli " << line.example << '\n';
+        << "  " << std::setw(42) << ""
+        << "e.g. tavrel-cli " << line.example << '\n';
   }
 }
 

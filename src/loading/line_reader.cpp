@@ -21,8 +21,8 @@ bool LineReader::Fill() {
 bool LineReader::Next(std::string& line) {
   line.clear();
   if (file_ == nullptr) return false;
-  bool any = false;        // something of this line was read (text or its line end)
-  bool cutAtNul = false;   // a NUL was met: the rest of the line is skipped
+  bool any = false;       // something of this line was read (text or its line end)
+  bool cutAtNul = false;  // a NUL was met: the rest of the line is skipped
   for (;;) {
     if (position_ >= size_ && !Fill()) return any;
     const char* start = buffer_ + position_;

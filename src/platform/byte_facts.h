@@ -17,7 +17,9 @@ inline bool IsBig5TrailByte(unsigned char byte) {
 // A byte that a lead byte takes as its second byte in Big5: a trail byte, or 0x80-0xA0, which
 // makes the two bytes one bad unit (code page 950's decoder reads them so). Any other byte after a
 // lead byte (ASCII, 0x7F, 0xFF) leaves the lead byte alone and starts a character of its own.
-inline bool IsBig5SecondByte(unsigned char byte) { return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFE); }
+inline bool IsBig5SecondByte(unsigned char byte) {
+  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFE);
+}
 
 // The eight blanks that the game files' values are trimmed of: space, LF, CR, TAB, BEL, BS, FF,
 // VT. One bit test.

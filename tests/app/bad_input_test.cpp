@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,9 +13,9 @@
 #include <vector>
 
 #include "app/tavrel_dlg.h"
+#include "loading/reader_test.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
-#include "loading/reader_test.h"
 
 namespace {
 
@@ -47,7 +46,17 @@ const std::vector<DataFile>& DataFiles() {
 // Fifo: a named pipe nobody writes to; Device: a link to /dev/zero, endless; OtherCase: the file
 // under its name in other capitals, as a folder copied from a case-blind system may hold it.
 enum class Damage {
-  Folder, Unreadable, Fifo, Device, Empty, InvalidBig5, NulBytes, CrOnly, MixedLineEnds, HugeLine, OtherCase
+  Folder,
+  Unreadable,
+  Fifo,
+  Device,
+  Empty,
+  InvalidBig5,
+  NulBytes,
+  CrOnly,
+  MixedLineEnds,
+  HugeLine,
+  OtherCase
 };
 
 const char* DamageName(Damage damage) {
@@ -57,14 +66,15 @@ const char* DamageName(Damage damage) {
 }
 
 bool MakesFileUnopenable(Damage damage) {
-  return damage == Damage::Folder || damage == Damage::Unreadable || damage == Damage::Fifo ||
-         damage == Damage::Device;
+  return damage == Damage::Folder || damage == Damage::Unreadable || damage == Damage::Fifo || damage == Damage::Device;
 }
 
 // The name in other capitals: all small letters, or all capitals where it already has none.
 std::string OtherCase(std::string name) {
   const bool hasCapital = std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isupper(c); });
-  for (char& c : name) c = static_cast<char>(hasCapital ? std::tolower(static_cast<unsigned char>(c)) : std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : name)
+    c = static_cast<char>(hasCapital ? std::tolower(static_cast<unsigned char>(c))
+                                     : std::toupper(static_cast<unsigned char>(c)));
   return name;
 }
 // The file's own data survives these.
@@ -192,12 +202,12 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, Damage>>&
   return name + "_" + DamageName(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFile, BadInputTest,
-    ::testing::Combine(::testing::Range<size_t>(0, 9),
-                       ::testing::Values(Damage::Folder, Damage::Unreadable, Damage::Fifo, Damage::Device,
-                                         Damage::Empty, Damage::InvalidBig5, Damage::NulBytes, Damage::CrOnly,
-                                         Damage::MixedLineEnds, Damage::HugeLine, Damage::OtherCase)),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryFile, BadInputTest,
+                         ::testing::Combine(::testing::Range<size_t>(0, 9),
+                                            ::testing::Values(Damage::Folder, Damage::Unreadable, Damage::Fifo,
+                                                              Damage::Device, Damage::Empty, Damage::InvalidBig5,
+                                                              Damage::NulBytes, Damage::CrOnly, Damage::MixedLineEnds,
+                                                              Damage::HugeLine, Damage::OtherCase)),
+                         CaseName);
 
 }  // namespace

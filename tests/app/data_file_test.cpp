@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/tavrel_dlg.h"
+#include "loading/reader_test.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
-#include "loading/reader_test.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ TEST_F(DataFileTest, NamesInOtherCapitalsAreFoundTheExactOneFirst) {
       {{{"DROPITEM.TXT", 1}}, {1}, false},
       {{{"DropItem.txt", 2}}, {2}, false},
       {{{"dropitem.txt", 3}}, {3}, false},
-      {{{"DROPITEM.TXT", 1}, {"dropitem.txt", 3}}, {1}, false},       // the exact name wins
-      {{{"dropitem.txt", 3}, {"DropItem.txt", 2}}, {2}, true},        // 'D' sorts before 'd'
+      {{{"DROPITEM.TXT", 1}, {"dropitem.txt", 3}}, {1}, false},  // the exact name wins
+      {{{"dropitem.txt", 3}, {"DropItem.txt", 2}}, {2}, true},   // 'D' sorts before 'd'
       {{{"dropitem.txt", 3}, {"dropItem.txt", 4}, {"dropITEM.TXT", 5}}, {5}, true},
-      {{{"DROPITEMS.TXT", 6}, {"DROPITEM.TX", 7}}, {}, false},        // not the same name
+      {{{"DROPITEMS.TXT", 6}, {"DROPITEM.TX", 7}}, {}, false},  // not the same name
   };
   for (const Case& c : cases) {
     tavrel::test::DataFolder folder;
@@ -72,9 +72,9 @@ TEST_F(DataFileTest, SeveralTwinsAreReportedOnceAfterTheLoadNamingTheFileRead) {
   dialog.LoadAll();
   ASSERT_EQ(g_players.size(), 1u);
   EXPECT_EQ(g_players[0].name, Gbk("乙"));
-  EXPECT_EQ(RecordedMessages(),
-            std::vector<std::string>{Gbk("有多个文件只在大小写上不同，都对应 data/Players.txt：PLAYERS.TXT、players.txt。"
-                                         "已读取 PLAYERS.TXT。")});
+  EXPECT_EQ(RecordedMessages(), std::vector<std::string>{Gbk(
+                                    "有多个文件只在大小写上不同，都对应 data/Players.txt：PLAYERS.TXT、players.txt。"
+                                    "已读取 PLAYERS.TXT。")});
   EXPECT_TRUE(g_itemsByName.contains(Gbk("剑")));
   EXPECT_FALSE(g_itemsByName.contains(Gbk("刀")));
 }
@@ -86,9 +86,13 @@ TEST_F(DataFileTest, OnlyRegularFilesOpen) {
   std::filesystem::create_symlink("/dev/null", folder_.DataPath("null.txt"));
   std::filesystem::create_symlink(folder_.DataPath("plain.txt"), folder_.DataPath("link.txt"));
   std::filesystem::create_directory(folder_.DataPath("folder.txt"));
-  for (const auto& [name, opens] : std::vector<std::pair<std::string, bool>>{
-           {"plain.txt", true}, {"link.txt", true}, {"pipe.txt", false}, {"null.txt", false},
-           {"folder.txt", false}, {"missing.txt", false}, {"PLAIN.TXT", true}}) {
+  for (const auto& [name, opens] : std::vector<std::pair<std::string, bool>>{{"plain.txt", true},
+                                                                             {"link.txt", true},
+                                                                             {"pipe.txt", false},
+                                                                             {"null.txt", false},
+                                                                             {"folder.txt", false},
+                                                                             {"missing.txt", false},
+                                                                             {"PLAIN.TXT", true}}) {
     std::FILE* file = OpenDataFile(("data/" + name).c_str());
     EXPECT_EQ(file != nullptr, opens) << name;
     if (file != nullptr) std::fclose(file);

@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextCase{{"weapon", "100", "10"}, "攻击加持+\t59\n"},
         TextCase{{"weapon", "2147483647", "20"}, "攻击加持+\t6206227759\n"},
-        TextCase{{"armor", "100", "16"}, "防御+\t24\nHP+\t250\n"},
-        TextCase{{"armor", "1", "0"}, "防御+\t0\nHP+\t0\n"},
+        TextCase{{"armor", "100", "16"}, "防御+\t24\nHP+\t250\n"}, TextCase{{"armor", "1", "0"}, "防御+\t0\nHP+\t0\n"},
         TextCase{{"healing", "0", "100", "50", "10", "10"}, "命疗术\t351\n强命疗术\t462\n命疗结界\t492\n唯心术\t522\n"},
         TextCase{{"healing", "1", "37", "23", "5", "15"}, "命疗术\t362\n强命疗术\t556\n命疗结界\t609\n唯心术\t661\n"},
         // A blank argument is a field holding a blank: not empty, read as 0.
@@ -65,15 +64,15 @@ TEST_P(CalcMessage, BadField_PrintsTheMessageOnStderrWithStatus1) {
   EXPECT_EQ(run.err, GetParam().message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, CalcMessage,
-    testing::Values(MessageCase{{"weapon", "", ""}, "等级参数异常！(参数为空)"},
-                    MessageCase{{"weapon", "abc", "5"}, "等级参数异常！(参数为负或者0)"},
-                    // A full-width digit is no digit: the level reads as 0.
-                    MessageCase{{"weapon", "１２", "5"}, "等级参数异常！(参数为负或者0)"},
-                    MessageCase{{"armor", "10", ""}, "加持参数异常！(参数为空)"},
-                    MessageCase{{"armor", "10", "21"}, "加持参数异常！(参数为负或者大于20)"},
-                    MessageCase{{"healing", "1", "100", "", "10", "15"}, "等级参数异常！(参数为空)"}));
+INSTANTIATE_TEST_SUITE_P(Commands, CalcMessage,
+                         testing::Values(MessageCase{{"weapon", "", ""}, "等级参数异常！(参数为空)"},
+                                         MessageCase{{"weapon", "abc", "5"}, "等级参数异常！(参数为负或者0)"},
+                                         // A full-width digit is no digit: the level reads as 0.
+                                         MessageCase{{"weapon", "１２", "5"}, "等级参数异常！(参数为负或者0)"},
+                                         MessageCase{{"armor", "10", ""}, "加持参数异常！(参数为空)"},
+                                         MessageCase{{"armor", "10", "21"}, "加持参数异常！(参数为负或者大于20)"},
+                                         MessageCase{{"healing", "1", "100", "", "10", "15"},
+                                                     "等级参数异常！(参数为空)"}));
 
 TEST(CalcJson, Results_AreNumbersUnderTheirKeysOnly) {
   EXPECT_EQ(RunCalc({"weapon", "100", "10"}, true).out, "{\n  \"attack_bonus\": 59,\n  \"messages\": []\n}\n");
@@ -105,10 +104,10 @@ TEST(CalcUsage, BadCommandOrChoice_IsAUsageErrorWithStatus2) {
       {"weapon", "100"},
       {"weapon", "100", "10", "1"},
       {"armor"},
-      {"healing", "2", "1", "1", "1", "10"},   // job group 0 or 1 only
+      {"healing", "2", "1", "1", "1", "10"},  // job group 0 or 1 only
       {"healing", "01", "1", "1", "1", "10"},
       {"healing", "", "1", "1", "1", "10"},
-      {"healing", "0", "1", "1", "1", "12"},   // proficiency 10 or 15 only
+      {"healing", "0", "1", "1", "1", "12"},  // proficiency 10 or 15 only
       {"healing", "0", "1", "1", "1", ""},
       {"healing", "0", "1", "1", "1"},
   };

@@ -41,10 +41,10 @@ TEST(CliCommandLine, Help_ExplainsEveryCommandOnStandardOutput) {
     const CliResult result = RunCliCaptured(args);
     EXPECT_EQ(result.status, 0) << args[0];
     EXPECT_EQ(result.err, "");
-    for (const char* words : {"characters", "drop-ids", "character NAME", "drop ID", "item NAME", "bag NAME",
-                              "find-character TEXT", "find-item TEXT", "filter INDEX", "calc weapon LEVEL ENH",
-                              "calc armor LEVEL ENH", "calc healing JOB INT SPIRIT ATTACK PROF", "--json", "--dir",
-                              "18 物品"}) {
+    for (const char* words :
+         {"characters", "drop-ids", "character NAME", "drop ID", "item NAME", "bag NAME", "find-character TEXT",
+          "find-item TEXT", "filter INDEX", "calc weapon LEVEL ENH", "calc armor LEVEL ENH",
+          "calc healing JOB INT SPIRIT ATTACK PROF", "--json", "--dir", "18 物品"}) {
       EXPECT_NE(result.out.find(words), std::string::npos) << words;
     }
   }
@@ -131,7 +131,8 @@ TEST_F(CliTest, Options_MayFollowTheCommandUntilDoubleDash) {
 }
 
 TEST_F(CliTest, Calc_NeedsNoDataFolder) {
-  const CliResult result = RunCliCaptured({"--dir", (folder_.Root() / "missing").string(), "calc", "weapon", "40", "5"});
+  const CliResult result =
+      RunCliCaptured({"--dir", (folder_.Root() / "missing").string(), "calc", "weapon", "40", "5"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out, "");
   EXPECT_EQ(RunCliCaptured({"calc"}).status, 2);

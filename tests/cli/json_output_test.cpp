@@ -115,8 +115,9 @@ TEST_F(CliTest, JsonLoadMessages_AreListedInOrder) {
 TEST_F(CliTest, JsonNames_AreEscaped) {
   folder_.Write("Players.txt", "[character]\ncode = 甲\"乙\\丙\x01\n[character]\ncode = a/b\n");
   const CliResult result = RunJson({"characters"});
-  EXPECT_EQ(result.out, "{\n  \"character_list\": [\"甲\\\"乙\\\\丙\\u0001\", \"a/b\"],\n"
-                        "  \"messages\": [\"解析文件失败！没有找到DropItem.txt\"]\n}\n");
+  EXPECT_EQ(result.out,
+            "{\n  \"character_list\": [\"甲\\\"乙\\\\丙\\u0001\", \"a/b\"],\n"
+            "  \"messages\": [\"解析文件失败！没有找到DropItem.txt\"]\n}\n");
 }
 
 }  // namespace

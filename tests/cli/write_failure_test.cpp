@@ -1,7 +1,6 @@
 // An answer that never reaches its reader is a failure: a full disk or a closed standard output
 // gives a message on standard error and a non-zero exit status, never a silent 0.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -45,15 +44,14 @@ TEST_P(WriteFailureTest, ReportsTheLostAnswerAndExitsNonZero) {
   EXPECT_NE(ReadWhole(err).find("the answer could not be written"), std::string::npos) << ReadWhole(err);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outputs, WriteFailureTest,
-    ::testing::Values(ShellCase{"DiskFull", "characters", ">/dev/full"},
-                      ShellCase{"DiskFullJson", "--json drop-ids", ">/dev/full"},
-                      ShellCase{"DiskFullHelp", "--help", ">/dev/full"},
-                      ShellCase{"DiskFullCalc", "calc weapon 40 5", ">/dev/full"},
-                      ShellCase{"Closed", "characters", ">&-"},
-                      ShellCase{"ClosedJson", "--json drop-ids", ">&-"}),
-    [](const ::testing::TestParamInfo<ShellCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outputs, WriteFailureTest,
+                         ::testing::Values(ShellCase{"DiskFull", "characters", ">/dev/full"},
+                                           ShellCase{"DiskFullJson", "--json drop-ids", ">/dev/full"},
+                                           ShellCase{"DiskFullHelp", "--help", ">/dev/full"},
+                                           ShellCase{"DiskFullCalc", "calc weapon 40 5", ">/dev/full"},
+                                           ShellCase{"Closed", "characters", ">&-"},
+                                           ShellCase{"ClosedJson", "--json drop-ids", ">&-"}),
+                         [](const ::testing::TestParamInfo<ShellCase>& info) { return std::string(info.param.name); });
 
 TEST(WriteFailure, StreamThatFailsGivesStatusThreeAndTheSameAnswerStatusOtherwise) {
   std::ostringstream out;

@@ -42,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lines.resize(9);
   Dlg dialog;
   dialog.CreateHeadless();
-  const int fields[] = {IDC_WEAPON_LEVEL,     IDC_WEAPON_ENHANCE, IDC_ARMOR_LEVEL,
-                        IDC_ARMOR_ENHANCE,    IDC_HEAL_JOB,        IDC_HEAL_INTELLIGENCE,
-                        IDC_HEAL_SPIRIT,      IDC_HEAL_ATTACK,    IDC_HEAL_SKILL};
+  const int fields[] = {IDC_WEAPON_LEVEL,      IDC_WEAPON_ENHANCE, IDC_ARMOR_LEVEL, IDC_ARMOR_ENHANCE, IDC_HEAL_JOB,
+                        IDC_HEAL_INTELLIGENCE, IDC_HEAL_SPIRIT,    IDC_HEAL_ATTACK, IDC_HEAL_SKILL};
   for (size_t i = 0; i < 9; ++i) {
     if (fields[i] == IDC_HEAL_JOB || fields[i] == IDC_HEAL_SKILL) {
       Choose(dialog, fields[i], lines[i]);
@@ -55,9 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int button : {+IDC_WEAPON_CALC, +IDC_ARMOR_CALC, +IDC_HEALING_CALC}) {
     dialog.Dispatch(MessageKind::ControlNotification, button, Notification::Clicked);
   }
-  const int results[] = {IDC_WEAPON_ATTACK,        IDC_ARMOR_DEFENSE,
-                         IDC_ARMOR_HP,             IDC_HEAL_FIRST_RESULT,
-                         IDC_HEAL_FIRST_RESULT + 1, IDC_HEAL_FIRST_RESULT + 2,
+  const int results[] = {IDC_WEAPON_ATTACK,        IDC_ARMOR_DEFENSE,         IDC_ARMOR_HP,
+                         IDC_HEAL_FIRST_RESULT,    IDC_HEAL_FIRST_RESULT + 1, IDC_HEAL_FIRST_RESULT + 2,
                          IDC_HEAL_FIRST_RESULT + 3};
   for (int result : results) {
     const std::string text = dialog.ControlObject(result)->WindowText();

@@ -109,7 +109,8 @@ void LoadAndLookAround() {
     Notify(dialog, IDC_CHARACTER_SEARCH, Notification::Clicked);
   }
   if (!g_items.empty()) {
-    dialog.m_itemSearchEdit.SetWindowText(g_items.back().name.substr(std::min<size_t>(1, g_items.back().name.size()), 3));
+    dialog.m_itemSearchEdit.SetWindowText(
+        g_items.back().name.substr(std::min<size_t>(1, g_items.back().name.size()), 3));
     Notify(dialog, IDC_ITEM_SEARCH, Notification::Clicked);
   }
   for (int index = 0; index < dialog.m_typeFilter.GetCount(); ++index) {

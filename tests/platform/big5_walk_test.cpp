@@ -40,7 +40,9 @@ TEST(Big5Walk, LeadWithByteBelowTrailRangeIsOneQuestionMark) {
     std::string expectedUtf8;
   } cases[] = {
       {"X\xA4\x81" + Big5("中文字") + "Y", "X?中文字Y"},
-      {"AB\xA4\x81" "Cd", "AB?Cd"},
+      {"AB\xA4\x81"
+       "Cd",
+       "AB?Cd"},
       {"\xA4\x80", "?"},
       {"\xA4\xA0" + Big5("中"), "?中"},
       {"\xFE\x90\xA4\x81", "??"},

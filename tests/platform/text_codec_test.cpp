@@ -58,10 +58,16 @@ TEST(ToSimplifiedGbk, BadBytesBecomeQuestionMarksAndNeverSwallowAscii) {
     std::string big5;
     std::string expected;
   } cases[] = {
-      {"\xA4" "0", "?0"},          // lead byte without a trail byte: the ASCII after it survives
-      {"\x81" "A", "?"},           // a well-formed pair without a character is one '?'
-      {"ab\xA4", "ab?"},           // lead byte at the end
-      {"\xFF" "x", "?x"},          // never a lead byte
+      {"\xA4"
+       "0",
+       "?0"},  // lead byte without a trail byte: the ASCII after it survives
+      {"\x81"
+       "A",
+       "?"},              // a well-formed pair without a character is one '?'
+      {"ab\xA4", "ab?"},  // lead byte at the end
+      {"\xFF"
+       "x",
+       "?x"},  // never a lead byte
       {"\x80", "?"},
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
@@ -105,7 +111,9 @@ TEST(GbkUtf8, RoundTripsChineseAndMarksWhatGbkCannotHold) {
 // store and on to UTF-8, so a name copied from the output finds the same record again. Only
 // bytes that really cannot be converted become '?'.
 TEST(ControlBytes, SurviveEveryConversionOnlyRealSubstitutionsBecomeQuestionMarks) {
-  const std::string name = "A\x1A" "B";
+  const std::string name =
+      "A\x1A"
+      "B";
   EXPECT_EQ(tavrel::ToSimplifiedGbk(name), name);
   EXPECT_EQ(tavrel::GbkToUtf8(name), name);
   EXPECT_EQ(tavrel::Utf8ToGbk(name), name);
