@@ -6,11 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "big5_chain.h"
 #include "platform/text_codec.h"
 
-// The tables are built before the first input, so their time counts for none.
+namespace {
+
+const tavrel::big5_table::Big5Chain& Reference() {
+  static const tavrel::big5_table::Big5Chain chain(tavrel::big5_table::DefaultCharacterDictionary());
+  return chain;
+}
+
+}  // namespace
+
+// The reference chain is opened before the first input, so its time counts for none.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  tavrel::ToSimplifiedGbkReference("\xA4\xA4");
+  Reference().Convert("\xA4\xA4");
   tavrel::ToSimplifiedGbk("\xA4\xA4");
   return 0;
 }
@@ -18,7 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view big5(reinterpret_cast<const char*>(data), size);
   const std::string gbk = tavrel::ToSimplifiedGbk(big5);
-  if (gbk != tavrel::ToSimplifiedGbkReference(big5)) std::abort();
+  if (gbk != Reference().Convert(big5)) std::abort();
   std::string reused = "left over";
   tavrel::ToSimplifiedGbk(big5, reused);
   if (reused != gbk) std::abort();
