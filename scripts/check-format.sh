@@ -27,10 +27,10 @@ if ! git rev-parse -q --verify "$base^{commit}" >/dev/null; then
   exit 0
 fi
 if [ "$fix" = 1 ]; then
-  git clang-format-14 --binary clang-format-14 "$base" -- '*.cpp' '*.h'
+  git clang-format-14 --binary clang-format-14 "$base" -- '*.cpp' '*.h' ':(exclude)tests/fuzz/corpus' ':(exclude)sample/data'
   exit 0
 fi
-diff=$(git clang-format-14 --binary clang-format-14 --diff "$base" -- '*.cpp' '*.h' || true)
+diff=$(git clang-format-14 --binary clang-format-14 --diff "$base" -- '*.cpp' '*.h' ':(exclude)tests/fuzz/corpus' ':(exclude)sample/data' || true)
 case "$diff" in
   "" | "no modified files to format" | "clang-format did not modify any files")
     echo "check-format: lines changed since $(git rev-parse --short "$base") follow .clang-format"

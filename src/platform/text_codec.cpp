@@ -27,8 +27,8 @@ using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
 // Decoding: every byte sequence that is illegal or has no character becomes '?'. (ICU's own
 // substitute would be U+FFFD or, for a single byte, U+001A, which a real 0x1A byte of the text
 // also decodes to; only real substitutions may become '?'.)
-void DecodeSubstitute(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
-                      UConverterCallbackReason reason, UErrorCode* error) {
+void DecodeSubstitute(const void*, UConverterToUnicodeArgs* args, const char*, int32_t, UConverterCallbackReason reason,
+                      UErrorCode* error) {
   if (reason > UCNV_IRREGULAR) return;  // reset, close, clone: nothing to write
   *error = U_ZERO_ERROR;
   const UChar question = u'?';
