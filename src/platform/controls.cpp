@@ -12,30 +12,28 @@ void CWnd::SetToolTipText(std::string_view text) {
   Touch();
 }
 
-int CListBox::AddString(std::string_view text) {
+int CEntryList::AddString(std::string_view text) {
   entries_.emplace_back(text);
   Touch();
-  return static_cast<int>(entries_.size()) - 1;
+  return GetCount() - 1;
 }
 
-void CListBox::ResetContent() {
+void CEntryList::ClearEntries() {
   entries_.clear();
   selection_ = -1;
   Touch();
 }
 
-int CListBox::SetCurSel(int index) {
-  if (index < -1 || index >= GetCount()) {
-    return LB_ERR;
-  }
+int CEntryList::SetCurSel(int index) {
+  if (index < -1 || index >= GetCount()) return LB_ERR;
   selection_ = index;
   Touch();
   return index == -1 ? LB_ERR : index;
 }
 
 int CListBox::GetText(int index, std::string& text) const {
-  if (index < 0 || index >= GetCount()) return LB_ERR;
-  text = entries_[static_cast<size_t>(index)];
+  if (!HasEntry(index)) return LB_ERR;
+  text = Entry(index);
   return static_cast<int>(text.size());
 }
 
@@ -46,34 +44,16 @@ std::string CListBox::GetText(int index) const {
 }
 
 int CListBox::FindStringExact(std::string_view text) const {
-  auto it = std::find(entries_.begin(), entries_.end(), text);
-  return it == entries_.end() ? LB_ERR : static_cast<int>(it - entries_.begin());
-}
-
-int CComboBox::AddString(std::string_view text) {
-  entries_.emplace_back(text);
-  Touch();
-  return static_cast<int>(entries_.size()) - 1;
+  auto it = std::find(Entries().begin(), Entries().end(), text);
+  return it == Entries().end() ? LB_ERR : static_cast<int>(it - Entries().begin());
 }
 
 void CComboBox::ResetContent() {
-  entries_.clear();
   disabled_.clear();
-  selection_ = -1;
-  Touch();
+  ClearEntries();
 }
 
-int CComboBox::SetCurSel(int index) {
-  if (index < -1 || index >= GetCount()) return CB_ERR;
-  selection_ = index;
-  Touch();
-  return index == -1 ? CB_ERR : index;
-}
-
-std::string CComboBox::GetLBText(int index) const {
-  if (index < 0 || index >= GetCount()) return std::string();
-  return entries_[static_cast<size_t>(index)];
-}
+std::string CComboBox::GetLBText(int index) const { return HasEntry(index) ? Entry(index) : std::string(); }
 
 int CListCtrl::InsertColumn(int index, std::string_view heading, int format, int width) {
   index = std::clamp(index, 0, static_cast<int>(columns_.size()));

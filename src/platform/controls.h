@@ -48,17 +48,19 @@ class CWnd {
 class CEdit : public CWnd {};
 class CButton : public CWnd {};
 
-class CListBox : public CWnd {
+// What a list box and a combo box share: entries in the order added, and one selection.
+class CEntryList : public CWnd {
  public:
   int AddString(std::string_view text);  // appends; the list never sorts
-  void ResetContent();
   int GetCount() const { return static_cast<int>(entries_.size()); }
   int GetCurSel() const { return selection_; }
-  int SetCurSel(int index);  // -1 clears the selection; LB_ERR for an index out of range
-  int GetText(int index, std::string& text) const;  // length, or LB_ERR
-  std::string GetText(int index) const;
-  int FindStringExact(std::string_view text) const;  // first equal entry, or LB_ERR
+  int SetCurSel(int index);  // -1 clears the selection; -1 (LB_ERR, CB_ERR) for an index out of range
   const std::vector<std::string>& Entries() const { return entries_; }
+
+ protected:
+  void ClearEntries();
+  bool HasEntry(int index) const { return index >= 0 && index < GetCount(); }
+  const std::string& Entry(int index) const { return entries_[static_cast<size_t>(index)]; }
   void Reserve(size_t count) { entries_.reserve(count); }
 
  private:
@@ -66,24 +68,26 @@ class CListBox : public CWnd {
   int selection_ = -1;
 };
 
-class CComboBox : public CWnd {
+class CListBox : public CEntryList {
  public:
-  int AddString(std::string_view text);
+  void ResetContent() { ClearEntries(); }
+  int GetText(int index, std::string& text) const;  // length, or LB_ERR
+  std::string GetText(int index) const;
+  int FindStringExact(std::string_view text) const;  // first equal entry, or LB_ERR
+  using CEntryList::Reserve;
+};
+
+class CComboBox : public CEntryList {
+ public:
   void ResetContent();
-  int GetCount() const { return static_cast<int>(entries_.size()); }
-  int GetCurSel() const { return selection_; }
-  int SetCurSel(int index);  // -1 clears; CB_ERR for an index out of range
-  std::string GetLBText(int index) const;
-  const std::vector<std::string>& Entries() const { return entries_; }
+  std::string GetLBText(int index) const;  // empty for an index out of range
   // An entry that is shown but cannot be chosen in the open list (a separator line). Entries
   // start enabled; the program can still select any entry itself.
   void EnableEntry(int index, bool enabled);
   bool IsEntryEnabled(int index) const;
 
  private:
-  std::vector<std::string> entries_;
   std::vector<int> disabled_;  // indexes, ascending
-  int selection_ = -1;
 };
 
 struct ListColumn {
