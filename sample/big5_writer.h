@@ -19,6 +19,8 @@ class Big5Writer {
   void Line(std::string_view utf8);
   // Appends `key = value`, the way the sectioned files write their entries.
   void Entry(std::string_view key, std::string_view value);
+  // Appends one line of bytes as they are (for damaged text, which Big5 cannot spell) and its CRLF.
+  void RawLine(std::string_view bytes);
   // Appends text that ends the file without a line end.
   void Unterminated(std::string_view utf8);
   // Writes what is pending and closes the file; throws when anything failed.

@@ -129,9 +129,11 @@ class CharacterWriter {
     return index % 61 == 3 ? "0" : std::string();
   }
 
-  // An office number as data/officer.h defines it; now and then written with a leading zero.
+  // An office number as data/officer.h defines it; now and then written with a leading zero, or
+  // one that the header does not define.
   std::string OfficeValue(const CharacterPlan& character, size_t index) {
     if (character.officeNumber == 0) return {};
+    if (index % 70 == 9) return std::to_string(world_.offices.size() + 1);
     std::string value = std::to_string(character.officeNumber);
     if (character.officeNumber < 10 && index % 20 == 3) value = "0" + value;
     return value;

@@ -50,6 +50,7 @@ void WriteMonsterMap(const World& world, const std::filesystem::path& dataDir, R
   out.Line(std::to_string(world.cities.back().number + 500) + " " + std::to_string(role) + " ; 未定義的地圖");
   out.Line(std::to_string(world.cities.front().number) + "  " + std::to_string(role));
   out.Line(std::to_string(world.cities.front().number));
+  out.RawLine("// \xB7\x73\xA6\x61\xB9\xCF \xFF\xA3\xC0");  // "新地圖" and two damaged characters
   out.Close();
 }
 

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and runs them on a large generated data set (kept under
-# build-bench/bench-data; made by tavrel-sample-gen on first use). Extra arguments go to both
+# build-bench/bench-data; made by tavrel-sample-gen on first use). Extra arguments go to every
 # programs, e.g. --scale 200 for a larger set or --dir DIR for a set of your own.
 #
 #   tavrel-bench-load   the load against iconv over the same bytes, peak memory, time per reader
 #   tavrel-bench-views  the lookups after a load, and a whole tavrel-cli run against the load
+#   tavrel-bench-xref   the sources of every item, and the data check against the load
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_WINDOW=OFF >/dev/null
-cmake --build build-bench --target tavrel-bench-load tavrel-bench-views -j "$(nproc)"
+cmake --build build-bench --target tavrel-bench-load tavrel-bench-views tavrel-bench-xref -j "$(nproc)"
 
 echo "== load =="
 build-bench/bench/tavrel-bench-load "$@"
 echo
 echo "== views and tavrel-cli =="
 build-bench/bench/tavrel-bench-views "$@"
+echo
+echo "== sources and the data check =="
+build-bench/bench/tavrel-bench-xref "$@"

@@ -1,7 +1,8 @@
 // The window program: `tavrel [FOLDER]` opens the main window over FOLDER/data (default: the
 // folder last chosen in the window, else the current folder). `--screenshot PREFIX` and `--timing`
 // run a scripted tour instead of waiting for the user: load, show a character, copy its drop
-// table, filter and show an item, open the Help menu, the calculator and the About box.
+// table, filter and show an item, open the Help menu, show where an item comes from, check the
+// data, open the calculator and the About box.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -28,6 +29,7 @@
 #include "platform/qt/wait_cursor.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
+#include "views/source_trace.h"
 
 using namespace tavrel;
 
@@ -41,8 +43,8 @@ constexpr const char* kUsage =
     "                       (default: the folder last chosen in the window, else the\n"
     "                       current folder)\n"
     "  --screenshot PREFIX  run a scripted tour and save PREFIX-main.png, PREFIX-copy.png,\n"
-    "                       PREFIX-item.png, PREFIX-help.png, PREFIX-calculator.png and\n"
-    "                       PREFIX-about.png\n"
+    "                       PREFIX-item.png, PREFIX-help.png, PREFIX-sources.png,\n"
+    "                       PREFIX-check.png, PREFIX-calculator.png and PREFIX-about.png\n"
     "                       (offscreen when there is no display)\n"
     "  --timing             print how long opening the window and each handler take\n";
 
@@ -92,6 +94,20 @@ void ExplainNoDisplay() {
       stderr);
 }
 
+// The entry of the item list whose sources name the most characters and bags.
+int RichestListedItem(const CTavrelDlg& dialog) {
+  int richest = 0;
+  size_t most = 0;
+  for (int index = 0; index < dialog.m_itemList.GetCount(); ++index) {
+    const size_t nodes = CountSourceNodes(TraceItemSources(dialog.m_itemList.GetText(index)).sources);
+    if (nodes > most) {
+      most = nodes;
+      richest = index;
+    }
+  }
+  return richest;
+}
+
 // The scripted tour over the main window; pictures are taken when a prefix is given.
 class Tour {
  public:
@@ -103,6 +119,13 @@ class Tour {
   void Opened(DialogWindow& window) {
     if (window.Dialog().TemplateId() == IDD_TAVREL_DIALOG) RunMain(window);
     else if (window.Dialog().TemplateId() == IDD_EQUIPMENT_CALC) RunCalculator(window);
+    else if (window.Dialog().TemplateId() == IDD_ITEM_SOURCES) {
+      Picture(window, "sources");
+      window.close();
+    } else if (window.Dialog().TemplateId() == IDD_DATA_CHECK) {
+      Picture(window, "check");
+      window.close();
+    }
     else {
       Picture(window, "about");
       window.close();
@@ -131,6 +154,10 @@ class Tour {
       Picture(window, "help", help);
       help->close();
     }
+    // The listed item that the most characters and lucky bags give, and where it comes from.
+    DoubleClickEntry(window, IDC_ITEM_LIST, RichestListedItem(static_cast<CTavrelDlg&>(window.Dialog())));
+    ChooseCommand(window, ID_ITEM_SOURCES);  // returns once the dialog has closed
+    ChooseCommand(window, ID_DATA_CHECK);
     ChooseCommand(window, ID_FORMULA_CALC);  // returns once the calculator has closed
     ChooseCommand(window, ID_APP_ABOUT);     // 帮助 > 关于 Tavrel(&A)...: the About box
     for (const auto& box : closer_.SeenBoxes()) {

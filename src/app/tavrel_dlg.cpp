@@ -44,6 +44,8 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
       Route<&CTavrelDlg::LoadAll>(K::Command, ID_LOAD_ALL),
       Route<&CTavrelDlg::OnDblclkLuckyBagList>(K::ControlNotification, IDC_LUCKY_BAG_LIST, N::DoubleClick),
       Route<&CTavrelDlg::OnFormulaCalc>(K::Command, ID_FORMULA_CALC),
+      Route<&CTavrelDlg::OnItemSources>(K::Command, ID_ITEM_SOURCES),
+      Route<&CTavrelDlg::OnDataCheck>(K::Command, ID_DATA_CHECK),
       Route<&CTavrelDlg::OnFilterItems>(K::ControlNotification, IDC_FILTER, N::Clicked),
       Route<&CTavrelDlg::OnOpenFolder>(K::Command, ID_OPEN_FOLDER),
       DropFilesRoute<&CTavrelDlg::OnDropFiles>(),

@@ -11,6 +11,8 @@
 #include "resources/resource_ids.h"
 #include "store/records.h"
 
+struct Finding;
+
 // Busy flags of the load command.
 extern bool g_loadingAll;
 extern bool g_loadingDrops;
@@ -65,6 +67,13 @@ class CTavrelDlg : public CDialog {
   void OnSearchItem();
   void OnFilterItems();
 
+  // Cross-references (tavrel_dlg_cross_references.cpp)
+  void OnItemSources();  // menu "物品来源": the item shown in 1014, else the one selected in 1010
+  void OnDataCheck();    // menu "数据检查": loads again, watched, and lists the findings
+  void ShowCharacterNamed(const std::string& name);  // the first character of the name
+  void ShowCharacterAt(int position);                // the character at that position of 1005
+  void ShowFinding(const Finding& finding);          // what the finding is about, if anything
+
   HICON m_hIcon;
   CListCtrl m_dropInfo;             // 1002
   CListBox m_characterList;         // 1005
@@ -78,5 +87,6 @@ class CTavrelDlg : public CDialog {
   CListBox m_luckyBagList;          // 1012
   CListCtrl m_basicInfo;            // 1014
   EquipmentUpCalcDlg m_calculator;
+  std::string m_basicInfoItem;  // the item whose detail 1014 shows; empty for none
   CComboBox m_typeFilter;  // 1019
 };

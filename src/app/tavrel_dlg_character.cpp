@@ -44,6 +44,7 @@ void CTavrelDlg::OnDblclkDropCharacterList() {
 void CTavrelDlg::ShowCharacter(const PlayerStruct& character) {
   const CharacterDetail detail = DescribeCharacter(character);
   ShowRows(m_basicInfo, detail.rows);
+  m_basicInfoItem.clear();
   if (detail.dropTable == nullptr) {
     m_dropInfo.DeleteAllItems();
   } else {

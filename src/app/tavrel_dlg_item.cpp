@@ -30,4 +30,7 @@ void CTavrelDlg::ShowItemAndSources(const std::string& name) {
   ShowNames(m_luckyBagList, sources.luckyBags);
 }
 
-void CTavrelDlg::ShowItem(const ItemStruct& item) { ShowRows(m_basicInfo, ItemDetailRows(item)); }
+void CTavrelDlg::ShowItem(const ItemStruct& item) {
+  ShowRows(m_basicInfo, ItemDetailRows(item));
+  m_basicInfoItem = item.name;
+}

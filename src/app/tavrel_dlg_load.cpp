@@ -103,6 +103,7 @@ void CTavrelDlg::LoadDropTables() {
 void CTavrelDlg::ClearStore() {
   m_dropInfo.DeleteAllItems();
   m_basicInfo.DeleteAllItems();
+  m_basicInfoItem.clear();
   m_characterList.ResetContent();
   m_dropIdList.ResetContent();
   m_dropCharacterList.ResetContent();

@@ -10,6 +10,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_sections.h"
 #include "cli/cli_usage.h"
+#include "cli/cross_reference_commands.h"
 #include "cli/current_folder.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
@@ -134,6 +135,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if (options.command.empty()) return UsageError(err, "no command given");
   if (options.command == "calc") return RunCalcCommand(options.arguments, options.json, out, err);
+  if (options.command == "sources") {
+    if (options.arguments.size() != 1) return UsageError(err, "sources takes one argument: sources NAME (quote a NAME with blanks)");
+    return RunSourcesCommand(options, out, err);
+  }
+  if (options.command == "check") {
+    if (!options.arguments.empty()) return UsageError(err, "check takes no argument");
+    return RunCheckCommand(options, out, err);
+  }
 
   const CliCommand* command = FindCliCommand(options.command);
   if (command == nullptr) return UsageError(err, "unknown command " + options.command);

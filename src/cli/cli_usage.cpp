@@ -30,6 +30,24 @@ std::string CommandWords(const CliCommand& command) {
   return words;
 }
 
+// sources and check answer from the store rather than from a window's lists.
+void WriteCrossReferences(std::ostream& out) {
+  out << "\nCross-references (also after loading DIR/data):\n"
+         "  sources NAME          where an item comes from: the characters that drop it (with the\n"
+         "                        probabilities and places) and the lucky bags that hold it, each bag\n"
+         "                        followed to whatever gives it, to any depth; a bag met again on its\n"
+         "                        own path is marked \"cycle\", one already followed \"repeat\"\n"
+         "                        e.g. tavrel-cli --dir sample sources 追风丹上品\n"
+         "                        status 1 when no item and no drop table has the NAME\n"
+         "  check                 what in the data is broken, one finding per line (file:line, kind,\n"
+         "                        subject, detail), ordered by file and line, then the counts\n"
+         "                        e.g. tavrel-cli --dir sample check\n"
+         "                        status 0 no finding, 1 findings; kinds: undecodable_text,\n"
+         "                        unknown_item (detail: the closest item names), missing_drop_table,\n"
+         "                        duplicate_drop_id, duplicate_name, unnamed_block, unknown_map,\n"
+         "                        unknown_office, unused_drop_table, bad_probability\n";
+}
+
 void WriteCommands(std::ostream& out) {
   out << "\nCommands (each first loads DIR/data, as the menu command 分析文件 does):\n";
   for (const CliCommand& command : CliCommands()) {
@@ -37,6 +55,7 @@ void WriteCommands(std::ostream& out) {
         << "  " << std::setw(22) << ""
         << "e.g. tavrel-cli --dir sample " << command.example << '\n';
   }
+  WriteCrossReferences(out);
   out << "\nCalculator (no game data needed):\n";
   for (const CalcLine& line : kCalcLines) {
     out << "  " << std::left << std::setw(42) << line.words << line.summary << '\n'
@@ -80,6 +99,6 @@ void WriteHelp(std::ostream& out) {
 void WriteShortUsage(std::ostream& err) {
   err << kSynopsis << "commands:";
   for (const CliCommand& command : CliCommands()) err << ' ' << command.name;
-  err << " calc\n"
+  err << " sources check calc\n"
       << "tavrel-cli --help explains each command.\n";
 }

@@ -48,6 +48,12 @@ JsonValue JsonValue::Null() {
   return value;
 }
 
+JsonValue JsonValue::Boolean(bool truth) {
+  JsonValue value(Kind::Boolean);
+  value.text_ = truth ? "true" : "false";
+  return value;
+}
+
 JsonValue JsonValue::Array() { return JsonValue(Kind::Array); }
 JsonValue JsonValue::Object() { return JsonValue(Kind::Object); }
 
@@ -73,7 +79,7 @@ bool JsonValue::FitsOnOneLine() const {
   if (kind_ != Kind::Array) return false;
   size_t length = 2;
   for (const JsonValue& element : elements_) {
-    if (element.kind_ == Kind::Integer || element.kind_ == Kind::Null) {
+    if (element.kind_ == Kind::Integer || element.kind_ == Kind::Null || element.kind_ == Kind::Boolean) {
       length += element.text_.size() + 2;
     } else if (element.kind_ == Kind::String) {
       length += JsonQuote(element.text_).size() + 2;
@@ -90,7 +96,7 @@ void JsonValue::Write(std::ostream& out, int indent) const {
     out << JsonQuote(text_);
     return;
   }
-  if (kind_ == Kind::Integer || kind_ == Kind::Null) {
+  if (kind_ == Kind::Integer || kind_ == Kind::Null || kind_ == Kind::Boolean) {
     out << text_;
     return;
   }

@@ -1,7 +1,7 @@
 #pragma once
-// A small JSON document model and writer for tavrel-cli's --json output: strings, integers, null, arrays
-// and objects (members kept in insertion order), printed with two-space indentation; an array of
-// strings that fits on one short line is printed on one line.
+// A small JSON document model and writer for tavrel-cli's --json output: strings, integers,
+// booleans, null, arrays and objects (members kept in insertion order), printed with two-space
+// indentation; an array of strings that fits on one short line is printed on one line.
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,10 +10,11 @@
 
 class JsonValue {
  public:
-  enum class Kind { String, Integer, Null, Array, Object };
+  enum class Kind { String, Integer, Boolean, Null, Array, Object };
 
   static JsonValue String(std::string_view utf8);
   static JsonValue Integer(long long value);
+  static JsonValue Boolean(bool value);
   static JsonValue Null();
   static JsonValue Array();
   static JsonValue Object();

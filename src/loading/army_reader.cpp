@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "loading/block_reader.h"
+#include "loading/load_observer.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
 #include "store/records.h"
@@ -36,7 +37,7 @@ class ArmyBlock {
     army_.Clear();
     army_.line = line;
   }
-  void Entry(std::string_view key, std::string_view value);
+  void Entry(std::string_view key, std::string_view value, int32_t line);
   void End();
 
  private:
@@ -44,14 +45,17 @@ class ArmyBlock {
   ValueSplitter splitter_;
 };
 
-void ArmyBlock::Entry(std::string_view key, std::string_view value) {
+void ArmyBlock::Entry(std::string_view key, std::string_view value, int32_t line) {
   if (key == "list") {
     for (const std::string& name : splitter_.Split(value)) {
       if (!name.empty()) army_.names.insert(tavrel::ToSimplifiedGbk(name));
     }
   } else if (key == "map") {
     const std::string& first = splitter_.Split(value)[0];
-    if (!first.empty()) army_.mapIds.insert(ReadDecimal(first));  // only the first counts
+    if (first.empty()) return;
+    const int32_t map = ReadDecimal(first);  // only the first counts
+    army_.mapIds.insert(map);
+    if (LoadObserver* observer = CurrentLoadObserver()) observer->MapNumber("data/army.txt", line, map);
   }
 }
 

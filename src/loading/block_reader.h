@@ -11,6 +11,7 @@
 // Reads the file at `path` and hands each block to `block`, which offers
 //   void Begin(int32_t headerLine);                      // a header: a new block starts
 //   void Entry(std::string_view key, std::string_view value);  // one entry of the open block
+//     (or Entry(key, value, int32_t line) for a block that wants the entry's line number)
 //   void End();                                          // the open block is complete
 // End follows every Begin, the last one at the end of the file. Returns the number of blocks, or
 // nothing when the file cannot be opened.
@@ -22,7 +23,11 @@ std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Bloc
   SectionedFile::Line kind;
   while (file.Next(kind)) {
     if (kind == SectionedFile::Line::Entry) {
-      block.Entry(file.Key(), file.Value());
+      if constexpr (requires { block.Entry(file.Key(), file.Value(), file.LineNumber()); }) {
+        block.Entry(file.Key(), file.Value(), file.LineNumber());
+      } else {
+        block.Entry(file.Key(), file.Value());
+      }
       continue;
     }
     if (blocks > 0) block.End();

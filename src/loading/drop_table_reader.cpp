@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loading/line_reader.h"
+#include "loading/load_observer.h"
 #include "loading/name_key.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
@@ -44,6 +45,13 @@ void FillEntries(const std::vector<std::string>& pieces, DropTable& table, std::
   }
   // The entries are complete and sized: their names stay where they are.
   for (const DropEntry& entry : table.entries) names.push_back(NameKey::Of(entry.name, table.id));
+}
+
+void TellProbabilities(LoadObserver& observer, const std::vector<std::string>& pieces, const DropTable& table) {
+  for (size_t i = 0; i < table.entries.size(); ++i) {
+    const DropEntry& entry = table.entries[i];
+    observer.DropProbability(table.line, entry.name, pieces[2 * i + 2], entry.probability);
+  }
 }
 
 // Files the ids under the names in g_itemDropIds, the names sorted so that each new one goes in at
@@ -87,12 +95,14 @@ bool ReadDropTableFile() {
     const auto slot = g_dropTables.try_emplace(g_dropTables.end(), id);
     if (g_dropTables.size() == tableCount) {
       ReportDuplicate(id);
+      if (LoadObserver* observer = CurrentLoadObserver()) observer->DuplicateDropId(id, lineNumber);
       continue;
     }
     DropTable& table = slot->second;
     table.id = id;
     table.line = lineNumber;
     FillEntries(pieces, table, name, names);
+    if (LoadObserver* observer = CurrentLoadObserver()) TellProbabilities(*observer, pieces, table);
   }
   IndexDropNames(names);
   return true;

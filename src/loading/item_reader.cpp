@@ -8,6 +8,7 @@
 #include "loading/block_reader.h"
 #include "loading/entry_list.h"
 #include "loading/item_name_index.h"
+#include "loading/load_observer.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
 #include "store/records.h"
@@ -90,6 +91,10 @@ std::optional<size_t> ReadItemFiles(ItemPass pass) {
   ItemBlock block(pass);
   const std::optional<size_t> first = ReadBlocks("data/item.txt", "[item]", block);
   if (!first) return std::nullopt;
+  if (LoadObserver* observer = CurrentLoadObserver()) {
+    const bool bags = pass == ItemPass::LuckyBags;
+    observer->ItemFileRead("data/item.txt", bags, bags ? g_luckyBags.size() : g_items.size());
+  }
   return *first + ReadBlocks("data/item2.txt", "[item]", block).value_or(0);
 }
 

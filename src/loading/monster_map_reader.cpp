@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "loading/line_reader.h"
+#include "loading/load_observer.h"
 #include "loading/line_rules.h"
 #include "loading/readers.h"
 #include "store/store.h"
@@ -14,12 +15,16 @@ void ReadMonsterMapFile() {
   std::string line;
   std::string text;
   std::vector<std::string> pieces;
+  LoadObserver* observer = CurrentLoadObserver();
+  int32_t lineNumber = 0;
   while (reader.Next(line)) {
+    ++lineNumber;
     text = CutComment(line);
     if (text.empty()) continue;
     SplitString(text.c_str(), pieces, " ");
     if (pieces.size() < 2) continue;
     const int32_t map = ReadDecimal(pieces[0]);
+    if (observer != nullptr) observer->MapNumber("data/monstermap.txt", lineNumber, map);
     for (size_t i = 1; i < pieces.size(); ++i) g_monsterMaps[ReadDecimal(pieces[i])].insert(map);
   }
 }

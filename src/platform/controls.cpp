@@ -86,17 +86,17 @@ std::string CListCtrl::GetItemText(int row, int column) const {
   return static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : std::string();
 }
 
+int CListCtrl::SetSelectionMark(int row) {
+  const int previous = selectionMark_;
+  selectionMark_ = row >= 0 && row < GetItemCount() ? row : -1;
+  return previous;
+}
+
 bool CListCtrl::DeleteAllItems() {
   rows_.clear();
   selectionMark_ = -1;
   Touch();
   return true;
-}
-
-int CListCtrl::SetSelectionMark(int row) {
-  const int previous = selectionMark_;
-  selectionMark_ = row >= 0 && row < GetItemCount() ? row : -1;
-  return previous;
 }
 
 unsigned CListCtrl::SetExtendedStyle(unsigned style) {

@@ -5,7 +5,7 @@
 
 #include "platform/win_types.h"
 
-enum class ControlKind { ListBox, ListView, GroupBox, Edit, PushButton, DefPushButton, Static, ComboBox };
+enum class ControlKind { ListBox, ListView, GroupBox, Edit, PushButton, DefPushButton, Static, ComboBox, TreeView };
 
 // Styles, as far as the window program needs them.
 namespace style {

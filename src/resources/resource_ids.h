@@ -10,6 +10,8 @@ constexpr UINT IDD_TAVREL_DIALOG = 102;
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDR_MENU = 130;
 constexpr UINT IDD_EQUIPMENT_CALC = 132;
+constexpr UINT IDD_ITEM_SOURCES = 140;
+constexpr UINT IDD_DATA_CHECK = 141;
 
 // The About entry of the system menu.
 constexpr UINT IDM_ABOUTBOX = 0x0010;
@@ -19,6 +21,8 @@ constexpr UINT ID_LOAD_ALL = 32771;
 constexpr UINT ID_FORMULA_CALC = 32772;
 constexpr UINT ID_OPEN_FOLDER = 32774;
 constexpr UINT ID_APP_ABOUT = 0xE140;  // 帮助 > 关于 Tavrel(&A)...
+constexpr UINT ID_ITEM_SOURCES = 32790;  // "物品来源"
+constexpr UINT ID_DATA_CHECK = 32791;    // "数据检查"
 
 // Controls of the main window (template 102).
 enum MainControlId : int {
@@ -57,4 +61,12 @@ enum CalculatorControlId : int {
   IDC_HEAL_SPIRIT = 1014,
   IDC_HEAL_ATTACK = 1019,
   IDC_HEAL_FIRST_RESULT = 1022,  // 1022..1025, one result per healing spell
+};
+
+// Controls of the item sources dialog (template 140) and the data check dialog (template 141).
+enum CrossReferenceControlId : int {
+  IDC_SOURCE_CAPTION = 1100,
+  IDC_SOURCE_TREE = 1101,
+  IDC_FINDING_COUNTS = 1102,
+  IDC_FINDING_LIST = 1103,
 };

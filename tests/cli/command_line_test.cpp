@@ -44,7 +44,7 @@ TEST(CliCommandLine, Help_ExplainsEveryCommandOnStandardOutput) {
     for (const char* words :
          {"characters", "drop-ids", "character NAME", "drop ID", "item NAME", "bag NAME", "find-character TEXT",
           "find-item TEXT", "filter INDEX", "calc weapon LEVEL ENH", "calc armor LEVEL ENH",
-          "calc healing JOB INT SPIRIT ATTACK PROF", "--json", "--dir", "18 物品"}) {
+          "calc healing JOB INT SPIRIT ATTACK PROF", "sources NAME", "check", "--json", "--dir", "18 物品"}) {
       EXPECT_NE(result.out.find(words), std::string::npos) << words;
     }
   }

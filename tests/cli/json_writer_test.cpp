@@ -37,6 +37,13 @@ TEST(JsonValue, IntegersAreWrittenBareAndShareOneLineInShortArrays) {
   EXPECT_EQ(Written(object), "{\n  \"n\": 0,\n  \"list\": [614, -1]\n}");
 }
 
+TEST(JsonValue, BooleansAreWrittenBare) {
+  JsonValue object = JsonValue::Object();
+  object.Set("cycle", JsonValue::Boolean(true));
+  object.Set("repeat", JsonValue::Boolean(false));
+  EXPECT_EQ(Written(object), "{\n  \"cycle\": true,\n  \"repeat\": false\n}");
+}
+
 TEST(JsonValue, EmptyContainersAndNesting) {
   EXPECT_EQ(Written(JsonValue::Object()), "{}");
   EXPECT_EQ(Written(JsonValue::Array()), "[]");

@@ -138,7 +138,8 @@ TEST_F(SampleProgramTest, JsonDropIds_IsOneObjectOnStandardOutput) {
   EXPECT_TRUE(table.out.starts_with("掉落信息：\n")) << table.out;
 }
 
-// Every example of the help answers on the sample set without a message.
+// Every example of the help answers on the sample set without a message; `check` finds the
+// faults the sample set plants, so it exits 1.
 TEST_F(SampleProgramTest, HelpExamples_WorkOnTheSampleSet) {
   const std::string prefix = "e.g. tavrel-cli ";
   int examples = 0;
@@ -149,11 +150,22 @@ TEST_F(SampleProgramTest, HelpExamples_WorkOnTheSampleSet) {
     std::istringstream in(line.substr(at + prefix.size()));
     for (std::string word; in >> word;) words.push_back(word == "sample" ? kSample.string() : word);
     const CliResult result = RunCliCaptured(words);
-    EXPECT_EQ(result.status, 0) << line << "\n" << result.err;
+    EXPECT_EQ(result.status, words.back() == "check" ? 1 : 0) << line << "\n" << result.err;
     EXPECT_NE(result.out, "") << line;
     ++examples;
   }
   EXPECT_GT(examples, 0);
+}
+
+// The sample set plants at least one fault of every kind the check knows.
+TEST_F(SampleProgramTest, CheckFindsEveryKindInTheSampleSet) {
+  const CliResult result = RunCliCaptured({"--dir", kSample.string(), "--json", "check"});
+  EXPECT_EQ(result.status, 1);
+  for (const char* kind : {"undecodable_text", "unknown_item", "missing_drop_table", "duplicate_drop_id",
+                           "duplicate_name", "unnamed_block", "unknown_map", "unknown_office", "unused_drop_table",
+                           "bad_probability"}) {
+    EXPECT_NE(result.out.find(std::string("\"kind\": \"") + kind + "\""), std::string::npos) << kind;
+  }
 }
 
 TEST_F(SampleProgramTest, ExitStatuses) {

@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include "platform/qt/list_models.h"
+#include "platform/qt/tree_binding.h"
 #include "platform/qt/text.h"
 
 namespace tavrel {
@@ -171,6 +172,10 @@ std::unique_ptr<ControlBinding> BindControlWidget(CWnd& object, QWidget* widget,
   auto* control = dynamic_cast<CListCtrl*>(&object);
   auto* tableView = qobject_cast<QTableView*>(widget);
   if (control != nullptr && tableView != nullptr) return std::make_unique<ListViewBinding>(*control, tableView, notify);
+
+  auto* tree = dynamic_cast<CTreeCtrl*>(&object);
+  auto* treeWidget = qobject_cast<QTreeWidget*>(widget);
+  if (tree != nullptr && treeWidget != nullptr) return BindTreeWidget(*tree, treeWidget, notify);
 
   auto* combo = dynamic_cast<CComboBox*>(&object);
   auto* comboBox = qobject_cast<QComboBox*>(widget);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
+#include <QTreeWidget>
 
 #include "platform/qt/copy.h"
 #include "platform/qt/text.h"
@@ -57,6 +58,16 @@ QWidget* MakeListView(const ControlTemplate&, QWidget* parent) {
   return view;
 }
 
+QWidget* MakeTreeView(QWidget* parent) {
+  auto* tree = new QTreeWidget(parent);
+  tree->setHeaderHidden(true);
+  tree->setColumnCount(1);
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree->setExpandsOnDoubleClick(false);  // a double-click shows the node's character
+  return tree;
+}
+
 QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setFrame((control.style & kBorder) != 0);
@@ -102,6 +113,7 @@ QWidget* MakeWidget(const ControlTemplate& control, const DialogUnits& units, QW
     case ControlKind::DefPushButton: return MakeButton(control, parent);
     case ControlKind::Static: return MakeLabel(control, parent);
     case ControlKind::ComboBox: return MakeComboBox(control, units, parent);
+    case ControlKind::TreeView: return MakeTreeView(parent);
   }
   return new QWidget(parent);
 }

@@ -1,0 +1,29 @@
+#pragma once
+// "数据检查": the data check's findings in a list (template 141) under their counts; a
+// double-click on a finding asks the owner to show what it is about.
+#include <functional>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "views/data_check.h"
+
+class CDataCheckDlg : public CDialog {
+ public:
+  using ShowFindingFunction = std::function<void(const Finding& finding)>;
+
+  CDataCheckDlg(std::vector<Finding> findings, ShowFindingFunction showFinding, CWnd* parent = nullptr);
+  ~CDataCheckDlg() override;
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* exchange) override;
+  const MessageMap& GetMessageMap() const override;
+
+  void OnDblclkFindingList();  // list view 1103
+
+  CListCtrl m_findingList;  // 1103
+
+ private:
+  std::vector<Finding> findings_;
+  ShowFindingFunction showFinding_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// "物品来源": where an item comes from, as a tree (template 140). Each node is a character, with
+// its drop table, probabilities and places, or a lucky bag with what gives it below; a
+// double-click on a character asks the owner to show that character.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/tree_ctrl.h"
+
+class CItemSourcesDlg : public CDialog {
+ public:
+  using ShowCharacterFunction = std::function<void(const std::string& name)>;
+
+  // `item` in GBK, as the item detail shows it.
+  CItemSourcesDlg(std::string item, ShowCharacterFunction showCharacter, CWnd* parent = nullptr);
+  ~CItemSourcesDlg() override;
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* exchange) override;
+  const MessageMap& GetMessageMap() const override;
+
+  void OnDblclkSourceTree();  // tree 1101
+
+  CTreeCtrl m_sourceTree;  // 1101
+
+ private:
+  std::string item_;
+  ShowCharacterFunction showCharacter_;
+  std::vector<std::string> characters_;  // node data n > 0 names characters_[n - 1]
+};

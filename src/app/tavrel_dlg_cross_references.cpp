@@ -1,0 +1,63 @@
+// "物品来源" and "数据检查": where the item on show comes from, and what in the data is broken.
+#include "app/control_filling.h"
+#include "app/data_check_dlg.h"
+#include "app/item_sources_dlg.h"
+#include "app/tavrel_dlg.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "views/data_check.h"
+#include "views/finding_target.h"
+#include "views/store_lookup.h"
+
+using tavrel::GbkText;
+
+void CTavrelDlg::OnItemSources() {
+  std::string item = m_basicInfoItem;
+  if (item.empty() && !GetSelectedText(m_itemList, item)) {
+    ShowMessageBox(GbkText("请先选择一个物品：双击物品列表中的物品，或在其中选中一个。"));
+    return;
+  }
+  CItemSourcesDlg dialog(item, [this](const std::string& name) { ShowCharacterNamed(name); }, this);
+  dialog.DoModal();
+}
+
+void CTavrelDlg::OnDataCheck() {
+  DataCheckRecorder recorder;
+  {
+    WatchedLoad watch(recorder);
+    LoadAll();
+  }
+  CDataCheckDlg dialog(CheckData(recorder), [this](const Finding& finding) { ShowFinding(finding); }, this);
+  dialog.DoModal();
+}
+
+void CTavrelDlg::ShowCharacterNamed(const std::string& name) {
+  const int index = m_characterList.FindStringExact(name);
+  if (index == LB_ERR) return;
+  ShowCharacterAt(index);
+}
+
+void CTavrelDlg::ShowCharacterAt(int position) {
+  if (m_characterList.SetCurSel(position) == LB_ERR) return;
+  OnDblclkCharacterList();
+}
+
+void CTavrelDlg::ShowFinding(const Finding& finding) {
+  const FindingTarget target = ResolveFinding(finding);
+  switch (target.kind) {
+    case FindingTarget::Kind::Character:
+      ShowCharacterAt(static_cast<int>(target.characterPosition));
+      break;
+    case FindingTarget::Kind::Item:
+      ShowItemAndSources(target.itemName);
+      break;
+    case FindingTarget::Kind::DropTable:
+      if (const DropTable* table = FindDropTable(target.dropId)) {
+        m_dropIdList.SetCurSel(DropTablePosition(*table));
+        ShowDropTable(*table);
+      }
+      break;
+    case FindingTarget::Kind::None:
+      break;
+  }
+}

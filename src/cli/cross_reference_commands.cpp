@@ -1,0 +1,88 @@
+#include "cli/cross_reference_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "app/tavrel_dlg.h"
+#include "cli/cross_reference_output.h"
+#include "cli/current_folder.h"
+#include "loading/readers.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "resources/resources.h"
+#include "views/data_check.h"
+#include "views/source_trace.h"
+
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitFound = 1;
+constexpr int kExitUsage = 2;
+
+// The load as the menu command runs it, in a headless main window; the reader's duplicate-id lines
+// go to `err`. Returns the texts of the message boxes it showed (UTF-8).
+std::vector<std::string> Load(std::ostream& err) {
+  std::ostream* previous = SetDuplicateReportStream(&err);
+  ClearRecordedMessages();
+  CTavrelDlg dialog;
+  dialog.CreateHeadless();
+  dialog.Dispatch(MessageKind::Command, ID_LOAD_ALL, Notification::None);
+  SetDuplicateReportStream(previous);
+  std::vector<std::string> messages;
+  for (const std::string& message : RecordedMessages()) messages.push_back(tavrel::GbkToUtf8(message));
+  ClearRecordedMessages();
+  return messages;
+}
+
+bool EnterFolder(const CliOptions& options, ScopedCurrentFolder& folder, std::ostream& err) {
+  std::string error;
+  if (!options.dir || folder.Enter(*options.dir, error)) return true;
+  err << "tavrel-cli: " << error << '\n';
+  return false;
+}
+
+void WriteMessages(const std::vector<std::string>& messages, std::ostream& err) {
+  for (const std::string& message : messages) err << message << '\n';
+}
+
+}  // namespace
+
+int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  ScopedCurrentFolder folder;
+  if (!EnterFolder(options, folder, err)) return kExitUsage;
+  const std::vector<std::string> messages = Load(err);
+  const std::string name = tavrel::Utf8ToGbk(options.arguments.at(0));
+  const SourcesAnswer answer = TraceItemSources(name);
+  if (options.json) {
+    SourcesJson(name, answer.sources, messages).Write(out);
+    out << '\n';
+  } else if (answer.found) {
+    WriteSourcesText(out, name, answer.sources);
+  }
+  WriteMessages(messages, err);
+  if (!answer.found) {
+    err << "tavrel-cli: no item and no drop table has the name " << options.arguments[0] << '\n';
+    return kExitFound;
+  }
+  return messages.empty() ? kExitDone : kExitFound;
+}
+
+int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  ScopedCurrentFolder folder;
+  if (!EnterFolder(options, folder, err)) return kExitUsage;
+  DataCheckRecorder recorder;
+  std::vector<std::string> messages;
+  {
+    WatchedLoad watch(recorder);
+    messages = Load(err);
+  }
+  const std::vector<Finding> findings = CheckData(recorder);
+  if (options.json) {
+    CheckJson(findings, messages).Write(out);
+    out << '\n';
+  } else {
+    WriteCheckText(out, findings);
+  }
+  WriteMessages(messages, err);
+  return findings.empty() && messages.empty() ? kExitDone : kExitFound;
+}

@@ -1,0 +1,106 @@
+#include "cli/cross_reference_output.h"
+
+#include "platform/text_codec.h"
+#include "views/source_tree.h"
+
+using tavrel::GbkToUtf8;
+
+namespace {
+
+JsonValue Integers(const std::vector<int32_t>& numbers) {
+  JsonValue array = JsonValue::Array();
+  for (int32_t n : numbers) array.Append(JsonValue::Integer(n));
+  return array;
+}
+
+JsonValue CharacterJson(const SourceCharacter& character) {
+  JsonValue maps = JsonValue::Array();
+  for (const PlaceRow& place : character.maps) {
+    maps.Append(JsonValue::Object().Set("map", JsonValue::Integer(place.map)).Set("name", JsonValue::String(GbkToUtf8(place.name))));
+  }
+  JsonValue object = JsonValue::Object();
+  object.Set("character", JsonValue::String(GbkToUtf8(character.character)));
+  object.Set("drop_id", JsonValue::Integer(character.dropId));
+  object.Set("probabilities", Integers(character.probabilities));
+  object.Set("maps", std::move(maps));
+  return object;
+}
+
+void SetSources(JsonValue& object, const SourceNodes& sources);
+
+JsonValue BagJson(const SourceBag& bag) {
+  JsonValue object = JsonValue::Object();
+  object.Set("bag", JsonValue::String(GbkToUtf8(bag.bag)));
+  object.Set("drop_id", JsonValue::Integer(bag.dropId));
+  object.Set("probabilities", Integers(bag.probabilities));
+  object.Set("cycle", JsonValue::Boolean(bag.cycle));
+  object.Set("repeat", JsonValue::Boolean(bag.repeat));
+  SetSources(object, bag.sources);
+  return object;
+}
+
+void SetSources(JsonValue& object, const SourceNodes& sources) {
+  JsonValue characters = JsonValue::Array();
+  for (const SourceCharacter& character : sources.droppedBy) characters.Append(CharacterJson(character));
+  JsonValue bags = JsonValue::Array();
+  for (const SourceBag& bag : sources.inBags) bags.Append(BagJson(bag));
+  object.Set("dropped_by", std::move(characters));
+  object.Set("in_bags", std::move(bags));
+}
+
+}  // namespace
+
+JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources, const std::vector<std::string>& messages) {
+  JsonValue object = JsonValue::Object();
+  object.Set("item", JsonValue::String(GbkToUtf8(itemGbk)));
+  SetSources(object, sources);
+  object.Set("messages", JsonValue::StringArray(messages));
+  return object;
+}
+
+void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const SourceNodes& sources) {
+  out << GbkToUtf8(SourceTreeCaption(itemGbk, sources)) << '\n';
+  for (const SourceLine& line : SourceTreeLines(sources)) {
+    out << std::string(static_cast<size_t>(line.depth + 1) * 2, ' ') << GbkToUtf8(line.text) << '\n';
+  }
+}
+
+JsonValue CheckJson(const std::vector<Finding>& findings, const std::vector<std::string>& messages) {
+  JsonValue list = JsonValue::Array();
+  for (const Finding& f : findings) {
+    JsonValue object = JsonValue::Object();
+    object.Set("kind", JsonValue::String(FindingKindName(f.kind)));
+    object.Set("file", JsonValue::String(f.file));
+    object.Set("line", JsonValue::Integer(f.line));
+    object.Set("subject", JsonValue::String(GbkToUtf8(f.subject)));
+    object.Set("detail", JsonValue::String(GbkToUtf8(f.detail)));
+    list.Append(std::move(object));
+  }
+  JsonValue counts = JsonValue::Object();
+  const auto numbers = CountFindings(findings);
+  for (size_t k = 0; k < numbers.size(); ++k) {
+    counts.Set(FindingKindName(static_cast<FindingKind>(k)), JsonValue::Integer(static_cast<long long>(numbers[k])));
+  }
+  JsonValue object = JsonValue::Object();
+  object.Set("findings", std::move(list));
+  object.Set("counts", std::move(counts));
+  object.Set("messages", JsonValue::StringArray(messages));
+  return object;
+}
+
+void WriteCheckText(std::ostream& out, const std::vector<Finding>& findings) {
+  for (const Finding& f : findings) {
+    out << f.file << ':' << f.line << '\t' << FindingKindName(f.kind) << '\t' << GbkToUtf8(f.subject) << '\t'
+        << GbkToUtf8(f.detail) << '\n';
+  }
+  if (findings.empty()) {
+    out << "no findings\n";
+    return;
+  }
+  out << '\n' << findings.size() << (findings.size() == 1 ? " finding:" : " findings:");
+  const auto numbers = CountFindings(findings);
+  for (size_t k = 0; k < numbers.size(); ++k) {
+    if (numbers[k] > 0) out << ' ' << FindingKindName(static_cast<FindingKind>(k)) << ' ' << numbers[k];
+  }
+  out << '\n';
+}

@@ -1,0 +1,39 @@
+#include "views/character_places.h"
+
+#include <set>
+
+#include "platform/text_codec.h"
+#include "store/store.h"
+#include "store/text_helpers.h"
+#include "views/store_lookup.h"
+
+namespace {
+
+// The character's number from the role header: looked up by its name, and, when the header
+// does not know the name, by the symbol its `name` field holds.
+const int32_t* FindRoleNumber(const PlayerStruct& character) {
+  auto it = g_roleIds.find(character.name);
+  if (it == g_roleIds.end()) {
+    if (const std::string* symbol = FindFirstField(character, "name")) it = g_roleIds.find(tavrel::ToSimplifiedGbk(*symbol));
+  }
+  return it == g_roleIds.end() ? nullptr : &it->second;
+}
+
+void AppendPlaces(std::vector<PlaceRow>& rows, const std::set<int32_t>& maps) {
+  static const std::string& unknownCity = tavrel::GbkText("未知 配置有误");
+  for (int32_t map : maps) {
+    auto city = g_cityNames.find(map);
+    rows.push_back(PlaceRow{map, city != g_cityNames.end() ? city->second : unknownCity});
+  }
+}
+
+}  // namespace
+
+std::vector<PlaceRow> CharacterPlaces(const PlayerStruct& character) {
+  std::vector<PlaceRow> rows;
+  if (const int32_t* number = FindRoleNumber(character); number != nullptr && *number >= 1) {
+    if (auto maps = g_monsterMaps.find(*number); maps != g_monsterMaps.end()) AppendPlaces(rows, maps->second);
+  }
+  if (auto maps = g_armyMaps.find(character.name); maps != g_armyMaps.end()) AppendPlaces(rows, maps->second);
+  return rows;
+}

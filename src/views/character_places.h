@@ -1,0 +1,16 @@
+#pragma once
+// A character's places of appearance, as the character detail lists them after "出现地点:".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/records.h"
+
+struct PlaceRow {
+  int32_t map = 0;
+  std::string name;  // the map's symbol from stage.h, or "未知 配置有误" (GBK)
+};
+
+// Monster placements first (by the character's number from the role header), then army
+// placements; a map named by both appears twice.
+std::vector<PlaceRow> CharacterPlaces(const PlayerStruct& character);

@@ -1,0 +1,78 @@
+#include "views/data_check.h"
+
+#include <algorithm>
+
+#include "platform/text_codec.h"
+#include "views/data_check_parts.h"
+
+namespace {
+
+struct KindText {
+  std::string_view name;
+  std::string_view label;  // UTF-8
+};
+
+constexpr std::array<KindText, kFindingKindCount> kKinds = {{
+    {"undecodable_text", "无法解码的文字"},
+    {"unknown_item", "未知物品"},
+    {"missing_drop_table", "缺少掉落表"},
+    {"duplicate_drop_id", "重复的掉落编号"},
+    {"duplicate_name", "重复的名称"},
+    {"unnamed_block", "没有名称的区块"},
+    {"unknown_map", "未知地图"},
+    {"unknown_office", "未知官职"},
+    {"unused_drop_table", "未使用的掉落表"},
+    {"bad_probability", "无效的机率"},
+}};
+
+}  // namespace
+
+std::string_view FindingKindName(FindingKind kind) { return kKinds[static_cast<size_t>(kind)].name; }
+
+const std::string& FindingKindLabel(FindingKind kind) {
+  return tavrel::GbkText(kKinds[static_cast<size_t>(kind)].label);
+}
+
+std::vector<Finding> CheckData(const DataCheckRecorder& recorder) {
+  std::vector<Finding> findings;
+  FindUndecodableText(findings);
+  FindUnknownItems(findings);
+  FindDropTableFaults(recorder, findings);
+  FindBlockFaults(recorder, findings);
+  FindUnknownMaps(recorder, findings);
+  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    if (a.file != b.file) return a.file < b.file;
+    if (a.line != b.line) return a.line < b.line;
+    return a.kind < b.kind;
+  });
+  return findings;
+}
+
+std::array<size_t, kFindingKindCount> CountFindings(const std::vector<Finding>& findings) {
+  std::array<size_t, kFindingKindCount> counts{};
+  for (const Finding& finding : findings) ++counts[static_cast<size_t>(finding.kind)];
+  return counts;
+}
+
+bool IsDecimalNumber(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void DataCheckRecorder::DuplicateDropId(int32_t id, int32_t line) { duplicateDropLines.push_back({id, line}); }
+
+void DataCheckRecorder::DropProbability(int32_t line, std::string_view name, std::string_view text, int32_t value) {
+  if (value > 0 && IsDecimalNumber(text)) return;
+  badProbabilities.push_back({line, std::string(name), std::string(text)});
+}
+
+void DataCheckRecorder::MapNumber(const char* path, int32_t line, int32_t map) { mapLines.push_back({path, line, map}); }
+
+void DataCheckRecorder::ItemFileRead(const char* path, bool luckyBagPass, size_t end) {
+  if (std::string_view(path) != "data/item.txt") return;
+  (luckyBagPass ? luckyBagsOfFirstFile : itemsOfFirstFile) = end;
+}
+
+const char* ItemFileOf(size_t index, size_t endOfFirstFile) {
+  return index < endOfFirstFile ? "data/item.txt" : "data/item2.txt";
+}

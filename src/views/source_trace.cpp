@@ -1,0 +1,93 @@
+#include "views/source_trace.h"
+
+#include <set>
+#include <unordered_set>
+
+#include "store/store.h"
+#include "store/text_helpers.h"
+#include "views/store_lookup.h"
+
+namespace {
+
+// Items are known to the drop tables by their names with ASCII capitals lowered; a bag is one
+// node of the walk under that key, however its name is written.
+class SourceWalk {
+ public:
+  void Follow(const std::string& key, SourceNodes& out) {
+    auto ids = g_itemDropIds.find(key);
+    if (ids == g_itemDropIds.end()) return;
+    for (int32_t id : ids->second) AddCharacters(key, id, out);
+    for (int32_t id : ids->second) AddBags(key, id, out);
+  }
+
+  void Enter(const std::string& key) {
+    path_.insert(key);
+    followed_.insert(key);
+  }
+
+ private:
+  static std::vector<int32_t> Probabilities(const std::string& key, int32_t id) {
+    std::vector<int32_t> found;
+    auto table = g_dropTables.find(id);
+    if (table == g_dropTables.end()) return found;
+    for (const DropEntry& entry : table->second.entries) {
+      if (entry.name == key) found.push_back(entry.probability);
+    }
+    return found;
+  }
+
+  static void AddCharacters(const std::string& key, int32_t id, SourceNodes& out) {
+    auto owners = g_dropOwners.find(id);
+    if (owners == g_dropOwners.end()) return;
+    for (const std::string& name : owners->second) {
+      SourceCharacter& character = out.droppedBy.emplace_back();
+      character.character = name;
+      character.dropId = id;
+      character.probabilities = Probabilities(key, id);
+      if (const PlayerStruct* record = FindFirstCharacter(name)) character.maps = CharacterPlaces(*record);
+    }
+  }
+
+  void AddBags(const std::string& key, int32_t id, SourceNodes& out) {
+    auto bags = g_luckyBagsByDrop.find(id);
+    if (bags == g_luckyBagsByDrop.end()) return;
+    for (const std::string& name : bags->second) {
+      SourceBag& bag = out.inBags.emplace_back();
+      bag.bag = name;
+      bag.dropId = id;
+      bag.probabilities = Probabilities(key, id);
+      const std::string bagKey = LowerAsciiGbk(name);
+      if (path_.contains(bagKey)) {
+        bag.cycle = true;
+      } else if (followed_.contains(bagKey)) {
+        bag.repeat = true;
+      } else {
+        Enter(bagKey);
+        Follow(bagKey, bag.sources);
+        path_.erase(bagKey);
+      }
+    }
+  }
+
+  std::unordered_set<std::string> path_;
+  std::unordered_set<std::string> followed_;
+};
+
+}  // namespace
+
+SourcesAnswer TraceItemSources(const std::string& name) {
+  SourcesAnswer answer;
+  const std::string key = LowerAsciiGbk(name);
+  answer.found = g_itemsByName.contains(name) || g_itemDropIds.contains(key);
+  if (!answer.found) return answer;
+  SourceWalk walk;
+  walk.Enter(key);
+  walk.Follow(key, answer.sources);
+  return answer;
+}
+
+size_t CountSourceNodes(const SourceNodes& sources) {
+  size_t count = sources.droppedBy.size() + sources.inBags.size();
+  for (const SourceBag& bag : sources.inBags) count += CountSourceNodes(bag.sources);
+  return count;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Where an item comes from: the characters whose drop tables list it, and the lucky bags whose
+// tables list it, each bag followed the same way to any depth.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "views/character_places.h"
+
+struct SourceCharacter {
+  std::string character;
+  int32_t dropId = 0;
+  std::vector<int32_t> probabilities;  // of every entry of the table naming the item, in table order
+  std::vector<PlaceRow> maps;          // the places the character detail of that name shows
+};
+
+struct SourceBag;
+
+struct SourceNodes {
+  std::vector<SourceCharacter> droppedBy;
+  std::vector<SourceBag> inBags;
+};
+
+struct SourceBag {
+  std::string bag;
+  int32_t dropId = 0;
+  std::vector<int32_t> probabilities;
+  bool cycle = false;   // the bag is already on the path from the asked item down to here
+  bool repeat = false;  // the bag was already followed earlier in this answer
+  SourceNodes sources;  // empty when `cycle` or `repeat`
+};
+
+struct SourcesAnswer {
+  bool found = false;  // the name is an item, or some drop table names it
+  SourceNodes sources;
+};
+
+// The sources of the item `name` (GBK). For every id of the item's drop tables, ascending: the
+// characters that drop from it, then (after all characters) the lucky bags that open into it, each
+// bag followed depth first. Each bag is followed once per answer: a bag met again on its own path
+// is marked `cycle`, one followed before elsewhere `repeat`, both with nothing below them.
+SourcesAnswer TraceItemSources(const std::string& name);
+
+// The number of characters and bags in the answer, at every depth.
+size_t CountSourceNodes(const SourceNodes& sources);

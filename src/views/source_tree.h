@@ -1,0 +1,20 @@
+#pragma once
+// The sources of an item as lines of a tree, the way a person reads them (window and terminal).
+#include <string>
+#include <vector>
+
+#include "views/source_trace.h"
+
+struct SourceLine {
+  int depth = 0;     // 0: directly under the asked item
+  bool bag = false;  // a lucky bag; otherwise a character
+  std::string name;  // the character or bag (GBK)
+  std::string text;  // the whole line (GBK): what it is, its drop table, probabilities, places
+};
+
+// Depth first, in the answer's order: at each level the characters, then the bags, each bag
+// followed by what lies below it.
+std::vector<SourceLine> SourceTreeLines(const SourceNodes& sources);
+
+// The line above the tree (GBK): the item, and how many characters and bags the answer names.
+std::string SourceTreeCaption(const std::string& item, const SourceNodes& sources);

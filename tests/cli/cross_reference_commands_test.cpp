@@ -1,0 +1,151 @@
+// `sources NAME` and `check`: text, JSON and exit status.
+#include <string>
+
+#include "cli_test_support.h"
+
+namespace tavrel::test {
+namespace {
+
+// 山賊 drops the potion and the purse; the chest holds the potion and sits in the purse, which
+// also holds itself.
+class CrossReferenceCliTest : public CliTest {
+ protected:
+  void WriteWorld() {
+    folder_.Write("stage.h", "#define city_洛陽\t100\n");
+    folder_.Write("Players.h", "#define role_bandit\t5\n");
+    folder_.Write("monstermap.txt", "100 5\n");
+    folder_.Write("Players.txt", "[character]\ncode = 山賊\nname = role_bandit\ndrop = 10\n");
+    folder_.Write("DROPITEM.TXT",
+                  "drop = 10, 金創藥, 500, 錦囊, 1\n"
+                  "drop = 20, 金創藥, 5\n"
+                  "drop = 21, 寶箱, 1, 錦囊, 2\n");
+    folder_.Write("item.txt",
+                  "[item]\ncode = 金創藥\n"
+                  "[item]\ncode = 寶箱\ntype = itemTypeLetto\nuse_magic_id = 20\n"
+                  "[item]\ncode = 錦囊\ntype = itemTypeLetto\nuse_magic_id = 21\n"
+                  "[item]\ncode = 孤品\n");
+  }
+};
+
+TEST_F(CrossReferenceCliTest, SourcesTextIsAnIndentedTree) {
+  WriteWorld();
+  const CliResult result = Run({"sources", "金创药"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "金创药：2 个角色，3 个福袋\n"
+            "  角色 山贼  掉落表 10  几率 500  出现地点 100 city_洛阳\n"
+            "  福袋 宝箱  掉落表 20  几率 5\n"
+            "    福袋 锦囊  掉落表 21  几率 1\n"
+            "      角色 山贼  掉落表 10  几率 1  出现地点 100 city_洛阳\n"
+            "      福袋 锦囊  掉落表 21  几率 2  (循环：这个福袋已在上层)\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CrossReferenceCliTest, SourcesJsonFollowsTheContract) {
+  WriteWorld();
+  const CliResult result = RunJson({"sources", "宝箱"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "{\n"
+            "  \"item\": \"宝箱\",\n"
+            "  \"dropped_by\": [],\n"
+            "  \"in_bags\": [\n"
+            "    {\n"
+            "      \"bag\": \"锦囊\",\n"
+            "      \"drop_id\": 21,\n"
+            "      \"probabilities\": [1],\n"
+            "      \"cycle\": false,\n"
+            "      \"repeat\": false,\n"
+            "      \"dropped_by\": [\n"
+            "        {\n"
+            "          \"character\": \"山贼\",\n"
+            "          \"drop_id\": 10,\n"
+            "          \"probabilities\": [1],\n"
+            "          \"maps\": [\n"
+            "            {\n"
+            "              \"map\": 100,\n"
+            "              \"name\": \"city_洛阳\"\n"
+            "            }\n"
+            "          ]\n"
+            "        }\n"
+            "      ],\n"
+            "      \"in_bags\": [\n"
+            "        {\n"
+            "          \"bag\": \"锦囊\",\n"
+            "          \"drop_id\": 21,\n"
+            "          \"probabilities\": [2],\n"
+            "          \"cycle\": true,\n"
+            "          \"repeat\": false,\n"
+            "          \"dropped_by\": [],\n"
+            "          \"in_bags\": []\n"
+            "        }\n"
+            "      ]\n"
+            "    }\n"
+            "  ],\n"
+            "  \"messages\": []\n"
+            "}\n");
+}
+
+TEST_F(CrossReferenceCliTest, SourcesStatusTellsAnUnknownNameFromAnItemWithoutSources) {
+  WriteWorld();
+  const CliResult lonely = Run({"sources", "孤品"});
+  EXPECT_EQ(lonely.status, 0);
+  EXPECT_EQ(lonely.out, "孤品：没有角色掉落，也不在任何福袋中\n");
+  const CliResult unknown = Run({"sources", "无名"});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err, "tavrel-cli: no item and no drop table has the name 无名\n");
+}
+
+TEST_F(CrossReferenceCliTest, CheckExitsZeroOnCleanDataAndListsEveryKindInItsCounts) {
+  WriteWorld();
+  const CliResult text = Run({"check"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.out, "no findings\n");
+  const CliResult json = RunJson({"check"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.out,
+            "{\n  \"findings\": [],\n  \"counts\": {\n"
+            "    \"undecodable_text\": 0,\n    \"unknown_item\": 0,\n    \"missing_drop_table\": 0,\n"
+            "    \"duplicate_drop_id\": 0,\n    \"duplicate_name\": 0,\n    \"unnamed_block\": 0,\n"
+            "    \"unknown_map\": 0,\n    \"unknown_office\": 0,\n    \"unused_drop_table\": 0,\n"
+            "    \"bad_probability\": 0\n  },\n  \"messages\": []\n}\n");
+}
+
+TEST_F(CrossReferenceCliTest, CheckExitsOneWithFindings) {
+  WriteWorld();
+  folder_.Write("DROPITEM.TXT",
+                "drop = 10, 金創藥, 500, 錦囊, 1\ndrop = 20, 金倉藥, 5\ndrop = 21, 寶箱, 1, 錦囊, 2\ndrop = 20, 孤品, 1\n");
+  const CliResult text = Run({"check"});
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.out,
+            "data/DROPITEM.TXT:2\tunknown_item\t金仓药\t金创药\n"
+            "data/DROPITEM.TXT:4\tduplicate_drop_id\t20\t2\n"
+            "\n2 findings: unknown_item 1 duplicate_drop_id 1\n");
+  EXPECT_EQ(text.err, "dropitem id(20) duplicate !!!\n");
+  const CliResult json = RunJson({"check"});
+  EXPECT_EQ(json.status, 1);
+  EXPECT_NE(json.out.find("{\n      \"kind\": \"unknown_item\",\n      \"file\": \"data/DROPITEM.TXT\",\n"
+                          "      \"line\": 2,\n      \"subject\": \"金仓药\",\n      \"detail\": \"金创药\"\n    }"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"duplicate_drop_id\": 1,"), std::string::npos);
+}
+
+TEST_F(CrossReferenceCliTest, LoadFailureIsNoCleanAnswer) {
+  // No Players.txt: the load shows its message and stops.
+  const CliResult check = RunJson({"check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find("\"messages\": [\"解析文件失败！没有找到Players.txt文件\"]"), std::string::npos) << check.out;
+}
+
+TEST_F(CrossReferenceCliTest, UsageErrors) {
+  WriteWorld();
+  EXPECT_EQ(Run({"sources"}).status, 2);
+  EXPECT_EQ(Run({"sources", "a", "b"}).status, 2);
+  EXPECT_EQ(Run({"check", "x"}).status, 2);
+  EXPECT_EQ(RunCliCaptured({"--dir", (folder_.Root() / "nowhere").string(), "check"}).status, 2);
+}
+
+}  // namespace
+}  // namespace tavrel::test

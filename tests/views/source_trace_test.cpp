@@ -1,0 +1,167 @@
+#include <string>
+#include <vector>
+
+#include "loaded_folder.h"
+#include "views/source_trace.h"
+#include "views/source_tree.h"
+
+namespace {
+
+using tavrel::test::Gbk;
+using tavrel::test::Utf8;
+
+std::string Numbers(const std::vector<int32_t>& numbers) {
+  std::string text;
+  for (int32_t n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
+  return "[" + text + "]";
+}
+
+// One line per node, two blanks of indent per level, in UTF-8.
+void Render(const SourceNodes& sources, int depth, std::vector<std::string>& lines) {
+  const std::string indent(static_cast<size_t>(depth) * 2, ' ');
+  for (const SourceCharacter& c : sources.droppedBy) {
+    std::string line = indent + "char " + Utf8(c.character) + " " + std::to_string(c.dropId) + " " + Numbers(c.probabilities);
+    for (const PlaceRow& place : c.maps) line += " @" + std::to_string(place.map) + "=" + Utf8(place.name);
+    lines.push_back(line);
+  }
+  for (const SourceBag& bag : sources.inBags) {
+    std::string line = indent + "bag " + Utf8(bag.bag) + " " + std::to_string(bag.dropId) + " " + Numbers(bag.probabilities);
+    if (bag.cycle) line += " cycle";
+    if (bag.repeat) line += " repeat";
+    lines.push_back(line);
+    Render(bag.sources, depth + 1, lines);
+  }
+}
+
+std::vector<std::string> Tree(std::string_view itemUtf8) {
+  const SourcesAnswer answer = TraceItemSources(Gbk(itemUtf8));
+  std::vector<std::string> lines;
+  if (!answer.found) return {"not found"};
+  Render(answer.sources, 0, lines);
+  return lines;
+}
+
+// 山賊 drops from 10 (the potion twice, and the purse), 狼 from 11. The chest (20) holds the potion,
+// the purse (21) holds the chest, the bowl (30) holds itself and the potion, the box (22) and the
+// chest both sit in the sack (23). 甲 and 乙 hold each other, and 甲 holds the herb.
+class ItemSourcesTest : public tavrel::test::LoadedFolderTest {
+ protected:
+  void SetUp() override {
+    LoadedFolderTest::SetUp();
+    folder_.Write("stage.h", "#define city_洛陽\t100\n");
+    folder_.Write("Players.h", "#define role_bandit\t5\n");
+    folder_.Write("monstermap.txt", "100 5\n");
+    folder_.Write("Players.txt",
+                  "[character]\ncode = 山賊\nname = role_bandit\ndrop = 10\n"
+                  "[character]\ncode = 狼\ndrop = 11\n"
+                  "[character]\ncode = 熊\ndrop = 24\n");
+    folder_.Write("DROPITEM.TXT",
+                  "drop = 10, 金創藥, 500, 錦囊, 1, 金創藥, 20\n"
+                  "drop = 11, 金創藥, 30\n"
+                  "drop = 20, 金創藥, 5\n"
+                  "drop = 21, 寶箱, 1\n"
+                  "drop = 22, 金創藥, 7\n"
+                  "drop = 23, 寶箱, 2, 寶盒, 3\n"
+                  "drop = 30, 聚寶盆, 1, 金創藥, 2\n"
+                  "drop = 40, 神秘石, 5\n"
+                  "drop = 41, 乙, 1, 草藥, 9\n"
+                  "drop = 42, 甲, 1\n"
+                  "drop = 24, 甲, 4\n");
+    folder_.Write("item.txt",
+                  "[item]\ncode = 金創藥\n"
+                  "[item]\ncode = 寶箱\ntype = itemTypeLetto\nuse_magic_id = 20\n"
+                  "[item]\ncode = 錦囊\ntype = itemTypeLetto\nuse_magic_id = 21\n"
+                  "[item]\ncode = 寶盒\ntype = itemTypeLetto\nuse_magic_id = 22\n"
+                  "[item]\ncode = 福袋\ntype = itemTypeLetto\nuse_magic_id = 23\n"
+                  "[item]\ncode = 聚寶盆\ntype = itemTypeLetto\nuse_magic_id = 30\n"
+                  "[item]\ncode = 甲\ntype = itemTypeLetto\nuse_magic_id = 41\n"
+                  "[item]\ncode = 乙\ntype = itemTypeLetto\nuse_magic_id = 42\n"
+                  "[item]\ncode = 草藥\n"
+                  "[item]\ncode = 孤品\n");
+    Load();
+  }
+};
+
+TEST_F(ItemSourcesTest, DirectDropsListEveryEntryProbabilityAndThePlacesOfTheCharacter) {
+  const std::vector<std::string> tree = Tree("金创药");
+  ASSERT_GE(tree.size(), 2u);
+  EXPECT_EQ(tree[0], "char 山贼 10 [500,20] @100=city_洛阳");
+  EXPECT_EQ(tree[1], "char 狼 11 [30]");
+}
+
+TEST_F(ItemSourcesTest, BagsAreFollowedDepthFirstAndEachBagOnlyOnce) {
+  const std::vector<std::string> expected = {
+      "char 山贼 10 [500,20] @100=city_洛阳",
+      "char 狼 11 [30]",
+      "bag 宝箱 20 [5]",            // the chest holds the potion ...
+      "  bag 锦囊 21 [1]",          // ... the purse holds the chest ...
+      "    char 山贼 10 [1] @100=city_洛阳",  // ... and the bandit drops the purse
+      "  bag 福袋 23 [2]",
+      "bag 宝盒 22 [7]",
+      "  bag 福袋 23 [3] repeat",   // the sack was followed under the chest already
+      "bag 聚宝盆 30 [2]",
+      "  bag 聚宝盆 30 [1] cycle",  // the bowl holds itself
+  };
+  EXPECT_EQ(Tree("金创药"), expected);
+}
+
+TEST_F(ItemSourcesTest, BagsHoldingEachOtherStopAtTheBagOnThePath) {
+  const std::vector<std::string> fromHerb = {
+      "bag 甲 41 [9]",
+      "  char 熊 24 [4]",
+      "  bag 乙 42 [1]",
+      "    bag 甲 41 [1] cycle",
+  };
+  EXPECT_EQ(Tree("草药"), fromHerb);
+  // Asked for a bag itself: the bag is the start of the path.
+  const std::vector<std::string> fromBag = {
+      "char 熊 24 [4]",
+      "bag 乙 42 [1]",
+      "  bag 甲 41 [1] cycle",
+  };
+  EXPECT_EQ(Tree("甲"), fromBag);
+}
+
+TEST_F(ItemSourcesTest, FoundWithNoSourcesOrOnlyThroughADropTable) {
+  EXPECT_EQ(Tree("孤品"), std::vector<std::string>{});  // an item nobody drops
+  EXPECT_EQ(Tree("神秘石"), std::vector<std::string>{});  // in table 40, which nobody opens
+  EXPECT_TRUE(TraceItemSources(Gbk("神秘石")).found);
+  EXPECT_EQ(Tree("无名之物"), std::vector<std::string>{"not found"});
+}
+
+TEST_F(ItemSourcesTest, NameIsLookedUpWithAsciiCapitalsLowered) {
+  folder_.Write("DROPITEM.TXT", "drop = 10, HP藥水, 50\n");
+  folder_.Write("item.txt", "[item]\ncode = HP藥水\n");
+  Load();
+  EXPECT_EQ(Tree("HP药水"), std::vector<std::string>{"char 山贼 10 [50] @100=city_洛阳"});
+  EXPECT_EQ(Tree("hp药水"), std::vector<std::string>{"char 山贼 10 [50] @100=city_洛阳"});
+}
+
+TEST_F(ItemSourcesTest, NodeCountCoversEveryDepth) {
+  EXPECT_EQ(CountSourceNodes(TraceItemSources(Gbk("金创药")).sources), 10u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemSourcesTest, TreeLinesSayWhatEachNodeIsWithItsTableProbabilitiesAndPlaces) {
+  const SourcesAnswer answer = TraceItemSources(Gbk("草药"));
+  std::vector<std::string> lines;
+  for (const SourceLine& line : SourceTreeLines(answer.sources)) {
+    lines.push_back(std::to_string(line.depth) + (line.bag ? " bag " : " char ") + Utf8(line.name) + " | " + Utf8(line.text));
+  }
+  const std::vector<std::string> expected = {
+      "0 bag 甲 | 福袋 甲  掉落表 41  几率 9",
+      "1 char 熊 | 角色 熊  掉落表 24  几率 4",
+      "1 bag 乙 | 福袋 乙  掉落表 42  几率 1",
+      "2 bag 甲 | 福袋 甲  掉落表 41  几率 1  (循环：这个福袋已在上层)",
+  };
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("草药"), answer.sources)), "草药：1 个角色，3 个福袋");
+  const SourcesAnswer bandit = TraceItemSources(Gbk("金创药"));
+  EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text), "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 city_洛阳");
+  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(Gbk("孤品")).sources)), "孤品：没有角色掉落，也不在任何福袋中");
+}
+
+}  // namespace
