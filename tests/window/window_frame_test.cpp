@@ -40,14 +40,14 @@ TEST_F(WindowFrameTest, Window_ShowsCaptionIconAndMenuBar) {
   EXPECT_FALSE(Main().windowIcon().isNull());
   EXPECT_EQ(Main().windowIcon().availableSizes().front(), QSize(64, 64));
   const QList<QAction*> actions = Main().MenuBar()->actions();
-  ASSERT_EQ(actions.size(), 4);
+  ASSERT_EQ(actions.size(), 6);
   EXPECT_EQ(Text(actions[0]->text()), "打开文件夹...");
   EXPECT_EQ(Text(actions[1]->text()), "分析文件");
   EXPECT_EQ(Text(actions[2]->text()), "公式计算");
-  EXPECT_EQ(actions[0]->menu(), nullptr);  // commands on the bar itself
-  EXPECT_EQ(actions[1]->menu(), nullptr);
-  EXPECT_EQ(actions[2]->menu(), nullptr);
-  EXPECT_NE(actions[3]->menu(), nullptr);  // 帮助: a drop-down menu
+  EXPECT_EQ(Text(actions[3]->text()), "物品来源");
+  EXPECT_EQ(Text(actions[4]->text()), "数据检查");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(actions[i]->menu(), nullptr) << i;  // commands on the bar itself
+  EXPECT_NE(actions[5]->menu(), nullptr);  // 帮助: a drop-down menu
 }
 
 TEST_F(WindowFrameTest, SystemMenu_EndsWithSeparatorAndAboutEntry) {
