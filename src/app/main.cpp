@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "platform/qt/wait_cursor.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
+#include "store/store.h"
 #include "views/source_trace.h"
 
 using namespace tavrel;
@@ -94,18 +96,19 @@ void ExplainNoDisplay() {
       stderr);
 }
 
-// The entry of the item list whose sources name the most characters and bags.
-int RichestListedItem(const CTavrelDlg& dialog) {
-  int richest = 0;
+// The item whose sources name the most characters and bags, bags counting double (UTF-8).
+QString RichestItem() {
+  std::string richest;
   size_t most = 0;
-  for (int index = 0; index < dialog.m_itemList.GetCount(); ++index) {
-    const size_t nodes = CountSourceNodes(TraceItemSources(dialog.m_itemList.GetText(index)).sources);
-    if (nodes > most) {
-      most = nodes;
-      richest = index;
+  for (const auto& [name, item] : g_itemsByName) {
+    const SourceNodes sources = TraceItemSources(name).sources;
+    const size_t weight = CountSourceNodes(sources) + sources.inBags.size();
+    if (weight > most) {
+      most = weight;
+      richest = name;
     }
   }
-  return richest;
+  return QString::fromStdString(tavrel::GbkToUtf8(richest));
 }
 
 // The scripted tour over the main window; pictures are taken when a prefix is given.
@@ -155,7 +158,11 @@ class Tour {
       help->close();
     }
     // The listed item that the most characters and lucky bags give, and where it comes from.
-    DoubleClickEntry(window, IDC_ITEM_LIST, RichestListedItem(static_cast<CTavrelDlg&>(window.Dialog())));
+    const QString richest = RichestItem();
+    TypeText(window, IDC_ITEM_SEARCH_EDIT, richest);
+    ClickButton(window, IDC_ITEM_SEARCH);
+    const CListBox& found = static_cast<CTavrelDlg&>(window.Dialog()).m_itemList;
+    DoubleClickEntry(window, IDC_ITEM_LIST, std::max(found.FindStringExact(tavrel::Utf8ToGbk(richest.toStdString())), 0));
     ChooseCommand(window, ID_ITEM_SOURCES);  // returns once the dialog has closed
     ChooseCommand(window, ID_DATA_CHECK);
     ChooseCommand(window, ID_FORMULA_CALC);  // returns once the calculator has closed

@@ -40,8 +40,8 @@ const DialogTemplate& DataCheckDialogTemplate() {
       kDialog,
       0,
       {
-          {IDC_FINDING_COUNTS, K::Static, "", 7, 7, 416, 10, kVisible},
-          {IDC_FINDING_LIST, K::ListView, "", 7, 20, 416, 216, kView | kReport},
+          {IDC_FINDING_COUNTS, K::Static, "", 7, 5, 416, 18, kVisible},  // two lines of counts
+          {IDC_FINDING_LIST, K::ListView, "", 7, 26, 416, 210, kView | kReport},
           {static_cast<int>(IDOK), K::DefPushButton, "关闭", 373, 241, 50, 14, kVisible | kTabStop},
       }};
   return dialog;
