@@ -79,8 +79,8 @@ int Run(const bench::Options& options) {
   CTavrelDlg dialog;
   dialog.CreateHeadless();
   dialog.LoadAll();  // the conversion table and the heap, once
-  std::printf("data set %s: %.1f MB, %zu characters, %zu items, %zu lucky bags, %zu drop tables\n",
-              set.root.c_str(), bench::Megabytes(set.fileBytes), g_players.size(), g_items.size(), g_luckyBags.size(),
+  std::printf("data set %s: %.1f MB, %zu characters, %zu items, %zu lucky bags, %zu drop tables\n", set.root.c_str(),
+              bench::Megabytes(set.fileBytes), g_players.size(), g_items.size(), g_luckyBags.size(),
               g_dropTables.size());
   TimeSources();
 

@@ -40,7 +40,8 @@ void Big5Writer::RawLine(std::string_view bytes) {
   Flush();
   std::string line(bytes);
   line.append("\r\n");
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) throw std::runtime_error("cannot write " + path_.string());
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size())
+    throw std::runtime_error("cannot write " + path_.string());
 }
 
 void Big5Writer::Unterminated(std::string_view utf8) { pending_.append(utf8); }

@@ -7,7 +7,9 @@
 using tavrel::GbkText;
 
 CDataCheckDlg::CDataCheckDlg(std::vector<Finding> findings, ShowFindingFunction showFinding, CWnd* parent)
-    : CDialog(DataCheckDialogTemplate(), parent), findings_(std::move(findings)), showFinding_(std::move(showFinding)) {}
+    : CDialog(DataCheckDialogTemplate(), parent),
+      findings_(std::move(findings)),
+      showFinding_(std::move(showFinding)) {}
 
 CDataCheckDlg::~CDataCheckDlg() = default;
 
@@ -26,7 +28,8 @@ BOOL CDataCheckDlg::OnInitDialog() {
   m_findingList.InsertColumn(3, GbkText("说明"), LVCFMT_LEFT, 220);
   for (const FindingRow& row : FindingRows(findings_)) {
     const int index = m_findingList.InsertItem(m_findingList.GetItemCount(), row[0]);
-    for (int column = 1; column < 4; ++column) m_findingList.SetItemText(index, column, row[static_cast<size_t>(column)]);
+    for (int column = 1; column < 4; ++column)
+      m_findingList.SetItemText(index, column, row[static_cast<size_t>(column)]);
   }
   return TRUE;
 }

@@ -128,8 +128,7 @@ class Tour {
     } else if (window.Dialog().TemplateId() == IDD_DATA_CHECK) {
       Picture(window, "check");
       window.close();
-    }
-    else {
+    } else {
       Picture(window, "about");
       window.close();
     }
@@ -162,7 +161,8 @@ class Tour {
     TypeText(window, IDC_ITEM_SEARCH_EDIT, richest);
     ClickButton(window, IDC_ITEM_SEARCH);
     const CListBox& found = static_cast<CTavrelDlg&>(window.Dialog()).m_itemList;
-    DoubleClickEntry(window, IDC_ITEM_LIST, std::max(found.FindStringExact(tavrel::Utf8ToGbk(richest.toStdString())), 0));
+    DoubleClickEntry(window, IDC_ITEM_LIST,
+                     std::max(found.FindStringExact(tavrel::Utf8ToGbk(richest.toStdString())), 0));
     ChooseCommand(window, ID_ITEM_SOURCES);  // returns once the dialog has closed
     ChooseCommand(window, ID_DATA_CHECK);
     ChooseCommand(window, ID_FORMULA_CALC);  // returns once the calculator has closed

@@ -17,7 +17,8 @@ void CTavrelDlg::OnItemSources() {
     ShowMessageBox(GbkText("请先选择一个物品：双击物品列表中的物品，或在其中选中一个。"));
     return;
   }
-  CItemSourcesDlg dialog(item, [this](const std::string& name) { ShowCharacterNamed(name); }, this);
+  CItemSourcesDlg dialog(
+      item, [this](const std::string& name) { ShowCharacterNamed(name); }, this);
   dialog.DoModal();
 }
 
@@ -27,7 +28,8 @@ void CTavrelDlg::OnDataCheck() {
     WatchedLoad watch(recorder);
     LoadAll();
   }
-  CDataCheckDlg dialog(CheckData(recorder), [this](const Finding& finding) { ShowFinding(finding); }, this);
+  CDataCheckDlg dialog(
+      CheckData(recorder), [this](const Finding& finding) { ShowFinding(finding); }, this);
   dialog.DoModal();
 }
 
@@ -45,19 +47,14 @@ void CTavrelDlg::ShowCharacterAt(int position) {
 void CTavrelDlg::ShowFinding(const Finding& finding) {
   const FindingTarget target = ResolveFinding(finding);
   switch (target.kind) {
-    case FindingTarget::Kind::Character:
-      ShowCharacterAt(static_cast<int>(target.characterPosition));
-      break;
-    case FindingTarget::Kind::Item:
-      ShowItemAndSources(target.itemName);
-      break;
+    case FindingTarget::Kind::Character: ShowCharacterAt(static_cast<int>(target.characterPosition)); break;
+    case FindingTarget::Kind::Item: ShowItemAndSources(target.itemName); break;
     case FindingTarget::Kind::DropTable:
       if (const DropTable* table = FindDropTable(target.dropId)) {
         m_dropIdList.SetCurSel(DropTablePosition(*table));
         ShowDropTable(*table);
       }
       break;
-    case FindingTarget::Kind::None:
-      break;
+    case FindingTarget::Kind::None: break;
   }
 }

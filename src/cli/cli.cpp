@@ -136,7 +136,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (options.command.empty()) return UsageError(err, "no command given");
   if (options.command == "calc") return RunCalcCommand(options.arguments, options.json, out, err);
   if (options.command == "sources") {
-    if (options.arguments.size() != 1) return UsageError(err, "sources takes one argument: sources NAME (quote a NAME with blanks)");
+    if (options.arguments.size() != 1)
+      return UsageError(err, "sources takes one argument: sources NAME (quote a NAME with blanks)");
     return RunSourcesCommand(options, out, err);
   }
   if (options.command == "check") {

@@ -16,7 +16,9 @@ JsonValue Integers(const std::vector<int32_t>& numbers) {
 JsonValue CharacterJson(const SourceCharacter& character) {
   JsonValue maps = JsonValue::Array();
   for (const PlaceRow& place : character.maps) {
-    maps.Append(JsonValue::Object().Set("map", JsonValue::Integer(place.map)).Set("name", JsonValue::String(GbkToUtf8(place.name))));
+    maps.Append(JsonValue::Object()
+                    .Set("map", JsonValue::Integer(place.map))
+                    .Set("name", JsonValue::String(GbkToUtf8(place.name))));
   }
   JsonValue object = JsonValue::Object();
   object.Set("character", JsonValue::String(GbkToUtf8(character.character)));
@@ -50,7 +52,8 @@ void SetSources(JsonValue& object, const SourceNodes& sources) {
 
 }  // namespace
 
-JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources, const std::vector<std::string>& messages) {
+JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources,
+                      const std::vector<std::string>& messages) {
   JsonValue object = JsonValue::Object();
   object.Set("item", JsonValue::String(GbkToUtf8(itemGbk)));
   SetSources(object, sources);

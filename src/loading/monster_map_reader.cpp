@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "loading/line_reader.h"
-#include "loading/load_observer.h"
 #include "loading/line_rules.h"
+#include "loading/load_observer.h"
 #include "loading/readers.h"
 #include "store/store.h"
 #include "store/text_helpers.h"

@@ -14,7 +14,9 @@ bool CTreeCtrl::DeleteAllItems() {
   return true;
 }
 
-std::string CTreeCtrl::GetItemText(HTREEITEM item) const { return IsNode(item) ? nodes_[item - 1].text : std::string(); }
+std::string CTreeCtrl::GetItemText(HTREEITEM item) const {
+  return IsNode(item) ? nodes_[item - 1].text : std::string();
+}
 
 bool CTreeCtrl::SetItemData(HTREEITEM item, uintptr_t data) {
   if (!IsNode(item)) return false;

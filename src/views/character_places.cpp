@@ -14,7 +14,8 @@ namespace {
 const int32_t* FindRoleNumber(const PlayerStruct& character) {
   auto it = g_roleIds.find(character.name);
   if (it == g_roleIds.end()) {
-    if (const std::string* symbol = FindFirstField(character, "name")) it = g_roleIds.find(tavrel::ToSimplifiedGbk(*symbol));
+    if (const std::string* symbol = FindFirstField(character, "name"))
+      it = g_roleIds.find(tavrel::ToSimplifiedGbk(*symbol));
   }
   return it == g_roleIds.end() ? nullptr : &it->second;
 }

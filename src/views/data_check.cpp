@@ -66,7 +66,9 @@ void DataCheckRecorder::DropProbability(int32_t line, std::string_view name, std
   badProbabilities.push_back({line, std::string(name), std::string(text)});
 }
 
-void DataCheckRecorder::MapNumber(const char* path, int32_t line, int32_t map) { mapLines.push_back({path, line, map}); }
+void DataCheckRecorder::MapNumber(const char* path, int32_t line, int32_t map) {
+  mapLines.push_back({path, line, map});
+}
 
 void DataCheckRecorder::ItemFileRead(const char* path, bool luckyBagPass, size_t end) {
   if (std::string_view(path) != "data/item.txt") return;

@@ -32,8 +32,8 @@ const std::string& FindingKindLabel(FindingKind kind);
 
 struct Finding {
   FindingKind kind = FindingKind::UndecodableText;
-  std::string file;  // as the reader opens it: data/DROPITEM.TXT
-  int32_t line = 0;  // physical line, from 1
+  std::string file;     // as the reader opens it: data/DROPITEM.TXT
+  int32_t line = 0;     // physical line, from 1
   std::string subject;  // GBK
   std::string detail;   // GBK
 };

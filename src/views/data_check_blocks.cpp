@@ -20,7 +20,8 @@ class NameRegister {
   void Add(const std::string& name, const char* file, int32_t line, std::vector<Finding>& findings) {
     const auto [first, isNew] = first_.try_emplace(name, file, line);
     if (isNew) return;
-    findings.push_back({FindingKind::DuplicateName, file, line, name, Place(first->second.first, first->second.second)});
+    findings.push_back(
+        {FindingKind::DuplicateName, file, line, name, Place(first->second.first, first->second.second)});
   }
 
  private:

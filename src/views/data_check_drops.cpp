@@ -60,15 +60,15 @@ void FindMissingTables(const DataCheckRecorder& recorder, std::vector<Finding>& 
       if (key != "drop") continue;
       const int32_t id = ReadDecimal(value);
       if (id <= 0 || g_dropTables.contains(id)) continue;
-      findings.push_back({FindingKind::MissingDropTable, "data/Players.txt", character.line, character.name,
-                          std::to_string(id)});
+      findings.push_back(
+          {FindingKind::MissingDropTable, "data/Players.txt", character.line, character.name, std::to_string(id)});
     }
   }
   for (size_t i = 0; i < g_luckyBags.size(); ++i) {
     const ItemStruct& bag = g_luckyBags[i];
     if (g_dropTables.contains(bag.dropId)) continue;
-    findings.push_back({FindingKind::MissingDropTable, ItemFileOf(i, recorder.luckyBagsOfFirstFile), bag.line,
-                        bag.name, std::to_string(bag.dropId)});
+    findings.push_back({FindingKind::MissingDropTable, ItemFileOf(i, recorder.luckyBagsOfFirstFile), bag.line, bag.name,
+                        std::to_string(bag.dropId)});
   }
 }
 
@@ -98,7 +98,8 @@ void FindDropTableFaults(const DataCheckRecorder& recorder, std::vector<Finding>
   for (const DataCheckRecorder::DropLine& repeated : recorder.duplicateDropLines) {
     auto first = g_dropTables.find(repeated.id);
     const std::string firstLine = first != g_dropTables.end() ? std::to_string(first->second.line) : "";
-    findings.push_back({FindingKind::DuplicateDropId, kDropFile, repeated.line, std::to_string(repeated.id), firstLine});
+    findings.push_back(
+        {FindingKind::DuplicateDropId, kDropFile, repeated.line, std::to_string(repeated.id), firstLine});
   }
   FindUnusedTables(findings);
   for (const DataCheckRecorder::Probability& bad : recorder.badProbabilities) {

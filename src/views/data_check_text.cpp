@@ -12,8 +12,8 @@ namespace {
 
 // The files the load reads, each once.
 constexpr const char* kFiles[] = {
-    "data/officer.h",      "data/Players.h", "data/stage.h",         "data/monstermap.txt", "data/army.txt",
-    "data/Players.txt",    "data/DROPITEM.TXT", "data/item.txt",     "data/item2.txt",
+    "data/officer.h",   "data/Players.h",    "data/stage.h",  "data/monstermap.txt", "data/army.txt",
+    "data/Players.txt", "data/DROPITEM.TXT", "data/item.txt", "data/item2.txt",
 };
 
 bool HasHighByte(std::string_view line) {
@@ -42,7 +42,8 @@ void ScanFile(const char* path, std::vector<Finding>& findings) {
     if (!HasHighByte(line)) continue;
     const std::vector<tavrel::BadBytes> bad = tavrel::FindUndecodableBig5(line);
     if (bad.empty()) continue;
-    findings.push_back({FindingKind::UndecodableText, path, number, tavrel::ToSimplifiedGbk(line), BadBytesText(line, bad)});
+    findings.push_back(
+        {FindingKind::UndecodableText, path, number, tavrel::ToSimplifiedGbk(line), BadBytesText(line, bad)});
   }
 }
 

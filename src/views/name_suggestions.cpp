@@ -90,8 +90,9 @@ std::vector<uint32_t> NameSuggester::Candidates(const Characters& query) const {
   }
   std::vector<std::pair<uint32_t, uint32_t>> ranked(shared.begin(), shared.end());
   const size_t keep = std::min(ranked.size(), kMeasured);
-  std::partial_sort(ranked.begin(), ranked.begin() + keep, ranked.end(),
-                    [](const auto& x, const auto& y) { return x.second != y.second ? x.second > y.second : x.first < y.first; });
+  std::partial_sort(ranked.begin(), ranked.begin() + keep, ranked.end(), [](const auto& x, const auto& y) {
+    return x.second != y.second ? x.second > y.second : x.first < y.first;
+  });
   std::vector<uint32_t> candidates;
   for (size_t k = 0; k < keep; ++k) candidates.push_back(ranked[k].first);
   return candidates;

@@ -114,8 +114,9 @@ TEST_F(CrossReferenceCliTest, CheckExitsZeroOnCleanDataAndListsEveryKindInItsCou
 
 TEST_F(CrossReferenceCliTest, CheckExitsOneWithFindings) {
   WriteWorld();
-  folder_.Write("DROPITEM.TXT",
-                "drop = 10, 金創藥, 500, 錦囊, 1\ndrop = 20, 金倉藥, 5\ndrop = 21, 寶箱, 1, 錦囊, 2\ndrop = 20, 孤品, 1\n");
+  folder_.Write(
+      "DROPITEM.TXT",
+      "drop = 10, 金創藥, 500, 錦囊, 1\ndrop = 20, 金倉藥, 5\ndrop = 21, 寶箱, 1, 錦囊, 2\ndrop = 20, 孤品, 1\n");
   const CliResult text = Run({"check"});
   EXPECT_EQ(text.status, 1);
   EXPECT_EQ(text.out,
@@ -136,7 +137,8 @@ TEST_F(CrossReferenceCliTest, LoadFailureIsNoCleanAnswer) {
   // No Players.txt: the load shows its message and stops.
   const CliResult check = RunJson({"check"});
   EXPECT_EQ(check.status, 1);
-  EXPECT_NE(check.out.find("\"messages\": [\"解析文件失败！没有找到Players.txt文件\"]"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("\"messages\": [\"解析文件失败！没有找到Players.txt文件\"]"), std::string::npos)
+      << check.out;
 }
 
 TEST_F(CrossReferenceCliTest, UsageErrors) {

@@ -161,9 +161,9 @@ TEST_F(SampleProgramTest, HelpExamples_WorkOnTheSampleSet) {
 TEST_F(SampleProgramTest, CheckFindsEveryKindInTheSampleSet) {
   const CliResult result = RunCliCaptured({"--dir", kSample.string(), "--json", "check"});
   EXPECT_EQ(result.status, 1);
-  for (const char* kind : {"undecodable_text", "unknown_item", "missing_drop_table", "duplicate_drop_id",
-                           "duplicate_name", "unnamed_block", "unknown_map", "unknown_office", "unused_drop_table",
-                           "bad_probability"}) {
+  for (const char* kind :
+       {"undecodable_text", "unknown_item", "missing_drop_table", "duplicate_drop_id", "duplicate_name",
+        "unnamed_block", "unknown_map", "unknown_office", "unused_drop_table", "bad_probability"}) {
     EXPECT_NE(result.out.find(std::string("\"kind\": \"") + kind + "\""), std::string::npos) << kind;
   }
 }

@@ -20,7 +20,8 @@ struct ScanCase {
 
 std::vector<std::string> BadHex(const std::string& bytes) {
   std::vector<std::string> hex;
-  for (const BadBytes& bad : FindUndecodableBig5(bytes)) hex.push_back(tavrel::HexBytes(bytes.substr(bad.offset, bad.length)));
+  for (const BadBytes& bad : FindUndecodableBig5(bytes))
+    hex.push_back(tavrel::HexBytes(bytes.substr(bad.offset, bad.length)));
   return hex;
 }
 
@@ -29,10 +30,16 @@ TEST(Big5Scan, FindsEveryByteThatIsNoBig5Character) {
       {"ASCII only", "drop = 1, hp, 5", {}},
       {"defined pairs, one with an ASCII trail byte", "\xA4\x40\xAA\xF8 \xA5\x5C", {}},
       {"the euro sign of the code page", "\xA3\xE1", {}},
-      {"bytes that lead nothing", "a\x80" "b\xFF", {"80", "FF"}},
+      {"bytes that lead nothing",
+       "a\x80"
+       "b\xFF",
+       {"80", "FF"}},
       {"a lead byte before a blank keeps the blank", "\x81 x", {"81"}},
       {"a lead byte at the end", "ab\xA4", {"A4"}},
-      {"an undefined pair", "\xA3\xC0" "x", {"A3 C0"}},
+      {"an undefined pair",
+       "\xA3\xC0"
+       "x",
+       {"A3 C0"}},
       {"a user-defined pair", "\xFA\x40", {"FA 40"}},
       {"a lead byte before a byte that cannot follow it", "\xA4\x7F\xA4\x40", {"A4"}},
   };

@@ -1,8 +1,9 @@
+#include "views/data_check.h"
+
 #include <string>
 #include <vector>
 
 #include "loaded_folder.h"
-#include "views/data_check.h"
 #include "views/finding_rows.h"
 #include "views/finding_target.h"
 
@@ -95,7 +96,8 @@ const PlantedCase kPlanted[] = {
      {"Players.txt", "[character]\ncode = 山賊\noffice = 1\ndrop = 10\n[character]\nlevel = 3\n"},
      {{"unnamed_block", "data/Players.txt", 5, "", ""}}},
     {"an item block without code",
-     {"item.txt", "[item]\ncode = 金創藥\n[item]\ncode = 錦囊\ntype = itemTypeLetto\nuse_magic_id = 20\n[item]\nlevel = 1\n"},
+     {"item.txt",
+      "[item]\ncode = 金創藥\n[item]\ncode = 錦囊\ntype = itemTypeLetto\nuse_magic_id = 20\n[item]\nlevel = 1\n"},
      {{"unnamed_block", "data/item.txt", 7, "", ""}}},
     {"a monster map line on an undefined map",
      {"monstermap.txt", "100 5\n// 新地圖\n200 5 6\n300\n"},
@@ -130,7 +132,8 @@ TEST_F(DataCheckTest, EachPlantedFaultGivesItsFindingAndNoOther) {
 TEST_F(DataCheckTest, UndecodableBytesAreShownInHexWithTheLineAsConverted) {
   // FF leads nothing; 81 before a blank is cut off (the blank stays itself).
   folder_.WriteRaw("monstermap.txt", "100 5\n// \xA4\x40\xFF\x81 x\n");
-  EXPECT_EQ(Check(), std::vector<std::string>{Show("undecodable_text", "data/monstermap.txt", 2, "// 一?? x", "FF 81")});
+  EXPECT_EQ(Check(),
+            std::vector<std::string>{Show("undecodable_text", "data/monstermap.txt", 2, "// 一?? x", "FF 81")});
 }
 
 TEST_F(DataCheckTest, FindingsAreOrderedByFileThenLine) {
@@ -159,7 +162,7 @@ TEST(DataCheckCounts, CountEachKindInKindOrder) {
 
 TEST(DataCheckNumbers, DecimalNumbersAreASignAndDigitsOnly) {
   const std::pair<std::string_view, bool> cases[] = {
-      {"10", true}, {"+10", true}, {"-3", true}, {"007", true}, {"", false},
+      {"10", true}, {"+10", true},  {"-3", true},  {"007", true}, {"", false},
       {"-", false}, {"1.5", false}, {"1x", false}, {" 1", false}, {"x1", false},
   };
   for (const auto& [text, decimal] : cases) EXPECT_EQ(IsDecimalNumber(text), decimal) << text;
@@ -194,7 +197,8 @@ namespace {
 TEST_F(DataCheckTest, FindingsPointAtTheCharacterItemOrTableTheyAreAbout) {
   folder_.Write("Players.txt",
                 "[character]\ncode = 山賊\noffice = 1\ndrop = 10\n[character]\ncode = 山賊\noffice = 8\n[character]\n");
-  folder_.Write("DROPITEM.TXT", "drop = 10, 金創藥, 500, 錦囊, 1\ndrop = 20, HP藥水, 5, 無此物, 1\ndrop = 10, 錦囊, 9\n");
+  folder_.Write("DROPITEM.TXT",
+                "drop = 10, 金創藥, 500, 錦囊, 1\ndrop = 20, HP藥水, 5, 無此物, 1\ndrop = 10, 錦囊, 9\n");
   folder_.Write("item2.txt", "[item]\ncode = HP藥水\n[item]\ncode = 金創藥\n");
   folder_.Write("monstermap.txt", "400 5\n");
   DataCheckRecorder recorder;
@@ -213,13 +217,10 @@ TEST_F(DataCheckTest, FindingsPointAtTheCharacterItemOrTableTheyAreAbout) {
     targets.push_back(shown);
   }
   const std::vector<std::string> expected = {
-      "unknown_item -> table 20",
-      "duplicate_drop_id -> table 10",
+      "unknown_item -> table 20",      "duplicate_drop_id -> table 10",
       "duplicate_name -> character 1",  // the later block, not the first of the name
-      "unknown_office -> character 1",
-      "unnamed_block -> ",
-      "duplicate_name -> item 金创药",
-      "unknown_map -> ",
+      "unknown_office -> character 1", "unnamed_block -> ",
+      "duplicate_name -> item 金创药", "unknown_map -> ",
   };
   EXPECT_EQ(targets, expected);
 }

@@ -1,8 +1,9 @@
+#include "views/source_trace.h"
+
 #include <string>
 #include <vector>
 
 #include "loaded_folder.h"
-#include "views/source_trace.h"
 #include "views/source_tree.h"
 
 namespace {
@@ -20,12 +21,14 @@ std::string Numbers(const std::vector<int32_t>& numbers) {
 void Render(const SourceNodes& sources, int depth, std::vector<std::string>& lines) {
   const std::string indent(static_cast<size_t>(depth) * 2, ' ');
   for (const SourceCharacter& c : sources.droppedBy) {
-    std::string line = indent + "char " + Utf8(c.character) + " " + std::to_string(c.dropId) + " " + Numbers(c.probabilities);
+    std::string line =
+        indent + "char " + Utf8(c.character) + " " + std::to_string(c.dropId) + " " + Numbers(c.probabilities);
     for (const PlaceRow& place : c.maps) line += " @" + std::to_string(place.map) + "=" + Utf8(place.name);
     lines.push_back(line);
   }
   for (const SourceBag& bag : sources.inBags) {
-    std::string line = indent + "bag " + Utf8(bag.bag) + " " + std::to_string(bag.dropId) + " " + Numbers(bag.probabilities);
+    std::string line =
+        indent + "bag " + Utf8(bag.bag) + " " + std::to_string(bag.dropId) + " " + Numbers(bag.probabilities);
     if (bag.cycle) line += " cycle";
     if (bag.repeat) line += " repeat";
     lines.push_back(line);
@@ -93,12 +96,12 @@ TEST_F(ItemSourcesTest, BagsAreFollowedDepthFirstAndEachBagOnlyOnce) {
   const std::vector<std::string> expected = {
       "char 山贼 10 [500,20] @100=city_洛阳",
       "char 狼 11 [30]",
-      "bag 宝箱 20 [5]",            // the chest holds the potion ...
-      "  bag 锦囊 21 [1]",          // ... the purse holds the chest ...
+      "bag 宝箱 20 [5]",                      // the chest holds the potion ...
+      "  bag 锦囊 21 [1]",                    // ... the purse holds the chest ...
       "    char 山贼 10 [1] @100=city_洛阳",  // ... and the bandit drops the purse
       "  bag 福袋 23 [2]",
       "bag 宝盒 22 [7]",
-      "  bag 福袋 23 [3] repeat",   // the sack was followed under the chest already
+      "  bag 福袋 23 [3] repeat",  // the sack was followed under the chest already
       "bag 聚宝盆 30 [2]",
       "  bag 聚宝盆 30 [1] cycle",  // the bowl holds itself
   };
@@ -123,7 +126,7 @@ TEST_F(ItemSourcesTest, BagsHoldingEachOtherStopAtTheBagOnThePath) {
 }
 
 TEST_F(ItemSourcesTest, FoundWithNoSourcesOrOnlyThroughADropTable) {
-  EXPECT_EQ(Tree("孤品"), std::vector<std::string>{});  // an item nobody drops
+  EXPECT_EQ(Tree("孤品"), std::vector<std::string>{});    // an item nobody drops
   EXPECT_EQ(Tree("神秘石"), std::vector<std::string>{});  // in table 40, which nobody opens
   EXPECT_TRUE(TraceItemSources(Gbk("神秘石")).found);
   EXPECT_EQ(Tree("无名之物"), std::vector<std::string>{"not found"});
@@ -149,7 +152,8 @@ TEST_F(ItemSourcesTest, TreeLinesSayWhatEachNodeIsWithItsTableProbabilitiesAndPl
   const SourcesAnswer answer = TraceItemSources(Gbk("草药"));
   std::vector<std::string> lines;
   for (const SourceLine& line : SourceTreeLines(answer.sources)) {
-    lines.push_back(std::to_string(line.depth) + (line.bag ? " bag " : " char ") + Utf8(line.name) + " | " + Utf8(line.text));
+    lines.push_back(std::to_string(line.depth) + (line.bag ? " bag " : " char ") + Utf8(line.name) + " | " +
+                    Utf8(line.text));
   }
   const std::vector<std::string> expected = {
       "0 bag 甲 | 福袋 甲  掉落表 41  几率 9",
@@ -160,8 +164,10 @@ TEST_F(ItemSourcesTest, TreeLinesSayWhatEachNodeIsWithItsTableProbabilitiesAndPl
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("草药"), answer.sources)), "草药：1 个角色，3 个福袋");
   const SourcesAnswer bandit = TraceItemSources(Gbk("金创药"));
-  EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text), "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 city_洛阳");
-  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(Gbk("孤品")).sources)), "孤品：没有角色掉落，也不在任何福袋中");
+  EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text),
+            "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 city_洛阳");
+  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(Gbk("孤品")).sources)),
+            "孤品：没有角色掉落，也不在任何福袋中");
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(CrossReferenceWindowTest, SourcesWithoutAnItemSaySoInAMessage) {
 }
 
 TEST_F(CrossReferenceWindowTest, CheckListsFindingsWithCountsAndADoubleClickShowsTheTable) {
-  folder_.Write("DROPITEM.TXT", "drop = 9, 回復丹, 1\ndrop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10\ndrop = 11, 長劍, 5\n");
+  folder_.Write("DROPITEM.TXT",
+                "drop = 9, 回復丹, 1\ndrop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10\ndrop = 11, 長劍, 5\n");
   WithNextDialog(
       [&](DialogWindow& window) {
         auto* counts = Find<QLabel>(window, IDC_FINDING_COUNTS);
@@ -74,7 +75,9 @@ TEST_F(CrossReferenceWindowTest, CheckListsFindingsWithCountsAndADoubleClickShow
         auto* list = Find<QTableView>(window, IDC_FINDING_LIST);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->model()->rowCount(), 2);
-        const auto cell = [&](int row, int column) { return Text(list->model()->index(row, column).data().toString()); };
+        const auto cell = [&](int row, int column) {
+          return Text(list->model()->index(row, column).data().toString());
+        };
         EXPECT_EQ(cell(0, 0), "未知物品");
         EXPECT_EQ(cell(0, 1), "data/DROPITEM.TXT:4");
         EXPECT_EQ(cell(0, 2), "长剑");

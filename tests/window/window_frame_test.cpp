@@ -47,7 +47,7 @@ TEST_F(WindowFrameTest, Window_ShowsCaptionIconAndMenuBar) {
   EXPECT_EQ(Text(actions[3]->text()), "物品来源");
   EXPECT_EQ(Text(actions[4]->text()), "数据检查");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(actions[i]->menu(), nullptr) << i;  // commands on the bar itself
-  EXPECT_NE(actions[5]->menu(), nullptr);  // 帮助: a drop-down menu
+  EXPECT_NE(actions[5]->menu(), nullptr);                                   // 帮助: a drop-down menu
 }
 
 TEST_F(WindowFrameTest, SystemMenu_EndsWithSeparatorAndAboutEntry) {

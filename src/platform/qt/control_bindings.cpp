@@ -11,8 +11,8 @@
 #include <QTableView>
 
 #include "platform/qt/list_models.h"
-#include "platform/qt/tree_binding.h"
 #include "platform/qt/text.h"
+#include "platform/qt/tree_binding.h"
 
 namespace tavrel {
 

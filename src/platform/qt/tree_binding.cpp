@@ -29,8 +29,9 @@ class TreeBinding : public ControlBinding {
     items.reserve(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
       const CTreeCtrl::Node& node = nodes[i];
-      QTreeWidgetItem* item = node.parent == TVI_ROOT ? new QTreeWidgetItem(widget_)
-                                                      : new QTreeWidgetItem(items[static_cast<size_t>(node.parent - 1)]);
+      QTreeWidgetItem* item = node.parent == TVI_ROOT
+                                  ? new QTreeWidgetItem(widget_)
+                                  : new QTreeWidgetItem(items[static_cast<size_t>(node.parent - 1)]);
       item->setText(0, QStringFromGbk(node.text));
       item->setData(0, kHandleRole, QVariant::fromValue(static_cast<qlonglong>(i + 1)));
       items.push_back(item);
