@@ -50,21 +50,23 @@ void WriteMessages(const std::vector<std::string>& messages, std::ostream& err) 
 int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   ScopedCurrentFolder folder;
   if (!EnterFolder(options, folder, err)) return kExitUsage;
-  const std::vector<std::string> messages = Load(err);
+  std::vector<std::string> messages = Load(err);
+  const bool loadSpoke = !messages.empty();
   const std::string name = tavrel::Utf8ToGbk(options.arguments.at(0));
   const SourcesAnswer answer = TraceItemSources(name);
+  WriteMessages(messages, err);
+  if (!answer.found) {
+    // The not-found reason goes to standard error and, like every command's, last into "messages".
+    messages.push_back("no item and no drop table has the name " + options.arguments[0]);
+    err << "tavrel-cli: " << messages.back() << '\n';
+  }
   if (options.json) {
     SourcesJson(name, answer.sources, messages).Write(out);
     out << '\n';
   } else if (answer.found) {
     WriteSourcesText(out, name, answer.sources);
   }
-  WriteMessages(messages, err);
-  if (!answer.found) {
-    err << "tavrel-cli: no item and no drop table has the name " << options.arguments[0] << '\n';
-    return kExitFound;
-  }
-  return messages.empty() ? kExitDone : kExitFound;
+  return answer.found && !loadSpoke ? kExitDone : kExitFound;
 }
 
 int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {

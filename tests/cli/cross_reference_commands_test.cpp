@@ -95,6 +95,15 @@ TEST_F(CrossReferenceCliTest, SourcesStatusTellsAnUnknownNameFromAnItemWithoutSo
   EXPECT_EQ(unknown.status, 1);
   EXPECT_EQ(unknown.out, "");
   EXPECT_EQ(unknown.err, "tavrel-cli: no item and no drop table has the name 无名\n");
+  const CliResult unknownJson = RunJson({"sources", "无名"});
+  EXPECT_EQ(unknownJson.status, 1);
+  EXPECT_EQ(unknownJson.out,
+            "{\n"
+            "  \"item\": \"无名\",\n"
+            "  \"dropped_by\": [],\n"
+            "  \"in_bags\": [],\n"
+            "  \"messages\": [\"no item and no drop table has the name 无名\"]\n"
+            "}\n");
 }
 
 TEST_F(CrossReferenceCliTest, CheckExitsZeroOnCleanDataAndListsEveryKindInItsCounts) {
