@@ -3,7 +3,6 @@
 // alone.
 //
 // Target: the check (its watched load included) <= 2 x the load.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/tavrel_dlg.h"
+#include "bench_dialog.h"
 #include "bench_support.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
@@ -71,11 +71,7 @@ Timing TimeCheck(CTavrelDlg& dialog, size_t& findings) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  if (chdir(set.root.c_str()) != 0) {
-    std::perror("chdir");
-    return 1;
-  }
-  SetDuplicateReportStream(nullptr);
+  bench::EnterDataSet(set.root);
   CTavrelDlg dialog;
   dialog.CreateHeadless();
   dialog.LoadAll();  // the conversion table and the heap, once

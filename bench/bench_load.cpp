@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/tavrel_dlg.h"
+#include "bench_dialog.h"
 #include "bench_support.h"
 #include "loading/readers.h"
 #include "platform/heap.h"
@@ -42,8 +43,11 @@ struct FirstLoad {
 // The process ends without emptying the store, as the program does.
 int FirstLoadChild(const char* dir, const char* result) {
   tavrel::PrepareHeap();
-  if (chdir(dir) != 0) return 1;
-  SetDuplicateReportStream(nullptr);
+  try {
+    bench::EnterDataSet(dir);
+  } catch (const std::exception&) {
+    return 1;
+  }
   auto* dialog = new CTavrelDlg;
   dialog->CreateHeadless();
   const Timing timing = bench::TimeInProcess([&] { dialog->LoadAll(); });
@@ -63,7 +67,8 @@ FirstLoad RunFirstLoad(const bench::DataSet& set) {
 }
 
 Timing RunIconv(const bench::DataSet& set, bool& ok) {
-  std::vector<std::string> args{"-f", "CP950", "-t", "GBK"};
+  // -c: a damaged byte is left out and the rest converted, as the load goes on past it.
+  std::vector<std::string> args{"-c", "-f", "CP950", "-t", "GBK"};
   for (const std::string& name : bench::FilesInLoadOrder()) args.push_back((set.root / "data" / name).string());
   return bench::MedianProgramTiming(1, "/usr/bin/iconv", args, false, ok);
 }
@@ -135,11 +140,7 @@ int Run(const bench::Options& options) {
   PrintSpread("peak memory / data size", bench::SpreadOf(memory), "", "(target < 8)");
   if (!ok) std::printf("  (a load or iconv run failed: the figures are not comparable)\n");
 
-  if (chdir(set.root.c_str()) != 0) {
-    std::perror("chdir");
-    return 1;
-  }
-  SetDuplicateReportStream(nullptr);
+  bench::EnterDataSet(set.root);
   CTavrelDlg dialog;
   dialog.CreateHeadless();
   dialog.LoadAll();

@@ -3,7 +3,6 @@
 // against the load alone.
 //
 // Target: tavrel-cli run / in-process load <= 1.2.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string_view>
 
 #include "app/tavrel_dlg.h"
+#include "bench_dialog.h"
 #include "bench_support.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
@@ -79,11 +79,7 @@ Timing CliTiming(const bench::DataSet& set, bool& ok) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  if (chdir(set.root.c_str()) != 0) {
-    std::perror("chdir");
-    return 1;
-  }
-  SetDuplicateReportStream(nullptr);
+  bench::EnterDataSet(set.root);
   CTavrelDlg dialog;
   dialog.CreateHeadless();
   // The first load in a fresh process, as tavrel-cli does it (conversion table included).
