@@ -27,7 +27,7 @@ if ! git rev-parse -q --verify "$base^{commit}" >/dev/null; then
   exit 0
 fi
 if [ "$fix" = 1 ]; then
-  git clang-format-14 --binary clang-format-14 "$base" -- '*.cpp' '*.h' ':(exclude)tests/fuzz/corpus' ':(exclude)sample/data'
+  git clang-format-14 --force --binary clang-format-14 "$base" -- '*.cpp' '*.h' ':(exclude)tests/fuzz/corpus' ':(exclude)sample/data'
   exit 0
 fi
 diff=$(git clang-format-14 --binary clang-format-14 --diff "$base" -- '*.cpp' '*.h' ':(exclude)tests/fuzz/corpus' ':(exclude)sample/data' || true)

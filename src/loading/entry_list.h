@@ -1,13 +1,15 @@
 #pragma once
 // The `key = value` entries of the block a reader has open. The list keeps its strings from one
 // block to the next and assigns new text into them, so reading a block allocates nothing once the
-// list has grown to the file's longest block; each stored record then gets its own exact-size copy,
-// the one construction of each string that the store keeps.
+// list has grown to the file's longest block; each stored record then gets its own exact-size copy
+// of their texts, in one block.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "store/field_list.h"
 
 class EntryList {
  public:
@@ -31,9 +33,11 @@ class EntryList {
     return entry;
   }
 
-  // `fields` (empty) becomes a copy of the entries, with room for exactly these.
-  void CopyTo(std::vector<Entry>& fields) const {
-    fields.reserve(used_);
+  // `fields` (empty) becomes a copy of the entries, in one block of exactly their size.
+  void CopyTo(FieldList& fields) const {
+    size_t bytes = 0;
+    for (size_t i = 0; i < used_; ++i) bytes += entries_[i].first.size() + entries_[i].second.size();
+    fields.reserve(used_, bytes);
     for (size_t i = 0; i < used_; ++i) fields.emplace_back(entries_[i].first, entries_[i].second);
   }
 

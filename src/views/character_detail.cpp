@@ -33,8 +33,8 @@ CharacterDetail DescribeCharacter(const PlayerStruct& character) {
   AppendPlacesOfAppearance(detail.rows, character);
 
   detail.status = "player = " + character.name + ", player_line = " + std::to_string(character.line);
-  const std::string* drop = FindFirstField(character, "drop");
-  detail.dropTable = drop != nullptr ? FindDropTable(ReadDecimal(*drop)) : nullptr;
+  const std::optional<std::string_view> drop = FindFirstField(character, "drop");
+  detail.dropTable = drop ? FindDropTable(ReadDecimal(*drop)) : nullptr;
   if (detail.dropTable != nullptr) {
     detail.status += ", drop = " + std::to_string(detail.dropTable->id) +
                      ", dropitem_line = " + std::to_string(detail.dropTable->line);

@@ -14,7 +14,7 @@ namespace {
 const int32_t* FindRoleNumber(const PlayerStruct& character) {
   auto it = g_roleIds.find(character.name);
   if (it == g_roleIds.end()) {
-    if (const std::string* symbol = FindFirstField(character, "name"))
+    if (const std::optional<std::string_view> symbol = FindFirstField(character, "name"))
       it = g_roleIds.find(tavrel::ToSimplifiedGbk(*symbol));
   }
   return it == g_roleIds.end() ? nullptr : &it->second;

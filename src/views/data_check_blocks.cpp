@@ -1,8 +1,8 @@
 // The findings about character and item blocks (repeated names, blocks without a name, unknown
 // offices) and about placements on unknown maps.
+#include <set>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "store/store.h"
 #include "views/data_check_parts.h"
@@ -28,7 +28,7 @@ class NameRegister {
   std::unordered_map<std::string, std::pair<const char*, int32_t>> first_;
 };
 
-bool HasCode(const PlayerStruct& block) { return FindFirstField(block, "code") != nullptr; }
+bool HasCode(const PlayerStruct& block) { return FindFirstField(block, "code").has_value(); }
 
 void CheckBlock(const PlayerStruct& block, const char* file, NameRegister& names, std::vector<Finding>& findings) {
   if (HasCode(block)) {
@@ -40,12 +40,13 @@ void CheckBlock(const PlayerStruct& block, const char* file, NameRegister& names
 
 // An office the reader could look up stands as its symbol from officer.h; any other value is unknown.
 void FindUnknownOffices(std::vector<Finding>& findings) {
-  std::unordered_set<std::string> symbols;
+  std::set<std::string, std::less<>> symbols;
   for (const auto& [number, symbol] : g_officeNames) symbols.insert(symbol);
   for (const PlayerStruct& character : g_players) {
     for (const auto& [key, value] : character.fields) {
       if (key != "office" || symbols.contains(value)) continue;
-      findings.push_back({FindingKind::UnknownOffice, kCharacterFile, character.line, character.name, value});
+      findings.push_back(
+          {FindingKind::UnknownOffice, kCharacterFile, character.line, character.name, std::string(value)});
     }
   }
 }

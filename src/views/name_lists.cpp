@@ -1,5 +1,7 @@
 #include "views/name_lists.h"
 
+#include <optional>
+
 #include "store/store.h"
 #include "views/gbk_search.h"
 #include "views/item_type_filter.h"
@@ -8,9 +10,9 @@
 
 namespace {
 
-// The value of each item's first `type` field, null for an item without one, in g_items order.
-std::vector<const std::string*> FirstTypeValues() {
-  std::vector<const std::string*> types;
+// The value of each item's first `type` field, none for an item without one, in g_items order.
+std::vector<std::optional<std::string_view>> FirstTypeValues() {
+  std::vector<std::optional<std::string_view>> types;
   types.reserve(g_items.size());
   for (const ItemStruct& item : g_items) types.push_back(FindFirstField(item, "type"));
   return types;
@@ -49,14 +51,14 @@ NameList FindItemNames(std::string_view lowerFragment) {
 }
 
 NameList FilterItemNames(int choice) {
-  // The values are tested with the ones a few items ahead already being fetched: each is a
-  // separate allocation, and waiting for them one by one is what would make the filter slow.
-  const std::vector<const std::string*> types = FirstTypeValues();
+  // The values are tested with the ones a few items ahead already being fetched: each lies in its
+  // item's own block of memory, and waiting for them one by one is what would make the filter slow.
+  const std::vector<std::optional<std::string_view>> types = FirstTypeValues();
   constexpr size_t kAhead = 8;
   NameList matching;
   for (size_t i = 0; i < types.size(); ++i) {
-    if (i + kAhead < types.size() && types[i + kAhead] != nullptr) PrefetchForRead(types[i + kAhead]->data());
-    if (types[i] != nullptr && MatchesItemTypeFilter(choice, *types[i])) matching.push_back(&g_items[i].name);
+    if (i + kAhead < types.size() && types[i + kAhead]) PrefetchForRead(types[i + kAhead]->data());
+    if (types[i] && MatchesItemTypeFilter(choice, *types[i])) matching.push_back(&g_items[i].name);
   }
   return matching;
 }

@@ -3,6 +3,7 @@
 // first record in container order wins.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,11 @@ const DropTable* FindDropTable(int32_t id);
 
 // The value of the first field whose key is exactly `key`; null when there is none. Inline: the
 // item filter runs it over every item, and with a literal key it compiles to a few compares.
-inline const std::string* FindFirstField(const PlayerStruct& record, std::string_view key) {
+inline std::optional<std::string_view> FindFirstField(const PlayerStruct& record, std::string_view key) {
   for (const auto& [fieldKey, value] : record.fields) {
-    if (fieldKey == key) return &value;
+    if (fieldKey == key) return value;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // The table's position in g_dropTables, which is also its entry's position in the id list.

@@ -178,7 +178,7 @@ TEST_F(CharacterViewTest, RoleNumberWithoutMonsterMaps_GivesOnlyArmyPlaces) {
 // the name itself, the symbol finds the number.
 TEST_F(CharacterViewTest, NameNotInRoleHeader_FindsNumberThroughNameField) {
   AddCharacter("张辽", 3, {{"name", "role_x"}});
-  g_players.back().fields.back().second = Utf8ToBig5("role_張遼");  // stored as read
+  g_players.back().fields.SetValue(g_players.back().fields.size() - 1, Utf8ToBig5("role_張遼"));  // stored as read
   g_roleIds[Gbk("role_张辽")] = 12;
   g_monsterMaps[12] = {40};
   g_cityNames[40] = "city_40";

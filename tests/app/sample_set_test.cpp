@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -56,11 +57,11 @@ size_t CountHeaders(const std::filesystem::path& path, std::string_view header) 
   return count;
 }
 
-const std::string* FirstValue(const PlayerStruct& record, std::string_view key) {
+std::optional<std::string_view> FirstValue(const PlayerStruct& record, std::string_view key) {
   for (const auto& [k, v] : record.fields) {
-    if (k == key) return &v;
+    if (k == key) return v;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 bool IsLuckyBagInFile(const ItemStruct& item) {
@@ -237,9 +238,9 @@ TEST_F(SampleSetTest, Characters_ReferToTheHeadersAndPlacements) {
   size_t offices = 0;
   size_t placed = 0;
   for (const PlayerStruct& character : g_players) {
-    if (const std::string* office = FirstValue(character, "office"); office && office->starts_with("off_")) ++offices;
-    const std::string* role = FirstValue(character, "name");
-    if (role == nullptr) continue;
+    if (const auto office = FirstValue(character, "office"); office && office->starts_with("off_")) ++offices;
+    const auto role = FirstValue(character, "name");
+    if (!role) continue;
     const auto number = g_roleIds.find(tavrel::ToSimplifiedGbk(*role));
     if (number != g_roleIds.end() && g_monsterMaps.contains(number->second)) ++placed;
   }

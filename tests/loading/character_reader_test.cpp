@@ -47,7 +47,7 @@ TEST_F(CharacterReaderTest, ConvertsEveryNameKey) {
   text += "equip_other = 馬\n";
   folder_.Write("Players.txt", text);
   ASSERT_TRUE(ReadCharacterFile());
-  const Fields& fields = g_players.at(0).fields;
+  const FieldList& fields = g_players.at(0).fields;
   ASSERT_EQ(fields.size(), std::size(keys) + 1);
   for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(fields[i].second, Gbk("马")) << keys[i];
   EXPECT_EQ(fields.back().second, Big5("馬"));

@@ -105,8 +105,8 @@ TEST_F(ItemReaderTest, ItemsWithoutCodeOrWithEqualNames) {
   EXPECT_EQ(g_itemsByName.at(""), 0u);
   EXPECT_EQ(g_itemsByName.at(Gbk("剑")), 2u);  // the first item of the name, not the one of item2.txt
   EXPECT_EQ(g_items[g_itemsByName.at("")].fields, (Fields{{"type", "itemTypeLetto"}, {"hp", "1"}}));
-  EXPECT_EQ(g_items[g_itemsByName.at(Gbk("剑"))].fields.back(), (std::pair<std::string, std::string>{"hp", "3"}));
-  EXPECT_EQ(g_items[3].fields.back(), (std::pair<std::string, std::string>{"hp", "4"}));
+  EXPECT_EQ(g_items[g_itemsByName.at(Gbk("剑"))].fields.back(), (FieldList::value_type{"hp", "3"}));
+  EXPECT_EQ(g_items[3].fields.back(), (FieldList::value_type{"hp", "4"}));
   EXPECT_EQ(g_items[3].line, 1);  // lines count within each file
   ASSERT_EQ(g_luckyBags.size(), 1u);
   EXPECT_EQ(g_luckyBags[0].name, "");

@@ -25,4 +25,4 @@ using tavrel::test::Gbk;
 // The Big5 form of a UTF-8 text: what a reader stores for a value kept as read.
 inline std::string Big5(std::string_view utf8) { return tavrel::Utf8ToBig5(utf8); }
 
-using Fields = std::vector<std::pair<std::string, std::string>>;
+using Fields = FieldList;

@@ -21,7 +21,7 @@ void Out(const std::string& text) { std::fwrite(text.data(), 1, text.size(), std
 
 void Record(const PlayerStruct& record) {
   Out("  name " + record.name + "\n  line " + std::to_string(record.line) + "\n");
-  for (const auto& [key, value] : record.fields) Out("  " + key + " = " + value + "\n");
+  for (const auto& [key, value] : record.fields) Out("  " + std::string(key) + " = " + std::string(value) + "\n");
   for (const std::string& name : record.names) Out("  army name " + name + "\n");
   for (const int32_t id : record.mapIds) Out("  army map " + std::to_string(id) + "\n");
 }

@@ -1,0 +1,89 @@
+#pragma once
+// A record's (key, value) pairs in file order, duplicates kept. All of a record's texts live in
+// one block of memory with the list's offsets: a stored record costs one allocation and eight
+// bytes per pair besides its text, where a pair of strings would cost 64 bytes and a block of its
+// own for every longer text. Keys and values are read as string views into the block, valid until
+// the list is changed or destroyed.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+class FieldList {
+ public:
+  using value_type = std::pair<std::string_view, std::string_view>;
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = FieldList::value_type;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = value_type;
+
+    const_iterator() = default;
+    const_iterator(const FieldList* list, size_t index) : list_(list), index_(index) {}
+    value_type operator*() const { return (*list_)[index_]; }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+   private:
+    const FieldList* list_ = nullptr;
+    size_t index_ = 0;
+  };
+  using iterator = const_iterator;
+
+  FieldList() = default;
+  FieldList(std::initializer_list<value_type> pairs);
+  FieldList(const FieldList& other);
+  FieldList(FieldList&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  FieldList& operator=(const FieldList& other);
+  FieldList& operator=(FieldList&& other) noexcept;
+  ~FieldList();
+
+  size_t size() const { return block_ != nullptr ? block_[kCount] : 0; }
+  bool empty() const { return size() == 0; }
+  // The pairs the list holds room for without growing.
+  size_t capacity() const { return block_ != nullptr ? block_[kPairCapacity] : 0; }
+  value_type operator[](size_t index) const;
+  value_type front() const { return (*this)[0]; }
+  value_type back() const { return (*this)[size() - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+  // Room for `pairs` pairs holding `textBytes` bytes of keys and values in all; a list that
+  // holds nothing yet gets exactly that.
+  void reserve(size_t pairs, size_t textBytes);
+  void emplace_back(std::string_view key, std::string_view value);
+  void push_back(const value_type& pair) { emplace_back(pair.first, pair.second); }
+  // Removes every pair; the block stays for the next ones.
+  void clear();
+  // The value of pair `index` becomes `value`.
+  void SetValue(size_t index, std::string_view value);
+
+  bool operator==(const FieldList& other) const;
+
+ private:
+  // block_[kCount..kTextCapacity] are the header; then two ends per pair of capacity (the key's
+  // end, then the value's, as offsets into the text; a pair starts where the one before ends);
+  // then the text.
+  enum Header : size_t { kCount, kPairCapacity, kTextSize, kTextCapacity, kHeaderWords };
+
+  const char* Text() const { return reinterpret_cast<const char*>(block_ + kHeaderWords + 2 * block_[kPairCapacity]); }
+  char* Text() { return reinterpret_cast<char*>(block_ + kHeaderWords + 2 * block_[kPairCapacity]); }
+  // Copies the pairs into a new block of room for `pairs` pairs and `textBytes` bytes and returns
+  // the old block (or null), which the caller frees.
+  [[nodiscard]] uint32_t* Reallocate(size_t pairs, size_t textBytes);
+
+  uint32_t* block_ = nullptr;
+};

@@ -1,0 +1,93 @@
+#include "store/field_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pair = FieldList::value_type;
+
+std::vector<Pair> PairsOf(const FieldList& list) { return {list.begin(), list.end()}; }
+
+TEST(FieldList, KeepsPairsInOrderWithDuplicatesAndEmptyTexts) {
+  FieldList list;
+  list.emplace_back("code", "x");
+  list.emplace_back("", "");
+  list.emplace_back("code", "");
+  list.emplace_back("", "y");
+  EXPECT_EQ(PairsOf(list), (std::vector<Pair>{{"code", "x"}, {"", ""}, {"code", ""}, {"", "y"}}));
+  EXPECT_EQ(list.size(), 4u);
+  EXPECT_EQ(list.front(), (Pair{"code", "x"}));
+  EXPECT_EQ(list.back(), (Pair{"", "y"}));
+}
+
+TEST(FieldList, GrowsPastItsFirstBlockWithoutLosingAnything) {
+  FieldList list;
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (int i = 0; i < 1000; ++i) {
+    expected.emplace_back("key" + std::to_string(i), std::string(static_cast<size_t>(i % 40), 'v'));
+    list.emplace_back(expected.back().first, expected.back().second);
+  }
+  ASSERT_EQ(list.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(list[i].first, expected[i].first);
+    EXPECT_EQ(list[i].second, expected[i].second);
+  }
+}
+
+TEST(FieldList, AppendsItsOwnTextsEvenWhenThatMovesTheBlock) {
+  FieldList list;
+  list.reserve(1, 6);
+  list.emplace_back("key", "val");
+  ASSERT_EQ(list.capacity(), 1u);
+  // The views point into the block that the append replaces.
+  list.emplace_back(list[0].second, list[0].first);
+  EXPECT_EQ(PairsOf(list), (std::vector<Pair>{{"key", "val"}, {"val", "key"}}));
+}
+
+TEST(FieldList, CopiesAreIndependentAndEqual) {
+  FieldList original{{"code", "x"}, {"drop", "3"}};
+  FieldList copy = original;
+  EXPECT_EQ(copy, original);
+  copy.emplace_back("hp", "1");
+  EXPECT_NE(copy, original);
+  EXPECT_EQ(PairsOf(original), (std::vector<Pair>{{"code", "x"}, {"drop", "3"}}));
+  original = copy;
+  EXPECT_EQ(original, copy);
+  FieldList moved = std::move(copy);
+  EXPECT_EQ(moved, original);
+}
+
+TEST(FieldList, EqualityComparesPairsNotTheirJoinedText) {
+  // The same bytes split differently are different fields.
+  EXPECT_NE((FieldList{{"ab", "c"}}), (FieldList{{"a", "bc"}}));
+  EXPECT_NE((FieldList{{"a", "b"}}), (FieldList{{"a", "b"}, {"", ""}}));
+  EXPECT_EQ(FieldList{}, (FieldList{{"a", "b"}} = FieldList{}));
+  FieldList cleared{{"a", "b"}};
+  cleared.clear();
+  EXPECT_EQ(cleared, FieldList{});
+}
+
+TEST(FieldList, ClearKeepsTheBlockForTheNextPairs) {
+  FieldList list{{"code", "x"}, {"drop", "3"}};
+  const size_t capacity = list.capacity();
+  list.clear();
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.capacity(), capacity);
+  list.emplace_back("hp", "9");
+  EXPECT_EQ(PairsOf(list), (std::vector<Pair>{{"hp", "9"}}));
+}
+
+TEST(FieldList, SetValueRewritesOnePairAndKeepsTheOthers) {
+  FieldList list{{"code", "x"}, {"name", "role_a"}, {"drop", "3"}};
+  list.SetValue(1, "a much longer value than before");
+  EXPECT_EQ(PairsOf(list),
+            (std::vector<Pair>{{"code", "x"}, {"name", "a much longer value than before"}, {"drop", "3"}}));
+  list.SetValue(0, "");
+  EXPECT_EQ(list.front(), (Pair{"code", ""}));
+}
+
+}  // namespace
