@@ -20,6 +20,7 @@
 #include "app/tavrel_dlg.h"
 #include "bench_dialog.h"
 #include "bench_support.h"
+#include "loading/item_files.h"
 #include "loading/readers.h"
 #include "platform/heap.h"
 #include "store/store.h"
@@ -92,8 +93,12 @@ void ReportReaders() {
       {"army.txt", [] { return ReadArmyFile(), true; }},
       {"the five above, then Players.txt", [] { return ReadCharacterFile(); }},
       {"DROPITEM.TXT", [] { return ReadDropTableFile(); }},
-      {"item.txt + item2.txt, lucky bags", [] { return ReadLuckyBags().has_value(); }},
-      {"item.txt + item2.txt, all items", [] { return ReadItems(); }},
+      {"item.txt + item2.txt, both passes",
+       [] {
+         ItemFilesRead read = ReadItemFileRecords();
+         FileLuckyBags(read);
+         return FileItems(read);
+       }},
   };
   ClearAllContainers();
   for (const Step& step : kSteps) {

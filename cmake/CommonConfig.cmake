@@ -22,6 +22,11 @@ elseif(TAVREL_SANITIZE)
   target_compile_definitions(tavrel_common INTERFACE TAVREL_SANITIZE=1)
 endif()
 
+if(TAVREL_SANITIZE_THREAD)
+  target_compile_options(tavrel_common INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(tavrel_common INTERFACE -fsanitize=thread)
+endif()
+
 # Every library of a fuzz build is instrumented for the fuzzer; only the fuzz targets link its main.
 if(TAVREL_FUZZ)
   target_compile_options(tavrel_common INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer

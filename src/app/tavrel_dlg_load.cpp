@@ -1,12 +1,12 @@
 // The "分析文件" command: empties the window's lists and the store, reads every game file and
 // fills the character list (1005) and the drop table id list (1000).
-#include <optional>
 #include <string>
 
 #include "app/control_filling.h"
 #include "app/messages.h"
 #include "app/tavrel_dlg.h"
 #include "loading/data_file.h"
+#include "loading/item_files.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -64,6 +64,8 @@ void CTavrelDlg::LoadAll() {
   AmbiguousNameReport ambiguousNames;
   CWaitCursor wait;  // the busy cursor until the last file is read
   ClearStore();
+  // The item files are read on a second thread meanwhile; they are filed after the drop tables.
+  ItemFilesAhead items;
   bool charactersFound = false;
   {
     BusyScope busy(g_loadingAll);
@@ -75,9 +77,7 @@ void CTavrelDlg::LoadAll() {
   }
   ShowNames(m_characterList, CharacterNames());
   LoadDropTables();
-  // The lucky-bag pass counts the items, so that the second pass sizes the store once.
-  const std::optional<size_t> items = ReadLuckyBags();
-  ReadItems(items.value_or(0));
+  items.FileIntoStore();
 }
 
 void CTavrelDlg::LoadDropTables() {

@@ -7,19 +7,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// Each thread notes its own: a file opened on a second thread is noted where the load files it.
 std::vector<AmbiguousDataFile>& Notices() {
-  static std::vector<AmbiguousDataFile> notices;
+  static thread_local std::vector<AmbiguousDataFile> notices;
   return notices;
-}
-
-void AddNotice(AmbiguousDataFile notice) {
-  std::vector<AmbiguousDataFile>& notices = Notices();
-  if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(std::move(notice));
 }
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -49,7 +46,7 @@ fs::path Resolve(const fs::path& path) {
   const std::string name = path.filename().string();
   const std::vector<std::string> names = NamesIgnoringCase(path.parent_path(), name);
   if (names.empty()) return path;
-  if (names.size() > 1) AddNotice({path.generic_string(), names});
+  if (names.size() > 1) AddDataFileNotice({path.generic_string(), names});
   return path.parent_path() / names.front();
 }
 
@@ -84,3 +81,10 @@ std::FILE* OpenDataFile(const char* path) { return OpenRegularFile(Resolve(fs::p
 const std::vector<AmbiguousDataFile>& DataFileNotices() { return Notices(); }
 
 void ClearDataFileNotices() { Notices().clear(); }
+
+std::vector<AmbiguousDataFile> TakeDataFileNotices() { return std::exchange(Notices(), {}); }
+
+void AddDataFileNotice(AmbiguousDataFile notice) {
+  std::vector<AmbiguousDataFile>& notices = Notices();
+  if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(std::move(notice));
+}

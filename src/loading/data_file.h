@@ -22,6 +22,11 @@ struct AmbiguousDataFile {
   bool operator==(const AmbiguousDataFile&) const = default;
 };
 
-// Every name that stood for several files since ClearDataFileNotices, each once, in order.
+// Every name that stood for several files since ClearDataFileNotices, each once, in order. Each
+// thread has a list of its own.
 const std::vector<AmbiguousDataFile>& DataFileNotices();
 void ClearDataFileNotices();
+// The list, which is left empty.
+std::vector<AmbiguousDataFile> TakeDataFileNotices();
+// Adds a notice unless the list holds it already.
+void AddDataFileNotice(AmbiguousDataFile notice);

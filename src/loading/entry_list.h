@@ -33,12 +33,21 @@ class EntryList {
     return entry;
   }
 
+  size_t size() const { return used_; }
+
   // `fields` (empty) becomes a copy of the entries, in one block of exactly their size.
   void CopyTo(FieldList& fields) const {
+    CopyTo(fields, [](size_t, const std::string& value) -> std::string_view { return value; });
+  }
+
+  // The same with each value as `value(index, value)` gives it (a view valid until the next call).
+  // The room is the entries' own size, which fits values that do not grow.
+  template <typename ValueOf>
+  void CopyTo(FieldList& fields, ValueOf&& value) const {
     size_t bytes = 0;
     for (size_t i = 0; i < used_; ++i) bytes += entries_[i].first.size() + entries_[i].second.size();
     fields.reserve(used_, bytes);
-    for (size_t i = 0; i < used_; ++i) fields.emplace_back(entries_[i].first, entries_[i].second);
+    for (size_t i = 0; i < used_; ++i) fields.emplace_back(entries_[i].first, value(i, entries_[i].second));
   }
 
  private:

@@ -1,12 +1,16 @@
-// data/item.txt and data/item2.txt: [item] blocks, read in two passes. Pass 1 keeps the lucky
-// bags (items whose `type` names itemTypeLetto) with the drop table they open into; pass 2 keeps
-// every item, its values in simplified GBK.
+// data/item.txt and data/item2.txt: [item] blocks. The load reads them in two passes: pass 1
+// keeps the lucky bags (items whose `type` names itemTypeLetto) with the drop table they open
+// into, values as read; pass 2 keeps every item, values in simplified GBK. One reading of each
+// file serves both passes.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "loading/block_reader.h"
 #include "loading/entry_list.h"
+#include "loading/item_files.h"
 #include "loading/item_name_index.h"
 #include "loading/load_observer.h"
 #include "loading/readers.h"
@@ -17,98 +21,168 @@
 
 namespace {
 
-enum class ItemPass { LuckyBags, AllItems };
-
 constexpr std::string_view kLuckyBagType = "itemTypeLetto";
+constexpr std::string_view kConvertedNameKey = "code_gb2312";
 
-// The item being read: its entries, name, header line (0: none open), drop id, and whether it has
-// shown itself to be a lucky bag so far.
-struct OpenItem {
-  EntryList entries;
-  std::string name;
-  int32_t line = 0;
-  int32_t dropId = 0;
-  bool luckyBag = false;
-};
-
-// The record to store, built once from the open item and sized to it.
-void BuildItem(const OpenItem& open, ItemStruct& item) {
-  item.name = std::string(open.name);
-  item.line = open.line;
-  item.dropId = open.dropId;
-  open.entries.CopyTo(item.fields);
-}
-
-// One [item] block of either pass.
+// One [item] block: its entries with their values as read, name (simplified GBK), header line,
+// drop id, and whether it has shown itself to be a lucky bag so far.
 class ItemBlock {
  public:
-  explicit ItemBlock(ItemPass pass) : pass_(pass) {}
-  void Begin(int32_t line) { open_.line = line; }
+  explicit ItemBlock(ItemFileRecords& records) : records_(records) {}
+  void Begin(int32_t line) { line_ = line; }
   void Entry(std::string_view key, std::string_view value);
   void End();
 
  private:
-  ItemPass pass_;
-  OpenItem open_;
+  // The record of the block, its values as read (`asRead`) or converted.
+  void Build(ItemStruct& item, bool asRead);
+
+  ItemFileRecords& records_;
+  EntryList entries_;
+  std::vector<size_t> convertedNames_;  // the entries added with the converted name
+  std::string name_;
+  std::string converted_;
+  int32_t line_ = 0;
+  int32_t dropId_ = 0;
+  bool luckyBag_ = false;
 };
 
 void ItemBlock::Entry(std::string_view key, std::string_view value) {
-  if (key == "type" && value.find(kLuckyBagType) != std::string_view::npos) open_.luckyBag = true;
-  if (key == "use_magic_id" && open_.luckyBag) {
+  if (key == "type" && value.find(kLuckyBagType) != std::string_view::npos) luckyBag_ = true;
+  if (key == "use_magic_id" && luckyBag_) {
     const int32_t dropId = ReadDecimal(value);
-    if (dropId > 0) open_.dropId = dropId;
+    if (dropId > 0) dropId_ = dropId;
   }
-  EntryList::Entry& entry = open_.entries.Add(key);
-  if (pass_ == ItemPass::AllItems) {
-    tavrel::ToSimplifiedGbk(value, entry.second);
-  } else {
-    entry.second.assign(value);
-  }
+  entries_.Add(key, value);
   if (key == "code") {
-    tavrel::ToSimplifiedGbk(value, open_.name);
-    open_.entries.Add("code_gb2312", open_.name);
+    tavrel::ToSimplifiedGbk(value, name_);
+    convertedNames_.push_back(entries_.size());
+    entries_.Add(kConvertedNameKey, name_);
   }
+}
+
+void ItemBlock::Build(ItemStruct& item, bool asRead) {
+  item.name = std::string(name_);
+  item.line = line_;
+  item.dropId = dropId_;
+  if (asRead) {
+    entries_.CopyTo(item.fields);
+    return;
+  }
+  // Every value read is converted; the added name pairs already hold converted text (a
+  // `code_gb2312` line of the file itself is converted like any other).
+  size_t nextAdded = 0;
+  entries_.CopyTo(item.fields, [&](size_t index, const std::string& value) -> std::string_view {
+    if (nextAdded < convertedNames_.size() && convertedNames_[nextAdded] == index) {
+      ++nextAdded;
+      return value;
+    }
+    tavrel::ToSimplifiedGbk(value, converted_);
+    return converted_;
+  });
 }
 
 void ItemBlock::End() {
-  if (pass_ == ItemPass::LuckyBags) {
-    if (open_.luckyBag) {
-      g_luckyBagsByDrop[open_.dropId].insert(open_.name);
-      BuildItem(open_, g_luckyBags.emplace_back());
-    }
-  } else {
-    BuildItem(open_, g_items.emplace_back());  // filed by name at the end of the pass
+  if (luckyBag_) {
+    records_.bagDrops.emplace_back(dropId_, name_);
+    Build(records_.luckyBags.emplace_back(), true);
   }
-  open_.entries.Clear();
-  open_.name.clear();
-  open_.dropId = 0;
-  open_.luckyBag = false;
+  Build(records_.items.emplace_back(), false);
+  entries_.Clear();
+  convertedNames_.clear();
+  name_.clear();
+  dropId_ = 0;
+  luckyBag_ = false;
 }
 
-// data/item2.txt is read only after data/item.txt could be read. Returns the items (blocks) of
-// both files.
-std::optional<size_t> ReadItemFiles(ItemPass pass) {
-  ItemBlock block(pass);
-  const std::optional<size_t> first = ReadBlocks("data/item.txt", "[item]", block);
-  if (!first) return std::nullopt;
-  if (LoadObserver* observer = CurrentLoadObserver()) {
-    const bool bags = pass == ItemPass::LuckyBags;
-    observer->ItemFileRead("data/item.txt", bags, bags ? g_luckyBags.size() : g_items.size());
+void ReadItemFile(const char* path, ItemFileRecords& records) {
+  ItemBlock block(records);
+  const std::optional<size_t> blocks = ReadBlocks(path, "[item]", block);
+  records.opened = blocks.has_value();
+  records.blocks = blocks.value_or(0);
+}
+
+void TellItemFileRead(bool luckyBagPass, size_t end) {
+  if (LoadObserver* observer = CurrentLoadObserver()) observer->ItemFileRead("data/item.txt", luckyBagPass, end);
+}
+
+template <typename T>
+void AppendMoved(std::vector<T>& to, std::vector<T>& from) {
+  if (to.empty()) {
+    to.swap(from);  // the records stay where the reader built them
+  } else {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
   }
-  return *first + ReadBlocks("data/item2.txt", "[item]", block).value_or(0);
+  from.clear();
+}
+
+void FileBags(ItemFileRecords& records) {
+  for (const auto& [dropId, name] : records.bagDrops) g_luckyBagsByDrop[dropId].insert(name);
+  AppendMoved(g_luckyBags, records.luckyBags);
 }
 
 }  // namespace
 
-std::optional<size_t> ReadLuckyBags() { return ReadItemFiles(ItemPass::LuckyBags); }
+ItemFilesRead ReadItemFileRecords() {
+  // The notices of these two files are kept apart from those noted before on this thread.
+  std::vector<AmbiguousDataFile> before = TakeDataFileNotices();
+  ItemFilesRead read;
+  ReadItemFile("data/item.txt", read.first);
+  if (read.first.opened) ReadItemFile("data/item2.txt", read.second);
+  read.notices = TakeDataFileNotices();
+  for (AmbiguousDataFile& notice : before) AddDataFileNotice(std::move(notice));
+  return read;
+}
 
-// Pass 2 files the items it read under their names, the first item of a name staying. Sizing
-// g_items once by pass 1's count saves growing it step by step (each step a fresh, larger block
-// of memory to fault in, the old one thrown away); it is only a hint, the vector still grows.
-bool ReadItems(size_t expectedItems) {
+std::optional<size_t> FileLuckyBags(ItemFilesRead& read) {
+  for (AmbiguousDataFile& notice : read.notices) AddDataFileNotice(std::move(notice));
+  read.notices.clear();
+  if (!read.first.opened) return std::nullopt;
+  FileBags(read.first);
+  TellItemFileRead(true, g_luckyBags.size());
+  FileBags(read.second);
+  return read.first.blocks + read.second.blocks;
+}
+
+bool FileItems(ItemFilesRead& read) {
+  if (!read.first.opened) return false;
   const size_t first = g_items.size();
-  g_items.reserve(first + expectedItems);
-  if (!ReadItemFiles(ItemPass::AllItems)) return false;
-  IndexItemsByName(first);
+  g_items.reserve(first + read.first.items.size() + read.second.items.size());
+  AppendMoved(g_items, read.first.items);
+  TellItemFileRead(false, g_items.size());
+  AppendMoved(g_items, read.second.items);
+  IndexItemsByName(first);  // the first item of a name stays
   return true;
+}
+
+std::optional<size_t> ReadLuckyBags() {
+  ItemFilesRead read = ReadItemFileRecords();
+  return FileLuckyBags(read);
+}
+
+bool ReadItems() {
+  ItemFilesRead read = ReadItemFileRecords();
+  for (AmbiguousDataFile& notice : read.notices) AddDataFileNotice(std::move(notice));
+  return FileItems(read);
+}
+
+ItemFilesAhead::ItemFilesAhead()
+    : thread_([this] {
+        try {
+          read_ = ReadItemFileRecords();
+        } catch (...) {
+          failure_ = std::current_exception();
+        }
+      }) {}
+
+ItemFilesAhead::~ItemFilesAhead() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::optional<size_t> ItemFilesAhead::FileIntoStore() {
+  if (thread_.joinable()) thread_.join();
+  if (failure_) std::rethrow_exception(failure_);
+  const std::optional<size_t> items = FileLuckyBags(read_);
+  FileItems(read_);
+  return items;
 }

@@ -33,7 +33,8 @@ void ReadArmyFile();
 
 // Pass 1 over data/item.txt then data/item2.txt: the lucky bags into g_luckyBags and
 // g_luckyBagsByDrop; returns how many items the two files hold. Pass 2 over the same files: every
-// item into g_items and g_itemsByName; `expectedItems` (pass 1's count) sizes g_items once.
-// Both fail (nothing, false) when data/item.txt cannot be opened; data/item2.txt is then not read.
+// item into g_items and g_itemsByName. Both fail (nothing, false) when data/item.txt cannot be
+// opened; data/item2.txt is then not read. The load runs both from one reading of the files
+// (loading/item_files.h).
 std::optional<size_t> ReadLuckyBags();
-bool ReadItems(size_t expectedItems = 0);
+bool ReadItems();

@@ -11,7 +11,7 @@ using NamesByDrop = std::map<int32_t, std::set<std::string>>;
 
 bool ReadBothPasses() {
   const std::optional<size_t> bags = ReadLuckyBags();
-  const bool items = ReadItems(bags.value_or(0));
+  const bool items = ReadItems();
   EXPECT_EQ(bags.has_value(), items);
   return items;
 }

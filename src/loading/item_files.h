@@ -1,0 +1,63 @@
+#pragma once
+// data/item.txt and data/item2.txt, read once for both of the load's passes over them: the lucky
+// bags (values as read) and every item (values in simplified GBK). Reading them touches nothing
+// shared, so it can run on a second thread while the calling thread reads the other files; the
+// calling thread then files the records into the store, in the order and with the effects of
+// reading the two passes one after the other.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "loading/data_file.h"
+#include "store/records.h"
+
+// What one item file held.
+struct ItemFileRecords {
+  bool opened = false;
+  size_t blocks = 0;
+  std::vector<ItemStruct> luckyBags;                      // values as read (Big5)
+  std::vector<std::pair<int32_t, std::string>> bagDrops;  // each bag's drop id and name
+  std::vector<ItemStruct> items;                          // values in simplified GBK
+};
+
+// Both files, item2.txt only when item.txt could be opened, and the names that stood for several
+// files while opening them.
+struct ItemFilesRead {
+  ItemFileRecords first;
+  ItemFileRecords second;
+  std::vector<AmbiguousDataFile> notices;
+};
+
+// Reads both files in this thread. Touches no store container and tells no observer.
+ItemFilesRead ReadItemFileRecords();
+
+// Pass 1 into g_luckyBags and g_luckyBagsByDrop: returns the items of both files, or nothing
+// when data/item.txt was not opened.
+std::optional<size_t> FileLuckyBags(ItemFilesRead& read);
+// Pass 2 into g_items and g_itemsByName: false when data/item.txt was not opened.
+bool FileItems(ItemFilesRead& read);
+
+// Reads the item files on a thread of its own from construction on.
+class ItemFilesAhead {
+ public:
+  ItemFilesAhead();
+  ~ItemFilesAhead();  // waits for the thread (whose records are then dropped unless taken)
+  ItemFilesAhead(const ItemFilesAhead&) = delete;
+  ItemFilesAhead& operator=(const ItemFilesAhead&) = delete;
+
+  // Waits for the thread and files its records as pass 1 and then pass 2 would, with the data-file
+  // notices of the two files added where those passes would add them. Rethrows what the thread
+  // threw. Returns what pass 1 returns: the items of both files, or nothing when data/item.txt
+  // was not opened. Call it once.
+  std::optional<size_t> FileIntoStore();
+
+ private:
+  ItemFilesRead read_;
+  std::exception_ptr failure_;
+  std::thread thread_;
+};

@@ -1,0 +1,169 @@
+// The load reads the item files once, on a second thread, for both passes: what it files must be
+// exactly what the two passes give when each reads the files itself.
+#include "loading/item_files.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "loading/data_file.h"
+#include "loading/readers.h"
+#include "reader_test.h"
+
+namespace {
+
+using ItemFilesTest = ReaderTest;
+
+// What the item passes leave behind.
+struct ItemStore {
+  std::optional<size_t> bagPassCount;
+  bool itemPassRead = false;
+  std::vector<ItemStruct> luckyBags;
+  std::map<int32_t, std::set<std::string>> luckyBagsByDrop;
+  std::vector<ItemStruct> items;
+  std::map<std::string, size_t> itemsByName;
+  std::vector<AmbiguousDataFile> notices;
+  bool operator==(const ItemStore&) const = default;
+};
+
+ItemStore Taken(std::optional<size_t> count, bool itemsRead) {
+  ItemStore store{count, itemsRead, g_luckyBags, g_luckyBagsByDrop, g_items, g_itemsByName, DataFileNotices()};
+  ClearAllContainers();
+  ClearDataFileNotices();
+  return store;
+}
+
+// A name noted before the item files (as opening another file of the load would) stays first.
+const AmbiguousDataFile kEarlierNotice{"data/DROPITEM.TXT", {"DROPITEM.TXT", "DropItem.txt"}};
+
+ItemStore TwoPasses() {
+  ClearDataFileNotices();
+  AddDataFileNotice(kEarlierNotice);
+  const std::optional<size_t> count = ReadLuckyBags();
+  const bool read = ReadItems();
+  return Taken(count, read);
+}
+
+ItemStore OneReadingAhead() {
+  ClearDataFileNotices();
+  AddDataFileNotice(kEarlierNotice);
+  ItemFilesAhead ahead;
+  const std::optional<size_t> count = ahead.FileIntoStore();
+  return Taken(count, count.has_value());
+}
+
+const char* const kItems =
+    "[item]\n"
+    "code = 黃金福袋\n"
+    "type = itemTypeItem | itemTypeLetto\n"
+    "use_magic_id = 57\n"
+    "code_gb2312 = 馬\n"  // a pair of that name in the file is converted like any other value
+    "[item]\n"
+    "code = 長劍\n"
+    "help = 鋒利\n"
+    "[item]\n"
+    "code = 長劍\n"
+    "code = 短劍\n";
+const char* const kMoreItems =
+    "[item]\n"
+    "code = 銀福袋\n"
+    "use_magic_id = 3\n"
+    "type = itemTypeLetto\n"
+    "use_magic_id = 4\n"
+    "[item]\n";
+
+TEST_F(ItemFilesTest, OneReadingFilesWhatTwoPassesFile) {
+  struct Case {
+    const char* what;
+    const char* item;  // null: no such file
+    const char* item2;
+    const char* secondSpelling;  // another name of item.txt, differing in capitals
+  };
+  const Case cases[] = {
+      {"both files", kItems, kMoreItems, nullptr},
+      {"no item2.txt", kItems, nullptr, nullptr},
+      {"no item.txt: item2.txt is not read", nullptr, kMoreItems, nullptr},
+      {"empty files", "", "", nullptr},
+      {"item.txt under two spellings", kMoreItems, kItems, "Item.txt"},
+  };
+  for (const Case& c : cases) {
+    tavrel::test::DataFolder folder;
+    if (c.item != nullptr) folder.Write(c.secondSpelling != nullptr ? "ITEM.TXT" : "item.txt", c.item);
+    if (c.secondSpelling != nullptr) folder.Write(c.secondSpelling, kItems);
+    if (c.item2 != nullptr) folder.Write("item2.txt", c.item2);
+    const ItemStore expected = TwoPasses();
+    EXPECT_EQ(OneReadingAhead(), expected) << c.what;
+    std::vector<AmbiguousDataFile> notices{kEarlierNotice};
+    if (c.secondSpelling != nullptr) notices.push_back({"data/item.txt", {"ITEM.TXT", c.secondSpelling}});
+    EXPECT_EQ(expected.notices, notices) << c.what;
+  }
+}
+
+TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
+  folder_.Write("item.txt", kItems);
+  ItemFilesAhead ahead;
+  ASSERT_EQ(ahead.FileIntoStore(), std::optional<size_t>(3));
+  ASSERT_EQ(g_luckyBags.size(), 1u);
+  EXPECT_EQ(g_luckyBags[0].fields, (Fields{{"code", Big5("黃金福袋")},
+                                           {"code_gb2312", Gbk("黄金福袋")},
+                                           {"type", "itemTypeItem | itemTypeLetto"},
+                                           {"use_magic_id", "57"},
+                                           {"code_gb2312", Big5("馬")}}));
+  ASSERT_EQ(g_items.size(), 3u);
+  EXPECT_EQ(g_items[0].fields, (Fields{{"code", Gbk("黄金福袋")},
+                                       {"code_gb2312", Gbk("黄金福袋")},
+                                       {"type", "itemTypeItem | itemTypeLetto"},
+                                       {"use_magic_id", "57"},
+                                       {"code_gb2312", Gbk("马")}}));
+  EXPECT_EQ(
+      g_items[2].fields,
+      (Fields{
+          {"code", Gbk("长剑")}, {"code_gb2312", Gbk("长剑")}, {"code", Gbk("短剑")}, {"code_gb2312", Gbk("短剑")}}));
+  EXPECT_EQ(g_itemsByName.at(Gbk("长剑")), 1u);
+}
+
+// The load's way: the other files are read on this thread while the item files are read on the
+// second, each thread noting its own ambiguous names.
+TEST_F(ItemFilesTest, ReadsAlongsideTheOtherReaders) {
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(TAVREL_SAMPLE_DIR) / "data")) {
+    fs::copy_file(entry.path(), folder_.DataPath(entry.path().filename().string()));
+  }
+  fs::rename(folder_.DataPath("Players.txt"), folder_.DataPath("PLAYERS.TXT"));
+  fs::copy_file(folder_.DataPath("PLAYERS.TXT"), folder_.DataPath("players.txt"));
+  fs::rename(folder_.DataPath("item.txt"), folder_.DataPath("ITEM.txt"));
+  fs::copy_file(folder_.DataPath("ITEM.txt"), folder_.DataPath("Item.txt"));
+  std::ostream* const reports = SetDuplicateReportStream(nullptr);
+
+  ClearDataFileNotices();
+  ASSERT_TRUE(ReadCharacterFile());
+  ReadDropTableFile();
+  const std::optional<size_t> count = ReadLuckyBags();
+  ReadItems();
+  const ItemStore sequential = Taken(count, true);
+
+  ItemFilesAhead ahead;
+  ASSERT_TRUE(ReadCharacterFile());
+  ReadDropTableFile();
+  const ItemStore alongside = Taken(ahead.FileIntoStore(), true);
+  SetDuplicateReportStream(reports);
+
+  EXPECT_EQ(alongside, sequential);
+  EXPECT_GT(sequential.items.size(), 100u);
+  EXPECT_EQ(sequential.notices, (std::vector<AmbiguousDataFile>{{"data/Players.txt", {"PLAYERS.TXT", "players.txt"}},
+                                                                {"data/item.txt", {"ITEM.txt", "Item.txt"}}}));
+}
+
+TEST_F(ItemFilesTest, DroppedUnfiledWhenTheLoadStopsEarly) {
+  folder_.Write("item.txt", kItems);
+  { ItemFilesAhead ahead; }  // the load found no characters: the thread is waited for, nothing filed
+  EXPECT_TRUE(g_items.empty());
+  EXPECT_TRUE(g_luckyBags.empty());
+  EXPECT_TRUE(DataFileNotices().empty());
+}
+
+}  // namespace
