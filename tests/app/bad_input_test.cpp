@@ -118,6 +118,24 @@ std::string Damaged(Damage damage, const std::string& big5) {
   }
 }
 
+// Everything under `root` that a write, rename, removal or change of rights would change: each
+// entry's path, type, rights, size and time of last change, in path order. Links are not followed.
+std::vector<std::string> FolderState(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> state;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    struct stat info {};
+    if (::lstat(entry.path().c_str(), &info) != 0) continue;
+    std::ostringstream line;
+    line << fs::relative(entry.path(), root).generic_string() << ' ' << std::oct << info.st_mode << std::dec << ' '
+         << info.st_size << ' ' << info.st_mtim.tv_sec << '.' << info.st_mtim.tv_nsec << ' ' << info.st_ctim.tv_sec
+         << '.' << info.st_ctim.tv_nsec;
+    state.push_back(line.str());
+  }
+  std::sort(state.begin(), state.end());
+  return state;
+}
+
 class BadInputTest : public ReaderTest, public ::testing::WithParamInterface<std::tuple<size_t, Damage>> {
  protected:
   void SetUp() override {
@@ -169,9 +187,12 @@ TEST_P(BadInputTest, LoadKeepsEverythingTheOtherFilesGive) {
   WriteDataSet(damagedIndex, damage);
   const std::string damagedName = DataFiles()[damagedIndex].name;
 
+  const std::vector<std::string> before = FolderState(folder_.Root());
   CTavrelDlg dialog;
   dialog.CreateHeadless();
   dialog.LoadAll();
+  // Reading writes, renames, removes nothing in the game folder and changes no rights.
+  EXPECT_EQ(FolderState(folder_.Root()), before);
 
   const bool unopenable = MakesFileUnopenable(damage);
   std::vector<std::string> expectedMessages;
