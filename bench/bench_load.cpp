@@ -37,6 +37,7 @@ using bench::Timing;
 struct FirstLoad {
   Timing timing;
   uint64_t peak = 0;
+  uint64_t faults = 0;  // minor page faults during the load
   bool ok = false;
 };
 
@@ -51,8 +52,11 @@ int FirstLoadChild(const char* dir, const char* result) {
   }
   auto* dialog = new CTavrelDlg;
   dialog->CreateHeadless();
+  const uint64_t faultsBefore = bench::MinorPageFaults();
   const Timing timing = bench::TimeInProcess([&] { dialog->LoadAll(); });
-  std::ofstream(result) << timing.wall << ' ' << timing.cpu << ' ' << bench::PeakResidentBytes() << '\n';
+  const uint64_t faults = bench::MinorPageFaults() - faultsBefore;
+  std::ofstream(result) << timing.wall << ' ' << timing.cpu << ' ' << bench::PeakResidentBytes() << ' ' << faults
+                        << '\n';
   std::fflush(nullptr);
   _exit(0);
 }
@@ -62,7 +66,7 @@ FirstLoad RunFirstLoad(const bench::DataSet& set) {
   FirstLoad load;
   const int status = bench::RunProgram("/proc/self/exe", {"--first-load", set.root.string(), result}, true);
   std::ifstream in(result);
-  load.ok = status == 0 && static_cast<bool>(in >> load.timing.wall >> load.timing.cpu >> load.peak);
+  load.ok = status == 0 && static_cast<bool>(in >> load.timing.wall >> load.timing.cpu >> load.peak >> load.faults);
   std::filesystem::remove(result);
   return load;
 }
@@ -114,7 +118,7 @@ int Run(const bench::Options& options) {
     std::fprintf(stderr, "note: the data files hold only %.1f MB; use a larger --scale for a 20 MB set\n",
                  bench::Megabytes(set.fileBytes));
   }
-  std::vector<double> loadWall, loadCpu, iconvWall, iconvCpu, ratioWall, ratioCpu, memory;
+  std::vector<double> loadWall, loadCpu, iconvWall, iconvCpu, ratioWall, ratioCpu, memory, faults;
   bool ok = true;
   for (int run = 0; run < options.runs; ++run) {
     const FirstLoad load = RunFirstLoad(set);
@@ -128,6 +132,7 @@ int Run(const bench::Options& options) {
     ratioWall.push_back(load.timing.wall / iconv.wall);
     ratioCpu.push_back(load.timing.cpu / iconv.cpu);
     memory.push_back(static_cast<double>(load.peak) / static_cast<double>(set.fileBytes));
+    faults.push_back(static_cast<double>(load.faults));
   }
 
   std::printf("data set                       %s\n", set.root.c_str());
@@ -143,6 +148,7 @@ int Run(const bench::Options& options) {
   PrintSpread("first load / iconv, wall", bench::SpreadOf(ratioWall), "", "(target <= 0.6)");
   PrintSpread("first load / iconv, CPU", bench::SpreadOf(ratioCpu), "", "(target <= 0.6)");
   PrintSpread("peak memory / data size", bench::SpreadOf(memory), "", "(target < 8)");
+  PrintSpread("page faults during the load", bench::SpreadOf(faults), "", "(few: the heap has large pages)");
   if (!ok) std::printf("  (a load or iconv run failed: the figures are not comparable)\n");
 
   bench::EnterDataSet(set.root);

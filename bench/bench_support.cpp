@@ -128,6 +128,12 @@ double CpuSeconds(int who) {
 double ProcessCpuSeconds() { return CpuSeconds(RUSAGE_SELF); }
 double ChildrenCpuSeconds() { return CpuSeconds(RUSAGE_CHILDREN); }
 
+uint64_t MinorPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<uint64_t>(usage.ru_minflt);
+}
+
 uint64_t PeakResidentBytes() { return ReadStatusKilobytes("VmHWM:"); }
 uint64_t ResidentBytes() { return ReadStatusKilobytes("VmRSS:"); }
 

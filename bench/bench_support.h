@@ -44,6 +44,10 @@ double MedianMilliseconds(int runs, const std::function<void()>& work);
 double ProcessCpuSeconds();
 double ChildrenCpuSeconds();
 
+// Page faults this process has taken so far that needed no disk (each maps a fresh page: 4 KB,
+// or 2 MB where the heap got large pages).
+uint64_t MinorPageFaults();
+
 // Peak resident memory of this process so far (VmHWM) and the current one (VmRSS), in bytes.
 uint64_t PeakResidentBytes();
 uint64_t ResidentBytes();

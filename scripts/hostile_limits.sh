@@ -2,17 +2,24 @@
 # Loads data folders that a hostile or broken server copy might hold, each the sample set with one
 # file replaced, and prints the load's time and peak memory (tavrel-cli, which runs the window's
 # load): a several-hundred-MB item file, a 100 MB line, a drop table of a million entries, ten
-# million tiny character blocks. The folders are made under /tmp and removed afterwards.
-# usage: scripts/hostile_limits.sh [build folder, default build]
+# million tiny character blocks, ten million tiny item blocks. The folders are made under /tmp and
+# removed afterwards, unless a folder to keep them in is given (to open them in the window).
+# usage: scripts/hostile_limits.sh [BUILD-FOLDER (default build) [KEEP-FOLDER]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=${1:-build}/src/tavrel-cli
 [ -x "$cli" ] || { echo "build tavrel-cli first ($cli)" >&2; exit 2; }
-work=$(mktemp -d /tmp/tavrel-limits.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+if [ -n "${2:-}" ]; then
+  mkdir -p "$2"
+  work=$(cd "$2" && pwd)
+else
+  work=$(mktemp -d /tmp/tavrel-limits.XXXXXX)
+  trap 'rm -rf "$work"' EXIT
+fi
 
 make_case() {  # make_case NAME FILE PYTHON-WRITER
   local dir=$work/$1
+  rm -rf "$dir"
   mkdir -p "$dir"
   cp -r sample/data "$dir/"
   python3 -c "$3" "$dir/data/$2"
@@ -42,6 +49,11 @@ make_case tiny_blocks Players.txt '
 import sys
 with open(sys.argv[1], "wb") as out:
     out.write(b"[character]\n" * 10000000)'
+# Ten million item blocks of one header line each (the item files are read on a second thread).
+make_case tiny_items item.txt '
+import sys
+with open(sys.argv[1], "wb") as out:
+    out.write(b"[item]\n" * 10000000)'
 
 printf '%-14s %10s %10s %12s %8s\n' case "input MB" "seconds" "peak MB" "factor"
 for dir in "$work"/*/; do

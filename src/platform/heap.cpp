@@ -5,16 +5,33 @@
 #endif
 
 namespace tavrel {
+namespace {
+
+#ifdef TAVREL_USE_MIMALLOC
+// Large pages where the system offers them; mimalloc falls back to ordinary pages by itself when
+// it cannot get them. It asks for them only for memory it commits at once, so every segment is
+// committed at once, a thread's first one too.
+void SetHeapOptions() {
+  mi_option_set(mi_option_large_os_pages, 1);
+  mi_option_set(mi_option_eager_commit_delay, 0);
+}
+#endif
+
+#if defined(TAVREL_USE_MIMALLOC) && defined(__ELF__)
+// mimalloc reads its options when it starts, before main() and before any constructor of the
+// program: the options are set earlier still, from the program's pre-initialisation functions,
+// which run before any library starts. Otherwise the memory it takes at its start stays in
+// ordinary pages.
+void SetHeapOptionsAtStart(int, char**, char**) { SetHeapOptions(); }
+[[gnu::section(".preinit_array"), gnu::used]] void (*const kSetHeapOptionsAtStart)(int, char**,
+                                                                                   char**) = SetHeapOptionsAtStart;
+#endif
+
+}  // namespace
 
 void PrepareHeap() {
 #ifdef TAVREL_USE_MIMALLOC
-  // Large pages where the system offers them; mimalloc falls back to ordinary pages by itself
-  // when it cannot get them. It asks for them only for memory it commits at once, so every
-  // segment is committed at once, a thread's first one too. The segment that the main thread
-  // took before main() (mimalloc starts with the process) stays in ordinary pages; the load's
-  // second thread and every later segment get large ones.
-  mi_option_set(mi_option_large_os_pages, 1);
-  mi_option_set(mi_option_eager_commit_delay, 0);
+  SetHeapOptions();  // where the pre-initialisation did not run
 #endif
 }
 

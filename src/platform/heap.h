@@ -5,7 +5,8 @@
 // instead of 4 KB. Where the system has no such pages, the heap goes on with ordinary ones.
 namespace tavrel {
 
-// Call first thing in main(), before the program allocates much.
+// Call first thing in main(); it also links in what sets the heap's options as the process
+// starts, before the allocator takes its first memory (ELF systems). Elsewhere this sets them.
 void PrepareHeap();
 
 // Whether this build allocates with its own allocator (false: the C library's).
