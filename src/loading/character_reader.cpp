@@ -1,9 +1,15 @@
-// data/Players.txt: one [character] block per character, into g_players and g_dropOwners.
+// data/Players.txt: one [character] block per character, into g_players and g_dropOwners. The
+// file is read on a thread of its own while the calling thread reads the headers and maps.
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "loading/block_reader.h"
+#include "loading/data_file.h"
 #include "loading/entry_list.h"
+#include "loading/read_ahead.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
 #include "store/records.h"
@@ -36,15 +42,28 @@ KeyKind KindOf(std::string_view key) {
   return KeyKind::Other;
 }
 
+using OfficeNames = std::map<std::string, std::string>;
+
+// What the character file held, and the names that stood for several files while opening it.
+struct CharacterFileRead {
+  bool opened = false;
+  std::vector<PlayerStruct> characters;
+  std::vector<std::pair<int32_t, std::string>> dropOwners;  // a drop id (> 0) and the name so far
+  std::vector<AmbiguousDataFile> notices;
+};
+
 // The character being read: its entries, its name so far and its header's line. Each block is
 // stored when it ends, built once from the entries and sized to the record.
 class CharacterBlock {
  public:
+  CharacterBlock(const OfficeNames& officeNames, CharacterFileRead& read) : officeNames_(officeNames), read_(read) {}
   void Begin(int32_t line) { line_ = line; }
   void Entry(std::string_view key, std::string_view value);
   void End();
 
  private:
+  const OfficeNames& officeNames_;
+  CharacterFileRead& read_;
   EntryList entries_;
   std::string name_;
   int32_t line_ = 0;
@@ -58,7 +77,9 @@ void CharacterBlock::Entry(std::string_view key, std::string_view value) {
       break;
     case KeyKind::Office:
       entry.second.assign(value);
-      entry.second = LookupOfficeName(entry.second);
+      if (const auto symbol = officeNames_.find(entry.second); symbol != officeNames_.end()) {
+        entry.second = symbol->second;
+      }
       break;
     case KeyKind::Code:
       entry.second.assign(value);
@@ -68,7 +89,7 @@ void CharacterBlock::Entry(std::string_view key, std::string_view value) {
     case KeyKind::Drop: {
       entry.second.assign(value);
       const int32_t dropId = ReadDecimal(value);
-      if (dropId > 0) g_dropOwners[dropId].insert(name_);
+      if (dropId > 0) read_.dropOwners.emplace_back(dropId, name_);
       break;
     }
     case KeyKind::Other:
@@ -78,7 +99,7 @@ void CharacterBlock::Entry(std::string_view key, std::string_view value) {
 }
 
 void CharacterBlock::End() {
-  PlayerStruct& character = g_players.emplace_back();
+  PlayerStruct& character = read_.characters.emplace_back();
   character.name = std::string(name_);
   character.line = line_;
   entries_.CopyTo(character.fields);
@@ -86,15 +107,32 @@ void CharacterBlock::End() {
   name_.clear();
 }
 
+// Reads data/Players.txt in this thread, office values looked up in `officeNames`. Touches no
+// store container.
+CharacterFileRead ReadCharacterRecords(const OfficeNames& officeNames) {
+  std::vector<AmbiguousDataFile> before = TakeDataFileNotices();  // kept apart from this file's
+  CharacterFileRead read;
+  CharacterBlock block(officeNames, read);
+  read.opened = ReadBlocks("data/Players.txt", "[character]", block).has_value();
+  read.notices = TakeDataFileNotices();
+  for (AmbiguousDataFile& notice : before) AddDataFileNotice(std::move(notice));
+  return read;
+}
+
 }  // namespace
 
 bool ReadCharacterFile() {
   ReadOfficerHeader();
+  // The office symbols are all the character file needs of the headers: it is read meanwhile.
+  ReadAhead<CharacterFileRead> characters([officeNames = g_officeNames] { return ReadCharacterRecords(officeNames); });
   ReadRoleHeader();
   ReadStageHeader();
   ReadMonsterMapFile();
   ReadArmyFile();
 
-  CharacterBlock block;
-  return ReadBlocks("data/Players.txt", "[character]", block).has_value();
+  CharacterFileRead read = characters.Take();
+  for (AmbiguousDataFile& notice : read.notices) AddDataFileNotice(std::move(notice));
+  for (const auto& [dropId, name] : read.dropOwners) g_dropOwners[dropId].insert(name);
+  AppendRecords(g_players, read.characters);
+  return read.opened;
 }

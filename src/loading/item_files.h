@@ -6,14 +6,13 @@
 // reading the two passes one after the other.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "loading/data_file.h"
+#include "loading/read_ahead.h"
 #include "store/records.h"
 
 // What one item file held.
@@ -42,14 +41,10 @@ std::optional<size_t> FileLuckyBags(ItemFilesRead& read);
 // Pass 2 into g_items and g_itemsByName: false when data/item.txt was not opened.
 bool FileItems(ItemFilesRead& read);
 
-// Reads the item files on a thread of its own from construction on.
+// Reads the item files on a thread of its own from construction on. Destroyed without
+// FileIntoStore, it waits for the thread and drops the records.
 class ItemFilesAhead {
  public:
-  ItemFilesAhead();
-  ~ItemFilesAhead();  // waits for the thread (whose records are then dropped unless taken)
-  ItemFilesAhead(const ItemFilesAhead&) = delete;
-  ItemFilesAhead& operator=(const ItemFilesAhead&) = delete;
-
   // Waits for the thread and files its records as pass 1 and then pass 2 would, with the data-file
   // notices of the two files added where those passes would add them. Rethrows what the thread
   // threw. Returns what pass 1 returns: the items of both files, or nothing when data/item.txt
@@ -57,7 +52,5 @@ class ItemFilesAhead {
   std::optional<size_t> FileIntoStore();
 
  private:
-  ItemFilesRead read_;
-  std::exception_ptr failure_;
-  std::thread thread_;
+  ReadAhead<ItemFilesRead> ahead_{ReadItemFileRecords};
 };

@@ -13,6 +13,7 @@
 #include "loading/item_files.h"
 #include "loading/item_name_index.h"
 #include "loading/load_observer.h"
+#include "loading/read_ahead.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
 #include "store/records.h"
@@ -106,19 +107,9 @@ void TellItemFileRead(bool luckyBagPass, size_t end) {
   if (LoadObserver* observer = CurrentLoadObserver()) observer->ItemFileRead("data/item.txt", luckyBagPass, end);
 }
 
-template <typename T>
-void AppendMoved(std::vector<T>& to, std::vector<T>& from) {
-  if (to.empty()) {
-    to.swap(from);  // the records stay where the reader built them
-  } else {
-    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-  }
-  from.clear();
-}
-
 void FileBags(ItemFileRecords& records) {
   for (const auto& [dropId, name] : records.bagDrops) g_luckyBagsByDrop[dropId].insert(name);
-  AppendMoved(g_luckyBags, records.luckyBags);
+  AppendRecords(g_luckyBags, records.luckyBags);
 }
 
 }  // namespace
@@ -148,9 +139,9 @@ bool FileItems(ItemFilesRead& read) {
   if (!read.first.opened) return false;
   const size_t first = g_items.size();
   g_items.reserve(first + read.first.items.size() + read.second.items.size());
-  AppendMoved(g_items, read.first.items);
+  AppendRecords(g_items, read.first.items);
   TellItemFileRead(false, g_items.size());
-  AppendMoved(g_items, read.second.items);
+  AppendRecords(g_items, read.second.items);
   IndexItemsByName(first);  // the first item of a name stays
   return true;
 }
@@ -166,23 +157,9 @@ bool ReadItems() {
   return FileItems(read);
 }
 
-ItemFilesAhead::ItemFilesAhead()
-    : thread_([this] {
-        try {
-          read_ = ReadItemFileRecords();
-        } catch (...) {
-          failure_ = std::current_exception();
-        }
-      }) {}
-
-ItemFilesAhead::~ItemFilesAhead() {
-  if (thread_.joinable()) thread_.join();
-}
-
 std::optional<size_t> ItemFilesAhead::FileIntoStore() {
-  if (thread_.joinable()) thread_.join();
-  if (failure_) std::rethrow_exception(failure_);
-  const std::optional<size_t> items = FileLuckyBags(read_);
-  FileItems(read_);
+  ItemFilesRead read = ahead_.Take();
+  const std::optional<size_t> items = FileLuckyBags(read);
+  FileItems(read);
   return items;
 }
