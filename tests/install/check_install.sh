@@ -23,7 +23,7 @@ usr=$root/usr
 
 expect_file() { [ -f "$usr/$1" ] || fail "not installed: /usr/$1"; }
 expect_file bin/tavrel-cli
-expect_file share/man/man1/tavrel-cli.1
+expect_file share/man/man1/tavrel-cli.1.gz
 expect_file share/bash-completion/completions/tavrel-cli
 
 # Manual pages render without a single groff warning.
@@ -37,7 +37,7 @@ check_man() {
     grep -q -- "$word" <<<"$out" || fail "man -l $1 shows no '$word'"
   done
 }
-check_man tavrel-cli.1 "find-character TEXT"
+check_man tavrel-cli.1.gz "find-character TEXT"
 
 # The completion offers commands, calc's formulas and folders after --dir.
 completions() {
@@ -72,8 +72,8 @@ grep -q '"drop_id_list"' <<<"$out" || fail "tavrel-cli --json drop-ids in the sa
 
 if [ "$window" = ON ]; then
   expect_file bin/tavrel
-  expect_file share/man/man1/tavrel.1
-  check_man tavrel.1 "打开文件夹"
+  expect_file share/man/man1/tavrel.1.gz
+  check_man tavrel.1.gz "打开文件夹"
   desktop=$usr/share/applications/$app_id.desktop
   metainfo=$usr/share/metainfo/$app_id.metainfo.xml
   if [ -f "$desktop" ]; then
