@@ -5,20 +5,7 @@
 #include "store/store.h"
 #include "views/gbk_search.h"
 #include "views/item_type_filter.h"
-#include "views/prefetch.h"
 #include "views/store_lookup.h"
-
-namespace {
-
-// The value of each item's first `type` field, none for an item without one, in g_items order.
-std::vector<std::optional<std::string_view>> FirstTypeValues() {
-  std::vector<std::optional<std::string_view>> types;
-  types.reserve(g_items.size());
-  for (const ItemStruct& item : g_items) types.push_back(FindFirstField(item, "type"));
-  return types;
-}
-
-}  // namespace
 
 NameList CharacterNames() {
   NameList names;
@@ -51,14 +38,10 @@ NameList FindItemNames(std::string_view lowerFragment) {
 }
 
 NameList FilterItemNames(int choice) {
-  // The values are tested with the ones a few items ahead already being fetched: each lies in its
-  // item's own block of memory, and waiting for them one by one is what would make the filter slow.
-  const std::vector<std::optional<std::string_view>> types = FirstTypeValues();
-  constexpr size_t kAhead = 8;
   NameList matching;
-  for (size_t i = 0; i < types.size(); ++i) {
-    if (i + kAhead < types.size() && types[i + kAhead]) PrefetchForRead(types[i + kAhead]->data());
-    if (types[i] && MatchesItemTypeFilter(choice, *types[i])) matching.push_back(&g_items[i].name);
+  for (const ItemStruct& item : g_items) {
+    const std::optional<std::string_view> type = FindFirstField(item, "type");
+    if (type && MatchesItemTypeFilter(choice, *type)) matching.push_back(&item.name);
   }
   return matching;
 }
