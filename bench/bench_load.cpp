@@ -100,8 +100,7 @@ void ReportReaders() {
       {"item.txt + item2.txt, both passes",
        [] {
          ItemFilesRead read = ReadItemFileRecords();
-         FileLuckyBags(read);
-         return FileItems(read);
+         return FileItemFiles(read).has_value();
        }},
   };
   ClearAllContainers();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "loading/block_reader.h"
-#include "loading/data_file.h"
 #include "loading/entry_list.h"
 #include "loading/read_ahead.h"
 #include "loading/readers.h"
@@ -44,12 +43,11 @@ KeyKind KindOf(std::string_view key) {
 
 using OfficeNames = std::map<std::string, std::string>;
 
-// What the character file held, and the names that stood for several files while opening it.
+// What the character file held.
 struct CharacterFileRead {
   bool opened = false;
   std::vector<PlayerStruct> characters;
   std::vector<std::pair<int32_t, std::string>> dropOwners;  // a drop id (> 0) and the name so far
-  std::vector<AmbiguousDataFile> notices;
 };
 
 // The character being read: its entries, its name so far and its header's line. Each block is
@@ -77,9 +75,7 @@ void CharacterBlock::Entry(std::string_view key, std::string_view value) {
       break;
     case KeyKind::Office:
       entry.second.assign(value);
-      if (const auto symbol = officeNames_.find(entry.second); symbol != officeNames_.end()) {
-        entry.second = symbol->second;
-      }
+      entry.second = LookupOfficeName(officeNames_, entry.second);
       break;
     case KeyKind::Code:
       entry.second.assign(value);
@@ -110,12 +106,9 @@ void CharacterBlock::End() {
 // Reads data/Players.txt in this thread, office values looked up in `officeNames`. Touches no
 // store container.
 CharacterFileRead ReadCharacterRecords(const OfficeNames& officeNames) {
-  std::vector<AmbiguousDataFile> before = TakeDataFileNotices();  // kept apart from this file's
   CharacterFileRead read;
   CharacterBlock block(officeNames, read);
   read.opened = ReadBlocks("data/Players.txt", "[character]", block).has_value();
-  read.notices = TakeDataFileNotices();
-  for (AmbiguousDataFile& notice : before) AddDataFileNotice(std::move(notice));
   return read;
 }
 
@@ -131,7 +124,6 @@ bool ReadCharacterFile() {
   ReadArmyFile();
 
   CharacterFileRead read = characters.Take();
-  for (AmbiguousDataFile& notice : read.notices) AddDataFileNotice(std::move(notice));
   for (const auto& [dropId, name] : read.dropOwners) g_dropOwners[dropId].insert(name);
   AppendRecords(g_players, read.characters);
   return read.opened;

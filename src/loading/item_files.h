@@ -11,44 +11,40 @@
 #include <utility>
 #include <vector>
 
-#include "loading/data_file.h"
 #include "loading/read_ahead.h"
 #include "store/records.h"
 
-// What one item file held.
+// What one item file held: one item per block.
 struct ItemFileRecords {
   bool opened = false;
-  size_t blocks = 0;
   std::vector<ItemStruct> luckyBags;                      // values as read (Big5)
   std::vector<std::pair<int32_t, std::string>> bagDrops;  // each bag's drop id and name
   std::vector<ItemStruct> items;                          // values in simplified GBK
 };
 
-// Both files, item2.txt only when item.txt could be opened, and the names that stood for several
-// files while opening them.
+// Both files, item2.txt only when item.txt could be opened.
 struct ItemFilesRead {
   ItemFileRecords first;
   ItemFileRecords second;
-  std::vector<AmbiguousDataFile> notices;
 };
 
 // Reads both files in this thread. Touches no store container and tells no observer.
 ItemFilesRead ReadItemFileRecords();
 
 // Pass 1 into g_luckyBags and g_luckyBagsByDrop: returns the items of both files, or nothing
-// when data/item.txt was not opened.
+// when data/item.txt was not opened. Pass 2 (which moves the items into the store) comes after.
 std::optional<size_t> FileLuckyBags(ItemFilesRead& read);
 // Pass 2 into g_items and g_itemsByName: false when data/item.txt was not opened.
 bool FileItems(ItemFilesRead& read);
+// Pass 1, then pass 2; returns what pass 1 returns.
+std::optional<size_t> FileItemFiles(ItemFilesRead& read);
 
 // Reads the item files on a thread of its own from construction on. Destroyed without
 // FileIntoStore, it waits for the thread and drops the records.
 class ItemFilesAhead {
  public:
-  // Waits for the thread and files its records as pass 1 and then pass 2 would, with the data-file
-  // notices of the two files added where those passes would add them. Rethrows what the thread
-  // threw. Returns what pass 1 returns: the items of both files, or nothing when data/item.txt
-  // was not opened. Call it once.
+  // Waits for the thread and files its records as pass 1 and then pass 2 would (FileItemFiles).
+  // Rethrows what the thread threw. Call it once.
   std::optional<size_t> FileIntoStore();
 
  private:

@@ -98,9 +98,7 @@ void ItemBlock::End() {
 
 void ReadItemFile(const char* path, ItemFileRecords& records) {
   ItemBlock block(records);
-  const std::optional<size_t> blocks = ReadBlocks(path, "[item]", block);
-  records.opened = blocks.has_value();
-  records.blocks = blocks.value_or(0);
+  records.opened = ReadBlocks(path, "[item]", block).has_value();
 }
 
 void TellItemFileRead(bool luckyBagPass, size_t end) {
@@ -115,24 +113,18 @@ void FileBags(ItemFileRecords& records) {
 }  // namespace
 
 ItemFilesRead ReadItemFileRecords() {
-  // The notices of these two files are kept apart from those noted before on this thread.
-  std::vector<AmbiguousDataFile> before = TakeDataFileNotices();
   ItemFilesRead read;
   ReadItemFile("data/item.txt", read.first);
   if (read.first.opened) ReadItemFile("data/item2.txt", read.second);
-  read.notices = TakeDataFileNotices();
-  for (AmbiguousDataFile& notice : before) AddDataFileNotice(std::move(notice));
   return read;
 }
 
 std::optional<size_t> FileLuckyBags(ItemFilesRead& read) {
-  for (AmbiguousDataFile& notice : read.notices) AddDataFileNotice(std::move(notice));
-  read.notices.clear();
   if (!read.first.opened) return std::nullopt;
   FileBags(read.first);
   TellItemFileRead(true, g_luckyBags.size());
   FileBags(read.second);
-  return read.first.blocks + read.second.blocks;
+  return read.first.items.size() + read.second.items.size();
 }
 
 bool FileItems(ItemFilesRead& read) {
@@ -146,6 +138,12 @@ bool FileItems(ItemFilesRead& read) {
   return true;
 }
 
+std::optional<size_t> FileItemFiles(ItemFilesRead& read) {
+  const std::optional<size_t> items = FileLuckyBags(read);
+  FileItems(read);
+  return items;
+}
+
 std::optional<size_t> ReadLuckyBags() {
   ItemFilesRead read = ReadItemFileRecords();
   return FileLuckyBags(read);
@@ -153,13 +151,10 @@ std::optional<size_t> ReadLuckyBags() {
 
 bool ReadItems() {
   ItemFilesRead read = ReadItemFileRecords();
-  for (AmbiguousDataFile& notice : read.notices) AddDataFileNotice(std::move(notice));
   return FileItems(read);
 }
 
 std::optional<size_t> ItemFilesAhead::FileIntoStore() {
   ItemFilesRead read = ahead_.Take();
-  const std::optional<size_t> items = FileLuckyBags(read);
-  FileItems(read);
-  return items;
+  return FileItemFiles(read);
 }

@@ -70,7 +70,7 @@ bool ReadStageHeader() {
   });
 }
 
-std::string LookupOfficeName(const std::string& text) {
-  const auto found = g_officeNames.find(text);
-  return found != g_officeNames.end() ? found->second : text;
+std::string LookupOfficeName(const std::map<std::string, std::string>& officeNames, const std::string& text) {
+  const auto found = officeNames.find(text);
+  return found != officeNames.end() ? found->second : text;
 }

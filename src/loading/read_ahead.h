@@ -1,12 +1,16 @@
 #pragma once
 // Reading a game file on a thread of its own while the calling thread reads the others. The
 // thread builds records of its own and touches nothing shared; the calling thread takes them and
-// files them into the store where reading the file itself would have.
+// files them into the store where reading the file itself would have. The names that stood for
+// several files while the thread opened its files (data-file notices, a list per thread) join the
+// calling thread's list when it takes the records, where reading them itself would have noted them.
 #include <exception>
 #include <iterator>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "loading/data_file.h"
 
 template <typename Result>
 class ReadAhead {
@@ -20,6 +24,7 @@ class ReadAhead {
           } catch (...) {
             failure_ = std::current_exception();
           }
+          notices_ = TakeDataFileNotices();
         }) {}
   ~ReadAhead() { Wait(); }  // a result never taken is dropped
   ReadAhead(const ReadAhead&) = delete;
@@ -28,6 +33,7 @@ class ReadAhead {
   // Waits for the thread; its result, or what it threw. Call once.
   Result Take() {
     Wait();
+    for (AmbiguousDataFile& notice : notices_) AddDataFileNotice(std::move(notice));
     if (failure_) std::rethrow_exception(failure_);
     return std::move(result_);
   }
@@ -39,6 +45,7 @@ class ReadAhead {
 
   Result result_{};
   std::exception_ptr failure_;
+  std::vector<AmbiguousDataFile> notices_;
   std::thread thread_;  // last: starts once the members above exist
 };
 

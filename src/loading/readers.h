@@ -4,6 +4,7 @@
 // false only when its file cannot be opened; malformed lines are skipped silently.
 #include <cstddef>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,9 @@ bool ReadOfficerHeader();
 bool ReadRoleHeader();
 bool ReadStageHeader();
 
-// The office symbol filed under exactly `text` in g_officeNames, or `text` itself.
-std::string LookupOfficeName(const std::string& text);
+// The office symbol filed under exactly `text` in `officeNames` (g_officeNames as read), or `text`
+// itself.
+std::string LookupOfficeName(const std::map<std::string, std::string>& officeNames, const std::string& text);
 
 // data/monstermap.txt into g_monsterMaps; data/army.txt into g_armyMaps.
 void ReadMonsterMapFile();

@@ -97,9 +97,9 @@ TEST_F(NameHeaderReaderTest, MissingFilesReturnFalse) {
 
 TEST_F(NameHeaderReaderTest, LookupOfficeNameReturnsTheSymbolOrTheTextItself) {
   g_officeNames["3"] = "off_x";
-  EXPECT_EQ(LookupOfficeName("3"), "off_x");
-  EXPECT_EQ(LookupOfficeName("03"), "03");
-  EXPECT_EQ(LookupOfficeName(""), "");
+  EXPECT_EQ(LookupOfficeName(g_officeNames, "3"), "off_x");
+  EXPECT_EQ(LookupOfficeName(g_officeNames, "03"), "03");
+  EXPECT_EQ(LookupOfficeName(g_officeNames, ""), "");
   EXPECT_EQ(g_officeNames.size(), 1u);
 }
 
