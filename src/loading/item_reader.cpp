@@ -15,6 +15,7 @@
 #include "loading/load_observer.h"
 #include "loading/read_ahead.h"
 #include "loading/readers.h"
+#include "platform/byte_facts.h"
 #include "platform/text_codec.h"
 #include "store/records.h"
 #include "store/store.h"
@@ -71,13 +72,15 @@ void ItemBlock::Build(ItemStruct& item, bool asRead) {
     return;
   }
   // Every value read is converted; the added name pairs already hold converted text (a
-  // `code_gb2312` line of the file itself is converted like any other).
+  // `code_gb2312` line of the file itself is converted like any other). Most values are numbers
+  // and symbols, ASCII, which converts to itself: those are copied once, straight into the record.
   size_t nextAdded = 0;
   entries_.CopyTo(item.fields, [&](size_t index, const std::string& value) -> std::string_view {
     if (nextAdded < convertedNames_.size() && convertedNames_[nextAdded] == index) {
       ++nextAdded;
       return value;
     }
+    if (tavrel::IsAscii(value)) return value;
     tavrel::ToSimplifiedGbk(value, converted_);
     return converted_;
   });

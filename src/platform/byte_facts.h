@@ -3,6 +3,7 @@
 // page 950, the game files) and GBK (code page 936, the store) share their lead bytes; their
 // trail bytes differ. Inline: the readers and searches ask these of every byte.
 #include <cstdint>
+#include <string_view>
 
 namespace tavrel {
 
@@ -34,5 +35,13 @@ inline bool IsCWhiteSpace(unsigned char byte) { return byte == ' ' || (byte >= '
 
 // An ASCII capital lowered; every other byte as it is.
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Text of ASCII bytes only (below 0x80), which every conversion of the program leaves as it is.
+inline bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
 
 }  // namespace tavrel

@@ -74,13 +74,6 @@ std::string Encode(UConverter* converter, const icu::UnicodeString& text) {
   return out;
 }
 
-bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string ToSimplifiedGbk(std::string_view big5) {
