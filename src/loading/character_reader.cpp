@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "loading/block_reader.h"
-#include "loading/entry_list.h"
 #include "loading/read_ahead.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
+#include "store/field_list.h"
 #include "store/records.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
@@ -50,8 +50,9 @@ struct CharacterFileRead {
   std::vector<std::pair<int32_t, std::string>> dropOwners;  // a drop id (> 0) and the name so far
 };
 
-// The character being read: its entries, its name so far and its header's line. Each block is
-// stored when it ends, built once from the entries and sized to the record.
+// The character being read: its pairs so far, its name so far and its header's line. The pairs
+// go into a list that keeps its storage from block to block; each block is stored when it ends,
+// as an exact-size copy of the list.
 class CharacterBlock {
  public:
   CharacterBlock(const OfficeNames& officeNames, CharacterFileRead& read) : officeNames_(officeNames), read_(read) {}
@@ -62,44 +63,40 @@ class CharacterBlock {
  private:
   const OfficeNames& officeNames_;
   CharacterFileRead& read_;
-  EntryList entries_;
+  FieldList fields_;
   std::string name_;
+  std::string converted_;
   int32_t line_ = 0;
 };
 
 void CharacterBlock::Entry(std::string_view key, std::string_view value) {
-  EntryList::Entry& entry = entries_.Add(key);
   switch (KindOf(key)) {
     case KeyKind::Name:  // a name in Big5, stored in simplified GBK
-      tavrel::ToSimplifiedGbk(value, entry.second);
+      tavrel::ToSimplifiedGbk(value, converted_);
+      fields_.emplace_back(key, converted_);
       break;
-    case KeyKind::Office:
-      entry.second.assign(value);
-      entry.second = LookupOfficeName(officeNames_, entry.second);
-      break;
+    case KeyKind::Office: fields_.emplace_back(key, LookupOfficeName(officeNames_, std::string(value))); break;
     case KeyKind::Code:
-      entry.second.assign(value);
+      fields_.emplace_back(key, value);
       tavrel::ToSimplifiedGbk(value, name_);
-      entries_.Add("code_gb2312", name_);
+      fields_.emplace_back("code_gb2312", name_);
       break;
     case KeyKind::Drop: {
-      entry.second.assign(value);
+      fields_.emplace_back(key, value);
       const int32_t dropId = ReadDecimal(value);
       if (dropId > 0) read_.dropOwners.emplace_back(dropId, name_);
       break;
     }
-    case KeyKind::Other:
-      entry.second.assign(value);
-      break;
+    case KeyKind::Other: fields_.emplace_back(key, value); break;
   }
 }
 
 void CharacterBlock::End() {
   PlayerStruct& character = read_.characters.emplace_back();
-  character.name = std::string(name_);
+  character.name = name_;
   character.line = line_;
-  entries_.CopyTo(character.fields);
-  entries_.Clear();
+  character.fields = fields_;
+  fields_.clear();
   name_.clear();
 }
 

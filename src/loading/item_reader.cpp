@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "loading/block_reader.h"
-#include "loading/entry_list.h"
 #include "loading/item_files.h"
 #include "loading/item_name_index.h"
 #include "loading/load_observer.h"
@@ -17,6 +16,7 @@
 #include "loading/readers.h"
 #include "platform/byte_facts.h"
 #include "platform/text_codec.h"
+#include "store/field_list.h"
 #include "store/records.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
@@ -26,8 +26,9 @@ namespace {
 constexpr std::string_view kLuckyBagType = "itemTypeLetto";
 constexpr std::string_view kConvertedNameKey = "code_gb2312";
 
-// One [item] block: its entries with their values as read, name (simplified GBK), header line,
-// drop id, and whether it has shown itself to be a lucky bag so far.
+// One [item] block: its pairs with their values as read and converted, name (simplified GBK),
+// header line, drop id, and whether it has shown itself to be a lucky bag so far. Both lists keep
+// their storage from block to block; each stored record is an exact-size copy.
 class ItemBlock {
  public:
   explicit ItemBlock(ItemFileRecords& records) : records_(records) {}
@@ -36,14 +37,14 @@ class ItemBlock {
   void End();
 
  private:
-  // The record of the block, its values as read (`asRead`) or converted.
-  void Build(ItemStruct& item, bool asRead);
+  // The record of the block with `fields` as its pairs.
+  void Store(ItemStruct& item, const FieldList& fields) const;
 
   ItemFileRecords& records_;
-  EntryList entries_;
-  std::vector<size_t> convertedNames_;  // the entries added with the converted name
+  FieldList asRead_;
+  FieldList converted_;
   std::string name_;
-  std::string converted_;
+  std::string value_;  // scratch for a converted value
   int32_t line_ = 0;
   int32_t dropId_ = 0;
   bool luckyBag_ = false;
@@ -55,45 +56,38 @@ void ItemBlock::Entry(std::string_view key, std::string_view value) {
     const int32_t dropId = ReadDecimal(value);
     if (dropId > 0) dropId_ = dropId;
   }
-  entries_.Add(key, value);
+  asRead_.emplace_back(key, value);
+  // Most values are numbers and symbols, ASCII, which converts to itself.
+  if (tavrel::IsAscii(value)) {
+    converted_.emplace_back(key, value);
+  } else {
+    tavrel::ToSimplifiedGbk(value, value_);
+    converted_.emplace_back(key, value_);
+  }
   if (key == "code") {
+    // The added pair holds the converted name in both lists (a `code_gb2312` line of the file
+    // itself is converted like any other).
     tavrel::ToSimplifiedGbk(value, name_);
-    convertedNames_.push_back(entries_.size());
-    entries_.Add(kConvertedNameKey, name_);
+    asRead_.emplace_back(kConvertedNameKey, name_);
+    converted_.emplace_back(kConvertedNameKey, name_);
   }
 }
 
-void ItemBlock::Build(ItemStruct& item, bool asRead) {
-  item.name = std::string(name_);
+void ItemBlock::Store(ItemStruct& item, const FieldList& fields) const {
+  item.name = name_;
   item.line = line_;
   item.dropId = dropId_;
-  if (asRead) {
-    entries_.CopyTo(item.fields);
-    return;
-  }
-  // Every value read is converted; the added name pairs already hold converted text (a
-  // `code_gb2312` line of the file itself is converted like any other). Most values are numbers
-  // and symbols, ASCII, which converts to itself: those are copied once, straight into the record.
-  size_t nextAdded = 0;
-  entries_.CopyTo(item.fields, [&](size_t index, const std::string& value) -> std::string_view {
-    if (nextAdded < convertedNames_.size() && convertedNames_[nextAdded] == index) {
-      ++nextAdded;
-      return value;
-    }
-    if (tavrel::IsAscii(value)) return value;
-    tavrel::ToSimplifiedGbk(value, converted_);
-    return converted_;
-  });
+  item.fields = fields;
 }
 
 void ItemBlock::End() {
   if (luckyBag_) {
     records_.bagDrops.emplace_back(dropId_, name_);
-    Build(records_.luckyBags.emplace_back(), true);
+    Store(records_.luckyBags.emplace_back(), asRead_);
   }
-  Build(records_.items.emplace_back(), false);
-  entries_.Clear();
-  convertedNames_.clear();
+  Store(records_.items.emplace_back(), converted_);
+  asRead_.clear();
+  converted_.clear();
   name_.clear();
   dropId_ = 0;
   luckyBag_ = false;

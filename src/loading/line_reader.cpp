@@ -3,8 +3,23 @@
 #include <cstring>
 
 #include "loading/data_file.h"
+#include "loading/line_scan.h"
 
-LineReader::LineReader(const char* path) : file_(OpenDataFile(path)) {}
+namespace {
+
+constexpr size_t kBlockSize = size_t{1} << 16;
+
+// A buffer of `capacity` bytes and the scan padding, all zero: the padding is read, never used.
+std::unique_ptr<char[]> NewBuffer(size_t capacity) { return std::make_unique<char[]>(capacity + tavrel::kScanPadding); }
+
+}  // namespace
+
+LineReader::LineReader(const char* path) : file_(OpenDataFile(path)) {
+  if (file_ == nullptr) return;
+  std::setvbuf(file_, nullptr, _IONBF, 0);  // the reader's own buffer is the only one
+  buffer_ = NewBuffer(kBlockSize);
+  capacity_ = kBlockSize;
+}
 
 LineReader::~LineReader() {
   if (file_ != nullptr) std::fclose(file_);
@@ -12,65 +27,78 @@ LineReader::~LineReader() {
 
 bool LineReader::Fill() {
   if (endOfFile_) return false;
-  size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
-  position_ = 0;
-  if (size_ == 0) endOfFile_ = true;
-  return size_ > 0;
+  if (begin_ > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ + kBlockSize / 2 > capacity_) {  // a line longer than half the buffer: room for it
+    std::unique_ptr<char[]> larger = NewBuffer(2 * capacity_);
+    std::memcpy(larger.get(), buffer_.get(), end_);
+    buffer_ = std::move(larger);
+    capacity_ *= 2;
+  }
+  const size_t read = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
+  if (read == 0) {
+    endOfFile_ = true;
+    return false;
+  }
+  end_ += read;
+  return true;
 }
 
 bool LineReader::Next(std::string& line) {
-  line.clear();
-  if (file_ == nullptr) return false;
-  bool any = false;       // something of this line was read (text or its line end)
-  bool cutAtNul = false;  // a NUL was met: the rest of the line is skipped
-  for (;;) {
-    if (position_ >= size_ && !Fill()) return any;
-    const char* start = buffer_ + position_;
-    const size_t available = size_ - position_;
-    // The line ends at the first LF or CR; a CR is looked for only before the LF, so each byte
-    // is searched once.
-    const void* endPointer = std::memchr(start, '\n', available);
-    size_t length = endPointer != nullptr ? static_cast<const char*>(endPointer) - start : available;
-    const void* crPointer = std::memchr(start, '\r', length);
-    if (crPointer != nullptr) length = static_cast<const char*>(crPointer) - start;
-    any = true;
-    if (!cutAtNul) {
-      const void* nul = std::memchr(start, '\0', length);
-      const size_t kept = nul != nullptr ? static_cast<const char*>(nul) - start : length;
-      line.append(start, kept);
-      cutAtNul = nul != nullptr;
-    }
-    position_ += length;
-    if (length == available) continue;  // the line goes on in the next block
-    const char terminator = buffer_[position_++];
-    if (terminator == '\r') {
-      // CRLF is one line end; the LF may be the first byte of the next block.
-      if (position_ >= size_) Fill();
-      if (position_ < size_ && buffer_[position_] == '\n') ++position_;
-    }
-    return true;
+  std::string_view view;
+  if (!Next(view)) {
+    line.clear();
+    return false;
   }
+  line.assign(view);
+  return true;
 }
 
 bool LineReader::Next(std::string_view& line) {
   if (file_ == nullptr) return false;
-  if (position_ < size_) {
-    // Most lines end with LF or CRLF inside the block and hold no other CR and no NUL: those are
-    // shown where they are.
-    const char* start = buffer_ + position_;
-    const void* lf = std::memchr(start, '\n', size_ - position_);
-    if (lf != nullptr) {
-      size_t length = static_cast<size_t>(static_cast<const char*>(lf) - start);
-      const size_t lineEnd = length + 1;
-      if (length > 0 && start[length - 1] == '\r') --length;
-      if (std::memchr(start, '\r', length) == nullptr && std::memchr(start, '\0', length) == nullptr) {
-        line = std::string_view(start, length);
-        position_ += lineEnd;
+  // The line's first LF, CR or NUL; offsets from begin_ survive Fill, which moves the bytes.
+  size_t scanned = 0;
+  for (;;) {
+    scanned += tavrel::FindLineBreakPadded(buffer_.get() + begin_ + scanned, end_ - begin_ - scanned);
+    if (begin_ + scanned < end_) break;
+    if (!Fill()) {
+      if (begin_ == end_) return false;
+      line = std::string_view(buffer_.get() + begin_, end_ - begin_);  // the last line, without a line end
+      begin_ = end_;
+      return true;
+    }
+  }
+  const size_t length = scanned;  // the line's text
+  if (buffer_[begin_ + scanned] == '\0') {
+    // The rest of the line is skipped up to its LF or CR. What lies between goes as it is read,
+    // so only the text is kept, however long the line.
+    ++scanned;
+    for (;;) {
+      const char* from = buffer_.get() + begin_ + scanned;
+      const size_t rest = end_ - begin_ - scanned;
+      size_t at = 0;
+      while (at < rest && from[at] != '\n' && from[at] != '\r') ++at;
+      scanned += at;
+      if (at < rest) break;
+      end_ = begin_ + length;
+      scanned = length;
+      if (!Fill()) {
+        line = std::string_view(buffer_.get() + begin_, length);
+        begin_ = end_;
         return true;
       }
     }
   }
-  if (!Next(held_)) return false;
-  line = held_;
+  size_t next = scanned + 1;  // past the line end
+  if (buffer_[begin_ + scanned] == '\r') {
+    // CRLF is one line end; the LF may not have been read yet.
+    if (begin_ + next == end_) Fill();
+    if (begin_ + next < end_ && buffer_[begin_ + next] == '\n') ++next;
+  }
+  line = std::string_view(buffer_.get() + begin_, length);
+  begin_ += next;
   return true;
 }

@@ -3,7 +3,9 @@
 // a lone CR, and lines are numbered by physical line. A NUL byte ends the line's text (the rest of
 // that line is ignored), as in every zero-terminated string of the program. The last line counts
 // even without a line end; a final line end does not start an empty extra line.
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,17 +23,19 @@ class LineReader {
   // The next line without its line end; false at the end of the file.
   bool Next(std::string& line);
 
-  // The same line as a view, valid until the next call: into the reader's block where the line
-  // and its line end lie in it whole, else into a string the reader holds.
+  // The same line as a view into the reader's buffer, valid until the next call. At least
+  // tavrel::kScanPadding readable bytes follow the view's end (line_scan.h's Padded searches).
   bool Next(std::string_view& line);
 
  private:
+  // Moves the unread bytes to the buffer's start, grows the buffer when they fill it, and reads
+  // more after them; false when the file has no more.
   bool Fill();
 
   std::FILE* file_ = nullptr;
-  char buffer_[1 << 16];
-  size_t position_ = 0;
-  size_t size_ = 0;
+  std::unique_ptr<char[]> buffer_;  // capacity_ bytes, then the padding
+  size_t capacity_ = 0;
+  size_t begin_ = 0;  // the unread bytes: [begin_, end_)
+  size_t end_ = 0;
   bool endOfFile_ = false;
-  std::string held_;  // a line that Next(std::string_view&) could not show in place
 };

@@ -1,7 +1,6 @@
 #include "loading/line_rules.h"
 
-#include <array>
-
+#include "loading/line_scan.h"
 #include "platform/byte_facts.h"
 #include "store/text_helpers.h"
 
@@ -9,30 +8,22 @@ std::string_view CutComment(std::string_view line) { return Trim(line.substr(0, 
 
 namespace {
 
-constexpr std::array<bool, 256> kSplitMarks = [] {
-  std::array<bool, 256> marks{};
-  marks[';'] = marks['#'] = marks['='] = true;
-  return marks;
-}();
-
-// The first ';', '#' or '=' of `text` from `from` on, or its size: one table look-up a byte (key
-// lines are short; a word-at-a-time search measured no faster here).
-size_t FindSplitMark(std::string_view text, size_t from) {
-  for (size_t i = from; i < text.size(); ++i) {
-    if (kSplitMarks[static_cast<unsigned char>(text[i])]) return i;
-  }
-  return text.size();
+// The split of SplitKeyValue with the search `find` (line_scan.h) for the marks that cut it.
+template <size_t (*find)(const char*, size_t)>
+bool Split(std::string_view line, std::string_view& key, std::string_view& value) {
+  const size_t equals = find(line.data(), line.size());  // the first "=", unless the cut comes first
+  if (equals == line.size() || line[equals] != '=') return false;
+  // Where the value ends: the next "=", or the cut.
+  const size_t end = equals + 1 + find(line.data() + equals + 1, line.size() - equals - 1);
+  key = Trim(line.substr(0, equals));
+  value = Trim(line.substr(equals + 1, end - equals - 1));
+  return true;
 }
 
 }  // namespace
 
 bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_view& value) {
-  const size_t equals = FindSplitMark(line, 0);  // the first "=", unless the cut comes first
-  if (equals == line.size() || line[equals] != '=') return false;
-  const size_t end = FindSplitMark(line, equals + 1);  // where the value ends: the next "=", or the cut
-  key = Trim(line.substr(0, equals));
-  value = Trim(line.substr(equals + 1, end - equals - 1));
-  return true;
+  return Split<tavrel::FindSplitMarkPlain>(line, key, value);
 }
 
 namespace {
@@ -61,8 +52,9 @@ bool SectionedFile::Next(Line& kind) {
       return true;
     }
     if (!headerSeen_) continue;
-    // Split the whole line: a "//" comment after the value stays part of it.
-    if (!SplitKeyValue(line_, key_, value_) || key_.empty() || value_.empty()) continue;
+    // Split the whole line: a "//" comment after the value stays part of it. The reader's lines
+    // are padded for the wide search.
+    if (!Split<tavrel::FindSplitMarkPadded>(line_, key_, value_) || key_.empty() || value_.empty()) continue;
     kind = Line::Entry;
     return true;
   }

@@ -84,7 +84,7 @@ void FieldList::reserve(size_t pairs, size_t textBytes) {
   }
 }
 
-void FieldList::emplace_back(std::string_view key, std::string_view value) {
+void FieldList::AppendGrowing(std::string_view key, std::string_view value) {
   const size_t count = size();
   const size_t used = block_ != nullptr ? block_[kTextSize] : 0;
   const size_t needed = CheckedSum(used, CheckedSum(key.size(), value.size()));

@@ -6,6 +6,7 @@
 // the list is changed or destroyed.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
@@ -64,7 +65,9 @@ class FieldList {
   // Room for `pairs` pairs holding `textBytes` bytes of keys and values in all; a list that
   // holds nothing yet gets exactly that.
   void reserve(size_t pairs, size_t textBytes);
-  void emplace_back(std::string_view key, std::string_view value);
+  void emplace_back(std::string_view key, std::string_view value) {
+    if (!AppendInPlace(key, value)) AppendGrowing(key, value);
+  }
   void push_back(const value_type& pair) { emplace_back(pair.first, pair.second); }
   // Removes every pair; the block stays for the next ones.
   void clear();
@@ -81,6 +84,27 @@ class FieldList {
 
   const char* Text() const { return reinterpret_cast<const char*>(block_ + kHeaderWords + 2 * block_[kPairCapacity]); }
   char* Text() { return reinterpret_cast<char*>(block_ + kHeaderWords + 2 * block_[kPairCapacity]); }
+  // Appends where the block has room for the pair; false, with nothing done, where it has not. The
+  // readers append every pair of a record to a list that keeps its block from record to record,
+  // so this is the load's most frequent step.
+  bool AppendInPlace(std::string_view key, std::string_view value) {
+    if (block_ == nullptr) return false;
+    const size_t count = block_[kCount];
+    const size_t used = block_[kTextSize];
+    if (count == block_[kPairCapacity] || key.size() + value.size() > block_[kTextCapacity] - used) return false;
+    char* text = Text();
+    // A pair taken from this very list lies before `used`: the copies never overlap it.
+    if (!key.empty()) std::memcpy(text + used, key.data(), key.size());
+    if (!value.empty()) std::memcpy(text + used + key.size(), value.data(), value.size());
+    uint32_t* ends = block_ + kHeaderWords;
+    ends[2 * count] = static_cast<uint32_t>(used + key.size());
+    ends[2 * count + 1] = static_cast<uint32_t>(used + key.size() + value.size());
+    block_[kCount] = static_cast<uint32_t>(count + 1);
+    block_[kTextSize] = ends[2 * count + 1];
+    return true;
+  }
+  // Appends into a larger block.
+  void AppendGrowing(std::string_view key, std::string_view value);
   // Copies the pairs into a new block of room for `pairs` pairs and `textBytes` bytes and returns
   // the old block (or null), which the caller frees.
   [[nodiscard]] uint32_t* Reallocate(size_t pairs, size_t textBytes);

@@ -67,6 +67,21 @@ TEST(LineReader, LinesAcrossItsReadBlocks) {
   EXPECT_EQ(ReadAll(folder, "abc" + std::string(1, '\0') + huge + "\nz"), (Lines{"abc", "z"}));
 }
 
+TEST(LineReader, LineEndsAndNulBytesAtTheEdgesOfItsReads) {
+  // The reader reads 64 KB at a time and keeps a line that goes on past a read: lines and NUL
+  // skips that end on either side of where a read stops, and of where its buffer grows.
+  tavrel::test::DataFolder folder;
+  for (const size_t size : {65534, 65535, 65536, 65537, 98303, 98304, 131071, 131072}) {
+    const std::string text(size, 'x');
+    EXPECT_EQ(ReadAll(folder, text + "\r\nb"), (Lines{text, "b"})) << size;
+    EXPECT_EQ(ReadAll(folder, text + "\r"), (Lines{text})) << size;
+    EXPECT_EQ(ReadAll(folder, "a\n" + text), (Lines{"a", text})) << size;
+    EXPECT_EQ(ReadAll(folder, "ab" + std::string(1, '\0') + text + "\r\nc"), (Lines{"ab", "c"})) << size;
+    EXPECT_EQ(ReadAll(folder, "ab" + std::string(1, '\0') + text), (Lines{"ab"})) << size;
+    EXPECT_EQ(ReadAll(folder, text + std::string(1, '\0') + text + "\rc"), (Lines{text, "c"})) << size;
+  }
+}
+
 TEST(LineReader, MissingFileOrFolderIsNotOpen) {
   tavrel::test::DataFolder folder;
   std::string line;
