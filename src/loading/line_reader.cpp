@@ -14,11 +14,17 @@ std::unique_ptr<char[]> NewBuffer(size_t capacity) { return std::make_unique<cha
 
 }  // namespace
 
+size_t LineReader::NextMarked(const uint64_t* bits, size_t from, size_t limit) {
+  return tavrel::NextMarked(bits, from, limit);
+}
+
 LineReader::LineReader(const char* path) : file_(OpenDataFile(path)) {
   if (file_ == nullptr) return;
   std::setvbuf(file_, nullptr, _IONBF, 0);  // the reader's own buffer is the only one
   buffer_ = NewBuffer(kBlockSize);
   capacity_ = kBlockSize;
+  breaks_.resize(capacity_ / 64);
+  marks_.resize(capacity_ / 64);
 }
 
 LineReader::~LineReader() {
@@ -37,6 +43,8 @@ bool LineReader::Fill() {
     std::memcpy(larger.get(), buffer_.get(), end_);
     buffer_ = std::move(larger);
     capacity_ *= 2;
+    breaks_.resize(capacity_ / 64);
+    marks_.resize(capacity_ / 64);
   }
   const size_t read = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
   if (read == 0) {
@@ -44,6 +52,8 @@ bool LineReader::Fill() {
     return false;
   }
   end_ += read;
+  // The bytes kept moved: all are marked again (they are a line's worth, or the buffer grew).
+  tavrel::MarkBytes(buffer_.get(), 0, end_, breaks_.data(), marks_.data());
   return true;
 }
 
@@ -60,16 +70,17 @@ bool LineReader::Next(std::string& line) {
 bool LineReader::Next(std::string_view& line) {
   if (file_ == nullptr) return false;
   // The line's first LF, CR or NUL; offsets from begin_ survive Fill, which moves the bytes.
-  size_t scanned = 0;
-  for (;;) {
-    scanned += tavrel::FindLineBreakPadded(buffer_.get() + begin_ + scanned, end_ - begin_ - scanned);
-    if (begin_ + scanned < end_) break;
+  size_t scanned = tavrel::NextMarked(breaks_.data(), begin_, end_) - begin_;
+  while (begin_ + scanned == end_) {
     if (!Fill()) {
       if (begin_ == end_) return false;
-      line = std::string_view(buffer_.get() + begin_, end_ - begin_);  // the last line, without a line end
+      line_ = begin_;
+      lineSize_ = end_ - begin_;  // the last line, without a line end
+      line = std::string_view(buffer_.get() + line_, lineSize_);
       begin_ = end_;
       return true;
     }
+    scanned = tavrel::NextMarked(breaks_.data(), begin_ + scanned, end_) - begin_;
   }
   const size_t length = scanned;  // the line's text
   if (buffer_[begin_ + scanned] == '\0') {
@@ -86,7 +97,9 @@ bool LineReader::Next(std::string_view& line) {
       end_ = begin_ + length;
       scanned = length;
       if (!Fill()) {
-        line = std::string_view(buffer_.get() + begin_, length);
+        line_ = begin_;
+        lineSize_ = length;
+        line = std::string_view(buffer_.get() + line_, lineSize_);
         begin_ = end_;
         return true;
       }
@@ -98,7 +111,9 @@ bool LineReader::Next(std::string_view& line) {
     if (begin_ + next == end_) Fill();
     if (begin_ + next < end_ && buffer_[begin_ + next] == '\n') ++next;
   }
-  line = std::string_view(buffer_.get() + begin_, length);
+  line_ = begin_;
+  lineSize_ = length;
+  line = std::string_view(buffer_.get() + line_, lineSize_);
   begin_ += next;
   return true;
 }

@@ -4,10 +4,12 @@
 // that line is ignored), as in every zero-terminated string of the program. The last line counts
 // even without a line end; a final line end does not start an empty extra line.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class LineReader {
  public:
@@ -23,19 +25,27 @@ class LineReader {
   // The next line without its line end; false at the end of the file.
   bool Next(std::string& line);
 
-  // The same line as a view into the reader's buffer, valid until the next call. At least
-  // tavrel::kScanPadding readable bytes follow the view's end (line_scan.h's Padded searches).
+  // The same line as a view into the reader's buffer, valid until the next call.
   bool Next(std::string_view& line);
 
+  // The position of the first '=', ';' or '#' at or after `from` in the line the last call of
+  // Next(std::string_view&) gave, or the line's size.
+  size_t NextSplitMark(size_t from) const { return NextMarked(marks_.data(), line_ + from, line_ + lineSize_) - line_; }
+
  private:
-  // Moves the unread bytes to the buffer's start, grows the buffer when they fill it, and reads
-  // more after them; false when the file has no more.
+  // Moves the unread bytes to the buffer's start, grows the buffer when they fill it, reads more
+  // after them and marks the bytes; false when the file has no more.
   bool Fill();
+  static size_t NextMarked(const uint64_t* bits, size_t from, size_t limit);
 
   std::FILE* file_ = nullptr;
-  std::unique_ptr<char[]> buffer_;  // capacity_ bytes, then the padding
+  std::unique_ptr<char[]> buffer_;  // capacity_ bytes, then the scan padding
   size_t capacity_ = 0;
   size_t begin_ = 0;  // the unread bytes: [begin_, end_)
   size_t end_ = 0;
   bool endOfFile_ = false;
+  std::vector<uint64_t> breaks_;  // a bit per buffered byte: LF, CR, NUL (line_scan.h)
+  std::vector<uint64_t> marks_;   // a bit per buffered byte: '=', ';', '#'
+  size_t line_ = 0;               // where the last line shown starts, and its size
+  size_t lineSize_ = 0;
 };

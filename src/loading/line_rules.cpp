@@ -1,6 +1,5 @@
 #include "loading/line_rules.h"
 
-#include "loading/line_scan.h"
 #include "platform/byte_facts.h"
 #include "store/text_helpers.h"
 
@@ -8,13 +7,13 @@ std::string_view CutComment(std::string_view line) { return Trim(line.substr(0, 
 
 namespace {
 
-// The split of SplitKeyValue with the search `find` (line_scan.h) for the marks that cut it.
-template <size_t (*find)(const char*, size_t)>
-bool Split(std::string_view line, std::string_view& key, std::string_view& value) {
-  const size_t equals = find(line.data(), line.size());  // the first "=", unless the cut comes first
+// The split of SplitKeyValue, with `nextMark(from)` giving the position of the line's first ';',
+// '#' or '=' at or after `from`, or the line's size.
+template <typename NextMark>
+bool Split(std::string_view line, std::string_view& key, std::string_view& value, NextMark&& nextMark) {
+  const size_t equals = nextMark(0);  // the first "=", unless the cut comes first
   if (equals == line.size() || line[equals] != '=') return false;
-  // Where the value ends: the next "=", or the cut.
-  const size_t end = equals + 1 + find(line.data() + equals + 1, line.size() - equals - 1);
+  const size_t end = nextMark(equals + 1);  // where the value ends: the next "=", or the cut
   key = Trim(line.substr(0, equals));
   value = Trim(line.substr(equals + 1, end - equals - 1));
   return true;
@@ -23,7 +22,12 @@ bool Split(std::string_view line, std::string_view& key, std::string_view& value
 }  // namespace
 
 bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_view& value) {
-  return Split<tavrel::FindSplitMarkPlain>(line, key, value);
+  return Split(line, key, value, [line](size_t from) {
+    for (size_t i = from; i < line.size(); ++i) {
+      if (line[i] == '=' || line[i] == ';' || line[i] == '#') return i;
+    }
+    return line.size();
+  });
 }
 
 namespace {
@@ -52,9 +56,11 @@ bool SectionedFile::Next(Line& kind) {
       return true;
     }
     if (!headerSeen_) continue;
-    // Split the whole line: a "//" comment after the value stays part of it. The reader's lines
-    // are padded for the wide search.
-    if (!Split<tavrel::FindSplitMarkPadded>(line_, key_, value_) || key_.empty() || value_.empty()) continue;
+    // Split the whole line: a "//" comment after the value stays part of it. The reader has
+    // marked where the line's marks are.
+    if (!Split(line_, key_, value_, [this](size_t from) { return reader_.NextSplitMark(from); }) || key_.empty() ||
+        value_.empty())
+      continue;
     kind = Line::Entry;
     return true;
   }

@@ -13,42 +13,71 @@
 
 namespace {
 
-using Search = size_t (*)(const char*, size_t);
+// The bits of `text` (any size) as MarkBytes gives them, and as MarkBytesPlain does.
+struct Bits {
+  std::vector<uint64_t> breaks;
+  std::vector<uint64_t> marks;
+  bool operator==(const Bits&) const = default;
+};
 
-// Every text of up to 48 bytes with the sought byte at one place (or none), followed by padding
-// that holds sought bytes from its second byte on: the wide search finds what the plain one finds
-// and never a byte past the text.
-void ExpectSameAsPlain(Search padded, Search plain, std::string_view sought) {
-  for (const char target : sought) {
-    for (size_t size = 0; size <= 48; ++size) {
-      for (size_t at = 0; at <= size; ++at) {  // at == size: none in the text
-        std::string bytes(size, 'x');
-        if (at < size) bytes[at] = target;
-        bytes.push_back('x');
-        bytes.append(tavrel::kScanPadding - 1, target);
-        ASSERT_EQ(padded(bytes.data(), size), plain(bytes.data(), size))
-            << "size " << size << ", byte " << int(target) << " at " << at;
-        ASSERT_EQ(plain(bytes.data(), size), at);
-      }
+Bits Mark(std::string text, bool plain) {
+  const size_t size = text.size();
+  text.append(tavrel::kScanPadding, '=');  // readable padding, full of what would be marked
+  Bits bits{std::vector<uint64_t>((size + 63) / 64), std::vector<uint64_t>((size + 63) / 64)};
+  (plain ? tavrel::MarkBytesPlain : tavrel::MarkBytes)(text.data(), 0, size, bits.breaks.data(), bits.marks.data());
+  return bits;
+}
+
+// The positions in [from, size) that NextMarked finds one after the other.
+std::vector<size_t> AllMarked(const std::vector<uint64_t>& bits, size_t from, size_t size) {
+  std::vector<size_t> found;
+  for (size_t at = tavrel::NextMarked(bits.data(), from, size); at < size;
+       at = tavrel::NextMarked(bits.data(), at + 1, size)) {
+    found.push_back(at);
+  }
+  return found;
+}
+
+TEST(LineScan, MarksEveryByteThatMattersAndNoOther) {
+  // Every byte value at every place of the first two 64-byte chunks, in texts of every size up
+  // to 130 bytes.
+  for (size_t size = 0; size <= 130; ++size) {
+    for (int byte = 0; byte < 256; ++byte) {
+      std::string text(size, 'x');
+      const size_t at = size / 2;
+      if (at < size) text[at] = static_cast<char>(byte);
+      const Bits wide = Mark(text, false);
+      ASSERT_EQ(wide, Mark(text, true)) << "size " << size << ", byte " << byte;
+      const bool isBreak = byte == '\n' || byte == '\r' || byte == 0;
+      const bool isMark = byte == '=' || byte == ';' || byte == '#';
+      const std::vector<size_t> one{at};
+      ASSERT_EQ(AllMarked(wide.breaks, 0, size), isBreak && at < size ? one : std::vector<size_t>{});
+      ASSERT_EQ(AllMarked(wide.marks, 0, size), isMark && at < size ? one : std::vector<size_t>{});
     }
   }
 }
 
-TEST(LineScan, WideSearchesFindWhatThePlainOnesFind) {
-  ExpectSameAsPlain(tavrel::FindLineBreakPadded, tavrel::FindLineBreakPlain, std::string("\n\r\0", 3));
-  ExpectSameAsPlain(tavrel::FindSplitMarkPadded, tavrel::FindSplitMarkPlain, "=;#");
-}
-
-TEST(LineScan, BytesThatOnlyLookLikeTheSoughtOnes) {
-  // High bytes (Big5 trail bytes among them) and the neighbours of the sought bytes are no match.
-  std::string bytes;
-  for (int c = 1; c < 256; ++c) {
-    if (c != '\n' && c != '\r' && c != '=' && c != ';' && c != '#') bytes.push_back(static_cast<char>(c));
-  }
-  const size_t size = bytes.size();
-  bytes.append(tavrel::kScanPadding, '\n');
-  EXPECT_EQ(tavrel::FindLineBreakPadded(bytes.data(), size), size);
-  EXPECT_EQ(tavrel::FindSplitMarkPadded(bytes.data(), size), size);
+TEST(LineScan, NextMarkedStaysInItsRange) {
+  // Marks on both sides of a range, and ranges that start and end inside and across words.
+  std::string text(200, 'x');
+  for (const size_t at : {0, 5, 63, 64, 65, 127, 128, 150, 199}) text[at] = '\n';
+  const Bits bits = Mark(text, false);
+  struct Case {
+    size_t from, limit;
+    std::vector<size_t> found;
+  } cases[] = {
+      {0, 200, {0, 5, 63, 64, 65, 127, 128, 150, 199}},
+      {1, 63, {5}},
+      {6, 64, {63}},
+      {64, 65, {64}},
+      {66, 127, {}},
+      {66, 128, {127}},
+      {129, 199, {150}},
+      {151, 199, {}},
+      {199, 199, {}},
+      {150, 140, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AllMarked(bits.breaks, c.from, c.limit), c.found) << c.from << ".." << c.limit;
 }
 
 // The entries a sectioned file gives, as (key, value, line number).
@@ -66,8 +95,7 @@ Entries ReadEntries() {
 
 TEST(LineScan, SectionedFileSplitsEveryLineAsSplitKeyValueDoes) {
   // Lines of 0 to 40 bytes over the bytes the split looks at, each one's split compared with
-  // SplitKeyValue on the line alone: the wide search over a line in the middle of the file must
-  // not see the marks of the lines after it.
+  // SplitKeyValue on the line alone: the marks of the lines after a line are not its own.
   const std::string alphabet = "k=;# \tv";
   uint32_t state = 12345;
   std::string file = "[h]\n";
