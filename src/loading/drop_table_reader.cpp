@@ -23,31 +23,32 @@ void ReportDuplicate(int32_t id) {
   *g_duplicateReport << ("dropitem id(" + std::to_string(id) + ") duplicate !!!\n");
 }
 
-// The list after the first "=" that follows the first "drop", or null when the line has none.
-const char* DropList(const std::string& line) {
+// The list after the first "=" that follows the first "drop" (false when the line has none).
+bool DropList(std::string_view line, std::string_view& list) {
   const size_t drop = line.find("drop");
-  if (drop == std::string::npos) return nullptr;
+  if (drop == std::string_view::npos) return false;
   const size_t equals = line.find('=', drop + 4);
-  if (equals == std::string::npos) return nullptr;
-  return line.c_str() + equals + 1;
+  if (equals == std::string_view::npos) return false;
+  list = line.substr(equals + 1);
+  return true;
 }
 
 // Pieces 1, 3, 5... are names, 2, 4, 6... the probability of the name before; a last name
-// without a probability makes no entry. `name` is scratch storage for the converted names; each
-// entry's name goes into `names` with the table's id, for the index.
-void FillEntries(const std::vector<std::string>& pieces, DropTable& table, std::string& name,
-                 std::vector<NameKey>& names) {
-  table.entries.reserve((pieces.size() - 1) / 2);
-  for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
-    tavrel::ToSimplifiedGbk(pieces[i], name);
-    LowerAsciiGbkInPlace(name);
-    table.entries.push_back(DropEntry{std::string(name), ReadDecimal(pieces[i + 1])});
+// without a probability makes no entry. Each entry's name goes into `names` with the table's id,
+// for the index.
+void FillEntries(const std::vector<std::string_view>& pieces, DropTable& table, std::vector<NameKey>& names) {
+  table.entries.resize((pieces.size() - 1) / 2);
+  for (size_t i = 0; i < table.entries.size(); ++i) {
+    DropEntry& entry = table.entries[i];
+    tavrel::ToSimplifiedGbk(pieces[2 * i + 1], entry.name);
+    LowerAsciiGbkInPlace(entry.name);
+    entry.probability = ReadDecimal(pieces[2 * i + 2]);
   }
   // The entries are complete and sized: their names stay where they are.
   for (const DropEntry& entry : table.entries) names.push_back(NameKey::Of(entry.name, table.id));
 }
 
-void TellProbabilities(LoadObserver& observer, const std::vector<std::string>& pieces, const DropTable& table) {
+void TellProbabilities(LoadObserver& observer, const std::vector<std::string_view>& pieces, const DropTable& table) {
   for (size_t i = 0; i < table.entries.size(); ++i) {
     const DropEntry& entry = table.entries[i];
     observer.DropProbability(table.line, entry.name, pieces[2 * i + 2], entry.probability);
@@ -78,16 +79,15 @@ std::ostream* SetDuplicateReportStream(std::ostream* stream) {
 bool ReadDropTableFile() {
   LineReader reader("data/DROPITEM.TXT");
   if (!reader.IsOpen()) return false;
-  std::string line;
-  std::vector<std::string> pieces;
-  std::string name;
+  std::string_view line;
+  std::string_view list;
+  std::vector<std::string_view> pieces;
   std::vector<NameKey> names;
   int32_t lineNumber = 0;
   while (reader.Next(line)) {
     ++lineNumber;
-    const char* list = DropList(line);
-    if (list == nullptr) continue;
-    SplitString(list, pieces, ",");
+    if (!DropList(line, list)) continue;
+    SplitView(list, pieces, ',');
     const int32_t id = ReadDecimal(pieces[0]);
     // A repeated id is reported and its line dropped whole, index entries included, so the index
     // never names a table that lacks the item. Ids mostly ascend: the end is the likely place.
@@ -101,7 +101,7 @@ bool ReadDropTableFile() {
     DropTable& table = slot->second;
     table.id = id;
     table.line = lineNumber;
-    FillEntries(pieces, table, name, names);
+    FillEntries(pieces, table, names);
     if (LoadObserver* observer = CurrentLoadObserver()) TellProbabilities(*observer, pieces, table);
   }
   IndexDropNames(names);

@@ -57,19 +57,18 @@ void ItemBlock::Entry(std::string_view key, std::string_view value) {
     if (dropId > 0) dropId_ = dropId;
   }
   asRead_.emplace_back(key, value);
-  // Most values are numbers and symbols, ASCII, which converts to itself.
-  if (tavrel::IsAscii(value)) {
+  if (key == "code") {
+    // The name, converted, is the value's converted form, and the added pair holds it in both
+    // lists (a `code_gb2312` line of the file itself is converted like any other value).
+    tavrel::ToSimplifiedGbk(value, name_);
+    converted_.emplace_back(key, name_);
+    asRead_.emplace_back(kConvertedNameKey, name_);
+    converted_.emplace_back(kConvertedNameKey, name_);
+  } else if (tavrel::IsAscii(value)) {  // most values: numbers and symbols, which convert to themselves
     converted_.emplace_back(key, value);
   } else {
     tavrel::ToSimplifiedGbk(value, value_);
     converted_.emplace_back(key, value_);
-  }
-  if (key == "code") {
-    // The added pair holds the converted name in both lists (a `code_gb2312` line of the file
-    // itself is converted like any other).
-    tavrel::ToSimplifiedGbk(value, name_);
-    asRead_.emplace_back(kConvertedNameKey, name_);
-    converted_.emplace_back(kConvertedNameKey, name_);
   }
 }
 

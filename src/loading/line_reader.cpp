@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "loading/data_file.h"
-#include "loading/line_scan.h"
 
 namespace {
 
@@ -13,10 +12,6 @@ constexpr size_t kBlockSize = size_t{1} << 16;
 std::unique_ptr<char[]> NewBuffer(size_t capacity) { return std::make_unique<char[]>(capacity + tavrel::kScanPadding); }
 
 }  // namespace
-
-size_t LineReader::NextMarked(const uint64_t* bits, size_t from, size_t limit) {
-  return tavrel::NextMarked(bits, from, limit);
-}
 
 LineReader::LineReader(const char* path) : file_(OpenDataFile(path)) {
   if (file_ == nullptr) return;
@@ -47,14 +42,12 @@ bool LineReader::Fill() {
     marks_.resize(capacity_ / 64);
   }
   const size_t read = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
-  if (read == 0) {
-    endOfFile_ = true;
-    return false;
-  }
   end_ += read;
-  // The bytes kept moved: all are marked again (they are a line's worth, or the buffer grew).
+  endOfFile_ = read == 0;
+  // The bytes kept have moved, even when nothing more was read: all are marked again (they are a
+  // line's worth, or the buffer grew).
   tavrel::MarkBytes(buffer_.get(), 0, end_, breaks_.data(), marks_.data());
-  return true;
+  return read > 0;
 }
 
 bool LineReader::Next(std::string& line) {

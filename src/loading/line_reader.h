@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "loading/line_scan.h"
+
 class LineReader {
  public:
   explicit LineReader(const char* path);
@@ -30,13 +32,14 @@ class LineReader {
 
   // The position of the first '=', ';' or '#' at or after `from` in the line the last call of
   // Next(std::string_view&) gave, or the line's size.
-  size_t NextSplitMark(size_t from) const { return NextMarked(marks_.data(), line_ + from, line_ + lineSize_) - line_; }
+  size_t NextSplitMark(size_t from) const {
+    return tavrel::NextMarked(marks_.data(), line_ + from, line_ + lineSize_) - line_;
+  }
 
  private:
   // Moves the unread bytes to the buffer's start, grows the buffer when they fill it, reads more
   // after them and marks the bytes; false when the file has no more.
   bool Fill();
-  static size_t NextMarked(const uint64_t* bits, size_t from, size_t limit);
 
   std::FILE* file_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // capacity_ bytes, then the scan padding

@@ -89,17 +89,19 @@ void ToSimplifiedGbk(std::string_view big5, std::string& out) {
     out.assign(big5);  // ASCII converts to itself
     return;
   }
-  out.clear();
-  out.reserve(big5.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
+  // Each byte becomes at most two: the text is written in place and cut to its size.
   const size_t n = big5.size();
+  out.resize(2 * n);
+  const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
+  char* o = out.data();
   size_t i = 0;
   while (i < n) {
-    const size_t start = i;
-    while (i < n && p[i] < 0x80) ++i;
-    out.append(big5.data() + start, i - start);
-    if (i >= n) break;
     const unsigned char b = p[i];
+    if (b < 0x80) {
+      *o++ = static_cast<char>(b);
+      ++i;
+      continue;
+    }
     uint16_t packed;
     if (IsLeadByte(b) && i + 1 < n && IsBig5SecondByte(p[i + 1])) {
       // A lead byte with 0x80..0xA0 is one bad unit, as code page 950's decoder reads it: one '?'.
@@ -109,9 +111,10 @@ void ToSimplifiedGbk(std::string_view big5, std::string& out) {
       packed = kBig5SingleBytes[b];
       ++i;
     }
-    out.push_back(static_cast<char>(packed & 0xFF));
-    if (packed >> 8) out.push_back(static_cast<char>(packed >> 8));
+    *o++ = static_cast<char>(packed & 0xFF);
+    if (packed >> 8) *o++ = static_cast<char>(packed >> 8);
   }
+  out.resize(static_cast<size_t>(o - out.data()));
 }
 
 namespace {

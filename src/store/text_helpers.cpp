@@ -37,39 +37,49 @@ size_t CommentStart(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// The trimmed pieces of `text` between the occurrences of `delimiter` (none: the whole text), in
+// order, handed to `put`. After a delimiter the search goes on one byte further.
+template <typename Put>
+void ForEachPiece(std::string_view text, std::string_view delimiter, Put&& put) {
+  text = Trim(text.substr(0, CommentStart(text)));
+  size_t position = 0;
+  while (!delimiter.empty()) {
+    const size_t found = text.find(delimiter, position);
+    if (found == std::string_view::npos) break;
+    put(Trim(text.substr(position, found - position)));
+    position = found + 1;
+  }
+  put(Trim(text.substr(std::min(position, text.size()))));
+}
+
+}  // namespace
+
 void SplitString(const char* source, std::vector<std::string>& pieces, const char* delimiter) {
-  // The pieces' strings are reused from one call to the next, so a reader that splits every line
-  // does not allocate for each piece.
-  size_t count = 0;
-  auto put = [&](std::string_view piece) {
-    if (count < pieces.size()) {
-      pieces[count].assign(piece);
-    } else {
-      pieces.emplace_back(piece);
-    }
-    ++count;
-  };
   if (source == nullptr) {
     pieces.clear();
     return;
   }
-  std::string_view work(source);
-  work = Trim(work.substr(0, CommentStart(work)));
-  if (delimiter == nullptr) {
-    put(work);
-    pieces.resize(count);
-    return;
-  }
-  const size_t delimiterLength = std::strlen(delimiter);
-  size_t position = 0;
-  while (delimiterLength > 0) {
-    size_t found = work.find(std::string_view(delimiter, delimiterLength), position);
-    if (found == std::string_view::npos) break;
-    put(Trim(work.substr(position, found - position)));
-    position = found + 1;
-  }
-  put(Trim(work.substr(std::min(position, work.size()))));
+  // The pieces' strings are reused from one call to the next, so a reader that splits every line
+  // does not allocate for each piece.
+  size_t count = 0;
+  ForEachPiece(source, delimiter != nullptr ? std::string_view(delimiter) : std::string_view(),
+               [&](std::string_view piece) {
+                 if (count < pieces.size()) {
+                   pieces[count].assign(piece);
+                 } else {
+                   pieces.emplace_back(piece);
+                 }
+                 ++count;
+               });
   pieces.resize(count);
+}
+
+void SplitView(std::string_view text, std::vector<std::string_view>& pieces, char delimiter) {
+  pieces.clear();
+  ForEachPiece(text.substr(0, text.find('\0')), std::string_view(&delimiter, 1),
+               [&](std::string_view piece) { pieces.push_back(piece); });
 }
 
 int32_t ReadDecimal(std::string_view text) {

@@ -26,6 +26,9 @@ inline std::string_view Trim(std::string_view text) {
 // `delimiter` into trimmed pieces, empty pieces kept. A null source gives no pieces; a null
 // delimiter gives the whole trimmed text as one piece.
 void SplitString(const char* source, std::vector<std::string>& pieces, const char* delimiter);
+// The same pieces as views into `text`, which ends where SplitString's source would: at its end or
+// its first NUL.
+void SplitView(std::string_view text, std::vector<std::string_view>& pieces, char delimiter);
 
 // A number read as the C library's atol reads it: leading white space, an optional sign, decimal
 // digits up to the first other character; no digits give 0. Values beyond 32 bits saturate.

@@ -95,26 +95,30 @@ Entries ReadEntries() {
 
 TEST(LineScan, SectionedFileSplitsEveryLineAsSplitKeyValueDoes) {
   // Lines of 0 to 40 bytes over the bytes the split looks at, each one's split compared with
-  // SplitKeyValue on the line alone: the marks of the lines after a line are not its own.
+  // SplitKeyValue on the line alone: the marks of the lines after a line are not its own. The
+  // file (about 80 KB) spans reads, and its last line ends in each way a line can end.
   const std::string alphabet = "k=;# \tv";
-  uint32_t state = 12345;
-  std::string file = "[h]\n";
-  Entries expected;
-  for (int n = 0; n < 4000; ++n) {
-    state = state * 1103515245u + 12345u;
-    const size_t length = (state >> 16) % 41;
-    std::string line;
-    for (size_t i = 0; i < length; ++i) {
+  for (const std::string lastEnd : {"", "\n", "\r", "\r\n"}) {
+    uint32_t state = 12345;
+    std::string file = "[h]\n";
+    Entries expected;
+    for (int n = 0; n < 4000; ++n) {
       state = state * 1103515245u + 12345u;
-      line.push_back(alphabet[(state >> 16) % alphabet.size()]);
+      const size_t length = (state >> 16) % 41;
+      std::string line;
+      for (size_t i = 0; i < length; ++i) {
+        state = state * 1103515245u + 12345u;
+        line.push_back(alphabet[(state >> 16) % alphabet.size()]);
+      }
+      if (n == 3999) line = "key = value";
+      file += line + (n == 3999 ? lastEnd : n % 3 == 0 ? "\r\n" : "\n");
+      std::string_view key, value;
+      if (SplitKeyValue(line, key, value) && !key.empty() && !value.empty()) expected.emplace_back(key, value);
     }
-    file += line + (n % 3 == 0 ? "\r\n" : "\n");
-    std::string_view key, value;
-    if (SplitKeyValue(line, key, value) && !key.empty() && !value.empty()) expected.emplace_back(key, value);
+    tavrel::test::DataFolder folder;
+    folder.WriteRaw("blocks.txt", file);
+    EXPECT_EQ(ReadEntries(), expected) << "last line end: " << lastEnd.size() << " bytes";
   }
-  tavrel::test::DataFolder folder;
-  folder.WriteRaw("blocks.txt", file);
-  EXPECT_EQ(ReadEntries(), expected);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text_codec.h"
@@ -38,9 +39,15 @@ TEST(SplitString, CutsCommentsTrimsAndKeepsEmptyPieces) {
       {"x = a // note", "=", {"x", "a // note"}},  // only ';' and '#' start a comment here
   };
   Pieces pieces{"left over"};
+  std::vector<std::string_view> views{"left over"};
   for (const Case& c : cases) {
     SplitString(c.source, pieces, c.delimiter);
     EXPECT_EQ(pieces, c.expected) << '"' << c.source << '"';
+    // The views of the same text give the same pieces, and a NUL ends the text as it ends the C string.
+    for (const std::string& text : {std::string(c.source), std::string(c.source) + '\0' + ",x=y"}) {
+      SplitView(text, views, c.delimiter[0]);
+      EXPECT_EQ(Pieces(views.begin(), views.end()), c.expected) << '"' << c.source << '"';
+    }
   }
 }
 
