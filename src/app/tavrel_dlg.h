@@ -17,6 +17,8 @@ struct Finding;
 extern bool g_loadingAll;
 extern bool g_loadingDrops;
 
+class DropTableFileAhead;
+
 class CTavrelDlg : public CDialog {
  public:
   explicit CTavrelDlg(CWnd* parent = nullptr);
@@ -43,7 +45,9 @@ class CTavrelDlg : public CDialog {
 
   // Load command (tavrel_dlg_load.cpp)
   void LoadAll();  // menu 32771
-  void LoadDropTables();
+  // Empties the drop table views and g_dropTables and reads the drop tables; `ahead` holds them
+  // already read on a thread (LoadAll), else the file is read here.
+  void LoadDropTables(DropTableFileAhead* ahead = nullptr);
   void ClearStore();
 
   // Each handler resolves its selection once and shows the record it found; what to show comes

@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "app/tavrel_dlg.h"
 #include "loading/data_file.h"
+#include "loading/drop_table_file.h"
 #include "loading/item_files.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
@@ -64,7 +65,9 @@ void CTavrelDlg::LoadAll() {
   AmbiguousNameReport ambiguousNames;
   CWaitCursor wait;  // the busy cursor until the last file is read
   ClearStore();
-  // The item files are read on a second thread meanwhile; they are filed after the drop tables.
+  // The drop table file and the item files are read on threads of their own meanwhile; they are
+  // filed after the characters, in this order.
+  DropTableFileAhead drops;
   ItemFilesAhead items;
   bool charactersFound = false;
   {
@@ -76,11 +79,11 @@ void CTavrelDlg::LoadAll() {
     return;
   }
   ShowNames(m_characterList, CharacterNames());
-  LoadDropTables();
+  LoadDropTables(&drops);
   items.FileIntoStore();
 }
 
-void CTavrelDlg::LoadDropTables() {
+void CTavrelDlg::LoadDropTables(DropTableFileAhead* ahead) {
   if (g_loadingDrops) {
     ShowMessageBox(GbkText(kBusyMessage));
     return;
@@ -91,7 +94,7 @@ void CTavrelDlg::LoadDropTables() {
   bool dropTablesFound = false;
   {
     BusyScope busy(g_loadingDrops);
-    dropTablesFound = ReadDropTableFile();
+    dropTablesFound = ahead != nullptr ? ahead->FileIntoStore() : ReadDropTableFile();
   }
   if (!dropTablesFound) {
     ShowMessageBox(GbkText(kNoDropTableFileMessage));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "loading/drop_table_file.h"
 #include "loading/line_reader.h"
 #include "loading/load_observer.h"
 #include "loading/name_key.h"
@@ -57,26 +58,21 @@ void TellProbabilities(LoadObserver& observer, const std::vector<std::string_vie
 
 // Files the ids under the names in g_itemDropIds, the names sorted so that each new one goes in at
 // the map's end, and each name's ids ascending.
-void IndexDropNames(std::vector<NameKey>& names) {
+void IndexDropNames(std::vector<NameKey>& names, DropIndex& index) {
   std::sort(names.begin(), names.end());
   std::set<int32_t>* ids = nullptr;
   for (size_t k = 0; k < names.size(); ++k) {
     if (k == 0 || !names[k].SameName(names[k - 1])) {
-      ids = &g_itemDropIds.try_emplace(g_itemDropIds.end(), std::string(names[k].name))->second;
+      ids = &index.try_emplace(index.end(), std::string(names[k].name))->second;
     }
     ids->insert(ids->end(), static_cast<int32_t>(names[k].tag));
   }
 }
 
-}  // namespace
-
-std::ostream* SetDuplicateReportStream(std::ostream* stream) {
-  std::ostream* previous = g_duplicateReport;
-  g_duplicateReport = stream;
-  return previous;
-}
-
-bool ReadDropTableFile() {
+// Reads data/DROPITEM.TXT into `tables` and `index` (the store's, or a thread's own), telling
+// `observer` (if any) and handing each repeated id to `duplicate` in line order.
+template <typename Duplicate>
+bool ReadDropTables(DropTables& tables, DropIndex& index, LoadObserver* observer, Duplicate&& duplicate) {
   LineReader reader("data/DROPITEM.TXT");
   if (!reader.IsOpen()) return false;
   std::string_view line;
@@ -91,19 +87,54 @@ bool ReadDropTableFile() {
     const int32_t id = ReadDecimal(pieces[0]);
     // A repeated id is reported and its line dropped whole, index entries included, so the index
     // never names a table that lacks the item. Ids mostly ascend: the end is the likely place.
-    const size_t tableCount = g_dropTables.size();
-    const auto slot = g_dropTables.try_emplace(g_dropTables.end(), id);
-    if (g_dropTables.size() == tableCount) {
-      ReportDuplicate(id);
-      if (LoadObserver* observer = CurrentLoadObserver()) observer->DuplicateDropId(id, lineNumber);
+    const size_t tableCount = tables.size();
+    const auto slot = tables.try_emplace(tables.end(), id);
+    if (tables.size() == tableCount) {
+      duplicate(id);
+      if (observer != nullptr) observer->DuplicateDropId(id, lineNumber);
       continue;
     }
     DropTable& table = slot->second;
     table.id = id;
     table.line = lineNumber;
     FillEntries(pieces, table, names);
-    if (LoadObserver* observer = CurrentLoadObserver()) TellProbabilities(*observer, pieces, table);
+    if (observer != nullptr) TellProbabilities(*observer, pieces, table);
   }
-  IndexDropNames(names);
+  IndexDropNames(names, index);
+  return true;
+}
+
+DropTableFileRead ReadDropTableRecords() {
+  DropTableFileRead read;
+  read.opened = ReadDropTables(read.tables, read.index, nullptr, [&](int32_t id) { read.duplicates.push_back(id); });
+  return read;
+}
+
+}  // namespace
+
+std::ostream* SetDuplicateReportStream(std::ostream* stream) {
+  std::ostream* previous = g_duplicateReport;
+  g_duplicateReport = stream;
+  return previous;
+}
+
+bool ReadDropTableFile() { return ReadDropTables(g_dropTables, g_itemDropIds, CurrentLoadObserver(), ReportDuplicate); }
+
+DropTableFileAhead::DropTableFileAhead() {
+  if (CurrentLoadObserver() == nullptr) ahead_.emplace(ReadDropTableRecords);
+}
+
+bool DropTableFileAhead::FileIntoStore() {
+  // Watched, or filed into a store that holds tables already: the file is read here, as itself.
+  if (!ahead_ || !g_dropTables.empty() || !g_itemDropIds.empty()) {
+    ahead_.reset();
+    return ReadDropTableFile();
+  }
+  DropTableFileRead read = ahead_->Take();
+  ahead_.reset();
+  if (!read.opened) return false;
+  g_dropTables.swap(read.tables);
+  g_itemDropIds.swap(read.index);
+  for (const int32_t id : read.duplicates) ReportDuplicate(id);
   return true;
 }

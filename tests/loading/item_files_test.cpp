@@ -1,4 +1,4 @@
-// The load reads the item files once, on a second thread, for both passes: what it files must be
+// The load reads the item files once, on a thread of their own, for both passes: what it files must be
 // exactly what the two passes give when each reads the files itself.
 #include "loading/item_files.h"
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "loading/data_file.h"
+#include "loading/drop_table_file.h"
 #include "loading/readers.h"
 #include "reader_test.h"
 
@@ -126,8 +127,9 @@ TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
   EXPECT_EQ(g_itemsByName.at(Gbk("长剑")), 1u);
 }
 
-// The load's way: the other files are read on this thread while the item files are read on the
-// second, each thread noting its own ambiguous names.
+// The load's way: the other files are read on this thread while the drop table file and the item
+// files are read on threads of their own, each thread noting its own ambiguous names; they are
+// filed in the load's order.
 TEST_F(ItemFilesTest, ReadsAlongsideTheOtherReaders) {
   namespace fs = std::filesystem;
   for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(TAVREL_SAMPLE_DIR) / "data")) {
@@ -135,26 +137,34 @@ TEST_F(ItemFilesTest, ReadsAlongsideTheOtherReaders) {
   }
   fs::rename(folder_.DataPath("Players.txt"), folder_.DataPath("PLAYERS.TXT"));
   fs::copy_file(folder_.DataPath("PLAYERS.TXT"), folder_.DataPath("players.txt"));
+  fs::rename(folder_.DataPath("DROPITEM.TXT"), folder_.DataPath("DropItem.txt"));
+  fs::copy_file(folder_.DataPath("DropItem.txt"), folder_.DataPath("dropitem.txt"));
   fs::rename(folder_.DataPath("item.txt"), folder_.DataPath("ITEM.txt"));
   fs::copy_file(folder_.DataPath("ITEM.txt"), folder_.DataPath("Item.txt"));
   std::ostream* const reports = SetDuplicateReportStream(nullptr);
 
   ClearDataFileNotices();
   ASSERT_TRUE(ReadCharacterFile());
-  ReadDropTableFile();
+  ASSERT_TRUE(ReadDropTableFile());
+  const std::map<int32_t, DropTable> sequentialTables = g_dropTables;
   const std::optional<size_t> count = ReadLuckyBags();
   ReadItems();
   const ItemStore sequential = Taken(count, true);
 
+  DropTableFileAhead drops;
   ItemFilesAhead ahead;
   ASSERT_TRUE(ReadCharacterFile());
-  ReadDropTableFile();
+  ASSERT_TRUE(drops.FileIntoStore());
+  const std::map<int32_t, DropTable> alongsideTables = g_dropTables;
   const ItemStore alongside = Taken(ahead.FileIntoStore(), true);
   SetDuplicateReportStream(reports);
 
   EXPECT_EQ(alongside, sequential);
+  EXPECT_EQ(alongsideTables, sequentialTables);
   EXPECT_GT(sequential.items.size(), 100u);
+  EXPECT_GT(sequentialTables.size(), 10u);
   EXPECT_EQ(sequential.notices, (std::vector<AmbiguousDataFile>{{"data/Players.txt", {"PLAYERS.TXT", "players.txt"}},
+                                                                {"data/DROPITEM.TXT", {"DropItem.txt", "dropitem.txt"}},
                                                                 {"data/item.txt", {"ITEM.txt", "Item.txt"}}}));
 }
 
