@@ -1,6 +1,7 @@
 // data/Players.txt: one [character] block per character, into g_players and g_dropOwners. The
 // file is read on a thread of its own while the calling thread reads the headers and maps.
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,7 +48,7 @@ using OfficeNames = std::map<std::string, std::string>;
 struct CharacterFileRead {
   bool opened = false;
   std::vector<PlayerStruct> characters;
-  std::vector<std::pair<int32_t, std::string>> dropOwners;  // a drop id (> 0) and the name so far
+  std::map<int32_t, std::set<std::string>> dropOwners;  // g_dropOwners' part: drop ids (> 0), names so far
 };
 
 // The character being read: its pairs so far, its name so far and its header's line. The pairs
@@ -84,7 +85,7 @@ void CharacterBlock::Entry(std::string_view key, std::string_view value) {
     case KeyKind::Drop: {
       fields_.emplace_back(key, value);
       const int32_t dropId = ReadDecimal(value);
-      if (dropId > 0) read_.dropOwners.emplace_back(dropId, name_);
+      if (dropId > 0) read_.dropOwners[dropId].insert(name_);
       break;
     }
     case KeyKind::Other: fields_.emplace_back(key, value); break;
@@ -121,7 +122,11 @@ bool ReadCharacterFile() {
   ReadArmyFile();
 
   CharacterFileRead read = characters.Take();
-  for (const auto& [dropId, name] : read.dropOwners) g_dropOwners[dropId].insert(name);
+  if (g_dropOwners.empty()) {
+    g_dropOwners.swap(read.dropOwners);
+  } else {
+    for (auto& [dropId, names] : read.dropOwners) g_dropOwners[dropId].merge(names);
+  }
   AppendRecords(g_players, read.characters);
   return read.opened;
 }

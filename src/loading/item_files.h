@@ -6,6 +6,7 @@
 // reading the two passes one after the other.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,6 +27,9 @@ struct ItemFileRecords {
 struct ItemFilesRead {
   ItemFileRecords first;
   ItemFileRecords second;
+  // The items' positions by name, as g_itemsByName would hold them with both files' items at the
+  // start of an empty g_items.
+  std::map<std::string, size_t> index;
 };
 
 // Reads both files in this thread. Touches no store container and tells no observer.

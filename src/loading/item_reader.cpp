@@ -112,6 +112,12 @@ ItemFilesRead ReadItemFileRecords() {
   ItemFilesRead read;
   ReadItemFile("data/item.txt", read.first);
   if (read.first.opened) ReadItemFile("data/item2.txt", read.second);
+  std::vector<std::string_view> names;
+  names.reserve(read.first.items.size() + read.second.items.size());
+  for (const ItemFileRecords* file : {&read.first, &read.second}) {
+    for (const ItemStruct& item : file->items) names.emplace_back(item.name);
+  }
+  IndexNames(names, 0, read.index);
   return read;
 }
 
@@ -130,7 +136,12 @@ bool FileItems(ItemFilesRead& read) {
   AppendRecords(g_items, read.first.items);
   TellItemFileRead(false, g_items.size());
   AppendRecords(g_items, read.second.items);
-  IndexItemsByName(first);  // the first item of a name stays
+  // The first item of a name stays: into an empty store, the index read with the items is that.
+  if (first == 0 && g_itemsByName.empty()) {
+    g_itemsByName.swap(read.index);
+  } else {
+    IndexItemsByName(first);
+  }
   return true;
 }
 

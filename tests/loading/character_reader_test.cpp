@@ -1,3 +1,5 @@
+#include <map>
+#include <set>
 #include <string>
 
 #include "loading/readers.h"
@@ -65,6 +67,18 @@ TEST_F(CharacterReaderTest, DropFilesTheNameTheRecordHasAtThatLine) {
   EXPECT_EQ(g_dropOwners.at(13), std::set<std::string>{Gbk("丙")});
   EXPECT_EQ(g_dropOwners.size(), 2u);
   EXPECT_EQ(g_players[2].fields.size(), 6u);  // code, code_gb2312 and the four drop pairs
+}
+
+TEST_F(CharacterReaderTest, DropOwnersJoinWhatTheStoreHeldBefore) {
+  // The file read into a store that holds drop owners already (read without emptying it first).
+  folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 12\n[character]\ncode = 乙\ndrop = 13\n");
+  g_dropOwners[12].insert("earlier");
+  g_dropOwners[40].insert("earlier");
+  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile());
+  EXPECT_EQ(g_dropOwners, (std::map<int32_t, std::set<std::string>>{
+                              {12, {"earlier", Gbk("甲")}}, {13, {Gbk("乙")}}, {40, {"earlier"}}}));
+  EXPECT_EQ(g_players.size(), 4u);
 }
 
 TEST_F(CharacterReaderTest, CommentsInValues) {

@@ -80,7 +80,7 @@ const char* const kDrops =
     "drop = 5, 長劍, 100, 短劍, 20\n"
     "drop = 3, 長劍, 7, HP藥水, 1, 孤名\n"
     "drop = 5, 盾, 1\n"  // a repeated id: reported, dropped whole
-    "drop = 2, 新, 9\n"   // the id of the earlier tables
+    "drop = 2, 新, 9\n"  // the id of the earlier tables
     "nodrop here\n"
     "drop = 9\n"
     "drop = 3, 又, 2\n";
@@ -114,7 +114,8 @@ TEST_F(DropTableFileTest, OnItsThreadFilesWhatReadingHereFiles) {
   const DropStore fresh = Ahead(false);
   EXPECT_EQ(fresh.reports, "dropitem id(5) duplicate !!!\ndropitem id(3) duplicate !!!\n");
   EXPECT_EQ(fresh.index.at(Gbk("长剑")), (std::set<int32_t>{3, 5}));
-  EXPECT_EQ(Ahead(true).reports, "dropitem id(5) duplicate !!!\ndropitem id(2) duplicate !!!\ndropitem id(3) duplicate !!!\n");
+  EXPECT_EQ(Ahead(true).reports,
+            "dropitem id(5) duplicate !!!\ndropitem id(2) duplicate !!!\ndropitem id(3) duplicate !!!\n");
 }
 
 // Every fact a watching observer hears, in order.

@@ -1,3 +1,4 @@
+#include <map>
 #include <optional>
 #include <string>
 
@@ -121,6 +122,17 @@ TEST_F(ItemReaderTest, SecondCodeLineRenamesTheItem) {
                                        {"code", Gbk("乙")}, {"code_gb2312", Gbk("乙")}}));
   EXPECT_TRUE(g_itemsByName.contains(Gbk("乙")));
   EXPECT_FALSE(g_itemsByName.contains(Gbk("甲")));
+}
+
+TEST_F(ItemReaderTest, ASecondReadingKeepsTheFirstPositionOfEachName) {
+  // Read again without emptying the store: the names indexed before keep their positions, new
+  // ones point into the second reading's items.
+  folder_.Write("item.txt", "[item]\ncode = 甲\n[item]\ncode = 乙\n");
+  ASSERT_TRUE(ReadItems());
+  folder_.Write("item.txt", "[item]\ncode = 乙\n[item]\ncode = 丙\n");
+  ASSERT_TRUE(ReadItems());
+  ASSERT_EQ(g_items.size(), 4u);
+  EXPECT_EQ(g_itemsByName, (std::map<std::string, size_t>{{Gbk("甲"), 0}, {Gbk("乙"), 1}, {Gbk("丙"), 3}}));
 }
 
 TEST_F(ItemReaderTest, ValuesAndComments) {
