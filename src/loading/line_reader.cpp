@@ -60,7 +60,7 @@ bool LineReader::Next(std::string& line) {
   return true;
 }
 
-bool LineReader::Next(std::string_view& line) {
+bool LineReader::NextAtEdge(std::string_view& line) {
   if (file_ == nullptr) return false;
   // The line's first LF, CR or NUL; offsets from begin_ survive Fill, which moves the bytes.
   size_t scanned = tavrel::NextMarked(breaks_.data(), begin_, end_) - begin_;

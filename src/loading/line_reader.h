@@ -27,8 +27,21 @@ class LineReader {
   // The next line without its line end; false at the end of the file.
   bool Next(std::string& line);
 
-  // The same line as a view into the reader's buffer, valid until the next call.
-  bool Next(std::string_view& line);
+  // The same line as a view into the reader's buffer, valid until the next call. Inline for the
+  // common line, which ends with LF or CRLF among the bytes read.
+  bool Next(std::string_view& line) {
+    if (file_ != nullptr) {
+      const size_t at = tavrel::NextMarked(breaks_.data(), begin_, end_);
+      if (at < end_ && (buffer_[at] == '\n' || (buffer_[at] == '\r' && at + 1 < end_))) {
+        line_ = begin_;
+        lineSize_ = at - begin_;
+        line = std::string_view(buffer_.get() + line_, lineSize_);
+        begin_ = at + (buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1);
+        return true;
+      }
+    }
+    return NextAtEdge(line);
+  }
 
   // The position of the first '=', ';' or '#' at or after `from` in the line the last call of
   // Next(std::string_view&) gave, or the line's size.
@@ -37,6 +50,8 @@ class LineReader {
   }
 
  private:
+  // Next for the other lines: one not yet read to its end, or cut by a NUL, or the last.
+  bool NextAtEdge(std::string_view& line);
   // Moves the unread bytes to the buffer's start, grows the buffer when they fill it, reads more
   // after them and marks the bytes; false when the file has no more.
   bool Fill();

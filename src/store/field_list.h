@@ -94,14 +94,31 @@ class FieldList {
     if (count == block_[kPairCapacity] || key.size() + value.size() > block_[kTextCapacity] - used) return false;
     char* text = Text();
     // A pair taken from this very list lies before `used`: the copies never overlap it.
-    if (!key.empty()) std::memcpy(text + used, key.data(), key.size());
-    if (!value.empty()) std::memcpy(text + used + key.size(), value.data(), value.size());
+    CopyText(text + used, key);
+    CopyText(text + used + key.size(), value);
     uint32_t* ends = block_ + kHeaderWords;
     ends[2 * count] = static_cast<uint32_t>(used + key.size());
     ends[2 * count + 1] = static_cast<uint32_t>(used + key.size() + value.size());
     block_[kCount] = static_cast<uint32_t>(count + 1);
     block_[kTextSize] = ends[2 * count + 1];
     return true;
+  }
+  // Copies `from` to `to`. Most keys and values are a few bytes long: those are copied with two
+  // fixed-size moves that overlap, which the compiler writes out, instead of a call.
+  static void CopyText(char* to, std::string_view from) {
+    const size_t n = from.size();
+    const char* source = from.data();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, source, 8);
+      std::memcpy(to + n - 8, source + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, source, 4);
+      std::memcpy(to + n - 4, source + n - 4, 4);
+    } else if (n > 16) {
+      std::memcpy(to, source, n);
+    } else {
+      for (size_t i = 0; i < n; ++i) to[i] = source[i];
+    }
   }
   // Appends into a larger block.
   void AppendGrowing(std::string_view key, std::string_view value);
