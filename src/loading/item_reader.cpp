@@ -26,9 +26,10 @@ namespace {
 constexpr std::string_view kLuckyBagType = "itemTypeLetto";
 constexpr std::string_view kConvertedNameKey = "code_gb2312";
 
-// One [item] block: its pairs with their values as read and converted, name (simplified GBK),
-// header line, drop id, and whether it has shown itself to be a lucky bag so far. Both lists keep
-// their storage from block to block; each stored record is an exact-size copy.
+// One [item] block: its pairs with their values converted, the values read that the conversion
+// changed (a lucky bag keeps its values as read), name (simplified GBK), header line, drop id, and
+// whether it has shown itself to be a lucky bag so far. The lists keep their storage from block to
+// block; each stored record is an exact-size copy.
 class ItemBlock {
  public:
   explicit ItemBlock(ItemFileRecords& records) : records_(records) {}
@@ -37,12 +38,25 @@ class ItemBlock {
   void End();
 
  private:
+  // A value as read that its pair in converted_ holds converted: the pair's index, and where the
+  // value lies in originalText_.
+  struct Original {
+    size_t pair;
+    size_t begin;
+    size_t size;
+  };
+
+  void KeepOriginal(std::string_view value);
+  // The block's pairs with their values as read.
+  void BuildAsRead(FieldList& fields) const;
   // The record of the block with `fields` as its pairs.
   void Store(ItemStruct& item, const FieldList& fields) const;
 
   ItemFileRecords& records_;
-  FieldList asRead_;
   FieldList converted_;
+  std::vector<Original> originals_;
+  std::string originalText_;
+  FieldList asRead_;  // scratch for a lucky bag's pairs
   std::string name_;
   std::string value_;  // scratch for a converted value
   int32_t line_ = 0;
@@ -50,25 +64,44 @@ class ItemBlock {
   bool luckyBag_ = false;
 };
 
+void ItemBlock::KeepOriginal(std::string_view value) {
+  originals_.push_back({converted_.size(), originalText_.size(), value.size()});
+  originalText_.append(value);
+}
+
 void ItemBlock::Entry(std::string_view key, std::string_view value) {
   if (key == "type" && value.find(kLuckyBagType) != std::string_view::npos) luckyBag_ = true;
   if (key == "use_magic_id" && luckyBag_) {
     const int32_t dropId = ReadDecimal(value);
     if (dropId > 0) dropId_ = dropId;
   }
-  asRead_.emplace_back(key, value);
   if (key == "code") {
-    // The name, converted, is the value's converted form, and the added pair holds it in both
-    // lists (a `code_gb2312` line of the file itself is converted like any other value).
+    // The name, converted, is the value's converted form, and the added pair holds it as read and
+    // converted alike (a `code_gb2312` line of the file itself is converted like any other value).
     tavrel::ToSimplifiedGbk(value, name_);
+    KeepOriginal(value);
     converted_.emplace_back(key, name_);
-    asRead_.emplace_back(kConvertedNameKey, name_);
     converted_.emplace_back(kConvertedNameKey, name_);
   } else if (tavrel::IsAscii(value)) {  // most values: numbers and symbols, which convert to themselves
     converted_.emplace_back(key, value);
   } else {
     tavrel::ToSimplifiedGbk(value, value_);
+    KeepOriginal(value);
     converted_.emplace_back(key, value_);
+  }
+}
+
+void ItemBlock::BuildAsRead(FieldList& fields) const {
+  fields.clear();
+  size_t next = 0;  // the next of originals_
+  for (size_t i = 0; i < converted_.size(); ++i) {
+    const auto [key, value] = converted_[i];
+    if (next < originals_.size() && originals_[next].pair == i) {
+      const Original& original = originals_[next++];
+      fields.emplace_back(key, std::string_view(originalText_).substr(original.begin, original.size));
+    } else {
+      fields.emplace_back(key, value);
+    }
   }
 }
 
@@ -82,11 +115,13 @@ void ItemBlock::Store(ItemStruct& item, const FieldList& fields) const {
 void ItemBlock::End() {
   if (luckyBag_) {
     records_.bagDrops.emplace_back(dropId_, name_);
+    BuildAsRead(asRead_);
     Store(records_.luckyBags.emplace_back(), asRead_);
   }
   Store(records_.items.emplace_back(), converted_);
-  asRead_.clear();
   converted_.clear();
+  originals_.clear();
+  originalText_.clear();
   name_.clear();
   dropId_ = 0;
   luckyBag_ = false;
