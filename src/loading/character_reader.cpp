@@ -21,23 +21,29 @@ namespace {
 // Keys the reader treats specially; every other key is stored with its value as read.
 enum class KeyKind { Other, Name, Office, Code, Drop };
 
-struct SpecialKey {
-  std::string_view key;
-  KeyKind kind;
-};
-
-constexpr SpecialKey kSpecialKeys[] = {
-    {"special_attack", KeyKind::Name}, {"equip_weapon", KeyKind::Name},   {"equip_horse", KeyKind::Name},
-    {"equip_shield", KeyKind::Name},   {"boss_soul_item", KeyKind::Name}, {"call_sol1", KeyKind::Name},
-    {"call_sol2", KeyKind::Name},      {"call_sol3", KeyKind::Name},      {"call_sol4", KeyKind::Name},
-    {"call_sol5", KeyKind::Name},      {"office", KeyKind::Office},       {"code", KeyKind::Code},
-    {"drop", KeyKind::Drop},
-};
-
-// Every line of the file asks this: the length and the last letter rule out most keys at once.
+// Every line of the file asks this: the key's length rules out most keys at once.
 KeyKind KindOf(std::string_view key) {
-  for (const SpecialKey& special : kSpecialKeys) {
-    if (special.key.size() == key.size() && special.key.back() == key.back() && special.key == key) return special.kind;
+  switch (key.size()) {
+    case 4:
+      if (key == "code") return KeyKind::Code;
+      if (key == "drop") return KeyKind::Drop;
+      break;
+    case 6:
+      if (key == "office") return KeyKind::Office;
+      break;
+    case 9:  // call_sol1 to call_sol5
+      if (key.starts_with("call_sol") && key[8] >= '1' && key[8] <= '5') return KeyKind::Name;
+      break;
+    case 11:
+      if (key == "equip_horse") return KeyKind::Name;
+      break;
+    case 12:
+      if (key == "equip_weapon" || key == "equip_shield") return KeyKind::Name;
+      break;
+    case 14:
+      if (key == "special_attack" || key == "boss_soul_item") return KeyKind::Name;
+      break;
+    default: break;
   }
   return KeyKind::Other;
 }

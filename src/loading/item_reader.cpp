@@ -145,8 +145,15 @@ void FileBags(ItemFileRecords& records) {
 
 ItemFilesRead ReadItemFileRecords() {
   ItemFilesRead read;
+  // item2.txt is read on a thread of its own meanwhile; it counts only when item.txt opens (else
+  // what the thread read, and the names it noted, are dropped).
+  ReadAhead<ItemFileRecords> second([] {
+    ItemFileRecords records;
+    ReadItemFile("data/item2.txt", records);
+    return records;
+  });
   ReadItemFile("data/item.txt", read.first);
-  if (read.first.opened) ReadItemFile("data/item2.txt", read.second);
+  if (read.first.opened) read.second = second.Take();
   std::vector<std::string_view> names;
   names.reserve(read.first.items.size() + read.second.items.size());
   for (const ItemFileRecords* file : {&read.first, &read.second}) {

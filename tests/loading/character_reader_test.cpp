@@ -45,14 +45,17 @@ TEST_F(CharacterReaderTest, ConvertsEveryNameKey) {
   std::string text = "[character]\n";
   const char* keys[] = {"special_attack", "equip_weapon", "equip_horse", "equip_shield", "boss_soul_item",
                         "call_sol1",      "call_sol2",    "call_sol3",   "call_sol4",    "call_sol5"};
+  // Keys next to those in length or spelling keep their values as read.
+  const char* others[] = {"equip_other", "call_sol0",   "call_sol6", "call_solx", "call_sol",       "call_sol10",
+                          "Equip_horse", "equip_Horse", "codes",     "ofice",     "boss_soul_iten", "special_attacks"};
   for (const char* key : keys) text += std::string(key) + " = 馬\n";
-  text += "equip_other = 馬\n";
+  for (const char* key : others) text += std::string(key) + " = 馬\n";
   folder_.Write("Players.txt", text);
   ASSERT_TRUE(ReadCharacterFile());
   const FieldList& fields = g_players.at(0).fields;
-  ASSERT_EQ(fields.size(), std::size(keys) + 1);
+  ASSERT_EQ(fields.size(), std::size(keys) + std::size(others));
   for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(fields[i].second, Gbk("马")) << keys[i];
-  EXPECT_EQ(fields.back().second, Big5("馬"));
+  for (size_t i = 0; i < std::size(others); ++i) EXPECT_EQ(fields[std::size(keys) + i].second, Big5("馬")) << others[i];
 }
 
 TEST_F(CharacterReaderTest, DropFilesTheNameTheRecordHasAtThatLine) {

@@ -104,6 +104,24 @@ TEST_F(ItemFilesTest, OneReadingFilesWhatTwoPassesFile) {
   }
 }
 
+TEST_F(ItemFilesTest, Item2TxtCountsOnlyWithItemTxt) {
+  // item2.txt is read alongside item.txt; without item.txt, neither its items nor its names count.
+  folder_.Write("ITEM2.TXT", kMoreItems);
+  folder_.Write("Item2.txt", kItems);
+  const ItemStore without = OneReadingAhead();
+  EXPECT_EQ(without, TwoPasses());
+  EXPECT_EQ(without.bagPassCount, std::nullopt);
+  EXPECT_EQ(without.notices, std::vector<AmbiguousDataFile>{kEarlierNotice});
+  folder_.Write("ITEM.TXT", kItems);
+  folder_.Write("item.TXT", kItems);
+  const ItemStore with = OneReadingAhead();
+  EXPECT_EQ(with, TwoPasses());
+  EXPECT_EQ(with.items.size(), 5u);
+  EXPECT_EQ(with.notices, (std::vector<AmbiguousDataFile>{kEarlierNotice,
+                                                          {"data/item.txt", {"ITEM.TXT", "item.TXT"}},
+                                                          {"data/item2.txt", {"ITEM2.TXT", "Item2.txt"}}}));
+}
+
 TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
   folder_.Write("item.txt", kItems);
   ItemFilesAhead ahead;
