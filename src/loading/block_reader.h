@@ -8,16 +8,17 @@
 
 #include "loading/line_rules.h"
 
-// Reads the file at `path` and hands each block to `block`, which offers
+// Reads the file at `path` (or `range` of it) and hands each block to `block`, which offers
 //   void Begin(int32_t headerLine);                      // a header: a new block starts
 //   void Entry(std::string_view key, std::string_view value);  // one entry of the open block
 //     (or Entry(key, value, int32_t line) for a block that wants the entry's line number)
 //   void End();                                          // the open block is complete
+//   void Finish(int32_t lines);  // (optional) the lines read in all, once the last block ended
 // End follows every Begin, the last one at the end of the file. Returns the number of blocks, or
 // nothing when the file cannot be opened.
 template <typename Block>
-std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Block& block) {
-  SectionedFile file(path, header);
+std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Block& block, ByteRange range = {}) {
+  SectionedFile file(path, header, range);
   if (!file.IsOpen()) return std::nullopt;
   size_t blocks = 0;
   SectionedFile::Line kind;
@@ -35,5 +36,6 @@ std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Bloc
     ++blocks;
   }
   if (blocks > 0) block.End();
+  if constexpr (requires { block.Finish(file.LineNumber()); }) block.Finish(file.LineNumber());
   return blocks;
 }

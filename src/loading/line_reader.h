@@ -13,9 +13,17 @@
 
 #include "loading/line_scan.h"
 
+// A part of a file: the bytes from `begin` up to `end` (the whole file by default).
+struct ByteRange {
+  uint64_t begin = 0;
+  uint64_t end = UINT64_MAX;
+};
+
 class LineReader {
  public:
-  explicit LineReader(const char* path);
+  // Reads the lines of `range` of the file; a range that starts within the file should start at
+  // the start of a line.
+  explicit LineReader(const char* path, ByteRange range = {});
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
@@ -62,6 +70,7 @@ class LineReader {
   size_t begin_ = 0;  // the unread bytes: [begin_, end_)
   size_t end_ = 0;
   bool endOfFile_ = false;
+  uint64_t unread_ = 0;           // the bytes of the range not yet read
   std::vector<uint64_t> breaks_;  // a bit per buffered byte: LF, CR, NUL (line_scan.h)
   std::vector<uint64_t> marks_;   // a bit per buffered byte: '=', ';', '#'
   size_t line_ = 0;               // where the last line shown starts, and its size

@@ -2,6 +2,7 @@
 // Line rules shared by the readers of the game files: "//" comments, and the sectioned files'
 // headers and `key = value` lines.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,11 +26,17 @@ bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_vie
 //   value); it is an entry when that gives a non-empty key and a non-empty value. Pieces after the
 //   second are dropped.
 // Lines are numbered from 1 by physical line, every line counted.
+// A place to split a sectioned file of at least `minimumSize` bytes into two parts that can be
+// read apart: the start of a header line in its second half, within a megabyte of the middle; the
+// lines of the second part count from that line. Nothing for a smaller file, or where no header
+// line starts there.
+std::optional<uint64_t> FindSplitAtHeader(const char* path, std::string_view header, uint64_t minimumSize);
+
 class SectionedFile {
  public:
   enum class Line { Header, Entry };
 
-  SectionedFile(const char* path, std::string_view header);
+  SectionedFile(const char* path, std::string_view header, ByteRange range = {});
 
   bool IsOpen() const { return reader_.IsOpen(); }
 
