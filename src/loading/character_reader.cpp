@@ -70,11 +70,16 @@ struct CharacterFileRead {
 // as an exact-size copy of the list.
 class CharacterBlock {
  public:
-  CharacterBlock(const OfficeNames& officeNames, CharacterFileRead& read) : officeNames_(officeNames), read_(read) {}
+  // `share`: how many times the part read holds the file (room for the other part's records).
+  CharacterBlock(const OfficeNames& officeNames, CharacterFileRead& read, double share)
+      : officeNames_(officeNames), read_(read), share_(share) {}
   void Begin(int32_t line) { line_ = line; }
   void Entry(std::string_view key, std::string_view value);
   void End();
   void Finish(int32_t lines) { read_.lines = lines; }
+  void Expect(size_t blocks) {
+    ReserveHint(read_.characters, static_cast<size_t>(static_cast<double>(blocks) * share_));
+  }
 
  private:
   const OfficeNames& officeNames_;
@@ -83,6 +88,7 @@ class CharacterBlock {
   std::string name_;
   std::string converted_;
   int32_t line_ = 0;
+  double share_;
 };
 
 void CharacterBlock::Entry(std::string_view key, std::string_view value) {
@@ -118,9 +124,9 @@ void CharacterBlock::End() {
 
 // Reads data/Players.txt in this thread, office values looked up in `officeNames`. Touches no
 // store container.
-CharacterFileRead ReadCharacterRange(const OfficeNames& officeNames, ByteRange range) {
+CharacterFileRead ReadCharacterRange(const OfficeNames& officeNames, ByteRange range, double share = 1) {
   CharacterFileRead read;
-  CharacterBlock block(officeNames, read);
+  CharacterBlock block(officeNames, read, share);
   read.opened = ReadBlocks(kCharacterFile, kCharacterHeader, block, range).has_value();
   return read;
 }
@@ -130,10 +136,12 @@ CharacterFileRead ReadCharacterRange(const OfficeNames& officeNames, ByteRange r
 constexpr uint64_t kSplitSize = uint64_t{2} << 20;
 
 CharacterFileRead ReadCharacterRecords(const OfficeNames& officeNames) {
-  const std::optional<uint64_t> split = FindSplitAtHeader(kCharacterFile, kCharacterHeader, kSplitSize);
+  const std::optional<FileSplit> split = FindSplitAtHeader(kCharacterFile, kCharacterHeader, kSplitSize);
   if (!split) return ReadCharacterRange(officeNames, {});
-  ReadAhead<CharacterFileRead> second([&officeNames, at = *split] { return ReadCharacterRange(officeNames, {at}); });
-  CharacterFileRead read = ReadCharacterRange(officeNames, {0, *split});
+  ReadAhead<CharacterFileRead> second([&officeNames, at = split->at] { return ReadCharacterRange(officeNames, {at}); });
+  // The first part's records make room for the second's, which join them.
+  CharacterFileRead read = ReadCharacterRange(officeNames, {0, split->at},
+                                              static_cast<double>(split->size) / static_cast<double>(split->at));
   CharacterFileRead rest = second.Take();
   // The second part's blocks follow the first's, their lines counted on from its last.
   for (PlayerStruct& character : rest.characters) character.line += read.lines;

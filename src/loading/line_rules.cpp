@@ -48,7 +48,7 @@ size_t FirstNonBlank(std::string_view text) {
 SectionedFile::SectionedFile(const char* path, std::string_view header, ByteRange range)
     : reader_(path, range), header_(header) {}
 
-std::optional<uint64_t> FindSplitAtHeader(const char* path, std::string_view header, uint64_t minimumSize) {
+std::optional<FileSplit> FindSplitAtHeader(const char* path, std::string_view header, uint64_t minimumSize) {
   constexpr size_t kWindow = size_t{1} << 20;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenDataFile(path), std::fclose);
   if (file == nullptr) return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<uint64_t> FindSplitAtHeader(const char* path, std::string_view hea
       ++length;
     }
     if (i + length == bytes.size()) break;  // the line goes on past what was read
-    if (CutComment(std::string_view(bytes.data() + i, length)) == header) return from + i;
+    if (CutComment(std::string_view(bytes.data() + i, length)) == header) return FileSplit{from + i, *size};
   }
   return std::nullopt;
 }

@@ -30,7 +30,11 @@ bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_vie
 // read apart: the start of a header line in its second half, within a megabyte of the middle; the
 // lines of the second part count from that line. Nothing for a smaller file, or where no header
 // line starts there.
-std::optional<uint64_t> FindSplitAtHeader(const char* path, std::string_view header, uint64_t minimumSize);
+struct FileSplit {
+  uint64_t at;    // where the second part starts
+  uint64_t size;  // the file's size
+};
+std::optional<FileSplit> FindSplitAtHeader(const char* path, std::string_view header, uint64_t minimumSize);
 
 class SectionedFile {
  public:
@@ -44,6 +48,9 @@ class SectionedFile {
   bool Next(Line& kind);
 
   int32_t LineNumber() const { return lineNumber_; }
+  // The file's (or range's) size and the bytes of it read so far (LineReader).
+  uint64_t Size() const { return reader_.Size(); }
+  uint64_t Consumed() const { return reader_.Consumed(); }
   // The key and value of the current entry, valid until the next call of Next.
   std::string_view Key() const { return key_; }
   std::string_view Value() const { return value_; }

@@ -145,13 +145,14 @@ TEST(LineScan, SplitAtAHeaderLineInTheSecondHalf) {
     std::string bytes = half + c.middle;
     bytes += std::string(bytes.size() > 6000 ? 0 : 6000 - bytes.size(), 'z');  // the middle is in the first half
     folder.WriteRaw("blocks.txt", bytes);
-    const std::optional<uint64_t> split = FindSplitAtHeader("data/blocks.txt", "[character]", 1000);
+    const std::optional<FileSplit> split = FindSplitAtHeader("data/blocks.txt", "[character]", 1000);
     ASSERT_EQ(split.has_value(), c.split.has_value()) << c.middle;
-    if (split) EXPECT_EQ(*split, half.size() + *c.split) << c.middle;
+    if (split) EXPECT_EQ(split->at, half.size() + *c.split) << c.middle;
+    if (split) EXPECT_EQ(split->size, bytes.size());
     // Too small a file is not split.
-    EXPECT_EQ(FindSplitAtHeader("data/blocks.txt", "[character]", bytes.size() + 1), std::nullopt);
+    EXPECT_FALSE(FindSplitAtHeader("data/blocks.txt", "[character]", bytes.size() + 1).has_value());
   }
-  EXPECT_EQ(FindSplitAtHeader("data/none.txt", "[character]", 0), std::nullopt);
+  EXPECT_FALSE(FindSplitAtHeader("data/none.txt", "[character]", 0).has_value());
 }
 
 }  // namespace
