@@ -1,9 +1,6 @@
 // data/Players.txt: one [character] block per character, into g_players and g_dropOwners. The
-// file is read on a thread of its own (a large one in two parts, on two threads) while the calling
-// thread reads the headers and maps.
-#include <cstdint>
+// file is read on a thread of its own while the calling thread reads the headers and maps.
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,7 +8,6 @@
 #include <vector>
 
 #include "loading/block_reader.h"
-#include "loading/line_rules.h"
 #include "loading/read_ahead.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
@@ -54,15 +50,11 @@ KeyKind KindOf(std::string_view key) {
 
 using OfficeNames = std::map<std::string, std::string>;
 
-constexpr const char* kCharacterFile = "data/Players.txt";
-constexpr std::string_view kCharacterHeader = "[character]";
-
 // What the character file held.
 struct CharacterFileRead {
   bool opened = false;
   std::vector<PlayerStruct> characters;
   std::map<int32_t, std::set<std::string>> dropOwners;  // g_dropOwners' part: drop ids (> 0), names so far
-  int32_t lines = 0;                                    // the lines read
 };
 
 // The character being read: its pairs so far, its name so far and its header's line. The pairs
@@ -70,16 +62,10 @@ struct CharacterFileRead {
 // as an exact-size copy of the list.
 class CharacterBlock {
  public:
-  // `share`: how many times the part read holds the file (room for the other part's records).
-  CharacterBlock(const OfficeNames& officeNames, CharacterFileRead& read, double share)
-      : officeNames_(officeNames), read_(read), share_(share) {}
+  CharacterBlock(const OfficeNames& officeNames, CharacterFileRead& read) : officeNames_(officeNames), read_(read) {}
   void Begin(int32_t line) { line_ = line; }
   void Entry(std::string_view key, std::string_view value);
   void End();
-  void Finish(int32_t lines) { read_.lines = lines; }
-  void Expect(size_t blocks) {
-    ReserveHint(read_.characters, static_cast<size_t>(static_cast<double>(blocks) * share_));
-  }
 
  private:
   const OfficeNames& officeNames_;
@@ -88,7 +74,6 @@ class CharacterBlock {
   std::string name_;
   std::string converted_;
   int32_t line_ = 0;
-  double share_;
 };
 
 void CharacterBlock::Entry(std::string_view key, std::string_view value) {
@@ -124,31 +109,10 @@ void CharacterBlock::End() {
 
 // Reads data/Players.txt in this thread, office values looked up in `officeNames`. Touches no
 // store container.
-CharacterFileRead ReadCharacterRange(const OfficeNames& officeNames, ByteRange range, double share = 1) {
-  CharacterFileRead read;
-  CharacterBlock block(officeNames, read, share);
-  read.opened = ReadBlocks(kCharacterFile, kCharacterHeader, block, range).has_value();
-  return read;
-}
-
-// A file this large is read in two parts, the second on a thread of its own: it is the largest of
-// the load, and the other readers are done well before it otherwise.
-constexpr uint64_t kSplitSize = uint64_t{2} << 20;
-
 CharacterFileRead ReadCharacterRecords(const OfficeNames& officeNames) {
-  const std::optional<FileSplit> split = FindSplitAtHeader(kCharacterFile, kCharacterHeader, kSplitSize);
-  if (!split) return ReadCharacterRange(officeNames, {});
-  ReadAhead<CharacterFileRead> second([&officeNames, at = split->at] { return ReadCharacterRange(officeNames, {at}); });
-  // The first part's records make room for the second's, which join them.
-  CharacterFileRead read = ReadCharacterRange(officeNames, {0, split->at},
-                                              static_cast<double>(split->size) / static_cast<double>(split->at));
-  CharacterFileRead rest = second.Take();
-  // The second part's blocks follow the first's, their lines counted on from its last.
-  for (PlayerStruct& character : rest.characters) character.line += read.lines;
-  AppendRecords(read.characters, rest.characters);
-  for (auto& [dropId, names] : rest.dropOwners) read.dropOwners[dropId].merge(names);
-  read.lines += rest.lines;
-  read.opened = read.opened && rest.opened;
+  CharacterFileRead read;
+  CharacterBlock block(officeNames, read);
+  read.opened = ReadBlocks("data/Players.txt", "[character]", block).has_value();
   return read;
 }
 

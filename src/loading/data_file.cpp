@@ -78,28 +78,6 @@ std::FILE* OpenRegularFile(const fs::path& path) {
 
 std::FILE* OpenDataFile(const char* path) { return OpenRegularFile(Resolve(fs::path(path))); }
 
-#ifndef _WIN32
-std::optional<uint64_t> DataFileSize(std::FILE* file) {
-  struct stat info {};
-  if (::fstat(::fileno(file), &info) != 0 || info.st_size < 0) return std::nullopt;
-  return static_cast<uint64_t>(info.st_size);
-}
-
-bool SeekDataFile(std::FILE* file, uint64_t offset) {
-  return offset <= static_cast<uint64_t>(INT64_MAX) && ::fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
-}
-#else
-std::optional<uint64_t> DataFileSize(std::FILE* file) {
-  struct _stat64 info {};
-  if (::_fstat64(::_fileno(file), &info) != 0 || info.st_size < 0) return std::nullopt;
-  return static_cast<uint64_t>(info.st_size);
-}
-
-bool SeekDataFile(std::FILE* file, uint64_t offset) {
-  return offset <= static_cast<uint64_t>(INT64_MAX) && ::_fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0;
-}
-#endif
-
 const std::vector<AmbiguousDataFile>& DataFileNotices() { return Notices(); }
 
 void ClearDataFileNotices() { Notices().clear(); }

@@ -3,9 +3,7 @@
 // a file's name in other capitals (DropItem.txt, dropitem.txt), and a hostile one may put a
 // folder, a named pipe or a device where a file belongs: only regular files are read, and a name
 // is found whatever its ASCII case.
-#include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +13,6 @@
 // Where several names equal it so, the first in byte order (capitals before small letters) is
 // read, and the choice is noted (see DataFileNotices).
 std::FILE* OpenDataFile(const char* path);
-
-// The size of an open data file, or nothing when it cannot be told.
-std::optional<uint64_t> DataFileSize(std::FILE* file);
-// Moves an open data file to byte `offset`; false when it cannot.
-bool SeekDataFile(std::FILE* file, uint64_t offset);
 
 // A name that stood for several files: `path` as asked for, and the names found, in byte order;
 // the first was read.

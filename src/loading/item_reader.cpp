@@ -2,11 +2,9 @@
 // keeps the lucky bags (items whose `type` names itemTypeLetto) with the drop table they open
 // into, values as read; pass 2 keeps every item, values in simplified GBK. One reading of each
 // file serves both passes.
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -34,10 +32,8 @@ constexpr std::string_view kConvertedNameKey = "code_gb2312";
 // block; each stored record is an exact-size copy.
 class ItemBlock {
  public:
-  // `share`: how many times the file holds the bytes of the files whose items join its own.
-  ItemBlock(ItemFileRecords& records, double share) : records_(records), share_(share) {}
+  explicit ItemBlock(ItemFileRecords& records) : records_(records) {}
   void Begin(int32_t line) { line_ = line; }
-  void Expect(size_t blocks) { ReserveHint(records_.items, static_cast<size_t>(static_cast<double>(blocks) * share_)); }
   void Entry(std::string_view key, std::string_view value);
   void End();
 
@@ -66,7 +62,6 @@ class ItemBlock {
   int32_t line_ = 0;
   int32_t dropId_ = 0;
   bool luckyBag_ = false;
-  double share_;
 };
 
 void ItemBlock::KeepOriginal(std::string_view value) {
@@ -132,8 +127,8 @@ void ItemBlock::End() {
   luckyBag_ = false;
 }
 
-void ReadItemFile(const char* path, ItemFileRecords& records, double share = 1) {
-  ItemBlock block(records, share);
+void ReadItemFile(const char* path, ItemFileRecords& records) {
+  ItemBlock block(records);
   records.opened = ReadBlocks(path, "[item]", block).has_value();
 }
 
@@ -157,13 +152,7 @@ ItemFilesRead ReadItemFileRecords() {
     ReadItemFile("data/item2.txt", records);
     return records;
   });
-  // item.txt's records make room for item2.txt's, which join them (the sizes of the files by
-  // these very names: a hint only).
-  std::error_code error;
-  const auto first = std::filesystem::file_size("data/item.txt", error);
-  const auto both = error ? 0 : first + std::filesystem::file_size("data/item2.txt", error);
-  ReadItemFile("data/item.txt", read.first,
-               error || first == 0 ? 1.0 : static_cast<double>(both) / static_cast<double>(first));
+  ReadItemFile("data/item.txt", read.first);
   if (read.first.opened) read.second = second.Take();
   std::vector<std::string_view> names;
   names.reserve(read.first.items.size() + read.second.items.size());
@@ -185,8 +174,7 @@ std::optional<size_t> FileLuckyBags(ItemFilesRead& read) {
 bool FileItems(ItemFilesRead& read) {
   if (!read.first.opened) return false;
   const size_t first = g_items.size();
-  // Into an empty store, the first file's records (with room for the second's) become g_items.
-  if (first > 0) g_items.reserve(first + read.first.items.size() + read.second.items.size());
+  g_items.reserve(first + read.first.items.size() + read.second.items.size());
   AppendRecords(g_items, read.first.items);
   TellItemFileRead(false, g_items.size());
   AppendRecords(g_items, read.second.items);

@@ -1,6 +1,5 @@
 #include "loading/line_reader.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "loading/data_file.h"
@@ -14,14 +13,9 @@ std::unique_ptr<char[]> NewBuffer(size_t capacity) { return std::make_unique<cha
 
 }  // namespace
 
-LineReader::LineReader(const char* path, ByteRange range) : file_(OpenDataFile(path)) {
+LineReader::LineReader(const char* path) : file_(OpenDataFile(path)) {
   if (file_ == nullptr) return;
   std::setvbuf(file_, nullptr, _IONBF, 0);  // the reader's own buffer is the only one
-  unread_ = range.end > range.begin ? range.end - range.begin : 0;
-  if (range.begin > 0 && !SeekDataFile(file_, range.begin)) unread_ = 0;
-  if (const std::optional<uint64_t> fileSize = DataFileSize(file_)) {
-    size_ = *fileSize > range.begin ? std::min(*fileSize - range.begin, unread_) : 0;
-  }
   buffer_ = NewBuffer(kBlockSize);
   capacity_ = kBlockSize;
   breaks_.resize(capacity_ / 64);
@@ -47,10 +41,7 @@ bool LineReader::Fill() {
     breaks_.resize(capacity_ / 64);
     marks_.resize(capacity_ / 64);
   }
-  const size_t wanted = static_cast<size_t>(std::min<uint64_t>(capacity_ - end_, unread_));
-  const size_t read = wanted > 0 ? std::fread(buffer_.get() + end_, 1, wanted, file_) : 0;
-  unread_ -= read;
-  read_ += read;
+  const size_t read = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
   end_ += read;
   endOfFile_ = read == 0;
   // The bytes kept have moved, even when nothing more was read: all are marked again (they are a

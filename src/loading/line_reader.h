@@ -13,17 +13,9 @@
 
 #include "loading/line_scan.h"
 
-// A part of a file: the bytes from `begin` up to `end` (the whole file by default).
-struct ByteRange {
-  uint64_t begin = 0;
-  uint64_t end = UINT64_MAX;
-};
-
 class LineReader {
  public:
-  // Reads the lines of `range` of the file; a range that starts within the file should start at
-  // the start of a line.
-  explicit LineReader(const char* path, ByteRange range = {});
+  explicit LineReader(const char* path);
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
@@ -51,11 +43,6 @@ class LineReader {
     return NextAtEdge(line);
   }
 
-  // How many bytes the file (or its range) holds, as it was when opened, and how many of them the
-  // lines shown so far took.
-  uint64_t Size() const { return size_; }
-  uint64_t Consumed() const { return read_ - (end_ - begin_); }
-
   // The position of the first '=', ';' or '#' at or after `from` in the line the last call of
   // Next(std::string_view&) gave, or the line's size.
   size_t NextSplitMark(size_t from) const {
@@ -75,9 +62,6 @@ class LineReader {
   size_t begin_ = 0;  // the unread bytes: [begin_, end_)
   size_t end_ = 0;
   bool endOfFile_ = false;
-  uint64_t size_ = 0;
-  uint64_t read_ = 0;             // the bytes read from the range
-  uint64_t unread_ = 0;           // the bytes of the range not yet read
   std::vector<uint64_t> breaks_;  // a bit per buffered byte: LF, CR, NUL (line_scan.h)
   std::vector<uint64_t> marks_;   // a bit per buffered byte: '=', ';', '#'
   size_t line_ = 0;               // where the last line shown starts, and its size

@@ -1,10 +1,5 @@
 #include "loading/line_rules.h"
 
-#include <cstdio>
-#include <memory>
-#include <vector>
-
-#include "loading/data_file.h"
 #include "platform/byte_facts.h"
 #include "store/text_helpers.h"
 
@@ -45,32 +40,7 @@ size_t FirstNonBlank(std::string_view text) {
 
 }  // namespace
 
-SectionedFile::SectionedFile(const char* path, std::string_view header, ByteRange range)
-    : reader_(path, range), header_(header) {}
-
-std::optional<FileSplit> FindSplitAtHeader(const char* path, std::string_view header, uint64_t minimumSize) {
-  constexpr size_t kWindow = size_t{1} << 20;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenDataFile(path), std::fclose);
-  if (file == nullptr) return std::nullopt;
-  const std::optional<uint64_t> size = DataFileSize(file.get());
-  if (!size || *size < minimumSize || *size < 2) return std::nullopt;
-  // From the byte before the middle: a line starts after LF, and after a CR that no LF follows.
-  const uint64_t from = *size / 2 - 1;
-  std::vector<char> bytes(kWindow);
-  if (!SeekDataFile(file.get(), from)) return std::nullopt;
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-  for (size_t i = 1; i < bytes.size(); ++i) {
-    if (bytes[i - 1] != '\n' && !(bytes[i - 1] == '\r' && bytes[i] != '\n')) continue;
-    size_t length = 0;  // the line's text: up to its LF, CR or NUL
-    while (i + length < bytes.size() && bytes[i + length] != '\n' && bytes[i + length] != '\r' &&
-           bytes[i + length] != '\0') {
-      ++length;
-    }
-    if (i + length == bytes.size()) break;  // the line goes on past what was read
-    if (CutComment(std::string_view(bytes.data() + i, length)) == header) return FileSplit{from + i, *size};
-  }
-  return std::nullopt;
-}
+SectionedFile::SectionedFile(const char* path, std::string_view header) : reader_(path), header_(header) {}
 
 bool SectionedFile::Next(Line& kind) {
   while (reader_.Next(line_)) {

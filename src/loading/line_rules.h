@@ -2,7 +2,6 @@
 // Line rules shared by the readers of the game files: "//" comments, and the sectioned files'
 // headers and `key = value` lines.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,21 +25,11 @@ bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_vie
 //   value); it is an entry when that gives a non-empty key and a non-empty value. Pieces after the
 //   second are dropped.
 // Lines are numbered from 1 by physical line, every line counted.
-// A place to split a sectioned file of at least `minimumSize` bytes into two parts that can be
-// read apart: the start of a header line in its second half, within a megabyte of the middle; the
-// lines of the second part count from that line. Nothing for a smaller file, or where no header
-// line starts there.
-struct FileSplit {
-  uint64_t at;    // where the second part starts
-  uint64_t size;  // the file's size
-};
-std::optional<FileSplit> FindSplitAtHeader(const char* path, std::string_view header, uint64_t minimumSize);
-
 class SectionedFile {
  public:
   enum class Line { Header, Entry };
 
-  SectionedFile(const char* path, std::string_view header, ByteRange range = {});
+  SectionedFile(const char* path, std::string_view header);
 
   bool IsOpen() const { return reader_.IsOpen(); }
 
@@ -48,9 +37,6 @@ class SectionedFile {
   bool Next(Line& kind);
 
   int32_t LineNumber() const { return lineNumber_; }
-  // The file's (or range's) size and the bytes of it read so far (LineReader).
-  uint64_t Size() const { return reader_.Size(); }
-  uint64_t Consumed() const { return reader_.Consumed(); }
   // The key and value of the current entry, valid until the next call of Next.
   std::string_view Key() const { return key_; }
   std::string_view Value() const { return value_; }

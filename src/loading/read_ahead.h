@@ -60,13 +60,3 @@ void AppendRecords(std::vector<T>& to, std::vector<T>& from) {
   }
   from.clear();
 }
-
-// Makes room for about `count` records in `records`: a hint, which a failure to find the memory
-// leaves unused (the vector then grows as it fills).
-template <typename T>
-void ReserveHint(std::vector<T>& records, size_t count) {
-  try {
-    records.reserve(count);
-  } catch (const std::exception&) {
-  }
-}

@@ -1,9 +1,7 @@
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
-#include "loading/line_rules.h"
 #include "loading/readers.h"
 #include "reader_test.h"
 
@@ -84,42 +82,6 @@ TEST_F(CharacterReaderTest, DropOwnersJoinWhatTheStoreHeldBefore) {
   EXPECT_EQ(g_dropOwners, (std::map<int32_t, std::set<std::string>>{
                               {12, {"earlier", Gbk("甲")}}, {13, {Gbk("乙")}}, {40, {"earlier"}}}));
   EXPECT_EQ(g_players.size(), 4u);
-}
-
-TEST_F(CharacterReaderTest, ALargeFileReadInTwoPartsKeepsItsOrderAndLines) {
-  // Over 2 MB: the file is read in two parts. Every record keeps its place, its header's line
-  // (counted on across the parts, whatever the line ends) and its drop owner; the names of a block
-  // cut nowhere.
-  std::string text = "// 角色\r\n";
-  int32_t line = 2;
-  std::vector<int32_t> headerLines;
-  const char* const ends[] = {"\n", "\r\n", "\r"};
-  for (int k = 0; k < 30000; ++k) {
-    const char* end = ends[k % 3];
-    headerLines.push_back(line);
-    const std::string drop = "drop = " + std::to_string(k + 1) + end;
-    const std::string code = "code = 馬" + std::to_string(k) + end;
-    text += std::string("[character]") + end + (k % 2 == 0 ? drop + code : code + drop) +
-            "hp = " + std::string(40, '1') + end;
-    line += 4;
-    if (k % 7 == 0) {
-      text += std::string("// 註") + end + end;
-      line += 2;
-    }
-  }
-  folder_.Write("Players.txt", text);
-  ASSERT_TRUE(FindSplitAtHeader("data/Players.txt", "[character]", uint64_t{2} << 20).has_value());
-  ASSERT_TRUE(ReadCharacterFile());
-  ASSERT_EQ(g_players.size(), headerLines.size());
-  ASSERT_EQ(g_dropOwners.size(), headerLines.size());
-  for (size_t k = 0; k < headerLines.size(); ++k) {
-    const std::string name = Gbk("马") + std::to_string(k);
-    ASSERT_EQ(g_players[k].line, headerLines[k]) << k;
-    ASSERT_EQ(g_players[k].name, name) << k;
-    ASSERT_EQ(g_players[k].fields.size(), 4u) << k;
-    // A drop line before the code line files the name so far: none.
-    ASSERT_EQ(g_dropOwners.at(static_cast<int32_t>(k + 1)), std::set<std::string>{k % 2 == 0 ? "" : name}) << k;
-  }
 }
 
 TEST_F(CharacterReaderTest, CommentsInValues) {

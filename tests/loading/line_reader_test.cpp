@@ -82,35 +82,6 @@ TEST(LineReader, LineEndsAndNulBytesAtTheEdgesOfItsReads) {
   }
 }
 
-Lines ReadRange(ByteRange range) {
-  LineReader reader("data/lines.txt", range);
-  Lines lines;
-  std::string_view line;
-  while (reader.Next(line)) lines.emplace_back(line);
-  return lines;
-}
-
-TEST(LineReader, APartOfTheFileFromALineStart) {
-  // Read in two parts split where a line starts, the lines are those of the whole file, across
-  // the reader's 64 KB reads too.
-  tavrel::test::DataFolder folder;
-  const std::string long_(70000, 'y');
-  const std::string bytes = "a\r\nbb\rc" + std::string(1, '\0') + "x\n" + long_ + "\n\nlast";
-  folder.WriteRaw("lines.txt", bytes);
-  const Lines all = ReadRange({});
-  ASSERT_EQ(all, (Lines{"a", "bb", "c", long_, "", "last"}));
-  for (size_t split = 0; split <= bytes.size(); ++split) {
-    const bool lineStart = split == 0 || bytes[split - 1] == '\n' || (bytes[split - 1] == '\r' && bytes[split] != '\n');
-    if (!lineStart) continue;
-    Lines parts = ReadRange({0, split});
-    const Lines second = ReadRange({split});
-    parts.insert(parts.end(), second.begin(), second.end());
-    EXPECT_EQ(parts, all) << split;
-  }
-  EXPECT_EQ(ReadRange({bytes.size() + 10}), Lines{});  // past the end: nothing
-  EXPECT_EQ(ReadRange({3, 3}), Lines{});
-}
-
 TEST(LineReader, MissingFileOrFolderIsNotOpen) {
   tavrel::test::DataFolder folder;
   std::string line;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -120,39 +119,6 @@ TEST(LineScan, SectionedFileSplitsEveryLineAsSplitKeyValueDoes) {
     folder.WriteRaw("blocks.txt", file);
     EXPECT_EQ(ReadEntries(), expected) << "last line end: " << lastEnd.size() << " bytes";
   }
-}
-
-TEST(LineScan, SplitAtAHeaderLineInTheSecondHalf) {
-  // A header line in each of these shapes follows a middle of 'x' lines; the split is where the
-  // first line that is a header starts, or nothing.
-  const std::string half(3000, 'x');
-  struct Case {
-    std::string middle;           // what follows the first half
-    std::optional<size_t> split;  // from the end of the first half
-  } cases[] = {
-      {"\n[character]\nk = v\n", 1},
-      {"\r\n[character]\r\nk = v\r\n", 2},
-      {"\r[character]\rk = v\r", 1},
-      {"\n  [character] // note\n", 1},
-      {"\n[character] ; note\n[character]\n", 20},  // only "//" starts a comment here
-      {"\n[character]" + std::string(1, '\0') + "junk\n", 1},
-      {"\n[character]x\n[Character]\n [character]\n", 26},
-      {"\n// [character]\n[character]\n", 16},
-      {"\nno header line\n", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    tavrel::test::DataFolder folder;
-    std::string bytes = half + c.middle;
-    bytes += std::string(bytes.size() > 6000 ? 0 : 6000 - bytes.size(), 'z');  // the middle is in the first half
-    folder.WriteRaw("blocks.txt", bytes);
-    const std::optional<FileSplit> split = FindSplitAtHeader("data/blocks.txt", "[character]", 1000);
-    ASSERT_EQ(split.has_value(), c.split.has_value()) << c.middle;
-    if (split) EXPECT_EQ(split->at, half.size() + *c.split) << c.middle;
-    if (split) EXPECT_EQ(split->size, bytes.size());
-    // Too small a file is not split.
-    EXPECT_FALSE(FindSplitAtHeader("data/blocks.txt", "[character]", bytes.size() + 1).has_value());
-  }
-  EXPECT_FALSE(FindSplitAtHeader("data/none.txt", "[character]", 0).has_value());
 }
 
 }  // namespace
