@@ -14,19 +14,17 @@
 
 namespace {
 
-// Splits values at "," with SplitString, which wants a zero-terminated text; both the text and the
-// pieces keep their storage from one value to the next.
+// Splits values at ","; the pieces are views into the value and keep their storage from one value
+// to the next.
 class ValueSplitter {
  public:
-  const std::vector<std::string>& Split(std::string_view value) {
-    text_.assign(value);
-    SplitString(text_.c_str(), pieces_, ",");
+  const std::vector<std::string_view>& Split(std::string_view value) {
+    SplitView(value, pieces_, ',');
     return pieces_;
   }
 
  private:
-  std::string text_;
-  std::vector<std::string> pieces_;
+  std::vector<std::string_view> pieces_;
 };
 
 // One [army] block: the names of its `list` and the first map of its `map`. When the block ends,
@@ -47,11 +45,11 @@ class ArmyBlock {
 
 void ArmyBlock::Entry(std::string_view key, std::string_view value, int32_t line) {
   if (key == "list") {
-    for (const std::string& name : splitter_.Split(value)) {
+    for (const std::string_view name : splitter_.Split(value)) {
       if (!name.empty()) army_.names.insert(tavrel::ToSimplifiedGbk(name));
     }
   } else if (key == "map") {
-    const std::string& first = splitter_.Split(value)[0];
+    const std::string_view first = splitter_.Split(value)[0];
     if (first.empty()) return;
     const int32_t map = ReadDecimal(first);  // only the first counts
     army_.mapIds.insert(map);

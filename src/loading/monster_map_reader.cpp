@@ -1,5 +1,5 @@
 // data/monstermap.txt: "map character character ..." per line, numbers separated by single blanks.
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "loading/line_reader.h"
@@ -12,16 +12,15 @@
 void ReadMonsterMapFile() {
   LineReader reader("data/monstermap.txt");
   if (!reader.IsOpen()) return;
-  std::string line;
-  std::string text;
-  std::vector<std::string> pieces;
+  std::string_view line;
+  std::vector<std::string_view> pieces;
   LoadObserver* observer = CurrentLoadObserver();
   int32_t lineNumber = 0;
   while (reader.Next(line)) {
     ++lineNumber;
-    text = CutComment(line);
+    const std::string_view text = CutComment(line);
     if (text.empty()) continue;
-    SplitString(text.c_str(), pieces, " ");
+    SplitView(text, pieces, ' ');
     if (pieces.size() < 2) continue;
     const int32_t map = ReadDecimal(pieces[0]);
     if (observer != nullptr) observer->MapNumber("data/monstermap.txt", lineNumber, map);

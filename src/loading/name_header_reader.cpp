@@ -20,17 +20,17 @@ struct Definition {
 
 // The definition a line makes: "#define" somewhere, then the symbol from the first `prefix` on,
 // one or more tabs, the number. False for any other line.
-bool ParseDefinition(const std::string& line, std::string_view prefix, std::vector<std::string>& pieces,
+bool ParseDefinition(std::string_view line, std::string_view prefix, std::vector<std::string_view>& pieces,
                      Definition& definition) {
   const std::string_view text = CutComment(line);
   if (text.empty() || text.find("#define") == std::string_view::npos) return false;
   const size_t start = text.find(prefix);
   if (start == std::string_view::npos) return false;
-  SplitString(std::string(Trim(text.substr(start))).c_str(), pieces, "\t");
+  SplitView(Trim(text.substr(start)), pieces, '\t');
   for (size_t i = 1; i < pieces.size(); ++i) {
     if (pieces[i].empty()) continue;
-    definition.symbol = tavrel::ToSimplifiedGbk(pieces[0]);
-    definition.number = std::move(pieces[i]);
+    tavrel::ToSimplifiedGbk(pieces[0], definition.symbol);
+    definition.number.assign(pieces[i]);
     return true;
   }
   return false;
@@ -41,8 +41,8 @@ template <typename Store>
 bool ReadNameHeader(const char* path, std::string_view prefix, Store store) {
   LineReader reader(path);
   if (!reader.IsOpen()) return false;
-  std::string line;
-  std::vector<std::string> pieces;
+  std::string_view line;
+  std::vector<std::string_view> pieces;
   Definition definition;
   while (reader.Next(line)) {
     if (ParseDefinition(line, prefix, pieces, definition)) store(definition);
