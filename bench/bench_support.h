@@ -16,7 +16,7 @@ const std::vector<std::string>& FilesInLoadOrder();
 struct DataSet {
   std::filesystem::path root;  // the folder whose data/ sub-folder holds the files
   uint64_t fileBytes = 0;      // the nine files, each once
-  uint64_t bytesRead = 0;      // what one load reads (item files twice)
+  uint64_t bytesRead = 0;      // what the two-pass load reads: the item files twice
 };
 
 // Options shared by the benchmark programs: --dir DIR, --scale N, --regenerate, --runs N.
