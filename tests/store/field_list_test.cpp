@@ -38,6 +38,35 @@ TEST(FieldList, GrowsPastItsFirstBlockWithoutLosingAnything) {
   }
 }
 
+TEST(FieldList, EveryLengthOfKeyAndValueCopiedByteForByte) {
+  // Texts of every length up to 40 whose bytes all differ, appended into room made ahead (copied
+  // in place, short texts by fixed-size moves) and into a list that grows.
+  auto text = [](size_t length, char first) {
+    std::string bytes;
+    for (size_t i = 0; i < length; ++i) bytes.push_back(static_cast<char>(first + i));
+    return bytes;
+  };
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (size_t k = 0; k <= 40; ++k) {
+    for (size_t v = 0; v <= 40; v += 3) expected.emplace_back(text(k, 'A'), text(v, 'a' - static_cast<char>(v)));
+  }
+  size_t bytes = 0;
+  for (const auto& [key, value] : expected) bytes += key.size() + value.size();
+  FieldList roomy;
+  roomy.reserve(expected.size(), bytes);
+  FieldList growing;
+  for (const auto& [key, value] : expected) {
+    roomy.emplace_back(key, value);
+    growing.emplace_back(key, value);
+  }
+  ASSERT_EQ(roomy.capacity(), expected.size());  // every pair went into the room made ahead
+  ASSERT_EQ(roomy.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(roomy[i], (Pair{expected[i].first, expected[i].second})) << i;
+    ASSERT_EQ(growing[i], (Pair{expected[i].first, expected[i].second})) << i;
+  }
+}
+
 TEST(FieldList, AppendsItsOwnTextsEvenWhenThatMovesTheBlock) {
   FieldList list;
   list.reserve(1, 6);
