@@ -67,10 +67,7 @@ bool LineReader::NextAtEdge(std::string_view& line) {
   while (begin_ + scanned == end_) {
     if (!Fill()) {
       if (begin_ == end_) return false;
-      line_ = begin_;
-      lineSize_ = end_ - begin_;  // the last line, without a line end
-      line = std::string_view(buffer_.get() + line_, lineSize_);
-      begin_ = end_;
+      Show(line, end_ - begin_, end_ - begin_);  // the last line, without a line end
       return true;
     }
     scanned = tavrel::NextMarked(breaks_.data(), begin_ + scanned, end_) - begin_;
@@ -90,10 +87,7 @@ bool LineReader::NextAtEdge(std::string_view& line) {
       end_ = begin_ + length;
       scanned = length;
       if (!Fill()) {
-        line_ = begin_;
-        lineSize_ = length;
-        line = std::string_view(buffer_.get() + line_, lineSize_);
-        begin_ = end_;
+        Show(line, length, end_ - begin_);
         return true;
       }
     }
@@ -104,9 +98,6 @@ bool LineReader::NextAtEdge(std::string_view& line) {
     if (begin_ + next == end_) Fill();
     if (begin_ + next < end_ && buffer_[begin_ + next] == '\n') ++next;
   }
-  line_ = begin_;
-  lineSize_ = length;
-  line = std::string_view(buffer_.get() + line_, lineSize_);
-  begin_ += next;
+  Show(line, length, next);
   return true;
 }

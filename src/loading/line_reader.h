@@ -33,10 +33,7 @@ class LineReader {
     if (file_ != nullptr) {
       const size_t at = tavrel::NextMarked(breaks_.data(), begin_, end_);
       if (at < end_ && (buffer_[at] == '\n' || (buffer_[at] == '\r' && at + 1 < end_))) {
-        line_ = begin_;
-        lineSize_ = at - begin_;
-        line = std::string_view(buffer_.get() + line_, lineSize_);
-        begin_ = at + (buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1);
+        Show(line, at - begin_, at - begin_ + (buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1));
         return true;
       }
     }
@@ -50,6 +47,14 @@ class LineReader {
   }
 
  private:
+  // Shows the `length` bytes from begin_ as the line and moves begin_ past its `used` bytes (the
+  // text, what a NUL cut off, the line end).
+  void Show(std::string_view& line, size_t length, size_t used) {
+    line_ = begin_;
+    lineSize_ = length;
+    line = std::string_view(buffer_.get() + line_, lineSize_);
+    begin_ += used;
+  }
   // Next for the other lines: one not yet read to its end, or cut by a NUL, or the last.
   bool NextAtEdge(std::string_view& line);
   // Moves the unread bytes to the buffer's start, grows the buffer when they fill it, reads more
