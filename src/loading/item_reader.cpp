@@ -174,7 +174,9 @@ std::optional<size_t> FileLuckyBags(ItemFilesRead& read) {
 bool FileItems(ItemFilesRead& read) {
   if (!read.first.opened) return false;
   const size_t first = g_items.size();
-  g_items.reserve(first + read.first.items.size() + read.second.items.size());
+  // Into an empty store the first file's records are taken as they are (AppendRecords): room made
+  // here would be thrown away with the swap.
+  if (first > 0) g_items.reserve(first + read.first.items.size() + read.second.items.size());
   AppendRecords(g_items, read.first.items);
   TellItemFileRead(false, g_items.size());
   AppendRecords(g_items, read.second.items);
