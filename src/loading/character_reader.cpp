@@ -1,6 +1,5 @@
 // data/Players.txt: one [character] block per character, into g_players and g_dropOwners. The
 // file is read on a thread of its own while the calling thread reads the headers and maps.
-#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -22,24 +21,8 @@ namespace {
 // Keys the reader treats specially; every other key is stored with its value as read.
 enum class KeyKind { Other, Name, Office, Code, Drop };
 
-// The special keys' lengths (below 16) and last bytes, a bit each: a key whose length and last
-// byte match none of them is no special key.
-constexpr std::array<std::array<uint64_t, 4>, 16> kSpecialEnds = [] {
-  std::array<std::array<uint64_t, 4>, 16> ends{};
-  for (const std::string_view key :
-       {"code", "drop", "office", "call_sol1", "call_sol2", "call_sol3", "call_sol4", "call_sol5", "equip_horse",
-        "equip_weapon", "equip_shield", "special_attack", "boss_soul_item"}) {
-    const auto last = static_cast<unsigned char>(key.back());
-    ends[key.size()][last / 64] |= uint64_t{1} << (last % 64);
-  }
-  return ends;
-}();
-
-// Every line of the file asks this: the key's length and last byte rule out most keys at once.
+// Every line of the file asks this: the key's length rules out most keys at once.
 KeyKind KindOf(std::string_view key) {
-  if (key.size() >= kSpecialEnds.size()) return KeyKind::Other;
-  const auto last = static_cast<unsigned char>(key.back());
-  if (((kSpecialEnds[key.size()][last / 64] >> (last % 64)) & 1) == 0) return KeyKind::Other;
   switch (key.size()) {
     case 4:
       if (key == "code") return KeyKind::Code;
