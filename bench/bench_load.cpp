@@ -1,9 +1,9 @@
 // tavrel-bench-load [--dir DIR] [--scale N] [--runs N] [--regenerate]: times the load command over
-// a large generated data set against iconv converting the same bytes, and reports peak memory.
+// a large generated data set against iconv converting the same files, and reports peak memory.
 //
-// The first load is timed in fresh processes (this program run again with --first-load), one
-// iconv run after each, so that both see the same state of a busy machine; the ratios of each
-// pair are given as their lowest, median and highest. Then later loads in this process, and each
+// The first load is timed in fresh processes (this program run again with --first-load), two
+// iconv runs after each, so that all see the same state of a busy machine; the ratios of each
+// run are given as their lowest, median and highest. Then later loads in this process, and each
 // reader on its own.
 //
 // Targets: first load / iconv <= 0.6; peak resident memory / data size < 8. iconv converts the

@@ -35,10 +35,6 @@ size_t CommentStart(std::string_view text) {
   return end;
 }
 
-}  // namespace
-
-namespace {
-
 // The trimmed pieces of `text` between the occurrences of `delimiter` (none: the whole text), in
 // order, handed to `put`. After a delimiter the search goes on one byte further.
 template <typename Put>
