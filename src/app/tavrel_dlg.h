@@ -46,7 +46,7 @@ class CTavrelDlg : public CDialog {
   // Load command (tavrel_dlg_load.cpp)
   void LoadAll();  // menu 32771
   // Empties the drop table views and g_dropTables and reads the drop tables; `ahead` holds them
-  // already read on a thread (LoadAll), else the file is read here.
+  // already read ahead (LoadAll), else the file is read here.
   void LoadDropTables(DropTableFileAhead* ahead = nullptr);
   void ClearStore();
 

@@ -65,7 +65,7 @@ void CTavrelDlg::LoadAll() {
   AmbiguousNameReport ambiguousNames;
   CWaitCursor wait;  // the busy cursor until the last file is read
   ClearStore();
-  // The drop table file and the item files are read on threads of their own meanwhile; they are
+  // The drop table file and the item files are read ahead meanwhile (loading/read_ahead.h); they are
   // filed after the characters, in this order.
   DropTableFileAhead drops;
   ItemFilesAhead items;

@@ -1,5 +1,5 @@
 // data/Players.txt: one [character] block per character, into g_players and g_dropOwners. The
-// file is read on a thread of its own while the calling thread reads the headers and maps.
+// file is read ahead while the calling thread reads the headers and maps.
 #include <map>
 #include <set>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// data/DROPITEM.TXT read on a thread of its own while the calling thread reads the other files.
-// The thread fills containers of its own; the calling thread then puts them in the store's place
+// data/DROPITEM.TXT read ahead (loading/read_ahead.h) while the calling thread reads the other
+// files. The reading fills containers of its own; the calling thread then puts them in the store's place
 // and reports the repeated ids, as reading the file itself (ReadDropTableFile) would have.
 #include <cstdint>
 #include <map>
@@ -23,14 +23,14 @@ struct DropTableFileRead {
   std::vector<int32_t> duplicates;  // the repeated ids, in line order
 };
 
-// Starts reading the file on a thread, unless a load observer is watching: it hears of each line
-// as it is read, in the calling thread. Destroyed without FileIntoStore, it waits for the thread
-// and drops what it read.
+// Starts reading the file ahead, unless a load observer is watching: it hears of each line as it
+// is read, in the calling thread. Destroyed without FileIntoStore, it waits for the reading, if it
+// started, and drops what it read.
 class DropTableFileAhead {
  public:
   DropTableFileAhead();
 
-  // What ReadDropTableFile does, with the file's contents as read by the thread: false when the
+  // What ReadDropTableFile does, with the file's contents as read ahead: false when the
   // file could not be opened. Into a store that holds drop tables already, and when watched, the
   // file is read here instead. Call it once.
   bool FileIntoStore();

@@ -1,7 +1,7 @@
 #pragma once
 // data/item.txt and data/item2.txt, read once for both of the load's passes over them: the lucky
 // bags (values as read) and every item (values in simplified GBK). Reading them touches nothing
-// shared, so it can run on a second thread while the calling thread reads the other files; the
+// shared, so it can run on another thread while the calling thread reads the other files; the
 // calling thread then files the records into the store, in the order and with the effects of
 // reading the two passes one after the other.
 #include <cstddef>
@@ -43,12 +43,12 @@ bool FileItems(ItemFilesRead& read);
 // Pass 1, then pass 2; returns what pass 1 returns.
 std::optional<size_t> FileItemFiles(ItemFilesRead& read);
 
-// Reads the item files on a thread of its own from construction on. Destroyed without
-// FileIntoStore, it waits for the thread and drops the records.
+// Reads the item files ahead (loading/read_ahead.h) from construction on. Destroyed without
+// FileIntoStore, it waits for the reading, if it started, and drops the records.
 class ItemFilesAhead {
  public:
-  // Waits for the thread and files its records as pass 1 and then pass 2 would (FileItemFiles).
-  // Rethrows what the thread threw. Call it once.
+  // Waits for the reading (or does it) and files its records as pass 1 and then pass 2 would
+  // (FileItemFiles). Rethrows what the reading threw. Call it once.
   std::optional<size_t> FileIntoStore();
 
  private:

@@ -145,8 +145,8 @@ void FileBags(ItemFileRecords& records) {
 
 ItemFilesRead ReadItemFileRecords() {
   ItemFilesRead read;
-  // item2.txt is read on a thread of its own meanwhile; it counts only when item.txt opens (else
-  // what the thread read, and the names it noted, are dropped).
+  // item2.txt is read ahead meanwhile; it counts only when item.txt opens (else what was read of
+  // it, and the names noted, are dropped).
   ReadAhead<ItemFileRecords> second([] {
     ItemFileRecords records;
     ReadItemFile("data/item2.txt", records);

@@ -1,52 +1,95 @@
 #pragma once
-// Reading a game file on a thread of its own while the calling thread reads the others. The
-// thread builds records of its own and touches nothing shared; the calling thread takes them and
-// files them into the store where reading the file itself would have. The names that stood for
-// several files while the thread opened its files (data-file notices, a list per thread) join the
-// calling thread's list when it takes the records, where reading them itself would have noted them.
+// Reading a game file ahead, while the calling thread reads the others. The reading builds records
+// of its own and touches nothing shared; the calling thread takes them and files them into the
+// store where reading the file itself would have. The names that stood for several files while the
+// reading opened its files (data-file notices) join the calling thread's list when it takes the
+// records, where reading them itself would have noted them.
+//
+// The readings ahead share a few worker threads, one fewer than the processors (at least one): more
+// threads than processors would share them evenly, so the largest file, which sets the load's time,
+// would get the smallest part of a processor while the small ones run. A reading no worker has
+// started yet when its records are taken is done by the thread that takes them; a thread that
+// waits for a reading meanwhile does the others that wait for a worker.
+#include <cstddef>
 #include <exception>
 #include <iterator>
-#include <thread>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "loading/data_file.h"
 
+namespace read_ahead {
+
+// One reading: queued, then run once by a worker or by the thread that waits for it.
+class Job {
+ public:
+  virtual ~Job() = default;
+  // Runs the reading in this thread; its notices are the job's own, not this thread's.
+  void Run();
+
+  std::vector<AmbiguousDataFile> notices;  // what the reading noted, once run
+  // The workers' state, kept by the pool under its lock.
+  enum class State { Queued, Running, Done } state = State::Queued;
+
+ protected:
+  virtual void Read() = 0;
+};
+
+// Queues `job` for the workers.
+void Start(Job& job);
+// Returns once `job` has run: it runs here if no worker has started it, and meanwhile this thread
+// runs other queued jobs rather than wait.
+void Finish(Job& job);
+// Returns once `job` is not running; a job no worker has started is taken off the queue unrun.
+void Cancel(Job& job);
+// How many workers there may be: one fewer than the processors, and at least one.
+size_t Workers();
+
+}  // namespace read_ahead
+
 template <typename Result>
 class ReadAhead {
  public:
-  // Starts `read` (a Result() callable) on the thread.
-  template <typename Read>
-  explicit ReadAhead(Read read)
-      : thread_([this, read = std::move(read)]() mutable {
-          try {
-            result_ = read();
-          } catch (...) {
-            failure_ = std::current_exception();
-          }
-          notices_ = TakeDataFileNotices();
-        }) {}
-  ~ReadAhead() { Wait(); }  // a result never taken is dropped
+  // Queues `read` (a Result() callable).
+  template <typename Fn>
+  explicit ReadAhead(Fn read) : job_(std::make_unique<ReadJob<Fn>>(std::move(read))) {
+    read_ahead::Start(*job_);
+  }
+  ~ReadAhead() {
+    if (job_) read_ahead::Cancel(*job_);  // a result never taken is dropped
+  }
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
 
-  // Waits for the thread; its result, or what it threw. Call once.
+  // Waits for the reading (or does it); its result, or what it threw. Call once.
   Result Take() {
-    Wait();
-    for (AmbiguousDataFile& notice : notices_) AddDataFileNotice(std::move(notice));
-    if (failure_) std::rethrow_exception(failure_);
-    return std::move(result_);
+    read_ahead::Finish(*job_);
+    for (AmbiguousDataFile& notice : job_->notices) AddDataFileNotice(std::move(notice));
+    std::unique_ptr<Outcome> done = std::move(job_);
+    if (done->failure) std::rethrow_exception(done->failure);
+    return std::move(done->result);
   }
 
  private:
-  void Wait() {
-    if (thread_.joinable()) thread_.join();
-  }
+  struct Outcome : read_ahead::Job {
+    Result result{};
+    std::exception_ptr failure;
+  };
+  template <typename Fn>
+  struct ReadJob final : Outcome {
+    explicit ReadJob(Fn read) : read_(std::move(read)) {}
+    void Read() override {
+      try {
+        this->result = read_();
+      } catch (...) {
+        this->failure = std::current_exception();
+      }
+    }
+    Fn read_;
+  };
 
-  Result result_{};
-  std::exception_ptr failure_;
-  std::vector<AmbiguousDataFile> notices_;
-  std::thread thread_;  // last: starts once the members above exist
+  std::unique_ptr<Outcome> job_;
 };
 
 // Appends `from`'s records to `to` and empties `from`; into an empty `to`, the records stay where

@@ -1,4 +1,4 @@
-// The load reads the drop table file on a thread of its own: what it files, reports and notes must
+// The load reads the drop table file ahead: what it files, reports and notes must
 // be exactly what reading the file on the calling thread gives.
 #include "loading/drop_table_file.h"
 
@@ -157,7 +157,7 @@ TEST_F(DropTableFileTest, DroppedUnfiledWhenTheLoadStopsEarly) {
   folder_.Write("DROPITEM.TXT", kDrops);
   std::ostringstream reports;
   std::ostream* const previous = SetDuplicateReportStream(&reports);
-  { DropTableFileAhead ahead; }  // the load found no characters: the thread is waited for, nothing filed
+  { DropTableFileAhead ahead; }  // the load found no characters: the reading is waited for or dropped, nothing filed
   SetDuplicateReportStream(previous);
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());

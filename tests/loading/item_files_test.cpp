@@ -1,5 +1,5 @@
-// The load reads the item files once, on a thread of their own, for both passes: what it files must be
-// exactly what the two passes give when each reads the files itself.
+// The load reads the item files once, ahead, for both passes: what it files must be exactly
+// what the two passes give when each reads the files itself.
 #include "loading/item_files.h"
 
 #include <filesystem>
@@ -146,8 +146,8 @@ TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
 }
 
 // The load's way: the other files are read on this thread while the drop table file and the item
-// files are read on threads of their own, each thread noting its own ambiguous names; they are
-// filed in the load's order.
+// files are read ahead, each reading noting its own ambiguous names; they are filed in the load's
+// order.
 TEST_F(ItemFilesTest, ReadsAlongsideTheOtherReaders) {
   namespace fs = std::filesystem;
   for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(TAVREL_SAMPLE_DIR) / "data")) {
@@ -188,7 +188,7 @@ TEST_F(ItemFilesTest, ReadsAlongsideTheOtherReaders) {
 
 TEST_F(ItemFilesTest, DroppedUnfiledWhenTheLoadStopsEarly) {
   folder_.Write("item.txt", kItems);
-  { ItemFilesAhead ahead; }  // the load found no characters: the thread is waited for, nothing filed
+  { ItemFilesAhead ahead; }  // the load found no characters: the reading is waited for or dropped, nothing filed
   EXPECT_TRUE(g_items.empty());
   EXPECT_TRUE(g_luckyBags.empty());
   EXPECT_TRUE(DataFileNotices().empty());

@@ -1,0 +1,176 @@
+// Readings ahead share a few workers: whichever thread runs a reading, its result, what it threw
+// and what it noted reach the thread that takes it, at the point where it takes it.
+#include "loading/read_ahead.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "loading/data_file.h"
+
+namespace {
+
+AmbiguousDataFile Notice(const std::string& path) { return {path, {path + "1", path + "2"}}; }
+
+std::vector<std::string> NoticedPaths() {
+  std::vector<std::string> paths;
+  for (const AmbiguousDataFile& notice : DataFileNotices()) paths.push_back(notice.path);
+  return paths;
+}
+
+// Keeps every worker busy until Release, so that the readings queued meanwhile wait for the
+// thread that takes them.
+class BusyWorkers {
+ public:
+  BusyWorkers() : released_(release_.get_future().share()) {
+    std::atomic<size_t> running{0};
+    for (size_t i = 0; i < read_ahead::Workers(); ++i) {
+      blockers_.push_back(std::make_unique<ReadAhead<int>>([this, &running] {
+        ++running;
+        released_.wait();
+        return 1;
+      }));
+    }
+    while (running < read_ahead::Workers()) std::this_thread::yield();
+  }
+  ~BusyWorkers() {
+    Release();
+    for (auto& blocker : blockers_) blocker->Take();
+  }
+  void Release() {
+    if (!released_now_.exchange(true)) release_.set_value();
+  }
+  // Takes the first worker's reading.
+  void TakeFirst() {
+    blockers_.front()->Take();
+    blockers_.erase(blockers_.begin());
+  }
+
+ private:
+  std::promise<void> release_;
+  std::shared_future<void> released_;
+  std::atomic<bool> released_now_{false};
+  std::vector<std::unique_ptr<ReadAhead<int>>> blockers_;
+};
+
+class ReadAheadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearDataFileNotices(); }
+  void TearDown() override { ClearDataFileNotices(); }
+};
+
+TEST_F(ReadAheadTest, ManyReadingsEachGiveTheirOwnResultOrFailure) {
+  std::vector<std::unique_ptr<ReadAhead<std::string>>> readings;
+  for (int i = 0; i < 40; ++i) {
+    readings.push_back(std::make_unique<ReadAhead<std::string>>([i]() -> std::string {
+      if (i % 7 == 3) throw std::runtime_error("reading " + std::to_string(i) + " failed");
+      return std::string(static_cast<size_t>(i), 'x');
+    }));
+  }
+  for (int i = 0; i < 40; ++i) {
+    if (i % 7 == 3) {
+      EXPECT_THROW(readings[i]->Take(), std::runtime_error) << i;
+    } else {
+      EXPECT_EQ(readings[i]->Take(), std::string(static_cast<size_t>(i), 'x'));
+    }
+  }
+}
+
+TEST_F(ReadAheadTest, NoticesJoinTheTakerWhereItTakes) {
+  AddDataFileNotice(Notice("before"));
+  ReadAhead<int> reading([] {
+    AddDataFileNotice(Notice("read"));
+    return 0;
+  });
+  AddDataFileNotice(Notice("meanwhile"));
+  reading.Take();
+  EXPECT_EQ(NoticedPaths(), (std::vector<std::string>{"before", "meanwhile", "read"}));
+}
+
+TEST_F(ReadAheadTest, AReadingNoWorkerStartedIsDoneByItsTakerWithNoticesOfItsOwn) {
+  BusyWorkers busy;
+  AddDataFileNotice(Notice("taker"));
+  const std::thread::id taker = std::this_thread::get_id();
+  std::thread::id ranOn;
+  std::vector<std::string> seenInside;
+  ReadAhead<int> reading([&] {
+    ranOn = std::this_thread::get_id();
+    seenInside = NoticedPaths();  // the taker's notices are not the reading's
+    AddDataFileNotice(Notice("read"));
+    // A reading within a reading, taken at once.
+    ReadAhead<int> inner([] {
+      AddDataFileNotice(Notice("inner"));
+      return 2;
+    });
+    return inner.Take() + 1;
+  });
+  EXPECT_EQ(reading.Take(), 3);
+  EXPECT_EQ(ranOn, taker);
+  EXPECT_TRUE(seenInside.empty());
+  EXPECT_EQ(NoticedPaths(), (std::vector<std::string>{"taker", "read", "inner"}));
+}
+
+TEST_F(ReadAheadTest, AThreadWaitingForAReadingDoesTheQueuedOnesMeanwhile) {
+  BusyWorkers busy;
+  const std::thread::id taker = std::this_thread::get_id();
+  std::thread::id ranOn;
+  // Queued behind the busy workers; it lets them go once it has run.
+  ReadAhead<int> queued([&] {
+    ranOn = std::this_thread::get_id();
+    AddDataFileNotice(Notice("queued"));
+    busy.Release();
+    return 5;
+  });
+  // A taker that only waited would wait for good: the watchdog lets the workers go after a while.
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    busy.Release();
+  });
+  busy.TakeFirst();  // running on a worker: the taker runs the queued reading while it waits
+  done = true;
+  watchdog.join();
+  EXPECT_EQ(ranOn, taker);
+  EXPECT_TRUE(DataFileNotices().empty());  // the queued reading's notice waits until it is taken
+  EXPECT_EQ(queued.Take(), 5);
+  EXPECT_EQ(NoticedPaths(), (std::vector<std::string>{"queued"}));
+}
+
+TEST_F(ReadAheadTest, AReadingDroppedBeforeAnyWorkerStartedItNeverRuns) {
+  BusyWorkers busy;
+  std::atomic<bool> ran{false};
+  {
+    ReadAhead<int> dropped([&] {
+      ran = true;
+      return 0;
+    });
+  }
+  busy.Release();
+  ReadAhead<int> later([] { return 1; });
+  EXPECT_EQ(later.Take(), 1);
+  EXPECT_FALSE(ran);
+}
+
+TEST_F(ReadAheadTest, DroppingARunningReadingWaitsForIt) {
+  std::atomic<int> started{0};
+  std::atomic<int> finished{0};
+  for (int i = 0; i < 20; ++i) {
+    ReadAhead<int> dropped([&] {
+      ++started;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      ++finished;
+      return 0;
+    });
+    if (i % 2 == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  EXPECT_EQ(started.load(), finished.load());
+}
+
+}  // namespace
