@@ -1,5 +1,7 @@
 // data/Players.txt: one [character] block per character, into g_players and g_dropOwners. The
 // file is read ahead while the calling thread reads the headers and maps.
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -57,12 +59,32 @@ struct CharacterFileRead {
   std::map<int32_t, std::set<std::string>> dropOwners;  // g_dropOwners' part: drop ids (> 0), names so far
 };
 
+// A drop id (> 0) and the name its character had so far, as the file gives them.
+struct DropOwner {
+  int32_t dropId;
+  std::string name;
+};
+
+// The drop owners by id. Sorted first, the ids go in at the map's end, where a search down the
+// tree for every character would cost a cache miss per level.
+std::map<int32_t, std::set<std::string>> FileDropOwners(std::vector<DropOwner>& owners) {
+  std::sort(owners.begin(), owners.end(), [](const DropOwner& a, const DropOwner& b) { return a.dropId < b.dropId; });
+  std::map<int32_t, std::set<std::string>> byId;
+  for (DropOwner& owner : owners) {
+    if (byId.empty() || std::prev(byId.end())->first != owner.dropId)
+      byId.emplace_hint(byId.end(), owner.dropId, std::set<std::string>{});
+    std::prev(byId.end())->second.insert(std::move(owner.name));
+  }
+  return byId;
+}
+
 // The character being read: its pairs so far, its name so far and its header's line. The pairs
 // go into a list that keeps its storage from block to block; each block is stored when it ends,
 // as an exact-size copy of the list.
 class CharacterBlock {
  public:
-  CharacterBlock(const OfficeNames& officeNames, CharacterFileRead& read) : officeNames_(officeNames), read_(read) {}
+  CharacterBlock(const OfficeNames& officeNames, CharacterFileRead& read, std::vector<DropOwner>& owners)
+      : officeNames_(officeNames), read_(read), owners_(owners) {}
   void Begin(int32_t line) { line_ = line; }
   void Entry(std::string_view key, std::string_view value);
   void End();
@@ -70,6 +92,7 @@ class CharacterBlock {
  private:
   const OfficeNames& officeNames_;
   CharacterFileRead& read_;
+  std::vector<DropOwner>& owners_;
   FieldList fields_;
   std::string name_;
   std::string converted_;
@@ -91,7 +114,7 @@ void CharacterBlock::Entry(std::string_view key, std::string_view value) {
     case KeyKind::Drop: {
       fields_.emplace_back(key, value);
       const int32_t dropId = ReadDecimal(value);
-      if (dropId > 0) read_.dropOwners[dropId].insert(name_);
+      if (dropId > 0) owners_.push_back({dropId, name_});
       break;
     }
     case KeyKind::Other: fields_.emplace_back(key, value); break;
@@ -111,8 +134,10 @@ void CharacterBlock::End() {
 // store container.
 CharacterFileRead ReadCharacterRecords(const OfficeNames& officeNames) {
   CharacterFileRead read;
-  CharacterBlock block(officeNames, read);
+  std::vector<DropOwner> owners;
+  CharacterBlock block(officeNames, read, owners);
   read.opened = ReadBlocks("data/Players.txt", "[character]", block).has_value();
+  read.dropOwners = FileDropOwners(owners);
   return read;
 }
 

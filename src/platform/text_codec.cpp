@@ -82,18 +82,12 @@ std::string ToSimplifiedGbk(std::string_view big5) {
   return out;
 }
 
-// Runs of ASCII are copied as they are; a lead byte followed by a trail byte is one character of
-// the table; any other byte stands alone and never swallows the byte after it.
-void ToSimplifiedGbk(std::string_view big5, std::string& out) {
-  if (IsAscii(big5)) {
-    out.assign(big5);  // ASCII converts to itself
-    return;
-  }
-  // Each byte becomes at most two: the text is written in place and cut to its size.
-  const size_t n = big5.size();
-  out.resize(2 * n);
-  const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
-  char* o = out.data();
+namespace {
+
+// Converts the `n` bytes at `p` into `o`, which has room for 2 * n bytes; returns the end of what
+// it wrote. Runs of ASCII are copied as they are; a lead byte followed by a trail byte is one
+// character of the table; any other byte stands alone and never swallows the byte after it.
+char* ConvertBig5(const unsigned char* p, size_t n, char* o) {
   size_t i = 0;
   while (i < n) {
     const unsigned char b = p[i];
@@ -114,7 +108,31 @@ void ToSimplifiedGbk(std::string_view big5, std::string& out) {
     *o++ = static_cast<char>(packed & 0xFF);
     if (packed >> 8) *o++ = static_cast<char>(packed >> 8);
   }
-  out.resize(static_cast<size_t>(o - out.data()));
+  return o;
+}
+
+// Texts up to this size are converted on the stack when `out` has no room for twice their size,
+// so that a short result gets a string of its own size (within the string itself, mostly) rather
+// than one of room for twice as much.
+constexpr size_t kShortText = 128;
+
+}  // namespace
+
+void ToSimplifiedGbk(std::string_view big5, std::string& out) {
+  if (IsAscii(big5)) {
+    out.assign(big5);  // ASCII converts to itself
+    return;
+  }
+  const size_t n = big5.size();
+  const auto* p = reinterpret_cast<const unsigned char*>(big5.data());
+  if (n <= kShortText && out.capacity() < 2 * n) {
+    char converted[2 * kShortText];
+    out.assign(converted, ConvertBig5(p, n, converted));
+    return;
+  }
+  // Each byte becomes at most two: the text is written in place and cut to its size.
+  out.resize(2 * n);
+  out.resize(static_cast<size_t>(ConvertBig5(p, n, out.data()) - out.data()));
 }
 
 namespace {

@@ -142,3 +142,25 @@ TEST(ToSimplifiedGbk, ConvertsBig5NamesAndKeepsAscii) {
     EXPECT_EQ(reused, Gbk(c.simplified)) << c.traditional;
   }
 }
+
+// Short texts are converted on the stack unless the string has room, longer ones in the string
+// itself: either way the string holds exactly the conversion, whatever it held and whatever its room.
+TEST(ToSimplifiedGbk, SameTextWhateverRoomTheStringHad) {
+  const std::string unit = Big5("龍騰") + "x" + "\xFF";  // two characters, ASCII, a bad byte: 6 bytes
+  const std::string converted = Gbk("龙腾") + "x?";
+  for (size_t units : {1, 2, 21, 22, 23, 40}) {  // 6 to 240 bytes, across the stack's 128
+    std::string big5;
+    std::string expected;
+    for (size_t i = 0; i < units; ++i) {
+      big5 += unit;
+      expected += converted;
+    }
+    std::string empty;
+    std::string roomy(1000, 'z');
+    std::string tight = "left over";
+    for (std::string* out : {&empty, &roomy, &tight}) {
+      tavrel::ToSimplifiedGbk(big5, *out);
+      EXPECT_EQ(*out, expected) << big5.size() << " bytes";
+    }
+  }
+}
