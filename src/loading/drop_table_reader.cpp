@@ -59,7 +59,7 @@ void TellProbabilities(LoadObserver& observer, const std::vector<std::string_vie
 // Files the ids under the names in g_itemDropIds, the names sorted so that each new one goes in at
 // the map's end, and each name's ids ascending.
 void IndexDropNames(std::vector<NameKey>& names, DropIndex& index) {
-  std::sort(names.begin(), names.end());
+  SortNameKeys(names);
   std::set<int32_t>* ids = nullptr;
   for (size_t k = 0; k < names.size(); ++k) {
     if (k == 0 || !names[k].SameName(names[k - 1])) {
