@@ -80,6 +80,29 @@ TEST(LineScan, NextMarkedStaysInItsRange) {
   for (const Case& c : cases) EXPECT_EQ(AllMarked(bits.breaks, c.from, c.limit), c.found) << c.from << ".." << c.limit;
 }
 
+TEST(LineScan, NextMarkedFindsWhatAPlainSearchFinds) {
+  // One mark, or two, anywhere in 300 bytes; every start and a few limits around the marks, in
+  // the same word and across words.
+  const size_t size = 300;
+  for (size_t mark = 0; mark < size; ++mark) {
+    for (const size_t second : {size, mark + 64, mark + 65, mark + 130}) {
+      std::string text(size, 'x');
+      text[mark] = '\n';
+      if (second < size) text[second] = '\n';
+      const Bits bits = Mark(text, false);
+      for (size_t from = 0; from < size; ++from) {
+        for (const size_t limit : {size, mark, mark + 1, second < size ? second : size}) {
+          size_t expected = from;
+          while (expected < limit && text[expected] != '\n') ++expected;
+          if (expected > limit) expected = limit;
+          ASSERT_EQ(tavrel::NextMarked(bits.breaks.data(), from, limit), expected)
+              << "marks " << mark << ", " << second << "; from " << from << " to " << limit;
+        }
+      }
+    }
+  }
+}
+
 // The entries a sectioned file gives, as (key, value, line number).
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
