@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "loading/line_reader.h"
+#include "platform/byte_facts.h"
 
 // The text before the line's first "//", trimmed at both ends.
 std::string_view CutComment(std::string_view line);
@@ -50,3 +51,42 @@ class SectionedFile {
   int32_t lineNumber_ = 0;
   bool headerSeen_ = false;
 };
+
+// Inline: the readers' block loops call it for every line.
+[[gnu::always_inline]] inline bool SectionedFile::Next(Line& kind) {
+  while (reader_.Next(line_)) {
+    ++lineNumber_;
+    // The comment-cut text is empty exactly when the first byte that is no blank starts a "//" (or
+    // there is none); it can be the header only when that byte is the header's first. So most
+    // lines are told apart without looking for a "//" in them.
+    const char* text = line_.data();
+    const size_t size = line_.size();
+    size_t first = 0;
+    while (first < size && tavrel::IsBlank(text[first])) ++first;
+    if (first == size || (text[first] == '/' && first + 1 < size && text[first + 1] == '/')) continue;
+    if (header_.starts_with(text[first]) && CutComment(line_) == header_) {
+      headerSeen_ = true;
+      kind = Line::Header;
+      return true;
+    }
+    if (!headerSeen_) continue;
+    // SplitKeyValue's split of the whole line (a "//" comment after the value stays part of it),
+    // with the marks the reader has found and the key's start known: the first "=", unless a ';'
+    // or '#' comes first; the value up to the next mark; both trimmed.
+    const size_t equals = reader_.NextSplitMark(first);
+    if (equals == size || text[equals] != '=') continue;
+    const size_t end = reader_.NextSplitMark(equals + 1);
+    size_t keyEnd = equals;
+    while (keyEnd > first && tavrel::IsBlank(text[keyEnd - 1])) --keyEnd;
+    size_t valueBegin = equals + 1;
+    while (valueBegin < end && tavrel::IsBlank(text[valueBegin])) ++valueBegin;
+    size_t valueEnd = end;
+    while (valueEnd > valueBegin && tavrel::IsBlank(text[valueEnd - 1])) --valueEnd;
+    if (keyEnd == first || valueEnd == valueBegin) continue;
+    key_ = std::string_view(text + first, keyEnd - first);
+    value_ = std::string_view(text + valueBegin, valueEnd - valueBegin);
+    kind = Line::Entry;
+    return true;
+  }
+  return false;
+}

@@ -116,8 +116,10 @@ class FieldList {
       std::memcpy(to + n - 4, source + n - 4, 4);
     } else if (n > 16) {
       std::memcpy(to, source, n);
-    } else {
-      for (size_t i = 0; i < n; ++i) to[i] = source[i];
+    } else if (n > 0) {  // one to three bytes: the first, the middle and the last
+      to[0] = source[0];
+      to[n / 2] = source[n / 2];
+      to[n - 1] = source[n - 1];
     }
   }
   // Appends into a larger block.
