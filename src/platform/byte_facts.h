@@ -3,6 +3,7 @@
 // page 950, the game files) and GBK (code page 936, the store) share their lead bytes; their
 // trail bytes differ. Inline: the readers and searches ask these of every byte.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace tavrel {
@@ -37,9 +38,18 @@ inline bool IsCWhiteSpace(unsigned char byte) { return byte == ' ' || (byte >= '
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Text of ASCII bytes only (below 0x80), which every conversion of the program leaves as it is.
+// Eight bytes at a time: the readers ask it of most values.
 inline bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  const char* bytes = text.data();
+  const size_t size = text.size();
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, bytes + i, 8);
+    if ((eight & 0x8080808080808080u) != 0) return false;
+  }
+  for (; i < size; ++i) {
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
   }
   return true;
 }

@@ -97,16 +97,20 @@ char* ConvertBig5(const unsigned char* p, size_t n, char* o) {
       continue;
     }
     uint16_t packed;
-    if (IsLeadByte(b) && i + 1 < n && IsBig5SecondByte(p[i + 1])) {
-      // A lead byte with 0x80..0xA0 is one bad unit, as code page 950's decoder reads it: one '?'.
-      packed = IsBig5TrailByte(p[i + 1]) ? kBig5Pairs[Big5PairIndex(b, p[i + 1])] : uint16_t{'?'};
+    if (i + 1 < n && IsLeadByte(b) && IsBig5SecondByte(p[i + 1])) {
+      // The table holds '?' for a lead byte with 0x80..0xA0, one bad unit as code page 950's
+      // decoder reads it.
+      packed = kBig5Pairs[Big5PairIndex(b, p[i + 1])];
       i += 2;
     } else {
       packed = kBig5SingleBytes[b];
       ++i;
     }
-    *o++ = static_cast<char>(packed & 0xFF);
-    if (packed >> 8) *o++ = static_cast<char>(packed >> 8);
+    // Both bytes are written (each byte read has room for two written); the second counts only
+    // when the character has one.
+    o[0] = static_cast<char>(packed & 0xFF);
+    o[1] = static_cast<char>(packed >> 8);
+    o += (packed >> 8) != 0 ? 2 : 1;
   }
   return o;
 }

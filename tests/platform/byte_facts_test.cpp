@@ -50,4 +50,20 @@ TEST(LowerAscii, LowersOnlyAsciiCapitals) {
   }
 }
 
+TEST(IsAscii, FalseForAByteAbove0x7FAnywhere) {
+  // Texts of every size up to 20 bytes (eight at a time, then one at a time), with one byte of
+  // each kind at each place, and the text itself as a view into a larger one.
+  for (size_t size = 0; size <= 20; ++size) {
+    const std::string text(size, 'a');
+    EXPECT_TRUE(IsAscii(text)) << size;
+    for (size_t at = 0; at < size; ++at) {
+      for (const unsigned char byte : {0x00, 0x7F, 0x80, 0xA4, 0xFF}) {
+        std::string marked = "\xFF" + text + "\xFF";
+        marked[1 + at] = static_cast<char>(byte);
+        EXPECT_EQ(IsAscii(std::string_view(marked).substr(1, size)), byte < 0x80) << size << " " << at << " " << +byte;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -69,6 +69,9 @@ TEST(ToSimplifiedGbk, BadBytesBecomeQuestionMarksAndNeverSwallowAscii) {
        "x",
        "?x"},  // never a lead byte
       {"\x80", "?"},
+      {"\xA4\x80", "?"},      // a lead byte with 0x80..0xA0 is one bad unit: one '?'
+      {"\xA4\xA0x", "?x"},    // (at both ends of that range)
+      {"\xA4\x7F", "?\x7F"},  // 0x7F is no second byte: the lead byte stands alone
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   for (const Case& c : cases) {
