@@ -68,12 +68,16 @@ struct DropOwner {
 // The drop owners by id. Sorted first, the ids go in at the map's end, where a search down the
 // tree for every character would cost a cache miss per level.
 std::map<int32_t, std::set<std::string>> FileDropOwners(std::vector<DropOwner>& owners) {
-  std::sort(owners.begin(), owners.end(), [](const DropOwner& a, const DropOwner& b) { return a.dropId < b.dropId; });
+  // Sorted as (id, place) numbers, which move cheaply; the names stay where they are.
+  std::vector<std::pair<int32_t, size_t>> order;
+  order.reserve(owners.size());
+  for (size_t i = 0; i < owners.size(); ++i) order.emplace_back(owners[i].dropId, i);
+  std::sort(order.begin(), order.end());
   std::map<int32_t, std::set<std::string>> byId;
-  for (DropOwner& owner : owners) {
-    if (byId.empty() || std::prev(byId.end())->first != owner.dropId)
-      byId.emplace_hint(byId.end(), owner.dropId, std::set<std::string>{});
-    std::prev(byId.end())->second.insert(std::move(owner.name));
+  for (const auto& [dropId, place] : order) {
+    if (byId.empty() || std::prev(byId.end())->first != dropId)
+      byId.emplace_hint(byId.end(), dropId, std::set<std::string>{});
+    std::prev(byId.end())->second.insert(std::move(owners[place].name));
   }
   return byId;
 }

@@ -73,9 +73,17 @@ void SplitString(const char* source, std::vector<std::string>& pieces, const cha
 }
 
 void SplitView(std::string_view text, std::vector<std::string_view>& pieces, char delimiter) {
+  // ForEachPiece's pieces, with the one-byte delimiter looked for as a byte (the readers split
+  // most lines of the maps, the army and the drop tables with it).
   pieces.clear();
-  ForEachPiece(text.substr(0, text.find('\0')), std::string_view(&delimiter, 1),
-               [&](std::string_view piece) { pieces.push_back(piece); });
+  text = text.substr(0, text.find('\0'));
+  text = Trim(text.substr(0, CommentStart(text)));
+  size_t position = 0;
+  for (size_t found = text.find(delimiter); found != std::string_view::npos; found = text.find(delimiter, position)) {
+    pieces.push_back(Trim(text.substr(position, found - position)));
+    position = found + 1;
+  }
+  pieces.push_back(Trim(text.substr(position)));
 }
 
 int32_t ReadDecimal(std::string_view text) {
