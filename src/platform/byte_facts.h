@@ -38,20 +38,31 @@ inline bool IsCWhiteSpace(unsigned char byte) { return byte == ' ' || (byte >= '
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Text of ASCII bytes only (below 0x80), which every conversion of the program leaves as it is.
-// Eight bytes at a time: the readers ask it of most values.
+// Eight bytes at a time (the last eight, or four and four, overlapping what was looked at): the
+// readers ask it of most values, which are short.
 inline bool IsAscii(std::string_view text) {
+  constexpr uint64_t kHigh = 0x8080808080808080u;
   const char* bytes = text.data();
   const size_t size = text.size();
-  size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    uint64_t eight;
-    std::memcpy(&eight, bytes + i, 8);
-    if ((eight & 0x8080808080808080u) != 0) return false;
+  uint64_t eight = 0;
+  if (size >= 8) {
+    for (size_t i = 0; i + 8 < size; i += 8) {
+      std::memcpy(&eight, bytes + i, 8);
+      if ((eight & kHigh) != 0) return false;
+    }
+    std::memcpy(&eight, bytes + size - 8, 8);
+    return (eight & kHigh) == 0;
   }
-  for (; i < size; ++i) {
-    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+  if (size >= 4) {
+    uint32_t first;
+    uint32_t last;
+    std::memcpy(&first, bytes, 4);
+    std::memcpy(&last, bytes + size - 4, 4);
+    return ((first | last) & 0x80808080u) == 0;
   }
-  return true;
+  unsigned char any = 0;
+  for (size_t i = 0; i < size; ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return any < 0x80;
 }
 
 }  // namespace tavrel
