@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,9 +40,12 @@ struct NameKey {
 
  private:
   static uint64_t Bytes(std::string_view name, size_t from) {
-    uint64_t value = 0;
-    for (size_t i = from; i < from + 8; ++i) value = (value << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
-    return value;
+    unsigned char bytes[8] = {};
+    if (from < name.size()) std::memcpy(bytes, name.data() + from, std::min<size_t>(8, name.size() - from));
+    // Big-endian: the compiler makes this one load and a byte swap.
+    return (uint64_t{bytes[0]} << 56) | (uint64_t{bytes[1]} << 48) | (uint64_t{bytes[2]} << 40) |
+           (uint64_t{bytes[3]} << 32) | (uint64_t{bytes[4]} << 24) | (uint64_t{bytes[5]} << 16) |
+           (uint64_t{bytes[6]} << 8) | uint64_t{bytes[7]};
   }
 };
 

@@ -87,6 +87,16 @@ void SplitView(std::string_view text, std::vector<std::string_view>& pieces, cha
 }
 
 int32_t ReadDecimal(std::string_view text) {
+  // Most numbers are plain digits from the first byte on: up to nine of them cannot leave 32 bits.
+  uint32_t plain = 0;
+  size_t digits = 0;
+  while (digits < text.size() && digits < 9 && static_cast<unsigned char>(text[digits] - '0') < 10) {
+    plain = plain * 10 + static_cast<uint32_t>(text[digits] - '0');
+    ++digits;
+  }
+  if (digits > 0 && (digits == text.size() || static_cast<unsigned char>(text[digits] - '0') >= 10)) {
+    return static_cast<int32_t>(plain);
+  }
   size_t i = 0;
   // atol skips what isspace() calls white space: space, \t, \n, \v, \f, \r.
   while (i < text.size() && IsCWhiteSpace(text[i])) ++i;

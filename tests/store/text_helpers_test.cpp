@@ -122,6 +122,14 @@ TEST(ReadDecimal, FollowsTheCLibraryRules) {
       {"-2147483648", INT32_MIN},
       {"99999999999999999999", INT32_MAX},
       {"-99999999999999999999", INT32_MIN},
+      {"7", 7},
+      {"999999999", 999999999},  // nine digits, then ten, around the limit
+      {"999999999x", 999999999},
+      {"1000000000", 1000000000},
+      {"2147483648", INT32_MAX},
+      {"21474836470", INT32_MAX},
+      {"12/", 12},
+      {"12:", 12},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadDecimal(c.text), c.expected) << '"' << c.text << '"';
 }
