@@ -20,12 +20,30 @@ struct Bits {
   bool operator==(const Bits&) const = default;
 };
 
-Bits Mark(std::string text, bool plain) {
+using MarkFunction = void (*)(const char*, size_t, size_t, uint64_t*, uint64_t*);
+
+Bits Mark(std::string text, MarkFunction mark) {
   const size_t size = text.size();
   text.append(tavrel::kScanPadding, '=');  // readable padding, full of what would be marked
   Bits bits{std::vector<uint64_t>((size + 63) / 64), std::vector<uint64_t>((size + 63) / 64)};
-  (plain ? tavrel::MarkBytesPlain : tavrel::MarkBytes)(text.data(), 0, size, bits.breaks.data(), bits.marks.data());
+  mark(text.data(), 0, size, bits.breaks.data(), bits.marks.data());
   return bits;
+}
+
+Bits Mark(const std::string& text, bool plain) {
+  return Mark(text, plain ? tavrel::MarkBytesPlain : tavrel::MarkBytes);
+}
+
+// Every way of marking that this build and processor have, by name.
+std::vector<std::pair<std::string, MarkFunction>> WaysOfMarking() {
+  std::vector<std::pair<std::string, MarkFunction>> ways{{"MarkBytes", tavrel::MarkBytes}};
+#if defined(__SSE2__)
+  ways.emplace_back("MarkBytesSse2", tavrel::MarkBytesSse2);
+#endif
+#if defined(TAVREL_MARK_BYTES_AVX2)
+  if (tavrel::HasAvx2()) ways.emplace_back("MarkBytesAvx2", tavrel::MarkBytesAvx2);
+#endif
+  return ways;
 }
 
 // The positions in [from, size) that NextMarked finds one after the other.
@@ -53,6 +71,23 @@ TEST(LineScan, MarksEveryByteThatMattersAndNoOther) {
       const std::vector<size_t> one{at};
       ASSERT_EQ(AllMarked(wide.breaks, 0, size), isBreak && at < size ? one : std::vector<size_t>{});
       ASSERT_EQ(AllMarked(wide.marks, 0, size), isMark && at < size ? one : std::vector<size_t>{});
+    }
+  }
+}
+
+TEST(LineScan, EveryWayOfMarkingAgreesWithThePlainLoop) {
+  // Each byte value at each place of 130 bytes (two whole chunks and two bytes more), among bytes
+  // that are all marked or none.
+  for (const char around : {'x', '\n', '='}) {
+    for (size_t at = 0; at < 130; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string text(130, around);
+        text[at] = static_cast<char>(byte);
+        const Bits plain = Mark(text, tavrel::MarkBytesPlain);
+        for (const auto& [name, mark] : WaysOfMarking()) {
+          ASSERT_EQ(Mark(text, mark), plain) << name << ": byte " << byte << " at " << at << " among " << +around;
+        }
+      }
     }
   }
 }
