@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "loading/drop_table_file.h"
 #include "loading/readers.h"
 #include "reader_test.h"
 
@@ -149,6 +154,33 @@ TEST_F(DropTableReaderTest, MissingFileReturnsFalse) {
   EXPECT_FALSE(ReadDropTableFile());
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());
+}
+
+// The drop index finds each name once by hashing, or (where names hash badly) sorts them all: both
+// give each name its ids ascending, as filing every entry into the map one by one would.
+TEST(DropIndex, HashedAndSortedIndexesEqualTheNaiveOne) {
+  std::mt19937 random(11);
+  const std::vector<std::string> stems = {
+      "", "a", "A", "\xA4\x40", "\xA4\x40\xA4\x41", "0123456789abcdef", "0123456789abcdefg"};
+  std::vector<std::string> texts;  // the entries' names; their views below point here
+  std::vector<int32_t> ids;
+  for (int i = 0; i < 6000; ++i) {
+    std::string name = stems[random() % stems.size()];
+    const int suffix = static_cast<int>(random() % 400);
+    if (suffix % 3 != 0) name += std::to_string(suffix);
+    texts.push_back(name);
+    ids.push_back(static_cast<int32_t>(i / 5));  // five entries a table, tables in line order
+  }
+  std::shuffle(ids.begin(), ids.begin() + 100, random);  // a few ids out of order
+  std::map<std::string, std::set<int32_t>> naive;
+  for (size_t i = 0; i < texts.size(); ++i) naive[texts[i]].insert(ids[i]);
+  for (const size_t longestSearch : {kLongestDropNameSearch, size_t{0}}) {
+    std::vector<NameKey> names;
+    for (size_t i = 0; i < texts.size(); ++i) names.push_back(NameKey::Of(texts[i], ids[i]));
+    DropIndex index;
+    IndexDropNames(names, index, longestSearch);
+    EXPECT_EQ(index, naive) << "longest search " << longestSearch;
+  }
 }
 
 }  // namespace
