@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace read_ahead {
@@ -21,10 +22,14 @@ class Pool {
   void Start(Job& job) {
     std::lock_guard lock(mutex_);
     queue_.push_back(&job);
-    // A worker for each queued job, as far as there may be workers.
+    // A worker for each queued job, as far as there may be workers. Where the system gives no
+    // more threads, the job waits for the workers there are, or for its taker, who does it.
     if (queue_.size() > idle_ && workers_ < Workers()) {
-      ++workers_;
-      std::thread([this] { Work(); }).detach();
+      try {
+        std::thread([this] { Work(); }).detach();
+        ++workers_;
+      } catch (const std::system_error&) {
+      }
     }
     queued_.notify_one();
   }
