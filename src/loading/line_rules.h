@@ -7,6 +7,7 @@
 
 #include "loading/line_reader.h"
 #include "platform/byte_facts.h"
+#include "store/text_helpers.h"
 
 // The text before the line's first "//", trimmed at both ends.
 std::string_view CutComment(std::string_view line);
@@ -76,15 +77,9 @@ class SectionedFile {
     const size_t equals = reader_.NextSplitMark(first);
     if (equals == size || text[equals] != '=') continue;
     const size_t end = reader_.NextSplitMark(equals + 1);
-    size_t keyEnd = equals;
-    while (keyEnd > first && tavrel::IsBlank(text[keyEnd - 1])) --keyEnd;
-    size_t valueBegin = equals + 1;
-    while (valueBegin < end && tavrel::IsBlank(text[valueBegin])) ++valueBegin;
-    size_t valueEnd = end;
-    while (valueEnd > valueBegin && tavrel::IsBlank(text[valueEnd - 1])) --valueEnd;
-    if (keyEnd == first || valueEnd == valueBegin) continue;
-    key_ = std::string_view(text + first, keyEnd - first);
-    value_ = std::string_view(text + valueBegin, valueEnd - valueBegin);
+    key_ = Trim(std::string_view(text + first, equals - first));
+    value_ = Trim(std::string_view(text + equals + 1, end - equals - 1));
+    if (key_.empty() || value_.empty()) continue;
     kind = Line::Entry;
     return true;
   }

@@ -42,7 +42,8 @@ void ForEachPiece(std::string_view text, std::string_view delimiter, Put&& put) 
   text = Trim(text.substr(0, CommentStart(text)));
   size_t position = 0;
   while (!delimiter.empty()) {
-    const size_t found = text.find(delimiter, position);
+    // A one-byte delimiter (every reader's) is looked for as a byte.
+    const size_t found = delimiter.size() == 1 ? text.find(delimiter[0], position) : text.find(delimiter, position);
     if (found == std::string_view::npos) break;
     put(Trim(text.substr(position, found - position)));
     position = found + 1;
@@ -73,17 +74,9 @@ void SplitString(const char* source, std::vector<std::string>& pieces, const cha
 }
 
 void SplitView(std::string_view text, std::vector<std::string_view>& pieces, char delimiter) {
-  // ForEachPiece's pieces, with the one-byte delimiter looked for as a byte (the readers split
-  // most lines of the maps, the army and the drop tables with it).
   pieces.clear();
-  text = text.substr(0, text.find('\0'));
-  text = Trim(text.substr(0, CommentStart(text)));
-  size_t position = 0;
-  for (size_t found = text.find(delimiter); found != std::string_view::npos; found = text.find(delimiter, position)) {
-    pieces.push_back(Trim(text.substr(position, found - position)));
-    position = found + 1;
-  }
-  pieces.push_back(Trim(text.substr(position)));
+  ForEachPiece(text.substr(0, text.find('\0')), std::string_view(&delimiter, 1),
+               [&](std::string_view piece) { pieces.push_back(piece); });
 }
 
 int32_t ReadDecimal(std::string_view text) {

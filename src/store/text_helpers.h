@@ -19,7 +19,7 @@ inline std::string_view Trim(std::string_view text) {
   while (begin < text.size() && tavrel::IsBlank(text[begin])) ++begin;
   size_t end = text.size();
   while (end > begin && tavrel::IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
+  return std::string_view(text.data() + begin, end - begin);
 }
 
 // Cuts `source` at its first ';' or '#', trims it, and splits it at the one-character
