@@ -15,10 +15,9 @@
 //   void End();                                          // the open block is complete
 // End follows every Begin, the last one at the end of the file. Returns the number of blocks, or
 // nothing when the file cannot be opened.
+// The same for the blocks of an open sectioned file (or part of one); returns the number of blocks.
 template <typename Block>
-std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Block& block) {
-  SectionedFile file(path, header);
-  if (!file.IsOpen()) return std::nullopt;
+size_t ReadBlocks(SectionedFile& file, Block& block) {
   size_t blocks = 0;
   SectionedFile::Line kind;
   while (file.Next(kind)) {
@@ -36,4 +35,11 @@ std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Bloc
   }
   if (blocks > 0) block.End();
   return blocks;
+}
+
+template <typename Block>
+std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Block& block) {
+  SectionedFile file(path, header);
+  if (!file.IsOpen()) return std::nullopt;
+  return ReadBlocks(file, block);
 }

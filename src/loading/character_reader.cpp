@@ -1,8 +1,10 @@
 // data/Players.txt: one [character] block per character, into g_players and g_dropOwners. The
-// file is read ahead while the calling thread reads the headers and maps.
+// file is read ahead in parts (loading/file_parts.h) while the calling thread reads the headers
+// and maps.
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "loading/block_reader.h"
+#include "loading/file_parts.h"
 #include "loading/read_ahead.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
@@ -52,28 +55,30 @@ KeyKind KindOf(std::string_view key) {
 
 using OfficeNames = std::map<std::string, std::string>;
 
-// What the character file held.
-struct CharacterFileRead {
-  bool opened = false;
-  std::vector<PlayerStruct> characters;
-  std::map<int32_t, std::set<std::string>> dropOwners;  // g_dropOwners' part: drop ids (> 0), names so far
-};
-
 // A drop id (> 0) and the name its character had so far, as the file gives them.
 struct DropOwner {
   int32_t dropId;
   std::string name;
 };
 
+using DropOwners = std::map<int32_t, std::set<std::string>>;  // g_dropOwners' part: drop ids (> 0), names so far
+
+// What a part of the character file held, its lines numbered from the part's first line.
+struct CharacterPart {
+  std::vector<PlayerStruct> characters;
+  DropOwners dropOwners;
+  FileParts::Lines lines;
+};
+
 // The drop owners by id. Sorted first, the ids go in at the map's end, where a search down the
 // tree for every character would cost a cache miss per level.
-std::map<int32_t, std::set<std::string>> FileDropOwners(std::vector<DropOwner>& owners) {
+DropOwners FileDropOwners(std::vector<DropOwner>& owners) {
   // Sorted as (id, place) numbers, which move cheaply; the names stay where they are.
   std::vector<std::pair<int32_t, size_t>> order;
   order.reserve(owners.size());
   for (size_t i = 0; i < owners.size(); ++i) order.emplace_back(owners[i].dropId, i);
   std::sort(order.begin(), order.end());
-  std::map<int32_t, std::set<std::string>> byId;
+  DropOwners byId;
   for (const auto& [dropId, place] : order) {
     if (byId.empty() || std::prev(byId.end())->first != dropId)
       byId.emplace_hint(byId.end(), dropId, std::set<std::string>{});
@@ -87,15 +92,15 @@ std::map<int32_t, std::set<std::string>> FileDropOwners(std::vector<DropOwner>& 
 // as an exact-size copy of the list.
 class CharacterBlock {
  public:
-  CharacterBlock(const OfficeNames& officeNames, CharacterFileRead& read, std::vector<DropOwner>& owners)
-      : officeNames_(officeNames), read_(read), owners_(owners) {}
+  CharacterBlock(const OfficeNames& officeNames, std::vector<PlayerStruct>& characters, std::vector<DropOwner>& owners)
+      : officeNames_(officeNames), characters_(characters), owners_(owners) {}
   void Begin(int32_t line) { line_ = line; }
   void Entry(std::string_view key, std::string_view value);
   void End();
 
  private:
   const OfficeNames& officeNames_;
-  CharacterFileRead& read_;
+  std::vector<PlayerStruct>& characters_;
   std::vector<DropOwner>& owners_;
   FieldList fields_;
   std::string name_;
@@ -126,7 +131,7 @@ void CharacterBlock::Entry(std::string_view key, std::string_view value) {
 }
 
 void CharacterBlock::End() {
-  PlayerStruct& character = read_.characters.emplace_back();
+  PlayerStruct& character = characters_.emplace_back();
   character.name = name_;
   character.line = line_;
   character.fields = fields_;
@@ -134,14 +139,16 @@ void CharacterBlock::End() {
   name_.clear();
 }
 
-// Reads data/Players.txt in this thread, office values looked up in `officeNames`. Touches no
-// store container.
-CharacterFileRead ReadCharacterRecords(const OfficeNames& officeNames) {
-  CharacterFileRead read;
+// Reads part `part` of data/Players.txt in this thread, office values looked up in `officeNames`.
+// Touches no store container.
+CharacterPart ReadCharacterPart(const OfficeNames& officeNames, const FileParts& file, size_t part) {
+  CharacterPart read;
   std::vector<DropOwner> owners;
-  CharacterBlock block(officeNames, read, owners);
-  read.opened = ReadBlocks("data/Players.txt", "[character]", block).has_value();
+  CharacterBlock block(officeNames, read.characters, owners);
+  SectionedFile sectioned(file.File(), file.From(part), file.To(part), "[character]");
+  ReadBlocks(sectioned, block);
   read.dropOwners = FileDropOwners(owners);
+  read.lines = {sectioned.LinesRead(), sectioned.FirstHeaderLine()};
   return read;
 }
 
@@ -149,19 +156,51 @@ CharacterFileRead ReadCharacterRecords(const OfficeNames& officeNames) {
 
 bool ReadCharacterFile() {
   ReadOfficerHeader();
-  // The office symbols are all the character file needs of the headers: it is read meanwhile.
-  ReadAhead<CharacterFileRead> characters([officeNames = g_officeNames] { return ReadCharacterRecords(officeNames); });
+  // The office symbols are all the character file needs of the headers: its parts are read
+  // meanwhile.
+  const OfficeNames officeNames = g_officeNames;
+  FileParts file("data/Players.txt", FilePartBytes());
+  std::vector<std::unique_ptr<ReadAhead<CharacterPart>>> ahead;
+  if (file.IsOpen()) {
+    for (size_t part = 0; part < file.Count(); ++part) {
+      ahead.push_back(std::make_unique<ReadAhead<CharacterPart>>(
+          [&officeNames, &file, part] { return ReadCharacterPart(officeNames, file, part); }));
+    }
+  }
   ReadRoleHeader();
   ReadStageHeader();
   ReadMonsterMapFile();
   ReadArmyFile();
 
-  CharacterFileRead read = characters.Take();
-  if (g_dropOwners.empty()) {
-    g_dropOwners.swap(read.dropOwners);
-  } else {
-    for (auto& [dropId, names] : read.dropOwners) g_dropOwners[dropId].merge(names);
+  for (AmbiguousDataFile& notice : file.TakeNotices()) AddDataFileNotice(std::move(notice));
+  if (!file.IsOpen()) return false;
+  // Each part is filed as soon as it is taken, while the later ones may still be read.
+  std::vector<PlayerStruct> characters;
+  DropOwners dropOwners;
+  FileParts::LineNumbering numbering;
+  for (size_t k = 0; k < ahead.size(); ++k) {
+    CharacterPart part = ahead[k]->Take();
+    const int32_t offset = numbering.Offset(part.lines);
+    if (offset != 0) {
+      for (PlayerStruct& character : part.characters) character.line += offset;
+    }
+    if (k == 0 && ahead.size() > 1) {
+      // Room for about as many characters in each part as in the first.
+      characters.reserve(part.characters.size() * ahead.size() + part.characters.size() / 4);
+    }
+    AppendRecords(characters, part.characters);
+    if (dropOwners.empty()) {
+      dropOwners.swap(part.dropOwners);
+    } else {
+      dropOwners.merge(part.dropOwners);  // the ids it has not yet; then the names of those it has
+      for (auto& [dropId, names] : part.dropOwners) dropOwners[dropId].merge(names);
+    }
   }
-  AppendRecords(g_players, read.characters);
-  return read.opened;
+  AppendRecords(g_players, characters);
+  if (g_dropOwners.empty()) {
+    g_dropOwners.swap(dropOwners);
+  } else {
+    for (auto& [dropId, names] : dropOwners) g_dropOwners[dropId].merge(names);
+  }
+  return true;
 }

@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <utility>
+#ifdef _WIN32
+#include <mutex>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -77,6 +81,23 @@ std::FILE* OpenRegularFile(const fs::path& path) {
 }  // namespace
 
 std::FILE* OpenDataFile(const char* path) { return OpenRegularFile(Resolve(fs::path(path))); }
+
+size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size) {
+  size_t done = 0;
+#ifndef _WIN32
+  while (done < size) {
+    const ssize_t read = ::pread(fileno(file), to + done, size - done, static_cast<off_t>(offset + done));
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) break;
+    done += static_cast<size_t>(read);
+  }
+#else
+  static std::mutex seeking;  // the file's position is shared: one seek and read at a time
+  std::lock_guard lock(seeking);
+  if (_fseeki64(file, static_cast<long long>(offset), SEEK_SET) == 0) done = std::fread(to, 1, size, file);
+#endif
+  return done;
+}
 
 const std::vector<AmbiguousDataFile>& DataFileNotices() { return Notices(); }
 

@@ -3,6 +3,8 @@
 // a file's name in other capitals (DropItem.txt, dropitem.txt), and a hostile one may put a
 // folder, a named pipe or a device where a file belongs: only regular files are read, and a name
 // is found whatever its ASCII case.
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +15,11 @@
 // Where several names equal it so, the first in byte order (capitals before small letters) is
 // read, and the choice is noted (see DataFileNotices).
 std::FILE* OpenDataFile(const char* path);
+
+// Reads up to `size` bytes at byte `offset` of `file` (one OpenDataFile opened) into `to`, without
+// moving the file's own position, so that several threads may read one file at once. Returns the
+// bytes read: fewer only at the end of the file, none there or on a read error.
+size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size);
 
 // A name that stood for several files: `path` as asked for, and the names found, in byte order;
 // the first was read.

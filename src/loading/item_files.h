@@ -32,8 +32,12 @@ struct ItemFilesRead {
   std::map<std::string, size_t> index;
 };
 
-// Reads both files in this thread. Touches no store container and tells no observer.
+// Reads both files in this thread (item2.txt ahead meanwhile). Touches no store container and
+// tells no observer.
 ItemFilesRead ReadItemFileRecords();
+// data/item2.txt alone, and both files with item2.txt's reading given.
+ItemFileRecords ReadSecondItemFile();
+ItemFilesRead ReadItemFileRecords(ReadAhead<ItemFileRecords>& second);
 
 // Pass 1 into g_luckyBags and g_luckyBagsByDrop: returns the items of both files, or nothing
 // when data/item.txt was not opened. Pass 2 (which moves the items into the store) comes after.
@@ -52,5 +56,8 @@ class ItemFilesAhead {
   std::optional<size_t> FileIntoStore();
 
  private:
-  ReadAhead<ItemFilesRead> ahead_{ReadItemFileRecords};
+  // Both queued at once, item2.txt first (item.txt's reading waits for it), so that neither is
+  // left to the end of the load's queue.
+  ReadAhead<ItemFileRecords> second_{ReadSecondItemFile};
+  ReadAhead<ItemFilesRead> ahead_{[this] { return ReadItemFileRecords(second_); }};
 };

@@ -143,15 +143,16 @@ void FileBags(ItemFileRecords& records) {
 
 }  // namespace
 
-ItemFilesRead ReadItemFileRecords() {
+ItemFileRecords ReadSecondItemFile() {
+  ItemFileRecords records;
+  ReadItemFile("data/item2.txt", records);
+  return records;
+}
+
+ItemFilesRead ReadItemFileRecords(ReadAhead<ItemFileRecords>& second) {
   ItemFilesRead read;
-  // item2.txt is read ahead meanwhile; it counts only when item.txt opens (else what was read of
-  // it, and the names noted, are dropped).
-  ReadAhead<ItemFileRecords> second([] {
-    ItemFileRecords records;
-    ReadItemFile("data/item2.txt", records);
-    return records;
-  });
+  // item2.txt counts only when item.txt opens (else what was read of it, and the names noted, are
+  // dropped).
   ReadItemFile("data/item.txt", read.first);
   if (read.first.opened) read.second = second.Take();
   std::vector<std::string_view> names;
@@ -161,6 +162,11 @@ ItemFilesRead ReadItemFileRecords() {
   }
   IndexNames(names, 0, read.index);
   return read;
+}
+
+ItemFilesRead ReadItemFileRecords() {
+  ReadAhead<ItemFileRecords> second(ReadSecondItemFile);  // read ahead meanwhile
+  return ReadItemFileRecords(second);
 }
 
 std::optional<size_t> FileLuckyBags(ItemFilesRead& read) {

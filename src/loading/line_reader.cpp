@@ -15,15 +15,28 @@ std::unique_ptr<char[]> NewBuffer(size_t capacity) { return std::make_unique<cha
 
 LineReader::LineReader(const char* path) : file_(OpenDataFile(path)) {
   if (file_ == nullptr) return;
-  std::setvbuf(file_, nullptr, _IONBF, 0);  // the reader's own buffer is the only one
   buffer_ = NewBuffer(kBlockSize);
   capacity_ = kBlockSize;
   breaks_.resize(capacity_ / 64);
   marks_.resize(capacity_ / 64);
 }
 
+LineReader::LineReader(std::FILE* file, uint64_t from) : file_(file), ownsFile_(false) {
+  if (file_ == nullptr) return;
+  buffer_ = NewBuffer(kBlockSize);
+  capacity_ = kBlockSize;
+  breaks_.resize(capacity_ / 64);
+  marks_.resize(capacity_ / 64);
+  if (from == 0) return;
+  // The line that holds byte from - 1 ends at or after it: the next line starts at or after from.
+  readOffset_ = from - 1;
+  beginOffset_ = from - 1;
+  std::string_view skipped;
+  Next(skipped);
+}
+
 LineReader::~LineReader() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ != nullptr && ownsFile_) std::fclose(file_);
 }
 
 bool LineReader::Fill() {
@@ -41,7 +54,8 @@ bool LineReader::Fill() {
     breaks_.resize(capacity_ / 64);
     marks_.resize(capacity_ / 64);
   }
-  const size_t read = std::fread(buffer_.get() + end_, 1, capacity_ - end_, file_);
+  const size_t read = ReadDataFileAt(file_, readOffset_, buffer_.get() + end_, capacity_ - end_);
+  readOffset_ += read;
   end_ += read;
   endOfFile_ = read == 0;
   // The bytes kept have moved, even when nothing more was read: all are marked again (they are a
@@ -84,6 +98,7 @@ bool LineReader::NextAtEdge(std::string_view& line) {
       while (at < rest && from[at] != '\n' && from[at] != '\r') ++at;
       scanned += at;
       if (at < rest) break;
+      dropped_ += end_ - (begin_ + length);
       end_ = begin_ + length;
       scanned = length;
       if (!Fill()) {

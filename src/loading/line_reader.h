@@ -3,6 +3,9 @@
 // a lone CR, and lines are numbered by physical line. A NUL byte ends the line's text (the rest of
 // that line is ignored), as in every zero-terminated string of the program. The last line counts
 // even without a line end; a final line end does not start an empty extra line.
+//
+// A reader may also read part of a file another owns (several readers on several threads, one
+// open file): it starts at the first line that starts at or after a given byte.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +19,10 @@
 class LineReader {
  public:
   explicit LineReader(const char* path);
+  // Reads `file`, which stays open and its owner's, from the first line that starts at or after
+  // byte `from` (a line starts at byte 0 and after each line end); from there lines are numbered
+  // as if the file began there. Readers of one file may read it at once on several threads.
+  LineReader(std::FILE* file, uint64_t from);
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
@@ -40,6 +47,9 @@ class LineReader {
     return NextAtEdge(line);
   }
 
+  // Where the line the last call of Next gave starts in the file: the byte offset of its first byte.
+  uint64_t LineOffset() const { return lineOffset_; }
+
   // The position of the first '=', ';' or '#' at or after `from` in the line the last call of
   // Next(std::string_view&) gave, or the line's size.
   size_t NextSplitMark(size_t from) const {
@@ -54,6 +64,9 @@ class LineReader {
     lineSize_ = length;
     line = std::string_view(buffer_.get() + line_, lineSize_);
     begin_ += used;
+    lineOffset_ = beginOffset_;
+    beginOffset_ += used + dropped_;
+    dropped_ = 0;
   }
   // Next for the other lines: one not yet read to its end, or cut by a NUL, or the last.
   bool NextAtEdge(std::string_view& line);
@@ -62,6 +75,11 @@ class LineReader {
   bool Fill();
 
   std::FILE* file_ = nullptr;
+  bool ownsFile_ = true;
+  uint64_t readOffset_ = 0;         // where the next read starts in the file
+  uint64_t beginOffset_ = 0;        // where the byte at begin_ is in the file
+  uint64_t dropped_ = 0;            // bytes of the line being read that were left out of the buffer (after a NUL)
+  uint64_t lineOffset_ = 0;         // where the last line shown starts in the file
   std::unique_ptr<char[]> buffer_;  // capacity_ bytes, then the scan padding
   size_t capacity_ = 0;
   size_t begin_ = 0;  // the unread bytes: [begin_, end_)

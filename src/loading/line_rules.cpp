@@ -22,3 +22,6 @@ bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_vie
 }
 
 SectionedFile::SectionedFile(const char* path, std::string_view header) : reader_(path), header_(header) {}
+
+SectionedFile::SectionedFile(std::FILE* file, uint64_t from, uint64_t to, std::string_view header)
+    : reader_(file, from), header_(header), stopAt_(to) {}

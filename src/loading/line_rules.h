@@ -27,11 +27,19 @@ bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_vie
 //   value); it is an entry when that gives a non-empty key and a non-empty value. Pieces after the
 //   second are dropped.
 // Lines are numbered from 1 by physical line, every line counted.
+//
+// A file can be read in parts, on several threads at once (FilePart): a part holds the blocks
+// whose header line starts in its byte range, each whole.
 class SectionedFile {
  public:
   enum class Line { Header, Entry };
 
   SectionedFile(const char* path, std::string_view header);
+  // The part of `file` (open, and its owner's) whose header lines start at or after byte `from`
+  // and before byte `to`, with the rest of the last block: it reads from the first line that
+  // starts at or after `from` (skipping the lines before its first header, as at a file's start)
+  // and stops at the first header line at or after `to`. Lines are numbered from that first line.
+  SectionedFile(std::FILE* file, uint64_t from, uint64_t to, std::string_view header);
 
   bool IsOpen() const { return reader_.IsOpen(); }
 
@@ -39,6 +47,11 @@ class SectionedFile {
   bool Next(Line& kind);
 
   int32_t LineNumber() const { return lineNumber_; }
+  // The lines this reading went through: up to the line it stopped at (not counted) or to the end.
+  // Once Next has returned false.
+  int32_t LinesRead() const { return stopped_ ? lineNumber_ - 1 : lineNumber_; }
+  // The line number of the first header line met (read, or stopped at), or 0 when none was.
+  int32_t FirstHeaderLine() const { return firstHeaderLine_; }
   // The key and value of the current entry, valid until the next call of Next.
   std::string_view Key() const { return key_; }
   std::string_view Value() const { return value_; }
@@ -50,11 +63,15 @@ class SectionedFile {
   std::string_view key_;
   std::string_view value_;
   int32_t lineNumber_ = 0;
+  int32_t firstHeaderLine_ = 0;
+  uint64_t stopAt_ = UINT64_MAX;  // no header line at or after this byte is read
   bool headerSeen_ = false;
+  bool stopped_ = false;
 };
 
 // Inline: the readers' block loops call it for every line.
 [[gnu::always_inline]] inline bool SectionedFile::Next(Line& kind) {
+  if (stopped_) return false;
   while (reader_.Next(line_)) {
     ++lineNumber_;
     // The comment-cut text is empty exactly when the first byte that is no blank starts a "//" (or
@@ -66,6 +83,11 @@ class SectionedFile {
     while (first < size && tavrel::IsBlank(text[first])) ++first;
     if (first == size || (text[first] == '/' && first + 1 < size && text[first + 1] == '/')) continue;
     if (header_.starts_with(text[first]) && CutComment(line_) == header_) {
+      if (firstHeaderLine_ == 0) firstHeaderLine_ = lineNumber_;
+      if (reader_.LineOffset() >= stopAt_) {
+        stopped_ = true;
+        return false;
+      }
       headerSeen_ = true;
       kind = Line::Header;
       return true;

@@ -36,12 +36,10 @@ class Pool {
 
   void Finish(Job& job) {
     std::unique_lock lock(mutex_);
-    if (TakeOff(job)) {
-      RunHere(job, lock);
-      return;
-    }
     while (job.state != Job::State::Done) {
-      // Rather than wait, run a job that no worker has started.
+      // Rather than wait, run the job that has waited longest for a worker, which may be `job`
+      // itself: the jobs run in the order they were queued, whoever runs them, so the load queues
+      // its largest readings first and the threads' work evens out on the small ones at the end.
       if (!queue_.empty()) {
         Job& other = *queue_.front();
         queue_.pop_front();

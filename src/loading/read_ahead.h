@@ -7,9 +7,9 @@
 //
 // The readings ahead share a few worker threads, one fewer than the processors (at least one): more
 // threads than processors would share them evenly, so the largest file, which sets the load's time,
-// would get the smallest part of a processor while the small ones run. A reading no worker has
-// started yet when its records are taken is done by the thread that takes them; a thread that
-// waits for a reading meanwhile does the others that wait for a worker.
+// would get the smallest part of a processor while the small ones run. The readings run in the
+// order they were queued: a thread that waits for one runs the queued ones meanwhile, up to the
+// one it waits for if no worker has started it.
 #include <cstddef>
 #include <exception>
 #include <iterator>
@@ -38,8 +38,8 @@ class Job {
 
 // Queues `job` for the workers.
 void Start(Job& job);
-// Returns once `job` has run: it runs here if no worker has started it, and meanwhile this thread
-// runs other queued jobs rather than wait.
+// Returns once `job` has run. Meanwhile this thread runs queued jobs, in queue order, rather than
+// wait: `job` itself runs here if no worker has started it before its turn comes.
 void Finish(Job& job);
 // Returns once `job` is not running; a job no worker has started is taken off the queue unrun.
 void Cancel(Job& job);

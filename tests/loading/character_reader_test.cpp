@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "loading/file_parts.h"
 #include "loading/readers.h"
 #include "reader_test.h"
 
@@ -82,6 +83,55 @@ TEST_F(CharacterReaderTest, DropOwnersJoinWhatTheStoreHeldBefore) {
   EXPECT_EQ(g_dropOwners, (std::map<int32_t, std::set<std::string>>{
                               {12, {"earlier", Gbk("甲")}}, {13, {Gbk("乙")}}, {40, {"earlier"}}}));
   EXPECT_EQ(g_players.size(), 4u);
+}
+
+// The file is read in parts of about this many bytes while the object lives.
+class PartBytes {
+ public:
+  explicit PartBytes(uint64_t bytes) : before_(FilePartBytes()) { SetFilePartBytes(bytes); }
+  ~PartBytes() { SetFilePartBytes(before_); }
+  PartBytes(const PartBytes&) = delete;
+  PartBytes& operator=(const PartBytes&) = delete;
+
+ private:
+  uint64_t before_;
+};
+
+TEST_F(CharacterReaderTest, AFileReadInPartsFilesWhatItFilesReadWhole) {
+  // Blocks of many sizes, the same drop ids and names in far-apart blocks, lines before the first
+  // header, comments, a header with a comment, every line end.
+  std::string text = "// characters\r\nnote = before any block\n";
+  const char* names[] = {"甲", "乙", "丙", "丁"};
+  for (int i = 0; i < 30; ++i) {
+    text += i % 5 == 0 ? "[character] // again\r\n" : "[character]\n";
+    text += std::string("code = ") + names[i % 4] + (i % 3 == 0 ? "\r" : "\n");
+    for (int j = 0; j < i % 7; ++j) text += "hp = " + std::to_string(i * 10 + j) + "\n\n";
+    text += "drop = " + std::to_string(10 + i % 6) + "\n";
+    if (i % 4 == 1) text += "// [character]\ndrop = 99\n";
+  }
+  folder_.Write("officer.h", "#define off_甲\t3\n");
+  folder_.Write("Players.txt", text);
+  std::vector<PlayerStruct> players;
+  std::map<int32_t, std::set<std::string>> owners;
+  {
+    PartBytes whole(uint64_t{1} << 40);
+    ASSERT_TRUE(ReadCharacterFile());
+    players = g_players;
+    owners = g_dropOwners;
+  }
+  ASSERT_EQ(players.size(), 30u);
+  for (const uint64_t bytes : {1, 7, 40, 100, 333, 1000}) {
+    PartBytes parts(bytes);
+    ClearAllContainers();
+    ASSERT_TRUE(ReadCharacterFile());
+    EXPECT_EQ(g_players, players) << bytes;
+    EXPECT_EQ(g_dropOwners, owners) << bytes;
+    // Read again into the store that holds them: appended and joined, as whole.
+    ASSERT_TRUE(ReadCharacterFile());
+    ASSERT_EQ(g_players.size(), 60u);
+    EXPECT_EQ(std::vector<PlayerStruct>(g_players.begin() + 30, g_players.end()), players) << bytes;
+    EXPECT_EQ(g_dropOwners, owners) << bytes;
+  }
 }
 
 TEST_F(CharacterReaderTest, CommentsInValues) {

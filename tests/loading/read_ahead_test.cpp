@@ -143,6 +143,25 @@ TEST_F(ReadAheadTest, AThreadWaitingForAReadingDoesTheQueuedOnesMeanwhile) {
   EXPECT_EQ(NoticedPaths(), (std::vector<std::string>{"queued"}));
 }
 
+TEST_F(ReadAheadTest, AWaitingThreadRunsTheQueuedReadingsInTheirOrderUpToItsOwn) {
+  // The load queues its largest readings first: whoever runs them, they run in that order, so
+  // the small ones are left for the end. A later reading stays queued for a worker.
+  BusyWorkers busy;
+  std::vector<int> order;
+  std::vector<std::unique_ptr<ReadAhead<int>>> readings;
+  for (int i = 0; i < 4; ++i) {
+    readings.push_back(std::make_unique<ReadAhead<int>>([i, &order] {
+      order.push_back(i);
+      return i;
+    }));
+  }
+  EXPECT_EQ(readings[2]->Take(), 2);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+  busy.Release();
+  for (int i : {0, 1, 3}) EXPECT_EQ(readings[i]->Take(), i);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST_F(ReadAheadTest, AReadingDroppedBeforeAnyWorkerStartedItNeverRuns) {
   BusyWorkers busy;
   std::atomic<bool> ran{false};
