@@ -30,7 +30,7 @@ LineReader::LineReader(std::FILE* file, uint64_t from) : file_(file), ownsFile_(
   if (from == 0) return;
   // The line that holds byte from - 1 ends at or after it: the next line starts at or after from.
   readOffset_ = from - 1;
-  beginOffset_ = from - 1;
+  bufferOffset_ = from - 1;
   std::string_view skipped;
   Next(skipped);
 }
@@ -42,6 +42,8 @@ LineReader::~LineReader() {
 bool LineReader::Fill() {
   if (endOfFile_) return false;
   if (begin_ > 0) {
+    bufferOffset_ += begin_;
+    linearFrom_ = linearFrom_ > begin_ ? linearFrom_ - begin_ : 0;
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
@@ -98,7 +100,13 @@ bool LineReader::NextAtEdge(std::string_view& line) {
       while (at < rest && from[at] != '\n' && from[at] != '\r') ++at;
       scanned += at;
       if (at < rest) break;
-      dropped_ += end_ - (begin_ + length);
+      // The bytes after the text go; the bytes read next follow the text in the buffer. Every
+      // later line starts after this one's start.
+      const size_t cut = end_ - (begin_ + length);
+      if (linearFrom_ != begin_ + 1) cutBytes_ = 0;  // a new line's cut
+      bufferOffset_ += cut;
+      cutBytes_ += cut;
+      linearFrom_ = begin_ + 1;
       end_ = begin_ + length;
       scanned = length;
       if (!Fill()) {

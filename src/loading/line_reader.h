@@ -48,7 +48,13 @@ class LineReader {
   }
 
   // Where the line the last call of Next gave starts in the file: the byte offset of its first byte.
-  uint64_t LineOffset() const { return lineOffset_; }
+  uint64_t LineOffset() const { return bufferOffset_ + line_ - (line_ < linearFrom_ ? cutBytes_ : 0); }
+
+  // Reads no more: Next returns false from now on.
+  void Stop() {
+    begin_ = end_;
+    endOfFile_ = true;
+  }
 
   // The position of the first '=', ';' or '#' at or after `from` in the line the last call of
   // Next(std::string_view&) gave, or the line's size.
@@ -64,9 +70,6 @@ class LineReader {
     lineSize_ = length;
     line = std::string_view(buffer_.get() + line_, lineSize_);
     begin_ += used;
-    lineOffset_ = beginOffset_;
-    beginOffset_ += used + dropped_;
-    dropped_ = 0;
   }
   // Next for the other lines: one not yet read to its end, or cut by a NUL, or the last.
   bool NextAtEdge(std::string_view& line);
@@ -76,10 +79,13 @@ class LineReader {
 
   std::FILE* file_ = nullptr;
   bool ownsFile_ = true;
-  uint64_t readOffset_ = 0;         // where the next read starts in the file
-  uint64_t beginOffset_ = 0;        // where the byte at begin_ is in the file
-  uint64_t dropped_ = 0;            // bytes of the line being read that were left out of the buffer (after a NUL)
-  uint64_t lineOffset_ = 0;         // where the last line shown starts in the file
+  uint64_t readOffset_ = 0;  // where the next read starts in the file
+  // Where the buffer's lines are in the file: a line starting at byte i starts at bufferOffset_ +
+  // i. Only a line cut by a NUL, starting before linearFrom_, starts cutBytes_ earlier: the rest
+  // of its line was left out of the buffer.
+  uint64_t bufferOffset_ = 0;
+  size_t linearFrom_ = 0;
+  uint64_t cutBytes_ = 0;
   std::unique_ptr<char[]> buffer_;  // capacity_ bytes, then the scan padding
   size_t capacity_ = 0;
   size_t begin_ = 0;  // the unread bytes: [begin_, end_)

@@ -71,7 +71,6 @@ class SectionedFile {
 
 // Inline: the readers' block loops call it for every line.
 [[gnu::always_inline]] inline bool SectionedFile::Next(Line& kind) {
-  if (stopped_) return false;
   while (reader_.Next(line_)) {
     ++lineNumber_;
     // The comment-cut text is empty exactly when the first byte that is no blank starts a "//" (or
@@ -86,6 +85,7 @@ class SectionedFile {
       if (firstHeaderLine_ == 0) firstHeaderLine_ = lineNumber_;
       if (reader_.LineOffset() >= stopAt_) {
         stopped_ = true;
+        reader_.Stop();
         return false;
       }
       headerSeen_ = true;

@@ -46,11 +46,7 @@ std::vector<uint64_t> LineStarts(std::string_view bytes) {
 
 TEST(FileParts, AReaderFromAByteGivesTheLinesThatStartThereOrLater) {
   const std::string texts[] = {
-      "a\nbb\r\nccc\rd\r\r\ne",
-      std::string("ab\0cd\nef\0\r\ng\n\n", 14),
-      "\n\r\n\r\r",
-      "x",
-      "",
+      "a\nbb\r\nccc\rd\r\r\ne", std::string("ab\0cd\nef\0\r\ng\n\n", 14), "\n\r\n\r\r", "x", "",
   };
   tavrel::test::DataFolder folder;
   for (const std::string& text : texts) {
@@ -76,14 +72,23 @@ TEST(FileParts, AReaderFromAByteGivesTheLinesThatStartThereOrLater) {
 }
 
 TEST(FileParts, LineOffsetsCountTheBytesANulLineLeavesOut) {
-  // After a NUL the reader drops the rest of the line from its buffer, however long: the lines
-  // after it still know where they start.
-  const std::string longRest(200000, 'z');
-  const std::string text = "ab" + std::string(1, '\0') + longRest + "\r\nnext\nlast";
+  // After a NUL the reader drops the rest of the line from its buffer, however long: each line
+  // still knows where it starts, the cut one and those after it, across the reader's reads.
+  const std::string nul(1, '\0');
+  const std::string texts[] = {
+      "ab" + nul + std::string(200000, 'z') + "\r\nnext\nlast",
+      nul + std::string(200000, 'y') + "\n" + nul + std::string(100000, 'x') + "\r\n[x]" + nul +
+          std::string(70000, 'w') + "\rend",
+      std::string(65530, 'a') + "\n" + nul + "\n" + nul + "b\r" + std::string(65540, 'c') + nul + "\n" + nul,
+  };
   tavrel::test::DataFolder folder;
-  folder.WriteRaw("lines.txt", text);
-  LineReader reader("data/lines.txt");
-  EXPECT_EQ(ReadLines(reader), (std::vector<Line>{{"ab", 0}, {"next", text.size() - 9}, {"last", text.size() - 4}}));
+  for (const std::string& text : texts) {
+    folder.WriteRaw("lines.txt", text);
+    LineReader reader("data/lines.txt");
+    std::vector<uint64_t> offsets;
+    for (const Line& line : ReadLines(reader)) offsets.push_back(line.offset);
+    EXPECT_EQ(offsets, LineStarts(text));
+  }
 }
 
 // What a block loop hears, with the file's line numbers.
