@@ -1,6 +1,7 @@
 #include "app/tavrel_dlg.h"
 
 #include "app/about_dlg.h"
+#include "loading/read_ahead.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 #include "views/item_type_filter.h"
@@ -85,6 +86,7 @@ BOOL CTavrelDlg::OnInitDialog() {
 
   DragAcceptFiles(TRUE);
   ShowGameFolder();
+  read_ahead::StartWorkers();  // ready for the first load
   return TRUE;
 }
 

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <queue>
 #include <set>
 #include <string>
 #include <string_view>
@@ -86,30 +85,6 @@ DropOwners FileDropOwners(std::vector<DropOwner>& owners) {
     std::prev(byId.end())->second.insert(std::move(owners[place].name));
   }
   return byId;
-}
-
-// The parts' drop owners in one map, the smallest id of all parts first: the entries move as they
-// are, without a search or a copy, to the map's end.
-DropOwners JoinDropOwners(std::vector<DropOwners>& parts) {
-  using Head = std::pair<int32_t, size_t>;  // a part's smallest id left, and the part
-  std::priority_queue<Head, std::vector<Head>, std::greater<Head>> heads;
-  for (size_t k = 0; k < parts.size(); ++k) {
-    if (!parts[k].empty()) heads.emplace(parts[k].begin()->first, k);
-  }
-  DropOwners joined;
-  while (!heads.empty()) {
-    const size_t k = heads.top().second;
-    heads.pop();
-    DropOwners& from = parts[k];
-    auto entry = from.extract(from.begin());
-    if (!joined.empty() && std::prev(joined.end())->first == entry.key()) {
-      std::prev(joined.end())->second.merge(entry.mapped());
-    } else {
-      joined.insert(joined.end(), std::move(entry));
-    }
-    if (!from.empty()) heads.emplace(from.begin()->first, k);
-  }
-  return joined;
 }
 
 // The character being read: its pairs so far, its name so far and its header's line. The pairs
@@ -201,7 +176,7 @@ bool ReadCharacterFile() {
   if (!file.IsOpen()) return false;
   // Each part is filed as soon as it is taken, while the later ones may still be read.
   std::vector<PlayerStruct> characters;
-  std::vector<DropOwners> partOwners;
+  DropOwners dropOwners;
   FileParts::LineNumbering numbering;
   for (size_t k = 0; k < ahead.size(); ++k) {
     CharacterPart part = ahead[k]->Take();
@@ -214,9 +189,13 @@ bool ReadCharacterFile() {
       part.characters.reserve(part.characters.size() * ahead.size() + part.characters.size() / 4);
     }
     AppendRecords(characters, part.characters);
-    partOwners.push_back(std::move(part.dropOwners));
+    if (dropOwners.empty()) {
+      dropOwners.swap(part.dropOwners);
+    } else {
+      dropOwners.merge(part.dropOwners);  // the ids it has not yet; then the names of those it has
+      for (auto& [dropId, names] : part.dropOwners) dropOwners[dropId].merge(names);
+    }
   }
-  DropOwners dropOwners = partOwners.size() == 1 ? std::move(partOwners[0]) : JoinDropOwners(partOwners);
   AppendRecords(g_players, characters);
   if (g_dropOwners.empty()) {
     g_dropOwners.swap(dropOwners);

@@ -25,8 +25,10 @@ struct ItemFileRecords {
 
 // Both files, item2.txt only when item.txt could be opened.
 struct ItemFilesRead {
-  ItemFileRecords first;
+  ItemFileRecords first;  // their items are moved to `items`
   ItemFileRecords second;
+  std::vector<ItemStruct> items;  // both files' items, item.txt's first
+  size_t itemsOfFirstFile = 0;
   // The items' positions by name, as g_itemsByName would hold them with both files' items at the
   // start of an empty g_items.
   std::map<std::string, size_t> index;

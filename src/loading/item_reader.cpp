@@ -2,6 +2,7 @@
 // keeps the lucky bags (items whose `type` names itemTypeLetto) with the drop table they open
 // into, values as read; pass 2 keeps every item, values in simplified GBK. One reading of each
 // file serves both passes.
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -155,11 +156,17 @@ ItemFilesRead ReadItemFileRecords(ReadAhead<ItemFileRecords>& second) {
   // dropped).
   ReadItemFile("data/item.txt", read.first);
   if (read.first.opened) read.second = second.Take();
-  std::vector<std::string_view> names;
-  names.reserve(read.first.items.size() + read.second.items.size());
-  for (const ItemFileRecords* file : {&read.first, &read.second}) {
-    for (const ItemStruct& item : file->items) names.emplace_back(item.name);
+  // One list of both files' items, made here rather than where they are filed.
+  read.itemsOfFirstFile = read.first.items.size();
+  read.items.swap(read.first.items);
+  if (!read.second.items.empty()) {
+    read.items.reserve(read.items.size() + read.second.items.size());
+    std::move(read.second.items.begin(), read.second.items.end(), std::back_inserter(read.items));
+    read.second.items.clear();
   }
+  std::vector<std::string_view> names;
+  names.reserve(read.items.size());
+  for (const ItemStruct& item : read.items) names.emplace_back(item.name);
   IndexNames(names, 0, read.index);
   return read;
 }
@@ -174,18 +181,15 @@ std::optional<size_t> FileLuckyBags(ItemFilesRead& read) {
   FileBags(read.first);
   TellItemFileRead(true, g_luckyBags.size());
   FileBags(read.second);
-  return read.first.items.size() + read.second.items.size();
+  return read.items.size();
 }
 
 bool FileItems(ItemFilesRead& read) {
   if (!read.first.opened) return false;
   const size_t first = g_items.size();
-  // Into an empty store the first file's records are taken as they are (AppendRecords): room made
-  // here would be thrown away with the swap.
-  if (first > 0) g_items.reserve(first + read.first.items.size() + read.second.items.size());
-  AppendRecords(g_items, read.first.items);
-  TellItemFileRead(false, g_items.size());
-  AppendRecords(g_items, read.second.items);
+  // Into an empty store the records are taken as they are (AppendRecords).
+  AppendRecords(g_items, read.items);
+  TellItemFileRead(false, first + read.itemsOfFirstFile);
   // The first item of a name stays: into an empty store, the index read with the items is that.
   if (first == 0 && g_itemsByName.empty()) {
     g_itemsByName.swap(read.index);

@@ -24,14 +24,14 @@ class Pool {
     queue_.push_back(&job);
     // A worker for each queued job, as far as there may be workers. Where the system gives no
     // more threads, the job waits for the workers there are, or for its taker, who does it.
-    if (queue_.size() > idle_ && workers_ < Workers()) {
-      try {
-        std::thread([this] { Work(); }).detach();
-        ++workers_;
-      } catch (const std::system_error&) {
-      }
-    }
+    if (queue_.size() > idle_ && workers_ < Workers()) AddWorker();
     queued_.notify_one();
+  }
+
+  void StartWorkers() {
+    std::lock_guard lock(mutex_);
+    while (workers_ < Workers() && AddWorker()) {
+    }
   }
 
   void Finish(Job& job) {
@@ -60,6 +60,17 @@ class Pool {
   }
 
  private:
+  // One more worker; false where the system gives no more threads. Under the lock.
+  bool AddWorker() {
+    try {
+      std::thread([this] { Work(); }).detach();
+    } catch (const std::system_error&) {
+      return false;
+    }
+    ++workers_;
+    return true;
+  }
+
   // Takes `job` off the queue if it is still there.
   bool TakeOff(Job& job) {
     const auto at = std::find(queue_.begin(), queue_.end(), &job);
@@ -116,6 +127,7 @@ size_t Workers() {
   return workers;
 }
 
+void StartWorkers() { Pool::Instance().StartWorkers(); }
 void Start(Job& job) { Pool::Instance().Start(job); }
 void Finish(Job& job) { Pool::Instance().Finish(job); }
 void Cancel(Job& job) { Pool::Instance().Cancel(job); }

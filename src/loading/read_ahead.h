@@ -45,6 +45,10 @@ void Finish(Job& job);
 void Cancel(Job& job);
 // How many workers there may be: one fewer than the processors, and at least one.
 size_t Workers();
+// Starts the workers now instead of with the first reading: a program that will load soon starts
+// them while it sets itself up, so that a load's first reading does not wait for a thread to
+// start. Does nothing once they have started.
+void StartWorkers();
 
 }  // namespace read_ahead
 
