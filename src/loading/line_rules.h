@@ -59,6 +59,7 @@ class SectionedFile {
  private:
   LineReader reader_;
   std::string header_;
+  char headerFirst_;  // the header's first byte (NUL for an empty header, which no line has)
   std::string_view line_;
   std::string_view key_;
   std::string_view value_;
@@ -81,7 +82,7 @@ class SectionedFile {
     size_t first = 0;
     while (first < size && tavrel::IsBlank(text[first])) ++first;
     if (first == size || (text[first] == '/' && first + 1 < size && text[first + 1] == '/')) continue;
-    if (header_.starts_with(text[first]) && CutComment(line_) == header_) {
+    if (text[first] == headerFirst_ && CutComment(line_) == header_) {
       if (firstHeaderLine_ == 0) firstHeaderLine_ = lineNumber_;
       if (reader_.LineOffset() >= stopAt_) {
         stopped_ = true;
@@ -98,10 +99,19 @@ class SectionedFile {
     // or '#' comes first; the value up to the next mark; both trimmed.
     const size_t equals = reader_.NextSplitMark(first);
     if (equals == size || text[equals] != '=') continue;
+    // Trimmed as Trim would: the key begins with a byte that is no blank, so only its end is
+    // trimmed; the value's end is trimmed down to its first byte that is no blank.
+    size_t keyEnd = equals;
+    while (keyEnd > first && tavrel::IsBlank(text[keyEnd - 1])) --keyEnd;
+    if (keyEnd == first) continue;
     const size_t end = reader_.NextSplitMark(equals + 1);
-    key_ = Trim(std::string_view(text + first, equals - first));
-    value_ = Trim(std::string_view(text + equals + 1, end - equals - 1));
-    if (key_.empty() || value_.empty()) continue;
+    size_t valueBegin = equals + 1;
+    while (valueBegin < end && tavrel::IsBlank(text[valueBegin])) ++valueBegin;
+    if (valueBegin == end) continue;
+    size_t valueEnd = end;
+    while (tavrel::IsBlank(text[valueEnd - 1])) --valueEnd;
+    key_ = std::string_view(text + first, keyEnd - first);
+    value_ = std::string_view(text + valueBegin, valueEnd - valueBegin);
     kind = Line::Entry;
     return true;
   }
