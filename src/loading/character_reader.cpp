@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <queue>
 #include <set>
 #include <string>
 #include <string_view>
@@ -66,23 +67,47 @@ using DropOwners = std::map<int32_t, std::set<std::string>>;  // g_dropOwners' p
 // What a part of the character file held, its lines numbered from the part's first line.
 struct CharacterPart {
   std::vector<PlayerStruct> characters;
-  DropOwners dropOwners;
+  std::vector<DropOwner> owners;  // by drop id, in file order where the ids are the same
   FileParts::Lines lines;
 };
 
-// The drop owners by id. Sorted first, the ids go in at the map's end, where a search down the
-// tree for every character would cost a cache miss per level.
-DropOwners FileDropOwners(std::vector<DropOwner>& owners) {
-  // Sorted as (id, place) numbers, which move cheaply; the names stay where they are.
+// `owners` sorted by drop id, in file order where the ids are the same.
+std::vector<DropOwner> SortDropOwners(std::vector<DropOwner>& owners) {
+  // Sorted as (id, place) numbers, which move cheaply; then the names are moved once.
   std::vector<std::pair<int32_t, size_t>> order;
   order.reserve(owners.size());
   for (size_t i = 0; i < owners.size(); ++i) order.emplace_back(owners[i].dropId, i);
   std::sort(order.begin(), order.end());
+  std::vector<DropOwner> sorted;
+  sorted.reserve(owners.size());
+  for (const auto& [dropId, place] : order) sorted.push_back(std::move(owners[place]));
+  return sorted;
+}
+
+// The drop owners by id, from the parts' owners (each sorted by id): the ids go in at the map's
+// end, smallest first from all parts at once, where a search down the tree for every character
+// would cost a cache miss per level.
+DropOwners FileDropOwners(std::vector<std::vector<DropOwner>>& parts) {
+  using Head = std::pair<int32_t, size_t>;  // a part's next id, and the part
+  std::priority_queue<Head, std::vector<Head>, std::greater<Head>> heads;
+  std::vector<size_t> next(parts.size(), 0);
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (!parts[k].empty()) heads.emplace(parts[k][0].dropId, k);
+  }
   DropOwners byId;
-  for (const auto& [dropId, place] : order) {
-    if (byId.empty() || std::prev(byId.end())->first != dropId)
+  while (!heads.empty()) {
+    const size_t k = heads.top().second;
+    heads.pop();
+    // This part's owners of the id, all at once.
+    const int32_t dropId = parts[k][next[k]].dropId;
+    if (byId.empty() || std::prev(byId.end())->first != dropId) {
       byId.emplace_hint(byId.end(), dropId, std::set<std::string>{});
-    std::prev(byId.end())->second.insert(std::move(owners[place].name));
+    }
+    std::set<std::string>& names = std::prev(byId.end())->second;
+    for (; next[k] < parts[k].size() && parts[k][next[k]].dropId == dropId; ++next[k]) {
+      names.insert(std::move(parts[k][next[k]].name));
+    }
+    if (next[k] < parts[k].size()) heads.emplace(parts[k][next[k]].dropId, k);
   }
   return byId;
 }
@@ -147,7 +172,7 @@ CharacterPart ReadCharacterPart(const OfficeNames& officeNames, const FileParts&
   CharacterBlock block(officeNames, read.characters, owners);
   SectionedFile sectioned(file.File(), file.From(part), file.To(part), "[character]");
   ReadBlocks(sectioned, block);
-  read.dropOwners = FileDropOwners(owners);
+  read.owners = SortDropOwners(owners);
   read.lines = {sectioned.LinesRead(), sectioned.FirstHeaderLine()};
   return read;
 }
@@ -174,9 +199,10 @@ bool ReadCharacterFile() {
 
   for (AmbiguousDataFile& notice : file.TakeNotices()) AddDataFileNotice(std::move(notice));
   if (!file.IsOpen()) return false;
-  // Each part is filed as soon as it is taken, while the later ones may still be read.
+  // Each part's characters are filed as soon as it is taken, while the later ones may still be
+  // read; the drop owners, sorted in each part, are filed once all are taken.
   std::vector<PlayerStruct> characters;
-  DropOwners dropOwners;
+  std::vector<std::vector<DropOwner>> partOwners;
   FileParts::LineNumbering numbering;
   for (size_t k = 0; k < ahead.size(); ++k) {
     CharacterPart part = ahead[k]->Take();
@@ -189,13 +215,9 @@ bool ReadCharacterFile() {
       part.characters.reserve(part.characters.size() * ahead.size() + part.characters.size() / 4);
     }
     AppendRecords(characters, part.characters);
-    if (dropOwners.empty()) {
-      dropOwners.swap(part.dropOwners);
-    } else {
-      dropOwners.merge(part.dropOwners);  // the ids it has not yet; then the names of those it has
-      for (auto& [dropId, names] : part.dropOwners) dropOwners[dropId].merge(names);
-    }
+    partOwners.push_back(std::move(part.owners));
   }
+  DropOwners dropOwners = FileDropOwners(partOwners);
   AppendRecords(g_players, characters);
   if (g_dropOwners.empty()) {
     g_dropOwners.swap(dropOwners);
