@@ -1,10 +1,12 @@
 // The "分析文件" command: empties the window's lists and the store, reads every game file and
 // fills the character list (1005) and the drop table id list (1000).
+#include <optional>
 #include <string>
 
 #include "app/control_filling.h"
 #include "app/messages.h"
 #include "app/tavrel_dlg.h"
+#include "loading/character_file.h"
 #include "loading/data_file.h"
 #include "loading/drop_table_file.h"
 #include "loading/item_files.h"
@@ -69,10 +71,12 @@ void CTavrelDlg::LoadAll() {
   // filed after the characters, in this order.
   DropTableFileAhead drops;
   ItemFilesAhead items;
+  std::optional<CharacterFileReading> characters;
   bool charactersFound = false;
   {
     BusyScope busy(g_loadingAll);
-    charactersFound = ReadCharacterFile();
+    characters.emplace();
+    charactersFound = characters->FileCharacters();
   }
   if (!charactersFound) {
     ShowMessageBox(GbkText(kNoCharacterFileMessage));
@@ -81,6 +85,9 @@ void CTavrelDlg::LoadAll() {
   ShowNames(m_characterList, CharacterNames());
   LoadDropTables(&drops);
   items.FileIntoStore();
+  // Joined by a worker while the lists and the other files were filed: the store is whole once
+  // the load ends, as when the character file's reader files them at once.
+  characters->FileDropOwners();
 }
 
 void CTavrelDlg::LoadDropTables(DropTableFileAhead* ahead) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "loading/block_reader.h"
+#include "loading/character_file.h"
 #include "loading/file_parts.h"
 #include "loading/read_ahead.h"
 #include "loading/readers.h"
@@ -87,7 +89,7 @@ std::vector<DropOwner> SortDropOwners(std::vector<DropOwner>& owners) {
 // The drop owners by id, from the parts' owners (each sorted by id): the ids go in at the map's
 // end, smallest first from all parts at once, where a search down the tree for every character
 // would cost a cache miss per level.
-DropOwners FileDropOwners(std::vector<std::vector<DropOwner>>& parts) {
+DropOwners JoinDropOwners(std::vector<std::vector<DropOwner>>& parts) {
   using Head = std::pair<int32_t, size_t>;  // a part's next id, and the part
   std::priority_queue<Head, std::vector<Head>, std::greater<Head>> heads;
   std::vector<size_t> next(parts.size(), 0);
@@ -179,50 +181,74 @@ CharacterPart ReadCharacterPart(const OfficeNames& officeNames, const FileParts&
 
 }  // namespace
 
-bool ReadCharacterFile() {
+// What the reading holds between its steps. The members that the readings ahead use are declared
+// before those readings, so that they outlive them.
+struct CharacterFileReading::State {
+  OfficeNames officeNames;
+  std::optional<FileParts> file;
+  std::vector<std::unique_ptr<ReadAhead<CharacterPart>>> parts;
+  std::optional<ReadAhead<DropOwners>> owners;
+};
+
+CharacterFileReading::CharacterFileReading() : state_(std::make_unique<State>()) {
   ReadOfficerHeader();
   // The office symbols are all the character file needs of the headers: its parts are read
   // meanwhile.
-  const OfficeNames officeNames = g_officeNames;
-  FileParts file("data/Players.txt", FilePartBytes());
-  std::vector<std::unique_ptr<ReadAhead<CharacterPart>>> ahead;
-  if (file.IsOpen()) {
-    for (size_t part = 0; part < file.Count(); ++part) {
-      ahead.push_back(std::make_unique<ReadAhead<CharacterPart>>(
-          [&officeNames, &file, part] { return ReadCharacterPart(officeNames, file, part); }));
+  state_->officeNames = g_officeNames;
+  state_->file.emplace("data/Players.txt", FilePartBytes());
+  if (state_->file->IsOpen()) {
+    for (size_t part = 0; part < state_->file->Count(); ++part) {
+      state_->parts.push_back(std::make_unique<ReadAhead<CharacterPart>>(
+          [state = state_.get(), part] { return ReadCharacterPart(state->officeNames, *state->file, part); }));
     }
   }
   ReadRoleHeader();
   ReadStageHeader();
   ReadMonsterMapFile();
   ReadArmyFile();
+}
 
-  for (AmbiguousDataFile& notice : file.TakeNotices()) AddDataFileNotice(std::move(notice));
-  if (!file.IsOpen()) return false;
+CharacterFileReading::~CharacterFileReading() = default;
+
+bool CharacterFileReading::FileCharacters() {
+  for (AmbiguousDataFile& notice : state_->file->TakeNotices()) AddDataFileNotice(std::move(notice));
+  if (!state_->file->IsOpen()) return false;
   // Each part's characters are filed as soon as it is taken, while the later ones may still be
-  // read; the drop owners, sorted in each part, are filed once all are taken.
+  // read; the drop owners, sorted in each part, are joined on a worker once all are taken.
   std::vector<PlayerStruct> characters;
-  std::vector<std::vector<DropOwner>> partOwners;
+  std::vector<std::vector<DropOwner>> owners;
   FileParts::LineNumbering numbering;
-  for (size_t k = 0; k < ahead.size(); ++k) {
-    CharacterPart part = ahead[k]->Take();
+  for (size_t k = 0; k < state_->parts.size(); ++k) {
+    CharacterPart part = state_->parts[k]->Take();
     const int32_t offset = numbering.Offset(part.lines);
     if (offset != 0) {
       for (PlayerStruct& character : part.characters) character.line += offset;
     }
-    if (k == 0 && ahead.size() > 1) {
+    if (k == 0 && state_->parts.size() > 1) {
       // Room for about as many characters in each part as in the first (whose list is kept).
-      part.characters.reserve(part.characters.size() * ahead.size() + part.characters.size() / 4);
+      part.characters.reserve(part.characters.size() * state_->parts.size() + part.characters.size() / 4);
     }
     AppendRecords(characters, part.characters);
-    partOwners.push_back(std::move(part.owners));
+    owners.push_back(std::move(part.owners));
   }
-  DropOwners dropOwners = FileDropOwners(partOwners);
+  state_->owners.emplace([owners = std::move(owners)]() mutable { return JoinDropOwners(owners); });
   AppendRecords(g_players, characters);
-  if (g_dropOwners.empty()) {
-    g_dropOwners.swap(dropOwners);
-  } else {
-    for (auto& [dropId, names] : dropOwners) g_dropOwners[dropId].merge(names);
-  }
   return true;
+}
+
+void CharacterFileReading::FileDropOwners() {
+  if (!state_->owners) return;
+  if (g_dropOwners.empty()) {
+    g_dropOwners = state_->owners->Take();
+  } else {
+    for (auto& [dropId, names] : state_->owners->Take()) g_dropOwners[dropId].merge(names);
+  }
+  state_->owners.reset();
+}
+
+bool ReadCharacterFile() {
+  CharacterFileReading reading;
+  const bool opened = reading.FileCharacters();
+  reading.FileDropOwners();
+  return opened;
 }

@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
+#include "loading/character_file.h"
 #include "loading/file_parts.h"
 #include "loading/readers.h"
 #include "reader_test.h"
@@ -132,6 +134,33 @@ TEST_F(CharacterReaderTest, AFileReadInPartsFilesWhatItFilesReadWhole) {
     EXPECT_EQ(std::vector<PlayerStruct>(g_players.begin() + 30, g_players.end()), players) << bytes;
     EXPECT_EQ(g_dropOwners, owners) << bytes;
   }
+}
+
+TEST_F(CharacterReaderTest, TheLoadFilesTheDropOwnersInASecondStep) {
+  folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 12\n[character]\ncode = 乙\ndrop = 13\n");
+  PartBytes parts(8);
+  {
+    CharacterFileReading reading;
+    ASSERT_TRUE(reading.FileCharacters());
+    EXPECT_EQ(g_players.size(), 2u);
+    EXPECT_TRUE(g_dropOwners.empty());  // joined meanwhile, not filed yet
+    reading.FileDropOwners();
+    EXPECT_EQ(g_dropOwners, (std::map<int32_t, std::set<std::string>>{{12, {Gbk("甲")}}, {13, {Gbk("乙")}}}));
+  }
+  // A reading given up after its characters leaves the owners out.
+  ClearAllContainers();
+  {
+    CharacterFileReading reading;
+    ASSERT_TRUE(reading.FileCharacters());
+  }
+  EXPECT_EQ(g_players.size(), 2u);
+  EXPECT_TRUE(g_dropOwners.empty());
+  // Without the file there is nothing to file.
+  std::filesystem::remove(folder_.DataPath("Players.txt"));
+  CharacterFileReading missing;
+  EXPECT_FALSE(missing.FileCharacters());
+  missing.FileDropOwners();
+  EXPECT_TRUE(g_dropOwners.empty());
 }
 
 TEST_F(CharacterReaderTest, CommentsInValues) {
