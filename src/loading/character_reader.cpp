@@ -225,8 +225,11 @@ bool CharacterFileReading::FileCharacters() {
       for (PlayerStruct& character : part.characters) character.line += offset;
     }
     if (k == 0 && state_->parts.size() > 1) {
-      // Room for about as many characters in each part as in the first (whose list is kept).
-      part.characters.reserve(part.characters.size() * state_->parts.size() + part.characters.size() / 4);
+      // Room for about as many characters in each part as in the first (whose list is kept), but
+      // for no more records than the file has bytes: a file whose first part alone is dense
+      // does not make it ask for much more than the file.
+      const size_t estimate = part.characters.size() * state_->parts.size() + part.characters.size() / 4;
+      part.characters.reserve(std::min<uint64_t>(estimate, state_->file->Size() / sizeof(PlayerStruct)));
     }
     AppendRecords(characters, part.characters);
     owners.push_back(std::move(part.owners));

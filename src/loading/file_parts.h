@@ -25,6 +25,7 @@ class FileParts {
   // The number of parts (at least one), and the bytes of part `part`: its header lines start in
   // [From, To). The last part goes on to the end of the file, however long it has grown.
   size_t Count() const { return count_; }
+  uint64_t Size() const { return size_; }  // as it was when opened
   uint64_t From(size_t part) const { return size_ / count_ * part; }
   uint64_t To(size_t part) const { return part + 1 < count_ ? From(part + 1) : UINT64_MAX; }
 
