@@ -18,7 +18,8 @@ std::ostream* SetDuplicateReportStream(std::ostream* stream);
 
 // data/Players.txt into g_players and g_dropOwners, after running ReadOfficerHeader,
 // ReadRoleHeader, ReadStageHeader, ReadMonsterMapFile and ReadArmyFile, in that order. The file
-// itself is read on a second thread while the last four run; the calling thread files it.
+// itself is read ahead in parts while the last four run; the calling thread files it
+// (loading/character_file.h, which the load uses to file the drop owners later).
 bool ReadCharacterFile();
 
 // data/officer.h into g_officeNames, data/Players.h into g_roleIds, data/stage.h into g_cityNames.
