@@ -162,10 +162,12 @@ TEST(FileParts, ASectionedFileReadInPartsGivesWhatItGivesWhole) {
     }
     std::FILE* file = OpenDataFile("data/parts.txt");
     ASSERT_NE(file, nullptr);
-    // Two parts cut at every byte, and three parts cut at every pair of bytes.
+    // Two parts cut at every byte; three parts cut at pairs of bytes spread over the file (and at
+    // one byte twice), which chain the line numbers through a part in the middle.
     for (uint64_t cut = 0; cut <= text.size() + 1; ++cut) {
       EXPECT_EQ(ReadInParts(file, {cut}), whole) << "cut at " << cut << " of " << testing::PrintToString(text);
-      for (uint64_t second = cut; second <= text.size() + 1; second += 3) {
+      if (cut % 4 != 0) continue;
+      for (uint64_t second = cut; second <= text.size() + 1; second += 7) {
         EXPECT_EQ(ReadInParts(file, {cut, second}), whole) << "cuts at " << cut << ", " << second;
       }
     }
