@@ -8,14 +8,12 @@
 
 #include "loading/line_rules.h"
 
-// Reads the file at `path` and hands each block to `block`, which offers
+// Hands each block of `file` (a whole sectioned file, or part of one) to `block`, which offers
 //   void Begin(int32_t headerLine);                      // a header: a new block starts
 //   void Entry(std::string_view key, std::string_view value);  // one entry of the open block
 //     (or Entry(key, value, int32_t line) for a block that wants the entry's line number)
 //   void End();                                          // the open block is complete
-// End follows every Begin, the last one at the end of the file. Returns the number of blocks, or
-// nothing when the file cannot be opened.
-// The same for the blocks of an open sectioned file (or part of one); returns the number of blocks.
+// End follows every Begin, the last one at the end of the reading. Returns the number of blocks.
 template <typename Block>
 size_t ReadBlocks(SectionedFile& file, Block& block) {
   size_t blocks = 0;
@@ -37,6 +35,7 @@ size_t ReadBlocks(SectionedFile& file, Block& block) {
   return blocks;
 }
 
+// The same for the file at `path`: nothing when it cannot be opened.
 template <typename Block>
 std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Block& block) {
   SectionedFile file(path, header);

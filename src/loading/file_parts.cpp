@@ -8,9 +8,9 @@
 
 namespace {
 
-// About 2 MB: the largest file makes five or six parts, so that the threads' work evens out at
-// the end of a load, while a part's own start (its buffers, the lines it reads twice at its end)
-// stays small beside it.
+// About 1 MB: an 11 MB character file makes eleven parts of a few milliseconds each, so that the
+// threads' work evens out at the end of a load, while a part's own start (its buffers, the lines
+// it reads twice at its end) stays small beside it.
 std::atomic<uint64_t> g_partBytes{uint64_t{1} << 20};
 
 }  // namespace

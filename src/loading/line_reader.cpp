@@ -13,15 +13,9 @@ std::unique_ptr<char[]> NewBuffer(size_t capacity) { return std::make_unique<cha
 
 }  // namespace
 
-LineReader::LineReader(const char* path) : file_(OpenDataFile(path)) {
-  if (file_ == nullptr) return;
-  buffer_ = NewBuffer(kBlockSize);
-  capacity_ = kBlockSize;
-  breaks_.resize(capacity_ / 64);
-  marks_.resize(capacity_ / 64);
-}
+LineReader::LineReader(const char* path) : LineReader(OpenDataFile(path), 0) { ownsFile_ = true; }
 
-LineReader::LineReader(std::FILE* file, uint64_t from) : file_(file), ownsFile_(false) {
+LineReader::LineReader(std::FILE* file, uint64_t from) : file_(file) {
   if (file_ == nullptr) return;
   buffer_ = NewBuffer(kBlockSize);
   capacity_ = kBlockSize;

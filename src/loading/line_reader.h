@@ -78,7 +78,7 @@ class LineReader {
   bool Fill();
 
   std::FILE* file_ = nullptr;
-  bool ownsFile_ = true;
+  bool ownsFile_ = false;    // opened by the reader, which closes it
   uint64_t readOffset_ = 0;  // where the next read starts in the file
   // Where the buffer's lines are in the file: a line starting at byte i starts at bufferOffset_ +
   // i. Only a line cut by a NUL, starting before linearFrom_, starts cutBytes_ earlier: the rest

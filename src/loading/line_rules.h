@@ -28,7 +28,7 @@ bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_vie
 //   second are dropped.
 // Lines are numbered from 1 by physical line, every line counted.
 //
-// A file can be read in parts, on several threads at once (FilePart): a part holds the blocks
+// A file can be read in parts, on several threads at once (FileParts): a part holds the blocks
 // whose header line starts in its byte range, each whole.
 class SectionedFile {
  public:
@@ -66,7 +66,6 @@ class SectionedFile {
   int32_t lineNumber_ = 0;
   int32_t firstHeaderLine_ = 0;
   uint64_t stopAt_ = UINT64_MAX;  // no header line at or after this byte is read
-  bool headerSeen_ = false;
   bool stopped_ = false;
 };
 
@@ -89,11 +88,10 @@ class SectionedFile {
         reader_.Stop();
         return false;
       }
-      headerSeen_ = true;
       kind = Line::Header;
       return true;
     }
-    if (!headerSeen_) continue;
+    if (firstHeaderLine_ == 0) continue;  // before the first header
     // SplitKeyValue's split of the whole line (a "//" comment after the value stays part of it),
     // with the marks the reader has found and the key's start known: the first "=", unless a ';'
     // or '#' comes first; the value up to the next mark; both trimmed.

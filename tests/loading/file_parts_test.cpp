@@ -117,8 +117,8 @@ class Recorder {
   std::vector<Event>& events_;
 };
 
-// The file read in the parts that start at `cuts` (after part 0 at byte 0), their events joined
-// in file order with their lines renumbered.
+// The file read in pieces: the first from byte 0, another from each of `cuts`; their events
+// joined in file order with their lines renumbered.
 std::vector<Event> ReadInParts(std::FILE* file, const std::vector<uint64_t>& cuts) {
   std::vector<Event> joined;
   FileParts::LineNumbering numbering;
