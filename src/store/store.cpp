@@ -1,5 +1,7 @@
 #include "store/store.h"
 
+#include <utility>
+
 std::map<int32_t, DropTable> g_dropTables;
 std::map<std::string, std::set<int32_t>> g_itemDropIds;
 std::vector<PlayerStruct> g_players;
@@ -28,4 +30,42 @@ void ClearAllContainers() {
   g_armyMaps.clear();
   g_items.clear();
   g_itemsByName.clear();
+}
+
+namespace {
+
+// Calls `visit(store container, data member)` for each of the thirteen containers.
+template <typename Data, typename Visit>
+void ForEachContainer(Data& data, Visit visit) {
+  visit(g_dropTables, data.dropTables);
+  visit(g_itemDropIds, data.itemDropIds);
+  visit(g_players, data.players);
+  visit(g_dropOwners, data.dropOwners);
+  visit(g_luckyBags, data.luckyBags);
+  visit(g_luckyBagsByDrop, data.luckyBagsByDrop);
+  visit(g_items, data.items);
+  visit(g_itemsByName, data.itemsByName);
+  visit(g_officeNames, data.officeNames);
+  visit(g_roleIds, data.roleIds);
+  visit(g_cityNames, data.cityNames);
+  visit(g_monsterMaps, data.monsterMaps);
+  visit(g_armyMaps, data.armyMaps);
+}
+
+}  // namespace
+
+StoreData TakeStore() {
+  StoreData data;
+  ForEachContainer(data, [](auto& container, auto& member) {
+    member = std::move(container);
+    container.clear();  // a moved-from container is valid but need not be empty
+  });
+  return data;
+}
+
+void PutStore(StoreData&& data) {
+  ForEachContainer(data, [](auto& container, auto& member) {
+    container = std::move(member);
+    member.clear();
+  });
 }

@@ -27,3 +27,28 @@ extern std::unordered_map<std::string, std::set<int32_t>> g_armyMaps;
 
 // Empties every container, in the load command's fixed order. Vectors keep their capacity.
 void ClearAllContainers();
+
+// One loaded data set: the thirteen containers as one value, so that a process can keep a data
+// set aside while it loads another (to compare two versions of the data).
+struct StoreData {
+  std::map<int32_t, DropTable> dropTables;
+  std::map<std::string, std::set<int32_t>> itemDropIds;
+  std::vector<PlayerStruct> players;
+  std::map<int32_t, std::set<std::string>> dropOwners;
+  std::vector<ItemStruct> luckyBags;
+  std::map<int32_t, std::set<std::string>> luckyBagsByDrop;
+  std::vector<ItemStruct> items;
+  std::map<std::string, size_t> itemsByName;
+  std::map<std::string, std::string> officeNames;
+  std::unordered_map<std::string, int32_t> roleIds;
+  std::unordered_map<int32_t, std::string> cityNames;
+  std::unordered_map<int32_t, std::set<int32_t>> monsterMaps;
+  std::unordered_map<std::string, std::set<int32_t>> armyMaps;
+
+  bool operator==(const StoreData&) const = default;
+};
+
+// Moves every container out of the store into the value returned; the store is left empty.
+StoreData TakeStore();
+// Moves `data` into the store in place of what it held (which is dropped); `data` is left empty.
+void PutStore(StoreData&& data);

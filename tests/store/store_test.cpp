@@ -33,6 +33,61 @@ TEST(ItemStruct, ClearThroughTheBaseAlsoResetsTheDropId) {
   EXPECT_EQ(*item, ItemStruct{});
 }
 
+void FillEveryContainer(const std::string& tag) {
+  g_dropTables[1] = DropTable{1, 1, {{tag, 5}}};
+  g_itemDropIds[tag].insert(1);
+  g_players.push_back(FilledPlayer());
+  g_players.back().name = tag;
+  g_dropOwners[1].insert(tag);
+  g_luckyBags.emplace_back().name = tag;
+  g_luckyBagsByDrop[0].insert(tag);
+  g_items.emplace_back().name = tag;
+  g_itemsByName[tag] = 0;
+  g_officeNames["3"] = tag;
+  g_roleIds[tag] = 4;
+  g_cityNames[5] = tag;
+  g_monsterMaps[4].insert(5);
+  g_armyMaps[tag].insert(5);
+}
+
+// Every container as one value, copied: what the store holds now.
+StoreData CopyOfStore() {
+  return {g_dropTables,  g_itemDropIds, g_players, g_dropOwners, g_luckyBags,   g_luckyBagsByDrop, g_items,
+          g_itemsByName, g_officeNames, g_roleIds, g_cityNames,  g_monsterMaps, g_armyMaps};
+}
+
+TEST(StoreData, TakeLeavesTheStoreEmptyAndPutGivesEachContainerBack) {
+  ClearAllContainers();
+  FillEveryContainer("first");
+  const StoreData first = CopyOfStore();
+  StoreData taken = TakeStore();
+  EXPECT_EQ(taken, first);
+  EXPECT_EQ(CopyOfStore(), StoreData{});
+
+  FillEveryContainer("second");
+  const StoreData second = CopyOfStore();
+  StoreData secondTaken = TakeStore();
+
+  PutStore(std::move(taken));
+  EXPECT_EQ(CopyOfStore(), first);
+  EXPECT_EQ(taken, StoreData{});
+  // Putting replaces what the store held, container by container.
+  PutStore(std::move(secondTaken));
+  EXPECT_EQ(CopyOfStore(), second);
+  ClearAllContainers();
+}
+
+TEST(StoreData, TakeMovesTheRecordsInsteadOfCopyingThem) {
+  ClearAllContainers();
+  g_players.push_back(FilledPlayer());
+  const PlayerStruct* record = g_players.data();
+  StoreData taken = TakeStore();
+  EXPECT_EQ(taken.players.data(), record);
+  PutStore(std::move(taken));
+  EXPECT_EQ(g_players.data(), record);
+  ClearAllContainers();
+}
+
 TEST(ClearAllContainers, EmptiesEveryContainerAndKeepsVectorCapacity) {
   g_dropTables[1] = DropTable{1, 1, {{"a", 5}}};
   g_itemDropIds["a"].insert(1);
