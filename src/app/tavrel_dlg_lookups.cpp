@@ -1,0 +1,153 @@
+// The lookup handlers of the main window: each resolves the selection of its control once and
+// shows what views/ gives for it.
+#include "app/control_filling.h"
+#include "app/messages.h"
+#include "app/tavrel_dlg.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "store/store.h"
+#include "store/text_helpers.h"
+#include "views/character_detail.h"
+#include "views/drop_table_detail.h"
+#include "views/gbk_search.h"
+#include "views/item_detail.h"
+#include "views/name_lists.h"
+#include "views/store_lookup.h"
+#include "views/text_replace.h"
+
+using tavrel::GbkText;
+
+// The character detail: list 1005 (and list 1011, through it) to the character's fields and
+// places in list view 1014, its drop table in 1002 and the status line of group box 1003.
+
+// The list holds every character in the order read, so the selected entry is the record at that
+// position: two characters of one name are both reachable.
+void CTavrelDlg::OnDblclkCharacterList() {
+  std::string text;
+  if (!GetSelectedText(m_characterList, text)) return;
+  const size_t selection = static_cast<size_t>(m_characterList.GetCurSel());
+  const PlayerStruct* character = selection < g_players.size() && g_players[selection].name == text
+                                      ? &g_players[selection]
+                                      : FindFirstCharacter(text);
+  if (character == nullptr) {
+    ShowMessageBox(FillPlaceholder(GbkText(kCharacterNotFoundMessage), text));
+    return;
+  }
+  ShowCharacter(*character);
+}
+
+void CTavrelDlg::OnDblclkDropCharacterList() {
+  std::string text;
+  if (!GetSelectedText(m_dropCharacterList, text)) return;
+  size_t position = 0;
+  const PlayerStruct* character = FindFirstCharacter(text, &position);
+  if (character == nullptr) {
+    ShowMessageBox(FillPlaceholder(GbkText(kDropCharacterNotFoundMessage), text));
+    return;
+  }
+  if (m_characterList.SetCurSel(static_cast<int>(position)) == LB_ERR) return;
+  ShowCharacter(*character);
+}
+
+void CTavrelDlg::ShowCharacter(const PlayerStruct& character) {
+  const CharacterDetail detail = DescribeCharacter(character);
+  ShowRows(m_basicInfo, detail.rows);
+  m_basicInfoItem.clear();
+  if (detail.dropTable == nullptr) {
+    m_dropInfo.DeleteAllItems();
+  } else {
+    m_dropIdList.SetCurSel(DropTablePosition(*detail.dropTable));
+    ShowDropTable(*detail.dropTable);
+  }
+  SetDlgItemText(IDC_STATUS_GROUP, detail.status);
+}
+
+// The drop table view: one table's items and probabilities in list view 1002, reached by id, from
+// the id list 1000 or from a lucky bag of list 1012.
+
+void CTavrelDlg::ShowDropTable(int32_t id) {
+  if (const DropTable* table = FindDropTable(id)) ShowDropTable(*table);
+}
+
+void CTavrelDlg::ShowDropTable(const DropTable& table) { ShowRows(m_dropInfo, DropTableRows(table)); }
+
+void CTavrelDlg::OnDblclkDropTableList() {
+  std::string text;
+  if (!GetSelectedText(m_dropIdList, text)) return;
+  ShowDropTable(ReadDecimal(text));
+}
+
+void CTavrelDlg::OnDblclkLuckyBagList() {
+  std::string text;
+  if (!GetSelectedText(m_luckyBagList, text)) return;
+  const DropTable* table = LuckyBagDropTable(text);
+  if (table == nullptr || m_dropIdList.SetCurSel(DropTablePosition(*table)) == LB_ERR) {
+    ShowMessageBox(FillPlaceholder(GbkText(kNoLuckyBagDropMessage), text));
+    return;
+  }
+  ShowDropTable(*table);
+}
+
+// The item detail: an item's visible fields in list view 1014, the characters that drop it in
+// list 1011 and the lucky bags that give it in list 1012; from list 1010 or a row of drop table 1002.
+
+void CTavrelDlg::OnDblclkItemList() {
+  std::string name;
+  if (!GetSelectedText(m_itemList, name)) return;
+  ShowItemAndSources(name);
+}
+
+// A drop table's row names an item: it is shown as a double-click in the item list shows it.
+void CTavrelDlg::OnDblclkDropInfo() {
+  const int row = m_dropInfo.GetSelectionMark();
+  if (row < 0) return;
+  const std::string name = m_dropInfo.GetItemText(row, 0);
+  if (!name.empty()) ShowItemAndSources(name);
+}
+
+void CTavrelDlg::ShowItemAndSources(const std::string& name) {
+  m_dropCharacterList.ResetContent();
+  m_luckyBagList.ResetContent();
+  if (const ItemStruct* item = FindItem(name)) ShowItem(*item);
+  // Who gives the item is looked up by the selected name, whether or not an item of that name
+  // was read.
+  const ItemSources sources = FindItemSources(name);
+  ShowNames(m_dropCharacterList, sources.characters);
+  ShowNames(m_luckyBagList, sources.luckyBags);
+}
+
+void CTavrelDlg::ShowItem(const ItemStruct& item) {
+  ShowRows(m_basicInfo, ItemDetailRows(item));
+  m_basicInfoItem = item.name;
+}
+
+// The character search (results into list 1011), the item search and the item-type filter
+// (results into list 1010).
+
+void CTavrelDlg::OnSearchCharacter() {
+  const std::string_view fragment = TrimSearchText(m_characterSearchEdit.WindowText());
+  if (fragment.empty()) return;
+  const NameList found = FindCharacterNames(fragment);
+  if (found.empty()) {
+    ShowMessageBox(GbkText(kNoCharacterFoundMessage));
+    return;
+  }
+  ShowNames(m_dropCharacterList, found);
+}
+
+void CTavrelDlg::OnSearchItem() {
+  const std::string fragment = LowerAsciiGbk(TrimSearchText(m_itemSearchEdit.WindowText()));
+  if (fragment.empty()) return;
+  const NameList found = FindItemNames(fragment);
+  if (found.empty()) {
+    ShowMessageBox(GbkText(kNoItemFoundMessage));
+    return;
+  }
+  ShowNames(m_itemList, found);
+}
+
+void CTavrelDlg::OnFilterItems() {
+  const int choice = m_typeFilter.GetCurSel();
+  if (choice < 0) return;
+  ShowNames(m_itemList, FilterItemNames(choice));
+}
