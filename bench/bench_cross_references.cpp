@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/tavrel_dlg.h"
 #include "bench_dialog.h"
 #include "bench_support.h"
+#include "loading/load.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
 #include "store/store.h"
@@ -54,17 +54,14 @@ void TimeSources() {
 }
 
 // The load as "分析文件" runs it; with a recorder watching, and the check after it.
-Timing TimeLoad(CTavrelDlg& dialog) {
-  return bench::TimeInProcess([&] { dialog.LoadAll(); });
+Timing TimeLoad() {
+  return bench::TimeInProcess([] { LoadGameData(); });
 }
 
-Timing TimeCheck(CTavrelDlg& dialog, size_t& findings) {
+Timing TimeCheck(size_t& findings) {
   return bench::TimeInProcess([&] {
     DataCheckRecorder recorder;
-    {
-      WatchedLoad watch(recorder);
-      dialog.LoadAll();
-    }
+    LoadGameData(&recorder);
     findings = CheckData(recorder).size();
   });
 }
@@ -72,9 +69,7 @@ Timing TimeCheck(CTavrelDlg& dialog, size_t& findings) {
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
   bench::EnterDataSet(set.root);
-  CTavrelDlg dialog;
-  dialog.CreateHeadless();
-  dialog.LoadAll();  // the conversion table and the heap, once
+  LoadGameData();  // the conversion table and the heap, once
   std::printf("data set %s: %.1f MB, %zu characters, %zu items, %zu lucky bags, %zu drop tables\n", set.root.c_str(),
               bench::Megabytes(set.fileBytes), g_players.size(), g_items.size(), g_luckyBags.size(),
               g_dropTables.size());
@@ -84,8 +79,8 @@ int Run(const bench::Options& options) {
   std::vector<Timing> checks;
   size_t findings = 0;
   for (int i = 0; i < kRuns; ++i) {
-    loads.push_back(TimeLoad(dialog));
-    checks.push_back(TimeCheck(dialog, findings));
+    loads.push_back(TimeLoad());
+    checks.push_back(TimeCheck(findings));
   }
   const Timing load = bench::MedianByCpu(loads);
   const Timing check = bench::MedianByCpu(checks);

@@ -1,5 +1,5 @@
-// tavrel-bench-load [--dir DIR] [--scale N] [--runs N] [--regenerate]: times the load command over
-// a large generated data set against iconv converting the same files, and reports peak memory.
+// tavrel-bench-load [--dir DIR] [--scale N] [--runs N] [--regenerate]: times the load
+// (LoadGameData) over a large generated data set against iconv converting the same files, and reports peak memory.
 //
 // The first load is timed in fresh processes (this program run again with --first-load), two
 // iconv runs after each, so that all see the same state of a busy machine; the ratios of each
@@ -20,10 +20,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/tavrel_dlg.h"
 #include "bench_dialog.h"
 #include "bench_support.h"
 #include "loading/item_files.h"
+#include "loading/load.h"
+#include "loading/read_ahead.h"
 #include "loading/readers.h"
 #include "platform/heap.h"
 #include "store/store.h"
@@ -53,10 +54,9 @@ int FirstLoadChild(const char* dir, const char* result) {
   } catch (const std::exception&) {
     return 1;
   }
-  auto* dialog = new CTavrelDlg;
-  dialog->CreateHeadless();
+  read_ahead::StartWorkers();  // as the window starts them while it sets itself up
   const uint64_t faultsBefore = bench::MinorPageFaults();
-  const Timing timing = bench::TimeInProcess([&] { dialog->LoadAll(); });
+  const Timing timing = bench::TimeInProcess([] { LoadGameData(); });
   const uint64_t faults = bench::MinorPageFaults() - faultsBefore;
   std::ofstream(result) << timing.wall << ' ' << timing.cpu << ' ' << bench::PeakResidentBytes() << ' ' << faults
                         << '\n';
@@ -65,7 +65,8 @@ int FirstLoadChild(const char* dir, const char* result) {
 }
 
 FirstLoad RunFirstLoad(const bench::DataSet& set) {
-  const std::string result = (std::filesystem::temp_directory_path() / ("tavrel-bench-load-" + std::to_string(getpid()))).string();
+  const std::string result =
+      (std::filesystem::temp_directory_path() / ("tavrel-bench-load-" + std::to_string(getpid()))).string();
   FirstLoad load;
   const int status = bench::RunProgram("/proc/self/exe", {"--first-load", set.root.string(), result}, true);
   std::ifstream in(result);
@@ -110,7 +111,7 @@ void ReportReaders() {
       {"item.txt + item2.txt, both passes",
        [] {
          ItemFilesRead read = ReadItemFileRecords();
-         return FileItemFiles(read).has_value();
+         return PutItemFiles(read, nullptr).has_value();
        }},
   };
   ClearAllContainers();
@@ -176,11 +177,9 @@ int Run(const bench::Options& options) {
   if (!ok) std::printf("  (a load or iconv run failed: the figures are not comparable)\n");
 
   bench::EnterDataSet(set.root);
-  CTavrelDlg dialog;
-  dialog.CreateHeadless();
-  dialog.LoadAll();
+  LoadGameData();
   std::vector<double> warmWall;
-  for (int i = 0; i < kWarmLoads; ++i) warmWall.push_back(bench::TimeOnce([&] { dialog.LoadAll(); }));
+  for (int i = 0; i < kWarmLoads; ++i) warmWall.push_back(bench::TimeOnce([] { LoadGameData(); }));
   std::printf("store                          %zu characters, %zu items, %zu drop tables\n", g_players.size(),
               g_items.size(), g_dropTables.size());
   PrintSpread("later loads in one process", bench::SpreadOf(warmWall), "s wall");

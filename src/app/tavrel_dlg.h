@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calculator/equipment_up_calc_dlg.h"
+#include "loading/load.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
@@ -13,11 +14,8 @@
 
 struct Finding;
 
-// Busy flags of the load command.
-extern bool g_loadingAll;
-extern bool g_loadingDrops;
-
-class DropTableFileAhead;
+class LoadObserver;
+struct LoadReport;
 
 class CTavrelDlg : public CDialog {
  public:
@@ -43,30 +41,32 @@ class CTavrelDlg : public CDialog {
   bool OpenGameFolder(const std::filesystem::path& chosen);
   void ShowGameFolder();  // names the folder in use in the window's tooltip
 
-  // Load command (tavrel_dlg_load.cpp)
-  void LoadAll();  // menu 32771
-  // Empties the drop table views and g_dropTables and reads the drop tables; `ahead` holds them
-  // already read ahead (LoadAll), else the file is read here.
-  void LoadDropTables(DropTableFileAhead* ahead = nullptr);
-  void ClearStore();
+  // Load command (tavrel_dlg_load.cpp): the load (loading/load.h), then the lists filled and what
+  // happened shown.
+  void LoadAll();                              // menu 32771
+  void LoadWatchedBy(LoadObserver* observer);  // LoadAll, `observer` (if any) watching the readers
+  // Empties the drop table views and reads the drop tables again.
+  void LoadDropTables();
+  // Empties every list and list view of the main window.
+  void ClearViews();
 
   // Each handler resolves its selection once and shows the record it found; what to show comes
   // from views/.
-  // Character detail (tavrel_dlg_character.cpp)
+  // Character detail (tavrel_dlg_lookups.cpp, as the three below)
   void OnDblclkCharacterList();
   void OnDblclkDropCharacterList();
   void ShowCharacter(const PlayerStruct& character);
-  // Drop table view (tavrel_dlg_drops.cpp)
+  // Drop table view
   void ShowDropTable(int32_t id);  // an unknown id changes nothing
   void ShowDropTable(const DropTable& table);
   void OnDblclkDropTableList();
   void OnDblclkLuckyBagList();
-  // Item detail (tavrel_dlg_item.cpp)
+  // Item detail
   void OnDblclkItemList();
   void OnDblclkDropInfo();  // an item row of the drop table (1002)
   void ShowItemAndSources(const std::string& name);
   void ShowItem(const ItemStruct& item);
-  // Searches and the item-type filter (tavrel_dlg_search.cpp)
+  // Searches and the item-type filter
   void OnSearchCharacter();
   void OnSearchItem();
   void OnFilterItems();
@@ -92,5 +92,5 @@ class CTavrelDlg : public CDialog {
   CListCtrl m_basicInfo;            // 1014
   EquipmentUpCalcDlg m_calculator;
   std::string m_basicInfoItem;  // the item whose detail 1014 shows; empty for none
-  CComboBox m_typeFilter;  // 1019
+  CComboBox m_typeFilter;       // 1019
 };

@@ -24,10 +24,7 @@ void CTavrelDlg::OnItemSources() {
 
 void CTavrelDlg::OnDataCheck() {
   DataCheckRecorder recorder;
-  {
-    WatchedLoad watch(recorder);
-    LoadAll();
-  }
+  LoadWatchedBy(&recorder);
   CDataCheckDlg dialog(
       CheckData(recorder), [this](const Finding& finding) { ShowFinding(finding); }, this);
   dialog.DoModal();

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <optional>
 
-#include "app/tavrel_dlg.h"
 #include "cli/calc_command.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
@@ -12,10 +11,8 @@
 #include "cli/cli_usage.h"
 #include "cli/cross_reference_commands.h"
 #include "cli/current_folder.h"
-#include "loading/readers.h"
-#include "platform/message_box.h"
+#include "cli/load_answer.h"
 #include "platform/text_codec.h"
-#include "resources/resources.h"
 
 namespace {
 
@@ -23,19 +20,6 @@ constexpr int kExitDone = 0;
 constexpr int kExitNotFound = 1;  // also: a message box was shown
 constexpr int kExitUsage = 2;
 constexpr int kExitWriteFailed = 3;
-
-// The drop-table reader's duplicate lines go to standard error, so standard output holds only
-// the answer.
-class ScopedDuplicateReport {
- public:
-  explicit ScopedDuplicateReport(std::ostream& stream) : previous_(SetDuplicateReportStream(&stream)) {}
-  ~ScopedDuplicateReport() { SetDuplicateReportStream(previous_); }
-  ScopedDuplicateReport(const ScopedDuplicateReport&) = delete;
-  ScopedDuplicateReport& operator=(const ScopedDuplicateReport&) = delete;
-
- private:
-  std::ostream* previous_;
-};
 
 // What one lookup showed: the controls its action wrote, and every message box in order.
 // The sections are read whatever happened, so JSON always carries every key of the command.
@@ -63,25 +47,21 @@ std::optional<std::string> CheckArguments(const CliCommand& command, const std::
   return std::nullopt;
 }
 
-// The load, as the menu command does it, then the command's action on the same window.
+// The load, as the menu command does it, then the command's action on what the window shows.
 LookupAnswer Lookup(const CliCommand& command, const std::string& argumentUtf8, std::ostream& err) {
-  ScopedDuplicateReport duplicates(err);
-  ClearRecordedMessages();
-  CTavrelDlg dialog;
-  dialog.CreateHeadless();
-  dialog.Dispatch(MessageKind::Command, ID_LOAD_ALL, Notification::None);
-  const size_t loadMessages = RecordedMessages().size();
+  const LoadReport report = LoadAndReportDuplicates(err);
+  LookupView view = ViewAfterLoad(report);
+  view.messages = report.messages;
 
   LookupAnswer answer;
-  answer.missing = command.run(dialog, tavrel::Utf8ToGbk(argumentUtf8));
+  answer.missing = command.run(view, tavrel::Utf8ToGbk(argumentUtf8));
   // A handler that shows a message changes nothing, so there is nothing of its own to print as
   // text; JSON still shows what the controls hold.
-  const bool actionSpoke = RecordedMessages().size() > loadMessages;
+  const bool actionSpoke = view.messages.size() > report.messages.size();
   answer.answered = !answer.missing && !actionSpoke;
-  for (Section section : command.sections) answer.sections.push_back(ReadSection(dialog, section));
-  for (const std::string& message : RecordedMessages()) answer.messages.push_back(tavrel::GbkToUtf8(message));
+  for (Section section : command.sections) answer.sections.push_back(ReadSection(view, section));
+  for (const std::string& message : view.messages) answer.messages.push_back(tavrel::GbkToUtf8(message));
   if (answer.missing) answer.messages.push_back(*answer.missing);
-  ClearRecordedMessages();
   return answer;
 }
 

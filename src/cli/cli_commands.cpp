@@ -1,82 +1,107 @@
 #include "cli/cli_commands.h"
 
+#include <algorithm>
 #include <charconv>
 
-#include "app/messages.h"
-#include "app/tavrel_dlg.h"
-#include "platform/message_box.h"
 #include "platform/text_codec.h"
+#include "store/store.h"
+#include "store/text_helpers.h"
+#include "views/character_detail.h"
+#include "views/drop_table_detail.h"
+#include "views/gbk_search.h"
+#include "views/item_detail.h"
 #include "views/item_type_filter.h"
+#include "views/lookup_messages.h"
+#include "views/name_lists.h"
 #include "views/store_lookup.h"
-#include "views/text_replace.h"
 
 using tavrel::GbkText;
 using tavrel::GbkToUtf8;
 
 namespace {
 
-void Notify(CTavrelDlg& dialog, int controlId, Notification notification) {
-  dialog.Dispatch(MessageKind::ControlNotification, controlId, notification);
+void Say(LookupView& view, const char* messageUtf8, const std::string& name) {
+  view.messages.push_back(FillPlaceholder(GbkText(messageUtf8), name));
 }
 
-// Puts `entry` into `list` as its only entry, selected, as if the user had double-clicked it.
-void SelectOnlyEntry(CListBox& list, const std::string& entry) {
-  list.ResetContent();
-  list.AddString(entry);
-  list.SetCurSel(0);
+std::vector<std::string> Texts(const NameList& names) {
+  std::vector<std::string> texts;
+  texts.reserve(names.size());
+  for (const std::string* name : names) texts.push_back(*name);
+  return texts;
 }
 
-std::optional<std::string> ShowNothingMore(CTavrelDlg&, const std::string&) { return std::nullopt; }
+std::optional<std::string> ShowNothingMore(LookupView&, const std::string&) { return std::nullopt; }
 
-std::optional<std::string> ShowCharacter(CTavrelDlg& dialog, const std::string& name) {
-  const int index = dialog.m_characterList.FindStringExact(name);
-  if (index == LB_ERR) {
-    // The detail view's own message for a name it cannot find.
-    ShowMessageBox(FillPlaceholder(GbkText(kCharacterNotFoundMessage), name));
+// The first entry of the name in the character list, double-clicked: the record at that position.
+std::optional<std::string> ShowCharacter(LookupView& view, const std::string& name) {
+  const auto entry = std::find(view.characterList.begin(), view.characterList.end(), name);
+  if (entry == view.characterList.end()) {
+    Say(view, kCharacterNotFoundMessage, name);  // the detail view's own message
     return std::nullopt;
   }
-  dialog.m_characterList.SetCurSel(index);
-  Notify(dialog, IDC_CHARACTER_LIST, Notification::DoubleClick);
+  const CharacterDetail detail = DescribeCharacter(g_players[entry - view.characterList.begin()]);
+  view.basicInfo = detail.rows;
+  view.dropInfo = detail.dropTable != nullptr ? DropTableRows(*detail.dropTable) : DetailRows{};
+  view.status = detail.status;
   return std::nullopt;
 }
 
-std::optional<std::string> ShowDropTable(CTavrelDlg& dialog, const std::string& id) {
+std::optional<std::string> ShowDropTable(LookupView& view, const std::string& id) {
   const std::string entry = std::to_string(*ParseWholeNumber(id));
-  const int index = dialog.m_dropIdList.FindStringExact(entry);
-  if (index == LB_ERR) return "no drop table has the id " + entry;
-  dialog.m_dropIdList.SetCurSel(index);
-  Notify(dialog, IDC_DROP_ID_LIST, Notification::DoubleClick);
+  if (std::find(view.dropIdList.begin(), view.dropIdList.end(), entry) == view.dropIdList.end()) {
+    return "no drop table has the id " + entry;
+  }
+  if (const DropTable* table = FindDropTable(ReadDecimal(entry))) view.dropInfo = DropTableRows(*table);
   return std::nullopt;
 }
 
-std::optional<std::string> ShowItem(CTavrelDlg& dialog, const std::string& name) {
-  if (FindItem(name) == nullptr) return "no item is named " + GbkToUtf8(name);
-  SelectOnlyEntry(dialog.m_itemList, name);
-  Notify(dialog, IDC_ITEM_LIST, Notification::DoubleClick);
+std::optional<std::string> ShowItem(LookupView& view, const std::string& name) {
+  const ItemStruct* item = FindItem(name);
+  if (item == nullptr) return "no item is named " + GbkToUtf8(name);
+  view.basicInfo = ItemDetailRows(*item);
+  const ItemSources sources = FindItemSources(name);
+  view.dropCharacters = Texts(sources.characters);
+  view.dropBags = Texts(sources.luckyBags);
   return std::nullopt;
 }
 
-std::optional<std::string> ShowLuckyBag(CTavrelDlg& dialog, const std::string& name) {
-  SelectOnlyEntry(dialog.m_luckyBagList, name);
-  Notify(dialog, IDC_LUCKY_BAG_LIST, Notification::DoubleClick);
+std::optional<std::string> ShowLuckyBag(LookupView& view, const std::string& name) {
+  const DropTable* table = LuckyBagDropTable(name);
+  if (table == nullptr) {
+    Say(view, kNoLuckyBagDropMessage, name);
+    return std::nullopt;
+  }
+  view.dropInfo = DropTableRows(*table);
   return std::nullopt;
 }
 
-std::optional<std::string> SearchCharacters(CTavrelDlg& dialog, const std::string& text) {
-  dialog.m_characterSearchEdit.SetWindowText(text);
-  Notify(dialog, IDC_CHARACTER_SEARCH, Notification::Clicked);
+std::optional<std::string> SearchCharacters(LookupView& view, const std::string& text) {
+  const std::string_view fragment = TrimSearchText(text);
+  if (fragment.empty()) return std::nullopt;
+  const NameList found = FindCharacterNames(fragment);
+  if (found.empty()) {
+    view.messages.push_back(GbkText(kNoCharacterFoundMessage));
+    return std::nullopt;
+  }
+  view.dropCharacters = Texts(found);
   return std::nullopt;
 }
 
-std::optional<std::string> SearchItems(CTavrelDlg& dialog, const std::string& text) {
-  dialog.m_itemSearchEdit.SetWindowText(text);
-  Notify(dialog, IDC_ITEM_SEARCH, Notification::Clicked);
+std::optional<std::string> SearchItems(LookupView& view, const std::string& text) {
+  const std::string fragment = LowerAsciiGbk(TrimSearchText(text));
+  if (fragment.empty()) return std::nullopt;
+  const NameList found = FindItemNames(fragment);
+  if (found.empty()) {
+    view.messages.push_back(GbkText(kNoItemFoundMessage));
+    return std::nullopt;
+  }
+  view.itemList = Texts(found);
   return std::nullopt;
 }
 
-std::optional<std::string> FilterItems(CTavrelDlg& dialog, const std::string& index) {
-  dialog.m_typeFilter.SetCurSel(*ParseWholeNumber(index));
-  Notify(dialog, IDC_FILTER, Notification::Clicked);
+std::optional<std::string> FilterItems(LookupView& view, const std::string& index) {
+  view.itemList = Texts(FilterItemNames(*ParseWholeNumber(index)));
   return std::nullopt;
 }
 

@@ -1,14 +1,12 @@
 #pragma once
-// The lookup commands of tavrel-cli: each is one action of the main window after the load, and
-// names the controls whose content it prints.
+// The lookup commands of tavrel-cli: each is one action of the main window after the load, done
+// through the views the window's handlers use, and names the controls whose content it prints.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/cli_sections.h"
-
-class CTavrelDlg;
 
 struct CliCommand {
   const char* name;
@@ -18,8 +16,9 @@ struct CliCommand {
   std::vector<Section> sections;
   // Checks the argument (UTF-8) before anything is loaded; returns a usage error, or nothing.
   std::optional<std::string> (*checkArgument)(std::string_view argumentUtf8);
-  // Runs the window action on a loaded dialog; returns what it could not find (UTF-8), or nothing.
-  std::optional<std::string> (*run)(CTavrelDlg& dialog, const std::string& argumentGbk);
+  // Does the window's action on `view` (ViewAfterLoad), a message box's text going into its
+  // messages; returns what it could not find (UTF-8), or nothing.
+  std::optional<std::string> (*run)(LookupView& view, const std::string& argumentGbk);
 };
 
 const std::vector<CliCommand>& CliCommands();

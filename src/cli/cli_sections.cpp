@@ -1,33 +1,31 @@
 #include "cli/cli_sections.h"
 
-#include "app/tavrel_dlg.h"
+#include "loading/load.h"
 #include "platform/text_codec.h"
+#include "views/lookup_messages.h"
+#include "views/name_lists.h"
 
 namespace {
 
 enum class Shape { List, Table, Line };
 
-// One of `list` and `table` names the control; the status line is the caption of group box 1003.
 struct SectionInfo {
   Section section;
   Shape shape;
-  CListBox CTavrelDlg::*list;
-  CListCtrl CTavrelDlg::*table;
   const char* labelUtf8;  // the label beside the control in the window; null: none
   const char* jsonKey;
 };
 
 // List 1000 sits beside the drop list view's label, so it shares it.
 const SectionInfo kSections[] = {
-    {Section::CharacterList, Shape::List, &CTavrelDlg::m_characterList, nullptr, "角色列表：", "character_list"},
-    {Section::DropIdList, Shape::List, &CTavrelDlg::m_dropIdList, nullptr, "掉落信息：", "drop_id_list"},
-    {Section::BasicInfo, Shape::Table, nullptr, &CTavrelDlg::m_basicInfo, "基本信息：", "basic_info"},
-    {Section::DropInfo, Shape::Table, nullptr, &CTavrelDlg::m_dropInfo, "掉落信息：", "drop_info"},
-    {Section::Status, Shape::Line, nullptr, nullptr, nullptr, "status"},
-    {Section::ItemList, Shape::List, &CTavrelDlg::m_itemList, nullptr, "物品名称：", "item_list"},
-    {Section::DropCharacters, Shape::List, &CTavrelDlg::m_dropCharacterList, nullptr, "掉落角色：",
-     "drop_characters"},
-    {Section::DropBags, Shape::List, &CTavrelDlg::m_luckyBagList, nullptr, "掉落福袋：", "drop_bags"},
+    {Section::CharacterList, Shape::List, "角色列表：", "character_list"},
+    {Section::DropIdList, Shape::List, "掉落信息：", "drop_id_list"},
+    {Section::BasicInfo, Shape::Table, "基本信息：", "basic_info"},
+    {Section::DropInfo, Shape::Table, "掉落信息：", "drop_info"},
+    {Section::Status, Shape::Line, nullptr, "status"},
+    {Section::ItemList, Shape::List, "物品名称：", "item_list"},
+    {Section::DropCharacters, Shape::List, "掉落角色：", "drop_characters"},
+    {Section::DropBags, Shape::List, "掉落福袋：", "drop_bags"},
 };
 
 const SectionInfo& Info(Section section) {
@@ -37,41 +35,49 @@ const SectionInfo& Info(Section section) {
   return kSections[0];  // unreachable: every section has a row
 }
 
-std::vector<std::vector<std::string>> ListRows(const CListBox& list) {
+std::vector<std::vector<std::string>> ListRows(const std::vector<std::string>& list) {
   std::vector<std::vector<std::string>> rows;
-  rows.reserve(list.Entries().size());
-  for (const std::string& entry : list.Entries()) rows.push_back({tavrel::GbkToUtf8(entry)});
+  rows.reserve(list.size());
+  for (const std::string& entry : list) rows.push_back({tavrel::GbkToUtf8(entry)});
   return rows;
 }
 
-std::vector<std::vector<std::string>> TableRows(const CListCtrl& view) {
+std::vector<std::vector<std::string>> TableRows(const DetailRows& view) {
   std::vector<std::vector<std::string>> rows;
-  rows.reserve(view.Rows().size());
-  for (const std::vector<std::string>& row : view.Rows()) {
-    std::vector<std::string> cells;
-    for (size_t column = 0; column < view.Columns().size(); ++column) {
-      cells.push_back(tavrel::GbkToUtf8(column < row.size() ? row[column] : std::string()));
-    }
-    rows.push_back(std::move(cells));
-  }
+  rows.reserve(view.size());
+  for (const auto& [key, value] : view) rows.push_back({tavrel::GbkToUtf8(key), tavrel::GbkToUtf8(value)});
   return rows;
+}
+
+const std::vector<std::string>* List(const LookupView& view, Section section) {
+  switch (section) {
+    case Section::CharacterList: return &view.characterList;
+    case Section::DropIdList: return &view.dropIdList;
+    case Section::ItemList: return &view.itemList;
+    case Section::DropCharacters: return &view.dropCharacters;
+    case Section::DropBags: return &view.dropBags;
+    default: return nullptr;
+  }
 }
 
 }  // namespace
 
-SectionContent ReadSection(CTavrelDlg& dialog, Section section) {
-  const SectionInfo& info = Info(section);
+LookupView ViewAfterLoad(const LoadReport& report) {
+  LookupView view;
+  if (report.charactersRead) {
+    for (const std::string* name : CharacterNames()) view.characterList.push_back(*name);
+  }
+  if (report.dropTablesRead) view.dropIdList = DropTableIdTexts();
+  view.status = tavrel::GbkText(kIdleStatusText);
+  return view;
+}
+
+SectionContent ReadSection(const LookupView& view, Section section) {
   SectionContent content{section, {}};
-  switch (info.shape) {
-    case Shape::List:
-      content.rows = ListRows(dialog.*info.list);
-      break;
-    case Shape::Table:
-      content.rows = TableRows(dialog.*info.table);
-      break;
-    case Shape::Line:
-      content.rows.push_back({tavrel::GbkToUtf8(dialog.GetDlgItemText(IDC_STATUS_GROUP))});
-      break;
+  switch (Info(section).shape) {
+    case Shape::List: content.rows = ListRows(*List(view, section)); break;
+    case Shape::Table: content.rows = TableRows(section == Section::BasicInfo ? view.basicInfo : view.dropInfo); break;
+    case Shape::Line: content.rows.push_back({tavrel::GbkToUtf8(view.status)}); break;
   }
   return content;
 }
@@ -96,8 +102,7 @@ JsonValue SectionJson(const SectionContent& content) {
     case Shape::Table:
       for (const std::vector<std::string>& row : content.rows) array.Append(JsonValue::StringArray(row));
       return array;
-    case Shape::Line:
-      break;
+    case Shape::Line: break;
   }
   return JsonValue::String(content.rows.empty() || content.rows[0].empty() ? "" : content.rows[0][0]);
 }

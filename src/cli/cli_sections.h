@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "cli/json_writer.h"
+#include "views/detail_rows.h"
 
-class CTavrelDlg;
+struct LoadReport;
 
 enum class Section {
   CharacterList,   // list 1005
@@ -27,7 +28,25 @@ struct SectionContent {
   std::vector<std::vector<std::string>> rows;
 };
 
-SectionContent ReadSection(CTavrelDlg& dialog, Section section);
+// What the main window's controls hold, in GBK, as a lookup leaves them: each section's content,
+// from the same views the window's handlers show, and the message boxes a lookup showed.
+struct LookupView {
+  std::vector<std::string> characterList;
+  std::vector<std::string> dropIdList;
+  DetailRows basicInfo;
+  DetailRows dropInfo;
+  std::string status;
+  std::vector<std::string> itemList;
+  std::vector<std::string> dropCharacters;
+  std::vector<std::string> dropBags;
+  std::vector<std::string> messages;
+};
+
+// The window right after a load that `report` tells of: the character and drop table id lists
+// filled where their files were read, nothing else shown yet.
+LookupView ViewAfterLoad(const LoadReport& report);
+
+SectionContent ReadSection(const LookupView& view, Section section);
 
 // The label line (none for the status line), then one line per row, cells separated by a tab.
 void WriteSectionText(std::ostream& out, const SectionContent& content);

@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/tavrel_dlg.h"
 #include "cli/cross_reference_output.h"
 #include "cli/current_folder.h"
-#include "loading/readers.h"
-#include "platform/message_box.h"
+#include "cli/load_answer.h"
 #include "platform/text_codec.h"
-#include "resources/resources.h"
 #include "views/data_check.h"
 #include "views/source_trace.h"
 
@@ -19,18 +16,13 @@ constexpr int kExitDone = 0;
 constexpr int kExitFound = 1;
 constexpr int kExitUsage = 2;
 
-// The load as the menu command runs it, in a headless main window; the reader's duplicate-id lines
-// go to `err`. Returns the texts of the message boxes it showed (UTF-8).
-std::vector<std::string> Load(std::ostream& err) {
-  std::ostream* previous = SetDuplicateReportStream(&err);
-  ClearRecordedMessages();
-  CTavrelDlg dialog;
-  dialog.CreateHeadless();
-  dialog.Dispatch(MessageKind::Command, ID_LOAD_ALL, Notification::None);
-  SetDuplicateReportStream(previous);
+// The load as the menu command runs it, watched by `observer` (if any); the duplicate-id lines go
+// to `err`. Returns the texts of the message boxes the window would show (UTF-8).
+std::vector<std::string> Load(std::ostream& err, LoadObserver* observer = nullptr) {
   std::vector<std::string> messages;
-  for (const std::string& message : RecordedMessages()) messages.push_back(tavrel::GbkToUtf8(message));
-  ClearRecordedMessages();
+  for (const std::string& message : LoadAndReportDuplicates(err, observer).messages) {
+    messages.push_back(tavrel::GbkToUtf8(message));
+  }
   return messages;
 }
 
@@ -73,11 +65,7 @@ int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& 
   ScopedCurrentFolder folder;
   if (!EnterFolder(options, folder, err)) return kExitUsage;
   DataCheckRecorder recorder;
-  std::vector<std::string> messages;
-  {
-    WatchedLoad watch(recorder);
-    messages = Load(err);
-  }
+  std::vector<std::string> messages = Load(err, &recorder);
   const std::vector<Finding> findings = CheckData(recorder);
   if (options.json) {
     CheckJson(findings, messages).Write(out);

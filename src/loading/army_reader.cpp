@@ -1,5 +1,5 @@
 // data/army.txt: [army] blocks whose `list` names characters and whose `map` gives the map they
-// stand on. Every named character is filed under every map of its block.
+// stand on. Every named character stands on every map of its block.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +31,7 @@ class ValueSplitter {
 // every name is filed under its maps.
 class ArmyBlock {
  public:
+  ArmyBlock(ArmyMaps& maps, LoadObserver* observer) : maps_(maps), observer_(observer) {}
   void Begin(int32_t line) {
     army_.Clear();
     army_.line = line;
@@ -39,6 +40,8 @@ class ArmyBlock {
   void End();
 
  private:
+  ArmyMaps& maps_;
+  LoadObserver* observer_;
   ItemStruct army_;
   ValueSplitter splitter_;
 };
@@ -53,7 +56,7 @@ void ArmyBlock::Entry(std::string_view key, std::string_view value, int32_t line
     if (first.empty()) return;
     const int32_t map = ReadDecimal(first);  // only the first counts
     army_.mapIds.insert(map);
-    if (LoadObserver* observer = CurrentLoadObserver()) observer->MapNumber("data/army.txt", line, map);
+    if (observer_ != nullptr) observer_->MapNumber("data/army.txt", line, map);
   }
 }
 
@@ -61,13 +64,29 @@ void ArmyBlock::End() {
   if (army_.mapIds.empty()) return;
   for (const std::string& name : army_.names) {
     if (name.empty()) continue;
-    g_armyMaps[name].insert(army_.mapIds.begin(), army_.mapIds.end());
+    maps_[name].insert(army_.mapIds.begin(), army_.mapIds.end());
   }
 }
 
 }  // namespace
 
+FileRead<ArmyMaps> ReadArmyRecords(LoadObserver* observer) {
+  FileRead<ArmyMaps> read;
+  ArmyBlock block(read.records, observer);
+  read.opened = ReadBlocks("data/army.txt", "[army]", block, read.notices).has_value();
+  return read;
+}
+
+void PutArmyMaps(ArmyMaps& maps) {
+  if (g_armyMaps.empty()) {
+    g_armyMaps.swap(maps);
+  } else {
+    for (auto& [name, mapIds] : maps) g_armyMaps[name].merge(mapIds);
+  }
+  maps.clear();
+}
+
 void ReadArmyFile() {
-  ArmyBlock block;
-  ReadBlocks("data/army.txt", "[army]", block);
+  FileRead<ArmyMaps> read = ReadArmyRecords(CurrentLoadObserver());
+  PutArmyMaps(read.records);
 }

@@ -35,10 +35,11 @@ size_t ReadBlocks(SectionedFile& file, Block& block) {
   return blocks;
 }
 
-// The same for the file at `path`: nothing when it cannot be opened.
+// The same for the file at `path`: nothing when it cannot be opened. A name that stood for several
+// files is noted in `notices`.
 template <typename Block>
-std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Block& block) {
-  SectionedFile file(path, header);
+std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Block& block, DataFileNotices& notices) {
+  SectionedFile file(path, header, notices);
   if (!file.IsOpen()) return std::nullopt;
   return ReadBlocks(file, block);
 }

@@ -1,27 +1,45 @@
 #pragma once
 // data/Players.txt read ahead in parts (loading/file_parts.h) while the calling thread reads the
-// headers and maps, then filed in two steps: the characters, then the drop owners, which a worker
-// joins from the parts meanwhile. The load files the other files between the two steps; reading
-// the file itself (ReadCharacterFile) takes both at once.
+// other files, then taken in two steps: the characters, then the drop owners, which a worker
+// joins from the parts meanwhile.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "loading/data_file.h"
+#include "loading/readers.h"
+#include "store/records.h"
+
+using DropOwners = std::map<int32_t, std::set<std::string>>;  // g_dropOwners' shape
 
 class CharacterFileReading {
  public:
-  // Runs ReadOfficerHeader, starts reading data/Players.txt ahead, then runs ReadRoleHeader,
-  // ReadStageHeader, ReadMonsterMapFile and ReadArmyFile.
-  CharacterFileReading();
+  // Opens data/Players.txt and starts reading its parts ahead, office values looked up in
+  // `officeNames`.
+  explicit CharacterFileReading(OfficeNames officeNames);
   // Waits for the readings ahead that are still running, and drops what they read.
   ~CharacterFileReading();
   CharacterFileReading(const CharacterFileReading&) = delete;
   CharacterFileReading& operator=(const CharacterFileReading&) = delete;
 
-  // The characters into g_players, as ReadCharacterFile files them: false when the file could not
-  // be opened. Call it once.
-  bool FileCharacters();
-  // Then the drop owners into g_dropOwners; nothing when the file could not be opened.
-  void FileDropOwners();
+  bool IsOpen() const;
+  // What opening the file noted.
+  const DataFileNotices& Notices() const;
+  // Every character of the file, in file order, with the file's line numbers (none when it could
+  // not be opened). A worker starts joining the drop owners. Call it once.
+  std::vector<PlayerStruct> TakeCharacters();
+  // Then the drop owners: each drop id (> 0) with the names its characters had so far.
+  DropOwners TakeDropOwners();
 
  private:
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// Appends `characters` to g_players (into an empty store, the list itself).
+void PutCharacters(std::vector<PlayerStruct>& characters);
+// Adds `owners` to g_dropOwners.
+void PutDropOwners(DropOwners& owners);

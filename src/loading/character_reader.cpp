@@ -1,6 +1,5 @@
-// data/Players.txt: one [character] block per character, into g_players and g_dropOwners. The
-// file is read ahead in parts (loading/file_parts.h) while the calling thread reads the headers
-// and maps.
+// data/Players.txt: one [character] block per character, for g_players and g_dropOwners. The
+// file is read ahead in parts (loading/file_parts.h) while the calling thread reads the other files.
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -56,15 +55,11 @@ KeyKind KindOf(std::string_view key) {
   return KeyKind::Other;
 }
 
-using OfficeNames = std::map<std::string, std::string>;
-
 // A drop id (> 0) and the name its character had so far, as the file gives them.
 struct DropOwner {
   int32_t dropId;
   std::string name;
 };
-
-using DropOwners = std::map<int32_t, std::set<std::string>>;  // g_dropOwners' part: drop ids (> 0), names so far
 
 // What a part of the character file held, its lines numbered from the part's first line.
 struct CharacterPart {
@@ -186,35 +181,31 @@ CharacterPart ReadCharacterPart(const OfficeNames& officeNames, const FileParts&
 struct CharacterFileReading::State {
   OfficeNames officeNames;
   std::optional<FileParts> file;
+  DataFileNotices notices;
   std::vector<std::unique_ptr<ReadAhead<CharacterPart>>> parts;
   std::optional<ReadAhead<DropOwners>> owners;
 };
 
-CharacterFileReading::CharacterFileReading() : state_(std::make_unique<State>()) {
-  ReadOfficerHeader();
-  // The office symbols are all the character file needs of the headers: its parts are read
-  // meanwhile.
-  state_->officeNames = g_officeNames;
+CharacterFileReading::CharacterFileReading(OfficeNames officeNames) : state_(std::make_unique<State>()) {
+  state_->officeNames = std::move(officeNames);
   state_->file.emplace("data/Players.txt", FilePartBytes());
-  if (state_->file->IsOpen()) {
-    for (size_t part = 0; part < state_->file->Count(); ++part) {
-      state_->parts.push_back(std::make_unique<ReadAhead<CharacterPart>>(
-          [state = state_.get(), part] { return ReadCharacterPart(state->officeNames, *state->file, part); }));
-    }
+  state_->notices = state_->file->TakeNotices();
+  if (!state_->file->IsOpen()) return;
+  for (size_t part = 0; part < state_->file->Count(); ++part) {
+    state_->parts.push_back(std::make_unique<ReadAhead<CharacterPart>>(
+        [state = state_.get(), part] { return ReadCharacterPart(state->officeNames, *state->file, part); }));
   }
-  ReadRoleHeader();
-  ReadStageHeader();
-  ReadMonsterMapFile();
-  ReadArmyFile();
 }
 
 CharacterFileReading::~CharacterFileReading() = default;
 
-bool CharacterFileReading::FileCharacters() {
-  for (AmbiguousDataFile& notice : state_->file->TakeNotices()) AddDataFileNotice(std::move(notice));
-  if (!state_->file->IsOpen()) return false;
-  // Each part's characters are filed as soon as it is taken, while the later ones may still be
-  // read; the drop owners, sorted in each part, are joined on a worker once all are taken.
+bool CharacterFileReading::IsOpen() const { return state_->file->IsOpen(); }
+
+const DataFileNotices& CharacterFileReading::Notices() const { return state_->notices; }
+
+std::vector<PlayerStruct> CharacterFileReading::TakeCharacters() {
+  // The parts are taken in file order while the later ones may still be read; the drop owners,
+  // sorted in each part, are joined on a worker once all are taken.
   std::vector<PlayerStruct> characters;
   std::vector<std::vector<DropOwner>> owners;
   FileParts::LineNumbering numbering;
@@ -234,24 +225,41 @@ bool CharacterFileReading::FileCharacters() {
     AppendRecords(characters, part.characters);
     owners.push_back(std::move(part.owners));
   }
-  state_->owners.emplace([owners = std::move(owners)]() mutable { return JoinDropOwners(owners); });
-  AppendRecords(g_players, characters);
-  return true;
+  state_->parts.clear();
+  if (state_->file->IsOpen()) {
+    state_->owners.emplace([owners = std::move(owners)]() mutable { return JoinDropOwners(owners); });
+  }
+  return characters;
 }
 
-void CharacterFileReading::FileDropOwners() {
-  if (!state_->owners) return;
-  if (g_dropOwners.empty()) {
-    g_dropOwners = state_->owners->Take();
-  } else {
-    for (auto& [dropId, names] : state_->owners->Take()) g_dropOwners[dropId].merge(names);
-  }
+DropOwners CharacterFileReading::TakeDropOwners() {
+  if (!state_->owners) return {};
+  DropOwners owners = state_->owners->Take();
   state_->owners.reset();
+  return owners;
+}
+
+void PutCharacters(std::vector<PlayerStruct>& characters) { AppendRecords(g_players, characters); }
+
+void PutDropOwners(DropOwners& owners) {
+  if (g_dropOwners.empty()) {
+    g_dropOwners.swap(owners);
+  } else {
+    for (auto& [dropId, names] : owners) g_dropOwners[dropId].merge(names);
+  }
+  owners.clear();
 }
 
 bool ReadCharacterFile() {
-  CharacterFileReading reading;
-  const bool opened = reading.FileCharacters();
-  reading.FileDropOwners();
-  return opened;
+  ReadOfficerHeader();
+  CharacterFileReading reading(g_officeNames);
+  ReadRoleHeader();
+  ReadStageHeader();
+  ReadMonsterMapFile();
+  ReadArmyFile();
+  std::vector<PlayerStruct> characters = reading.TakeCharacters();
+  PutCharacters(characters);
+  DropOwners owners = reading.TakeDropOwners();
+  PutDropOwners(owners);
+  return reading.IsOpen();
 }

@@ -17,12 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each thread notes its own: a file opened on a second thread is noted where the load files it.
-std::vector<AmbiguousDataFile>& Notices() {
-  static thread_local std::vector<AmbiguousDataFile> notices;
-  return notices;
-}
-
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
   return a.size() == b.size() &&
@@ -43,14 +37,15 @@ std::vector<std::string> NamesIgnoringCase(const fs::path& folder, const std::st
 }
 
 // The path to open for `path`: itself when anything of that name exists, else its one
-// case-insensitive twin (the first in byte order when there are several), else itself.
-fs::path Resolve(const fs::path& path) {
+// case-insensitive twin (the first in byte order when there are several, noted in `notices`),
+// else itself.
+fs::path Resolve(const fs::path& path, DataFileNotices& notices) {
   std::error_code code;
   if (fs::symlink_status(path, code).type() != fs::file_type::not_found) return path;
   const std::string name = path.filename().string();
   const std::vector<std::string> names = NamesIgnoringCase(path.parent_path(), name);
   if (names.empty()) return path;
-  if (names.size() > 1) AddDataFileNotice({path.generic_string(), names});
+  if (names.size() > 1) AddDataFileNotice(notices, {path.generic_string(), names});
   return path.parent_path() / names.front();
 }
 
@@ -80,7 +75,9 @@ std::FILE* OpenRegularFile(const fs::path& path) {
 
 }  // namespace
 
-std::FILE* OpenDataFile(const char* path) { return OpenRegularFile(Resolve(fs::path(path))); }
+std::FILE* OpenDataFile(const char* path, DataFileNotices& notices) {
+  return OpenRegularFile(Resolve(fs::path(path), notices));
+}
 
 size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size) {
   size_t done = 0;
@@ -99,13 +96,11 @@ size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size) {
   return done;
 }
 
-const std::vector<AmbiguousDataFile>& DataFileNotices() { return Notices(); }
-
-void ClearDataFileNotices() { Notices().clear(); }
-
-std::vector<AmbiguousDataFile> TakeDataFileNotices() { return std::exchange(Notices(), {}); }
-
-void AddDataFileNotice(AmbiguousDataFile notice) {
-  std::vector<AmbiguousDataFile>& notices = Notices();
+void AddDataFileNotice(DataFileNotices& notices, AmbiguousDataFile notice) {
   if (std::find(notices.begin(), notices.end(), notice) == notices.end()) notices.push_back(std::move(notice));
+}
+
+void AddDataFileNotices(DataFileNotices& notices, DataFileNotices&& from) {
+  for (AmbiguousDataFile& notice : from) AddDataFileNotice(notices, std::move(notice));
+  from.clear();
 }

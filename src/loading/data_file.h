@@ -9,18 +9,6 @@
 #include <string>
 #include <vector>
 
-// Opens `path` for reading, or returns null when there is no regular file by that name: missing,
-// a folder, a pipe, a device, unreadable (none of these ever blocks). The file's own name is used
-// when it exists; otherwise the one name in the same folder that equals it ignoring ASCII case.
-// Where several names equal it so, the first in byte order (capitals before small letters) is
-// read, and the choice is noted (see DataFileNotices).
-std::FILE* OpenDataFile(const char* path);
-
-// Reads up to `size` bytes at byte `offset` of `file` (one OpenDataFile opened) into `to`, without
-// moving the file's own position, so that several threads may read one file at once. Returns the
-// bytes read: fewer only at the end of the file, none there or on a read error.
-size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size);
-
 // A name that stood for several files: `path` as asked for, and the names found, in byte order;
 // the first was read.
 struct AmbiguousDataFile {
@@ -28,12 +16,22 @@ struct AmbiguousDataFile {
   std::vector<std::string> names;
   bool operator==(const AmbiguousDataFile&) const = default;
 };
+// What a reading noted of the files it opened, each once, in order.
+using DataFileNotices = std::vector<AmbiguousDataFile>;
 
-// Every name that stood for several files since ClearDataFileNotices, each once, in order. Each
-// thread has a list of its own.
-const std::vector<AmbiguousDataFile>& DataFileNotices();
-void ClearDataFileNotices();
-// The list, which is left empty.
-std::vector<AmbiguousDataFile> TakeDataFileNotices();
-// Adds a notice unless the list holds it already.
-void AddDataFileNotice(AmbiguousDataFile notice);
+// Opens `path` for reading, or returns null when there is no regular file by that name: missing,
+// a folder, a pipe, a device, unreadable (none of these ever blocks). The file's own name is used
+// when it exists; otherwise the one name in the same folder that equals it ignoring ASCII case.
+// Where several names equal it so, the first in byte order (capitals before small letters) is
+// read, and the choice is noted in `notices` (see AmbiguousDataFile).
+std::FILE* OpenDataFile(const char* path, DataFileNotices& notices);
+
+// Reads up to `size` bytes at byte `offset` of `file` (one OpenDataFile opened) into `to`, without
+// moving the file's own position, so that several threads may read one file at once. Returns the
+// bytes read: fewer only at the end of the file, none there or on a read error.
+size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size);
+
+// Adds `notice` to `notices` unless they hold it already.
+void AddDataFileNotice(DataFileNotices& notices, AmbiguousDataFile notice);
+// Adds each of `from` so, in order.
+void AddDataFileNotices(DataFileNotices& notices, DataFileNotices&& from);

@@ -1,7 +1,6 @@
 #pragma once
-// data/DROPITEM.TXT read ahead (loading/read_ahead.h) while the calling thread reads the other
-// files. The reading fills containers of its own; the calling thread then puts them in the store's place
-// and reports the repeated ids, as reading the file itself (ReadDropTableFile) would have.
+// data/DROPITEM.TXT read into containers of its own, ahead (loading/read_ahead.h) while the
+// calling thread reads the other files; then put in the store's place.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -10,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "loading/data_file.h"
 #include "loading/name_key.h"
 #include "loading/read_ahead.h"
 #include "store/records.h"
+
+class LoadObserver;
 
 using DropTables = std::map<int32_t, DropTable>;
 using DropIndex = std::map<std::string, std::set<int32_t>>;
@@ -29,20 +31,27 @@ struct DropTableFileRead {
   DropTables tables;
   DropIndex index;                  // g_itemDropIds' part
   std::vector<int32_t> duplicates;  // the repeated ids, in line order
+  DataFileNotices notices;
 };
 
-// Starts reading the file ahead, unless a load observer is watching: it hears of each line as it
-// is read, in the calling thread. Destroyed without FileIntoStore, it waits for the reading, if it
+// Reads the file in this thread, telling `observer` (if any) of each line. Touches no store
+// container.
+DropTableFileRead ReadDropTableRecords(LoadObserver* observer);
+
+// Puts what was read in place of g_dropTables and g_itemDropIds (whatever they held).
+void PutDropTables(DropTableFileRead& read);
+
+// Starts reading the file ahead, unless `observer` watches: it hears of each line as it is read,
+// in the thread that takes the reading. Destroyed before Take, it waits for the reading, if it
 // started, and drops what it read.
 class DropTableFileAhead {
  public:
-  DropTableFileAhead();
+  explicit DropTableFileAhead(LoadObserver* observer);
 
-  // What ReadDropTableFile does, with the file's contents as read ahead: false when the
-  // file could not be opened. Into a store that holds drop tables already, and when watched, the
-  // file is read here instead. Call it once.
-  bool FileIntoStore();
+  // What the file held, read ahead or (watched) read here now. Call it once.
+  DropTableFileRead Take();
 
  private:
+  LoadObserver* observer_;
   std::optional<ReadAhead<DropTableFileRead>> ahead_;
 };

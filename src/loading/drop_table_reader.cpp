@@ -21,7 +21,7 @@ std::ostream* g_duplicateReport = &std::cout;
 
 void ReportDuplicate(int32_t id) {
   if (g_duplicateReport == nullptr) return;
-  *g_duplicateReport << ("dropitem id(" + std::to_string(id) + ") duplicate !!!\n");
+  *g_duplicateReport << (DuplicateDropIdLine(id) + '\n');
 }
 
 // The list after the first "=" that follows the first "drop" (false when the line has none).
@@ -127,11 +127,13 @@ void IndexDropNames(std::vector<NameKey>& names, DropIndex& index, size_t longes
 
 namespace {
 
-// Reads data/DROPITEM.TXT into `tables` and `index` (the store's, or a thread's own), telling
-// `observer` (if any) and handing each repeated id to `duplicate` in line order.
+// Reads data/DROPITEM.TXT into `tables` and `index` (the store's, or a reading's own), telling
+// `observer` (if any), handing each repeated id to `duplicate` in line order and noting in
+// `notices` a name that stood for several files.
 template <typename Duplicate>
-bool ReadDropTables(DropTables& tables, DropIndex& index, LoadObserver* observer, Duplicate&& duplicate) {
-  LineReader reader("data/DROPITEM.TXT");
+bool ReadDropTables(DropTables& tables, DropIndex& index, LoadObserver* observer, Duplicate&& duplicate,
+                    DataFileNotices& notices) {
+  LineReader reader("data/DROPITEM.TXT", notices);
   if (!reader.IsOpen()) return false;
   std::string_view line;
   std::string_view list;
@@ -162,13 +164,16 @@ bool ReadDropTables(DropTables& tables, DropIndex& index, LoadObserver* observer
   return true;
 }
 
-DropTableFileRead ReadDropTableRecords() {
+}  // namespace
+
+DropTableFileRead ReadDropTableRecords(LoadObserver* observer) {
   DropTableFileRead read;
-  read.opened = ReadDropTables(read.tables, read.index, nullptr, [&](int32_t id) { read.duplicates.push_back(id); });
+  read.opened = ReadDropTables(
+      read.tables, read.index, observer, [&](int32_t id) { read.duplicates.push_back(id); }, read.notices);
   return read;
 }
 
-}  // namespace
+std::string DuplicateDropIdLine(int32_t id) { return "dropitem id(" + std::to_string(id) + ") duplicate !!!"; }
 
 std::ostream* SetDuplicateReportStream(std::ostream* stream) {
   std::ostream* previous = g_duplicateReport;
@@ -176,23 +181,30 @@ std::ostream* SetDuplicateReportStream(std::ostream* stream) {
   return previous;
 }
 
-bool ReadDropTableFile() { return ReadDropTables(g_dropTables, g_itemDropIds, CurrentLoadObserver(), ReportDuplicate); }
-
-DropTableFileAhead::DropTableFileAhead() {
-  if (CurrentLoadObserver() == nullptr) ahead_.emplace(ReadDropTableRecords);
+void ReportDuplicateDropLines(const std::vector<std::string>& lines) {
+  if (g_duplicateReport == nullptr) return;
+  for (const std::string& line : lines) *g_duplicateReport << (line + '\n');
 }
 
-bool DropTableFileAhead::FileIntoStore() {
-  // Watched, or filed into a store that holds tables already: the file is read here, as itself.
-  if (!ahead_ || !g_dropTables.empty() || !g_itemDropIds.empty()) {
-    ahead_.reset();
-    return ReadDropTableFile();
-  }
-  DropTableFileRead read = ahead_->Take();
-  ahead_.reset();
-  if (!read.opened) return false;
+bool ReadDropTableFile() {
+  DataFileNotices notices;
+  return ReadDropTables(g_dropTables, g_itemDropIds, CurrentLoadObserver(), ReportDuplicate, notices);
+}
+
+void PutDropTables(DropTableFileRead& read) {
   g_dropTables.swap(read.tables);
   g_itemDropIds.swap(read.index);
-  for (const int32_t id : read.duplicates) ReportDuplicate(id);
-  return true;
+  read.tables.clear();
+  read.index.clear();
+}
+
+DropTableFileAhead::DropTableFileAhead(LoadObserver* observer) : observer_(observer) {
+  if (observer_ == nullptr) ahead_.emplace([] { return ReadDropTableRecords(nullptr); });
+}
+
+DropTableFileRead DropTableFileAhead::Take() {
+  if (!ahead_) return ReadDropTableRecords(observer_);
+  DropTableFileRead read = ahead_->Take();
+  ahead_.reset();
+  return read;
 }

@@ -16,10 +16,7 @@ std::atomic<uint64_t> g_partBytes{uint64_t{1} << 20};
 }  // namespace
 
 FileParts::FileParts(const char* path, uint64_t partBytes) {
-  std::vector<AmbiguousDataFile> before = TakeDataFileNotices();
-  file_ = OpenDataFile(path);
-  notices_ = TakeDataFileNotices();
-  for (AmbiguousDataFile& notice : before) AddDataFileNotice(std::move(notice));
+  file_ = OpenDataFile(path, notices_);
   if (file_ == nullptr) return;
   struct stat info {};
   if (::fstat(fileno(file_), &info) == 0 && info.st_size > 0) size_ = static_cast<uint64_t>(info.st_size);
@@ -33,7 +30,7 @@ FileParts::~FileParts() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-std::vector<AmbiguousDataFile> FileParts::TakeNotices() { return std::exchange(notices_, {}); }
+DataFileNotices FileParts::TakeNotices() { return std::exchange(notices_, {}); }
 
 int32_t FileParts::LineNumbering::Offset(const Lines& part) {
   // Part k reads from its first line to the first header at or after where part k + 1 starts,

@@ -13,8 +13,7 @@
 class FileParts {
  public:
   // Opens `path` (OpenDataFile) and cuts it into parts of about `partBytes` bytes each, at least
-  // one. The names that stood for several files while it opened are kept for TakeNotices, not
-  // noted in this thread's list.
+  // one. A name that stood for several files is kept for TakeNotices.
   FileParts(const char* path, uint64_t partBytes);
   ~FileParts();
   FileParts(const FileParts&) = delete;
@@ -29,8 +28,8 @@ class FileParts {
   uint64_t From(size_t part) const { return size_ / count_ * part; }
   uint64_t To(size_t part) const { return part + 1 < count_ ? From(part + 1) : UINT64_MAX; }
 
-  // The notices of the opening, to be noted where reading the file would have noted them.
-  std::vector<AmbiguousDataFile> TakeNotices();
+  // What the opening noted (OpenDataFile), to be told with what the file held.
+  DataFileNotices TakeNotices();
 
   // What a part's reading tells of its lines (SectionedFile::LinesRead and FirstHeaderLine: the
   // header it stopped at counts as its first when it read none).
@@ -55,7 +54,7 @@ class FileParts {
   std::FILE* file_ = nullptr;
   uint64_t size_ = 0;
   size_t count_ = 1;
-  std::vector<AmbiguousDataFile> notices_;
+  DataFileNotices notices_;
 };
 
 // The part size of the large files' readings; tests make it small to cut small files.

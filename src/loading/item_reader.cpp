@@ -130,14 +130,14 @@ void ItemBlock::End() {
 
 void ReadItemFile(const char* path, ItemFileRecords& records) {
   ItemBlock block(records);
-  records.opened = ReadBlocks(path, "[item]", block).has_value();
+  records.opened = ReadBlocks(path, "[item]", block, records.notices).has_value();
 }
 
-void TellItemFileRead(bool luckyBagPass, size_t end) {
-  if (LoadObserver* observer = CurrentLoadObserver()) observer->ItemFileRead("data/item.txt", luckyBagPass, end);
+void TellItemFileRead(LoadObserver* observer, bool luckyBagPass, size_t end) {
+  if (observer != nullptr) observer->ItemFileRead("data/item.txt", luckyBagPass, end);
 }
 
-void FileBags(ItemFileRecords& records) {
+void PutBags(ItemFileRecords& records) {
   for (const auto& [dropId, name] : records.bagDrops) g_luckyBagsByDrop[dropId].insert(name);
   AppendRecords(g_luckyBags, records.luckyBags);
 }
@@ -156,6 +156,8 @@ ItemFilesRead ReadItemFileRecords(ReadAhead<ItemFileRecords>& second) {
   // dropped).
   ReadItemFile("data/item.txt", read.first);
   if (read.first.opened) read.second = second.Take();
+  AddDataFileNotices(read.notices, std::move(read.first.notices));
+  AddDataFileNotices(read.notices, std::move(read.second.notices));
   // One list of both files' items, made here rather than where they are filed.
   read.itemsOfFirstFile = read.first.items.size();
   read.items.swap(read.first.items);
@@ -176,20 +178,20 @@ ItemFilesRead ReadItemFileRecords() {
   return ReadItemFileRecords(second);
 }
 
-std::optional<size_t> FileLuckyBags(ItemFilesRead& read) {
+std::optional<size_t> PutLuckyBags(ItemFilesRead& read, LoadObserver* observer) {
   if (!read.first.opened) return std::nullopt;
-  FileBags(read.first);
-  TellItemFileRead(true, g_luckyBags.size());
-  FileBags(read.second);
+  PutBags(read.first);
+  TellItemFileRead(observer, true, g_luckyBags.size());
+  PutBags(read.second);
   return read.items.size();
 }
 
-bool FileItems(ItemFilesRead& read) {
+bool PutItems(ItemFilesRead& read, LoadObserver* observer) {
   if (!read.first.opened) return false;
   const size_t first = g_items.size();
   // Into an empty store the records are taken as they are (AppendRecords).
   AppendRecords(g_items, read.items);
-  TellItemFileRead(false, first + read.itemsOfFirstFile);
+  TellItemFileRead(observer, false, first + read.itemsOfFirstFile);
   // The first item of a name stays: into an empty store, the index read with the items is that.
   if (first == 0 && g_itemsByName.empty()) {
     g_itemsByName.swap(read.index);
@@ -199,23 +201,20 @@ bool FileItems(ItemFilesRead& read) {
   return true;
 }
 
-std::optional<size_t> FileItemFiles(ItemFilesRead& read) {
-  const std::optional<size_t> items = FileLuckyBags(read);
-  FileItems(read);
+std::optional<size_t> PutItemFiles(ItemFilesRead& read, LoadObserver* observer) {
+  const std::optional<size_t> items = PutLuckyBags(read, observer);
+  PutItems(read, observer);
   return items;
 }
 
 std::optional<size_t> ReadLuckyBags() {
   ItemFilesRead read = ReadItemFileRecords();
-  return FileLuckyBags(read);
+  return PutLuckyBags(read, CurrentLoadObserver());
 }
 
 bool ReadItems() {
   ItemFilesRead read = ReadItemFileRecords();
-  return FileItems(read);
+  return PutItems(read, CurrentLoadObserver());
 }
 
-std::optional<size_t> ItemFilesAhead::FileIntoStore() {
-  ItemFilesRead read = ahead_.Take();
-  return FileItemFiles(read);
-}
+ItemFilesRead ItemFilesAhead::Take() { return ahead_.Take(); }

@@ -13,7 +13,9 @@ std::unique_ptr<char[]> NewBuffer(size_t capacity) { return std::make_unique<cha
 
 }  // namespace
 
-LineReader::LineReader(const char* path) : LineReader(OpenDataFile(path), 0) { ownsFile_ = true; }
+LineReader::LineReader(const char* path, DataFileNotices& notices) : LineReader(OpenDataFile(path, notices), 0) {
+  ownsFile_ = true;
+}
 
 LineReader::LineReader(std::FILE* file, uint64_t from) : file_(file) {
   if (file_ == nullptr) return;

@@ -14,11 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "loading/data_file.h"
 #include "loading/line_scan.h"
 
 class LineReader {
  public:
-  explicit LineReader(const char* path);
+  // Opens `path` (OpenDataFile), noting in `notices` a name that stood for several files.
+  LineReader(const char* path, DataFileNotices& notices);
   // Reads `file`, which stays open and its owner's, from the first line that starts at or after
   // byte `from` (a line starts at byte 0 and after each line end); from there lines are numbered
   // as if the file began there. Readers of one file may read it at once on several threads.

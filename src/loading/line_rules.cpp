@@ -21,8 +21,8 @@ bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_vie
   return true;
 }
 
-SectionedFile::SectionedFile(const char* path, std::string_view header)
-    : reader_(path), header_(header), headerFirst_(header.empty() ? '\0' : header[0]) {}
+SectionedFile::SectionedFile(const char* path, std::string_view header, DataFileNotices& notices)
+    : reader_(path, notices), header_(header), headerFirst_(header.empty() ? '\0' : header[0]) {}
 
 SectionedFile::SectionedFile(std::FILE* file, uint64_t from, uint64_t to, std::string_view header)
     : reader_(file, from), header_(header), headerFirst_(header.empty() ? '\0' : header[0]), stopAt_(to) {}

@@ -1,4 +1,5 @@
-// data/monstermap.txt: "map character character ..." per line, numbers separated by single blanks.
+// data/monstermap.txt: "map character character ..." per line, numbers separated by single blanks:
+// each character stands on the maps of the lines that name it.
 #include <string_view>
 #include <vector>
 
@@ -9,12 +10,12 @@
 #include "store/store.h"
 #include "store/text_helpers.h"
 
-void ReadMonsterMapFile() {
-  LineReader reader("data/monstermap.txt");
-  if (!reader.IsOpen()) return;
+FileRead<MonsterMaps> ReadMonsterMapRecords(LoadObserver* observer) {
+  FileRead<MonsterMaps> read;
+  LineReader reader("data/monstermap.txt", read.notices);
+  read.opened = reader.IsOpen();
   std::string_view line;
   std::vector<std::string_view> pieces;
-  LoadObserver* observer = CurrentLoadObserver();
   int32_t lineNumber = 0;
   while (reader.Next(line)) {
     ++lineNumber;
@@ -24,6 +25,21 @@ void ReadMonsterMapFile() {
     if (pieces.size() < 2) continue;
     const int32_t map = ReadDecimal(pieces[0]);
     if (observer != nullptr) observer->MapNumber("data/monstermap.txt", lineNumber, map);
-    for (size_t i = 1; i < pieces.size(); ++i) g_monsterMaps[ReadDecimal(pieces[i])].insert(map);
+    for (size_t i = 1; i < pieces.size(); ++i) read.records[ReadDecimal(pieces[i])].insert(map);
   }
+  return read;
+}
+
+void PutMonsterMaps(MonsterMaps& maps) {
+  if (g_monsterMaps.empty()) {
+    g_monsterMaps.swap(maps);
+  } else {
+    for (auto& [character, mapIds] : maps) g_monsterMaps[character].merge(mapIds);
+  }
+  maps.clear();
+}
+
+void ReadMonsterMapFile() {
+  FileRead<MonsterMaps> read = ReadMonsterMapRecords(CurrentLoadObserver());
+  PutMonsterMaps(read.records);
 }

@@ -2,6 +2,7 @@
 // that give symbols to office, character and map numbers.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "loading/line_reader.h"
@@ -36,41 +37,75 @@ bool ParseDefinition(std::string_view line, std::string_view prefix, std::vector
   return false;
 }
 
-// Reads every definition of `path` and hands it to `store`; false when the file cannot be opened.
-template <typename Store>
-bool ReadNameHeader(const char* path, std::string_view prefix, Store store) {
-  LineReader reader(path);
-  if (!reader.IsOpen()) return false;
+// Reads every definition of `path` into a map of its own, through `add` (map, definition).
+template <typename Map, typename Add>
+FileRead<Map> ReadNameHeader(const char* path, std::string_view prefix, Add add) {
+  FileRead<Map> read;
+  LineReader reader(path, read.notices);
+  read.opened = reader.IsOpen();
   std::string_view line;
   std::vector<std::string_view> pieces;
   Definition definition;
   while (reader.Next(line)) {
-    if (ParseDefinition(line, prefix, pieces, definition)) store(definition);
+    if (ParseDefinition(line, prefix, pieces, definition)) add(read.records, definition);
   }
-  return true;
+  return read;
+}
+
+// Puts `from` into `to`: a key of both takes `from`'s value. Into an empty `to`, the map itself.
+template <typename Map>
+void PutDefinitions(Map& to, Map& from) {
+  if (to.empty()) {
+    to.swap(from);
+  } else {
+    for (auto& [key, value] : from) to.insert_or_assign(key, std::move(value));
+  }
+  from.clear();
 }
 
 }  // namespace
 
-bool ReadOfficerHeader() {
-  return ReadNameHeader("data/officer.h", "off_", [](Definition& d) {
-    g_officeNames.insert_or_assign(std::move(d.number), std::move(d.symbol));
+FileRead<OfficeNames> ReadOfficerHeaderRecords() {
+  return ReadNameHeader<OfficeNames>("data/officer.h", "off_", [](OfficeNames& names, Definition& d) {
+    names.insert_or_assign(std::move(d.number), std::move(d.symbol));
   });
+}
+
+FileRead<RoleIds> ReadRoleHeaderRecords() {
+  return ReadNameHeader<RoleIds>("data/Players.h", "role_", [](RoleIds& ids, Definition& d) {
+    ids.insert_or_assign(std::move(d.symbol), ReadDecimal(d.number));
+  });
+}
+
+FileRead<CityNames> ReadStageHeaderRecords() {
+  return ReadNameHeader<CityNames>("data/stage.h", "city_", [](CityNames& names, Definition& d) {
+    names.insert_or_assign(ReadDecimal(d.number), std::move(d.symbol));
+  });
+}
+
+void PutOfficeNames(OfficeNames& names) { PutDefinitions(g_officeNames, names); }
+void PutRoleIds(RoleIds& ids) { PutDefinitions(g_roleIds, ids); }
+void PutCityNames(CityNames& names) { PutDefinitions(g_cityNames, names); }
+
+bool ReadOfficerHeader() {
+  FileRead<OfficeNames> read = ReadOfficerHeaderRecords();
+  PutOfficeNames(read.records);
+  return read.opened;
 }
 
 bool ReadRoleHeader() {
-  return ReadNameHeader("data/Players.h", "role_", [](Definition& d) {
-    g_roleIds.insert_or_assign(std::move(d.symbol), ReadDecimal(d.number));
-  });
+  FileRead<RoleIds> read = ReadRoleHeaderRecords();
+  PutRoleIds(read.records);
+  return read.opened;
 }
 
 bool ReadStageHeader() {
-  return ReadNameHeader("data/stage.h", "city_", [](Definition& d) {
-    g_cityNames.insert_or_assign(ReadDecimal(d.number), std::move(d.symbol));
-  });
+  FileRead<CityNames> read = ReadStageHeaderRecords();
+  PutCityNames(read.records);
+  return read.opened;
 }
 
-std::string LookupOfficeName(const std::map<std::string, std::string>& officeNames, const std::string& text) {
+std::string LookupOfficeName(const OfficeNames& officeNames, const std::string& text) {
   const auto found = officeNames.find(text);
   return found != officeNames.end() ? found->second : text;
 }

@@ -83,7 +83,7 @@ class Pool {
   void RunHere(Job& job, std::unique_lock<std::mutex>& lock) {
     job.state = Job::State::Running;
     lock.unlock();
-    job.Run();
+    job.Read();
     lock.lock();
     job.state = Job::State::Done;
     done_.notify_all();
@@ -110,14 +110,6 @@ class Pool {
 };
 
 }  // namespace
-
-void Job::Run() {
-  // The notices this thread has noted so far are its own; the reading's go with the job.
-  std::vector<AmbiguousDataFile> before = TakeDataFileNotices();
-  Read();
-  notices = TakeDataFileNotices();
-  for (AmbiguousDataFile& notice : before) AddDataFileNotice(std::move(notice));
-}
 
 size_t Workers() {
   static const size_t workers = [] {

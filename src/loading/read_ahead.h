@@ -1,9 +1,7 @@
 #pragma once
 // Reading a game file ahead, while the calling thread reads the others. The reading builds records
-// of its own and touches nothing shared; the calling thread takes them and files them into the
-// store where reading the file itself would have. The names that stood for several files while the
-// reading opened its files (data-file notices) join the calling thread's list when it takes the
-// records, where reading them itself would have noted them.
+// of its own (with what it noted of the files it opened) and touches nothing shared; the calling
+// thread takes them and stores them where reading the file itself would have.
 //
 // The readings ahead share a few worker threads, one fewer than the processors (at least one): more
 // threads than processors would share them evenly, so the largest file, which sets the load's time,
@@ -17,23 +15,17 @@
 #include <utility>
 #include <vector>
 
-#include "loading/data_file.h"
-
 namespace read_ahead {
 
 // One reading: queued, then run once by a worker or by the thread that waits for it.
 class Job {
  public:
   virtual ~Job() = default;
-  // Runs the reading in this thread; its notices are the job's own, not this thread's.
-  void Run();
+  // Runs the reading in this thread.
+  virtual void Read() = 0;
 
-  std::vector<AmbiguousDataFile> notices;  // what the reading noted, once run
   // The workers' state, kept by the pool under its lock.
   enum class State { Queued, Running, Done } state = State::Queued;
-
- protected:
-  virtual void Read() = 0;
 };
 
 // Queues `job` for the workers.
@@ -69,7 +61,6 @@ class ReadAhead {
   // Waits for the reading (or does it); its result, or what it threw. Call once.
   Result Take() {
     read_ahead::Finish(*job_);
-    for (AmbiguousDataFile& notice : job_->notices) AddDataFileNotice(std::move(notice));
     std::unique_ptr<Outcome> done = std::move(job_);
     if (done->failure) std::rethrow_exception(done->failure);
     return std::move(done->result);

@@ -1,39 +1,83 @@
 #pragma once
-// The readers of the game files. Each opens its file relative to the current folder, reads it to
-// the end and files what it finds in the store (store/store.h). A reader that returns bool returns
-// false only when its file cannot be opened; malformed lines are skipped silently.
+// The readers of the game files. Each has one shape: a reading that opens its file relative to the
+// current folder and reads it to the end into records of its own (touching no store container),
+// and a Put that puts those records into the store (store/store.h). A reading notes what it saw of
+// the file names it opened (data_file.h) in its records; malformed lines are skipped silently.
+// The load (loading/load.h) runs them in its order; the Read...File functions do both steps at
+// once, for the readers' own tests and tools.
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-// data/DROPITEM.TXT into g_dropTables and g_itemDropIds. A line whose id was already seen is
-// reported on the duplicate-report stream and dropped whole.
-bool ReadDropTableFile();
+#include "loading/data_file.h"
 
-// Where ReadDropTableFile writes "dropitem id(N) duplicate !!!" lines: standard output unless
-// changed; null discards them. Returns the stream used before.
-std::ostream* SetDuplicateReportStream(std::ostream* stream);
+class LoadObserver;
 
-// data/Players.txt into g_players and g_dropOwners, after running ReadOfficerHeader,
-// ReadRoleHeader, ReadStageHeader, ReadMonsterMapFile and ReadArmyFile, in that order. The file
-// itself is read ahead in parts while the last four run; the calling thread files it
-// (loading/character_file.h, which the load uses to file the drop owners later).
-bool ReadCharacterFile();
+// What reading one game file gave: whether it opened, its records and what opening it noted.
+template <typename Records>
+struct FileRead {
+  bool opened = false;
+  Records records;
+  DataFileNotices notices;
+};
 
-// data/officer.h into g_officeNames, data/Players.h into g_roleIds, data/stage.h into g_cityNames.
+// The store's shapes of the headers and maps.
+using OfficeNames = std::map<std::string, std::string>;
+using RoleIds = std::unordered_map<std::string, int32_t>;
+using CityNames = std::unordered_map<int32_t, std::string>;
+using MonsterMaps = std::unordered_map<int32_t, std::set<int32_t>>;
+using ArmyMaps = std::unordered_map<std::string, std::set<int32_t>>;
+
+// data/officer.h (g_officeNames), data/Players.h (g_roleIds), data/stage.h (g_cityNames). A
+// symbol or number defined again takes the later definition.
+FileRead<OfficeNames> ReadOfficerHeaderRecords();
+FileRead<RoleIds> ReadRoleHeaderRecords();
+FileRead<CityNames> ReadStageHeaderRecords();
+void PutOfficeNames(OfficeNames& names);
+void PutRoleIds(RoleIds& ids);
+void PutCityNames(CityNames& names);
+
+// data/monstermap.txt (g_monsterMaps) and data/army.txt (g_armyMaps); `observer` (if any) hears
+// the map number of each placement line.
+FileRead<MonsterMaps> ReadMonsterMapRecords(LoadObserver* observer);
+FileRead<ArmyMaps> ReadArmyRecords(LoadObserver* observer);
+void PutMonsterMaps(MonsterMaps& maps);
+void PutArmyMaps(ArmyMaps& maps);
+
+// Each does its reading and its Put at once.
 bool ReadOfficerHeader();
 bool ReadRoleHeader();
 bool ReadStageHeader();
+void ReadMonsterMapFile();
+void ReadArmyFile();
+
+// data/Players.txt into g_players and g_dropOwners, after running ReadOfficerHeader,
+// ReadRoleHeader, ReadStageHeader, ReadMonsterMapFile and ReadArmyFile, in that order. (The load
+// reads the file in parts meanwhile: loading/character_file.h.)
+bool ReadCharacterFile();
+
+// data/DROPITEM.TXT into g_dropTables and g_itemDropIds. A line whose id was already seen is
+// reported on the duplicate-report stream and dropped whole. (The load reads it ahead:
+// loading/drop_table_file.h.)
+bool ReadDropTableFile();
+
+// The line that reports a drop line whose id `id` was already seen: "dropitem id(N) duplicate !!!".
+std::string DuplicateDropIdLine(int32_t id);
+// Where ReadDropTableFile writes those lines, each with a line end: standard output unless
+// changed; null discards them. Returns the stream used before.
+std::ostream* SetDuplicateReportStream(std::ostream* stream);
+// Writes `lines` (DuplicateDropIdLine) there.
+void ReportDuplicateDropLines(const std::vector<std::string>& lines);
 
 // The office symbol filed under exactly `text` in `officeNames` (g_officeNames as read), or `text`
 // itself.
-std::string LookupOfficeName(const std::map<std::string, std::string>& officeNames, const std::string& text);
-
-// data/monstermap.txt into g_monsterMaps; data/army.txt into g_armyMaps.
-void ReadMonsterMapFile();
-void ReadArmyFile();
+std::string LookupOfficeName(const OfficeNames& officeNames, const std::string& text);
 
 // Pass 1 over data/item.txt then data/item2.txt: the lucky bags into g_luckyBags and
 // g_luckyBagsByDrop; returns how many items the two files hold. Pass 2 over the same files: every

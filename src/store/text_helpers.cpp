@@ -30,7 +30,8 @@ namespace {
 // second bounded by the first (find_first_of would search the two-character set once per byte).
 size_t CommentStart(std::string_view text) {
   size_t end = text.size();
-  if (const void* semicolon = std::memchr(text.data(), ';', end)) end = static_cast<const char*>(semicolon) - text.data();
+  if (const void* semicolon = std::memchr(text.data(), ';', end))
+    end = static_cast<const char*>(semicolon) - text.data();
   if (const void* hash = std::memchr(text.data(), '#', end)) end = static_cast<const char*>(hash) - text.data();
   return end;
 }
@@ -123,4 +124,17 @@ void LowerAsciiGbkInPlace(std::string& gbk) {
       gbk[i] = tavrel::LowerAscii(gbk[i]);
     }
   }
+}
+
+std::string FillPlaceholder(std::string_view pattern, std::string_view value) {
+  std::string text(pattern);
+  ReplaceFirst(text, "%s", value);
+  return text;
+}
+
+bool ReplaceFirst(std::string& text, std::string_view token, std::string_view replacement) {
+  const size_t at = text.find(token);
+  if (at == std::string::npos) return false;
+  text.replace(at, token.size(), replacement);
+  return true;
 }

@@ -37,3 +37,10 @@ int32_t ReadDecimal(std::string_view text);
 // ASCII capitals A-Z lowered; both bytes of a double-byte GBK character are left alone.
 std::string LowerAsciiGbk(std::string_view gbk);
 void LowerAsciiGbkInPlace(std::string& gbk);
+
+// `pattern` with its first "%s" replaced by `value` (taken literally, '%' and all). No text is
+// ever used as a printf format.
+std::string FillPlaceholder(std::string_view pattern, std::string_view value);
+
+// Replaces the first occurrence of `token` in `text` by `replacement`; false when there is none.
+bool ReplaceFirst(std::string& text, std::string_view token, std::string_view replacement);

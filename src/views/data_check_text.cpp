@@ -32,8 +32,10 @@ std::string BadBytesText(std::string_view line, const std::vector<tavrel::BadByt
   return text;
 }
 
+// The load told of the names that stood for several files already.
 void ScanFile(const char* path, std::vector<Finding>& findings) {
-  LineReader reader(path);
+  DataFileNotices notices;
+  LineReader reader(path, notices);
   if (!reader.IsOpen()) return;
   std::string_view line;
   int32_t number = 0;
@@ -51,7 +53,8 @@ void ScanFile(const char* path, std::vector<Finding>& findings) {
 
 void FindUndecodableText(std::vector<Finding>& findings) {
   // data/item2.txt is read only when data/item.txt can be.
-  const bool itemFileOpens = LineReader("data/item.txt").IsOpen();
+  DataFileNotices notices;
+  const bool itemFileOpens = LineReader("data/item.txt", notices).IsOpen();
   for (const char* path : kFiles) {
     if (std::string_view(path) == "data/item2.txt" && !itemFileOpens) continue;
     ScanFile(path, findings);

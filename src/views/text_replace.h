@@ -5,11 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// `pattern` with its first "%s" replaced by `value` (taken literally, '%' and all).
-std::string FillPlaceholder(std::string_view pattern, std::string_view value);
-
-// Replaces the first occurrence of `token` in `text` by `replacement`; false when there is none.
-bool ReplaceFirst(std::string& text, std::string_view token, std::string_view replacement);
+#include "store/text_helpers.h"  // FillPlaceholder, ReplaceFirst
 
 // Where a token of a table stands in a value: its offset and its row in the table.
 struct TokenAt {

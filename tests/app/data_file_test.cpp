@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/tavrel_dlg.h"
+#include "loading/drop_table_file.h"
 #include "loading/reader_test.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
@@ -19,20 +20,18 @@ class DataFileTest : public ReaderTest {
   void SetUp() override {
     ReaderTest::SetUp();
     ClearRecordedMessages();
-    ClearDataFileNotices();
   }
   void TearDown() override {
     ClearRecordedMessages();
     ReaderTest::TearDown();
   }
 
-  // The drop table ids read from data/DROPITEM.TXT, however it is spelt.
-  std::vector<int> DropIds() {
-    ReadDropTableFile();
+  // The drop table ids read from data/DROPITEM.TXT, however it is spelt, and what was noted.
+  static std::vector<int> DropIds(DataFileNotices& notices) {
+    const DropTableFileRead read = ReadDropTableRecords(nullptr);
+    notices = read.notices;
     std::vector<int> ids;
-    for (const auto& [id, table] : g_dropTables) ids.push_back(id);
-    g_dropTables.clear();
-    g_itemDropIds.clear();
+    for (const auto& [id, table] : read.tables) ids.push_back(id);
     return ids;
   }
 };
@@ -55,9 +54,9 @@ TEST_F(DataFileTest, NamesInOtherCapitalsAreFoundTheExactOneFirst) {
   for (const Case& c : cases) {
     tavrel::test::DataFolder folder;
     for (const auto& [name, id] : c.files) folder.Write(name, "drop = " + std::to_string(id) + ", 劍, 1\n");
-    ClearDataFileNotices();
-    EXPECT_EQ(DropIds(), c.expected) << c.files[0].first;
-    EXPECT_EQ(!DataFileNotices().empty(), c.noted) << c.files[0].first;
+    DataFileNotices notices;
+    EXPECT_EQ(DropIds(notices), c.expected) << c.files[0].first;
+    EXPECT_EQ(!notices.empty(), c.noted) << c.files[0].first;
   }
 }
 
@@ -93,7 +92,8 @@ TEST_F(DataFileTest, OnlyRegularFilesOpen) {
                                                                              {"folder.txt", false},
                                                                              {"missing.txt", false},
                                                                              {"PLAIN.TXT", true}}) {
-    std::FILE* file = OpenDataFile(("data/" + name).c_str());
+    DataFileNotices notices;
+    std::FILE* file = OpenDataFile(("data/" + name).c_str(), notices);
     EXPECT_EQ(file != nullptr, opens) << name;
     if (file != nullptr) std::fclose(file);
   }

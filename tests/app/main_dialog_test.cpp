@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/tavrel_dlg.h"
+#include "platform/text_codec.h"
 #include "views/item_type_filter.h"
+#include "views/lookup_messages.h"
 
 namespace {
 
@@ -10,6 +12,13 @@ TEST(MainDialog, StartUpFilterListHoldsEveryChoiceWithTheFirstSelected) {
   dlg.CreateHeadless();
   EXPECT_EQ(dlg.m_typeFilter.Entries(), ItemTypeFilterChoices());
   EXPECT_EQ(dlg.m_typeFilter.GetCurSel(), 0);
+}
+
+// tavrel-cli prints the status line of a window that has shown no character as this text.
+TEST(MainDialog, StartUpStatusLineIsTheIdleStatusText) {
+  CTavrelDlg dlg;
+  dlg.CreateHeadless();
+  EXPECT_EQ(dlg.GetDlgItemText(IDC_STATUS_GROUP), tavrel::GbkText(kIdleStatusText));
 }
 
 }  // namespace

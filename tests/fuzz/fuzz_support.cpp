@@ -7,12 +7,18 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/tavrel_dlg.h"
+#include "loading/load.h"
 #include "loading/readers.h"
-#include "platform/message_box.h"
 #include "platform/text_codec.h"
-#include "resources/resource_ids.h"
 #include "store/store.h"
+#include "store/text_helpers.h"
+#include "views/character_detail.h"
+#include "views/drop_table_detail.h"
+#include "views/gbk_search.h"
+#include "views/item_detail.h"
+#include "views/item_type_filter.h"
+#include "views/name_lists.h"
+#include "views/store_lookup.h"
 
 namespace tavrel::fuzz {
 namespace {
@@ -51,20 +57,10 @@ void RemoveFolder() {
   if (!g_root.empty()) fs::remove_all(g_root, ignored);
 }
 
-void Notify(CTavrelDlg& dialog, int controlId, Notification notification) {
-  dialog.Dispatch(MessageKind::ControlNotification, controlId, notification);
-}
-
-void DoubleClickEntry(CTavrelDlg& dialog, CListBox& list, int controlId, int index) {
-  if (index < 0 || index >= list.GetCount()) return;
-  list.SetCurSel(index);
-  Notify(dialog, controlId, Notification::DoubleClick);
-}
-
-void PutOnlyEntry(CListBox& list, const std::string& entry) {
-  list.ResetContent();
-  list.AddString(entry);
-  list.SetCurSel(0);
+// What the character detail shows of `character`, its drop table included.
+void LookAtCharacter(const PlayerStruct& character) {
+  const CharacterDetail detail = DescribeCharacter(character);
+  if (detail.dropTable != nullptr) DropTableRows(*detail.dropTable);
 }
 
 }  // namespace
@@ -76,7 +72,7 @@ void EnterDataFolder() {
     fs::create_directories(g_root / "data");
     for (const BaseFile& file : kBaseSet) WriteBytes(g_root / "data" / file.name, Utf8ToBig5(file.utf8));
     std::atexit(RemoveFolder);
-    // The duplicate-id lines would flood the fuzzer's output.
+    // The duplicate-id lines of the readers' own runs would flood the fuzzer's output.
     SetDuplicateReportStream(nullptr);
   }
   fs::current_path(g_root);
@@ -87,37 +83,32 @@ void WriteDataFile(std::initializer_list<const char*> names, std::string_view by
 }
 
 void LoadAndLookAround() {
-  ClearRecordedMessages();
-  CTavrelDlg dialog;
-  dialog.CreateHeadless();
-  dialog.Dispatch(MessageKind::Command, ID_LOAD_ALL, Notification::None);
+  LoadGameData();
 
   // Every character and drop table is cheap on a small set; on a large one, the first few.
-  const int characters = std::min(dialog.m_characterList.GetCount(), 8);
-  for (int i = 0; i < characters; ++i) DoubleClickEntry(dialog, dialog.m_characterList, IDC_CHARACTER_LIST, i);
-  const int dropIds = std::min(dialog.m_dropIdList.GetCount(), 8);
-  for (int i = 0; i < dropIds; ++i) DoubleClickEntry(dialog, dialog.m_dropIdList, IDC_DROP_ID_LIST, i);
+  for (size_t i = 0; i < g_players.size() && i < 8; ++i) LookAtCharacter(g_players[i]);
+  size_t tables = 0;
+  for (const auto& [id, table] : g_dropTables) {
+    if (++tables > 8) break;
+    DropTableRows(table);
+  }
   for (size_t i = 0; i < g_items.size() && i < 8; ++i) {
-    PutOnlyEntry(dialog.m_itemList, g_items[i].name);
-    Notify(dialog, IDC_ITEM_LIST, Notification::DoubleClick);
-    DoubleClickEntry(dialog, dialog.m_dropCharacterList, IDC_DROP_CHARACTER_LIST, 0);
-    DoubleClickEntry(dialog, dialog.m_luckyBagList, IDC_LUCKY_BAG_LIST, 0);
+    if (const ItemStruct* item = FindItem(g_items[i].name)) ItemDetailRows(*item);
+    const ItemSources sources = FindItemSources(g_items[i].name);
+    if (!sources.characters.empty()) {
+      if (const PlayerStruct* character = FindFirstCharacter(*sources.characters.front())) LookAtCharacter(*character);
+    }
+    if (!sources.luckyBags.empty()) {
+      if (const DropTable* table = LuckyBagDropTable(*sources.luckyBags.front())) DropTableRows(*table);
+    }
   }
   // Searches with a piece of the first names (byte-cut, so possibly half a character).
-  if (!g_players.empty()) {
-    dialog.m_characterSearchEdit.SetWindowText(g_players.front().name.substr(0, 3));
-    Notify(dialog, IDC_CHARACTER_SEARCH, Notification::Clicked);
-  }
+  if (!g_players.empty()) FindCharacterNames(TrimSearchText(g_players.front().name.substr(0, 3)));
   if (!g_items.empty()) {
-    dialog.m_itemSearchEdit.SetWindowText(
-        g_items.back().name.substr(std::min<size_t>(1, g_items.back().name.size()), 3));
-    Notify(dialog, IDC_ITEM_SEARCH, Notification::Clicked);
+    const std::string& last = g_items.back().name;
+    FindItemNames(LowerAsciiGbk(TrimSearchText(last.substr(std::min<size_t>(1, last.size()), 3))));
   }
-  for (int index = 0; index < dialog.m_typeFilter.GetCount(); ++index) {
-    dialog.m_typeFilter.SetCurSel(index);
-    Notify(dialog, IDC_FILTER, Notification::Clicked);
-  }
-  ClearRecordedMessages();
+  for (int choice = 0; choice < static_cast<int>(ItemTypeFilterChoices().size()); ++choice) FilterItemNames(choice);
 }
 
 int FuzzReader(std::initializer_list<const char*> names, const uint8_t* data, size_t size) {

@@ -16,7 +16,7 @@ void EnterDataFolder();
 // Writes `bytes` as data/<name> for each of `names`.
 void WriteDataFile(std::initializer_list<const char*> names, std::string_view bytes);
 
-// The load command on a headless main window, then each view once over what it loaded.
+// The load (LoadGameData), then each view once over what it loaded.
 void LoadAndLookAround();
 
 // Each of `names` made the fuzzer's bytes, then LoadAndLookAround.

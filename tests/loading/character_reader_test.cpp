@@ -136,31 +136,44 @@ TEST_F(CharacterReaderTest, AFileReadInPartsFilesWhatItFilesReadWhole) {
   }
 }
 
-TEST_F(CharacterReaderTest, TheLoadFilesTheDropOwnersInASecondStep) {
+TEST_F(CharacterReaderTest, TheReadingGivesCharactersThenDropOwnersAndTouchesNoStore) {
   folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 12\n[character]\ncode = 乙\ndrop = 13\n");
   PartBytes parts(8);
   {
-    CharacterFileReading reading;
-    ASSERT_TRUE(reading.FileCharacters());
-    EXPECT_EQ(g_players.size(), 2u);
-    EXPECT_TRUE(g_dropOwners.empty());  // joined meanwhile, not filed yet
-    reading.FileDropOwners();
-    EXPECT_EQ(g_dropOwners, (std::map<int32_t, std::set<std::string>>{{12, {Gbk("甲")}}, {13, {Gbk("乙")}}}));
+    CharacterFileReading reading({});
+    ASSERT_TRUE(reading.IsOpen());
+    const std::vector<PlayerStruct> characters = reading.TakeCharacters();
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[1].name, Gbk("乙"));
+    EXPECT_EQ(characters[1].line, 4);  // the file's line, though a part of its own read it
+    EXPECT_EQ(reading.TakeDropOwners(), (DropOwners{{12, {Gbk("甲")}}, {13, {Gbk("乙")}}}));
+    EXPECT_TRUE(g_players.empty());
+    EXPECT_TRUE(g_dropOwners.empty());
   }
-  // A reading given up after its characters leaves the owners out.
-  ClearAllContainers();
+  // A reading given up after its characters waits for the owners' join and drops it.
   {
-    CharacterFileReading reading;
-    ASSERT_TRUE(reading.FileCharacters());
+    CharacterFileReading reading({});
+    EXPECT_EQ(reading.TakeCharacters().size(), 2u);
   }
-  EXPECT_EQ(g_players.size(), 2u);
-  EXPECT_TRUE(g_dropOwners.empty());
-  // Without the file there is nothing to file.
+  // Without the file there is nothing.
   std::filesystem::remove(folder_.DataPath("Players.txt"));
-  CharacterFileReading missing;
-  EXPECT_FALSE(missing.FileCharacters());
-  missing.FileDropOwners();
-  EXPECT_TRUE(g_dropOwners.empty());
+  CharacterFileReading missing({});
+  EXPECT_FALSE(missing.IsOpen());
+  EXPECT_TRUE(missing.TakeCharacters().empty());
+  EXPECT_TRUE(missing.TakeDropOwners().empty());
+}
+
+TEST_F(CharacterReaderTest, PutAppendsCharactersAndJoinsDropOwnersWithTheStores) {
+  g_players.emplace_back().name = "earlier";
+  g_dropOwners[12] = {"earlier"};
+  std::vector<PlayerStruct> characters(1);
+  characters[0].name = "later";
+  DropOwners owners{{12, {"later"}}, {14, {"other"}}};
+  PutCharacters(characters);
+  PutDropOwners(owners);
+  ASSERT_EQ(g_players.size(), 2u);
+  EXPECT_EQ(g_players[1].name, "later");
+  EXPECT_EQ(g_dropOwners, (DropOwners{{12, {"earlier", "later"}}, {14, {"other"}}}));
 }
 
 TEST_F(CharacterReaderTest, CommentsInValues) {
@@ -168,11 +181,8 @@ TEST_F(CharacterReaderTest, CommentsInValues) {
     const char* line;
     const char* value;
   } cases[] = {
-      {"hp = 100 // note", "100 // note"},
-      {"hp = 100 ; note", "100"},
-      {"hp = 100 # note", "100"},
-      {"hp = 100 = 200", "100"},
-      {"  hp\t=\t100\t", "100"},
+      {"hp = 100 // note", "100 // note"}, {"hp = 100 ; note", "100"}, {"hp = 100 # note", "100"},
+      {"hp = 100 = 200", "100"},           {"  hp\t=\t100\t", "100"},
   };
   for (const Case& c : cases) {
     ClearAllContainers();
@@ -232,7 +242,8 @@ TEST_F(CharacterReaderTest, HeadersOpenBlocks) {
 }
 
 TEST_F(CharacterReaderTest, LastBlockIsStoredOnceWithOrWithoutFinalLineEnd) {
-  for (const char* text : {"[character]\ncode = 甲\n[character]\ncode = 乙", "[character]\ncode = 甲\n[character]\ncode = 乙\n\n"}) {
+  for (const char* text :
+       {"[character]\ncode = 甲\n[character]\ncode = 乙", "[character]\ncode = 甲\n[character]\ncode = 乙\n\n"}) {
     ClearAllContainers();
     folder_.Write("Players.txt", text);
     ASSERT_TRUE(ReadCharacterFile());

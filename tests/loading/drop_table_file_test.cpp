@@ -1,4 +1,4 @@
-// The load reads the drop table file ahead: what it files, reports and notes must
+// The load reads the drop table file ahead: what it puts, reports and notes must
 // be exactly what reading the file on the calling thread gives.
 #include "loading/drop_table_file.h"
 
@@ -35,43 +35,41 @@ std::ostream& operator<<(std::ostream& out, const DropStore& store) {
   return out;
 }
 
-// A store holding one table and one index entry already (a second reading of the tables).
-void FillEarlierTables() {
-  g_dropTables[2].id = 2;
-  g_dropTables[2].entries.push_back({"old", 5});
-  g_itemDropIds["old"].insert(2);
-}
-
-// Reads the tables one way, from a store that is empty or holds the earlier tables, with a name
-// noted before the file (as opening another file of the load would).
+// Reads the tables one way into an empty store, the repeated ids written to a report of their own.
 template <typename Read>
-DropStore ReadWith(bool earlierTables, Read read) {
+DropStore ReadWith(Read read) {
   ClearAllContainers();
-  ClearDataFileNotices();
-  AddDataFileNotice({"data/Players.txt", {"PLAYERS.TXT", "players.txt"}});
-  if (earlierTables) FillEarlierTables();
   std::ostringstream reports;
   std::ostream* const previous = SetDuplicateReportStream(&reports);
   DropStore store;
-  store.found = read();
+  store.found = read(store.notices);
   SetDuplicateReportStream(previous);
   store.tables = g_dropTables;
   store.index = g_itemDropIds;
   store.reports = reports.str();
-  store.notices = DataFileNotices();
   ClearAllContainers();
-  ClearDataFileNotices();
   return store;
 }
 
-DropStore OnThisThread(bool earlierTables) {
-  return ReadWith(earlierTables, [] { return ReadDropTableFile(); });
+// The reader on this thread, straight into the store; what opening noted, from its records.
+DropStore OnThisThread() {
+  return ReadWith([](DataFileNotices& notices) {
+    notices = ReadDropTableRecords(nullptr).notices;
+    return ReadDropTableFile();
+  });
 }
 
-DropStore Ahead(bool earlierTables) {
-  return ReadWith(earlierTables, [] {
-    DropTableFileAhead ahead;
-    return ahead.FileIntoStore();
+// As the load does it: read ahead, then put, its repeated ids reported.
+DropStore Ahead() {
+  return ReadWith([](DataFileNotices& notices) {
+    DropTableFileAhead ahead(nullptr);
+    DropTableFileRead read = ahead.Take();
+    notices = read.notices;
+    std::vector<std::string> lines;
+    for (const int32_t id : read.duplicates) lines.push_back(DuplicateDropIdLine(id));
+    ReportDuplicateDropLines(lines);
+    if (read.opened) PutDropTables(read);
+    return read.opened;
   });
 }
 
@@ -80,12 +78,12 @@ const char* const kDrops =
     "drop = 5, 長劍, 100, 短劍, 20\n"
     "drop = 3, 長劍, 7, HP藥水, 1, 孤名\n"
     "drop = 5, 盾, 1\n"  // a repeated id: reported, dropped whole
-    "drop = 2, 新, 9\n"  // the id of the earlier tables
+    "drop = 2, 新, 9\n"
     "nodrop here\n"
     "drop = 9\n"
     "drop = 3, 又, 2\n";
 
-TEST_F(DropTableFileTest, OnItsThreadFilesWhatReadingHereFiles) {
+TEST_F(DropTableFileTest, ReadAheadPutsWhatReadingHereGives) {
   struct Case {
     const char* what;
     const char* name;  // null: no drop table file
@@ -102,20 +100,28 @@ TEST_F(DropTableFileTest, OnItsThreadFilesWhatReadingHereFiles) {
     tavrel::test::DataFolder folder;
     if (c.name != nullptr) folder.Write(c.name, c.text);
     if (c.secondSpelling != nullptr) folder.Write(c.secondSpelling, "drop = 1, x, 1\n");
-    for (const bool earlierTables : {false, true}) {
-      const DropStore expected = OnThisThread(earlierTables);
-      EXPECT_EQ(Ahead(earlierTables), expected) << c.what << (earlierTables ? ", into earlier tables" : "");
-      EXPECT_EQ(expected.found, c.name != nullptr) << c.what;
-    }
+    const DropStore expected = OnThisThread();
+    EXPECT_EQ(Ahead(), expected) << c.what;
+    EXPECT_EQ(expected.found, c.name != nullptr) << c.what;
+    EXPECT_EQ(expected.notices.size(), c.secondSpelling != nullptr ? 1u : 0u) << c.what;
   }
   // The cases show what they are meant to.
   tavrel::test::DataFolder folder;
   folder.Write("DROPITEM.TXT", kDrops);
-  const DropStore fresh = Ahead(false);
+  const DropStore fresh = Ahead();
   EXPECT_EQ(fresh.reports, "dropitem id(5) duplicate !!!\ndropitem id(3) duplicate !!!\n");
   EXPECT_EQ(fresh.index.at(Gbk("长剑")), (std::set<int32_t>{3, 5}));
-  EXPECT_EQ(Ahead(true).reports,
-            "dropitem id(5) duplicate !!!\ndropitem id(2) duplicate !!!\ndropitem id(3) duplicate !!!\n");
+}
+
+TEST_F(DropTableFileTest, PutReplacesTheTablesAndIndexTheStoreHeld) {
+  folder_.Write("DROPITEM.TXT", "drop = 7, 長劍, 1\n");
+  g_dropTables[2].id = 2;
+  g_itemDropIds["old"].insert(2);
+  DropTableFileRead read = ReadDropTableRecords(nullptr);
+  PutDropTables(read);
+  ASSERT_EQ(g_dropTables.size(), 1u);
+  EXPECT_EQ(g_dropTables.begin()->first, 7);
+  EXPECT_EQ(g_itemDropIds, (std::map<std::string, std::set<int32_t>>{{Gbk("长剑"), {7}}}));
 }
 
 // Every fact a watching observer hears, in order.
@@ -139,8 +145,8 @@ TEST_F(DropTableFileTest, AWatchedLoadHearsEveryLineAsItIsRead) {
     LoadObserver* const previous = SetLoadObserver(&recorder);
     std::ostream* const reports = SetDuplicateReportStream(nullptr);
     if (ahead) {
-      DropTableFileAhead drops;
-      EXPECT_TRUE(drops.FileIntoStore());
+      DropTableFileAhead drops(&recorder);  // watched: read by the thread that takes it
+      EXPECT_TRUE(drops.Take().opened);
     } else {
       EXPECT_TRUE(ReadDropTableFile());
     }
@@ -153,11 +159,11 @@ TEST_F(DropTableFileTest, AWatchedLoadHearsEveryLineAsItIsRead) {
   EXPECT_EQ(heard[0].size(), 7u);  // five probabilities, two repeated ids
 }
 
-TEST_F(DropTableFileTest, DroppedUnfiledWhenTheLoadStopsEarly) {
+TEST_F(DropTableFileTest, DroppedUnputWhenTheLoadStopsEarly) {
   folder_.Write("DROPITEM.TXT", kDrops);
   std::ostringstream reports;
   std::ostream* const previous = SetDuplicateReportStream(&reports);
-  { DropTableFileAhead ahead; }  // the load found no characters: the reading is waited for or dropped, nothing filed
+  { DropTableFileAhead ahead(nullptr); }  // the load found no characters: the reading is waited for or dropped
   SetDuplicateReportStream(previous);
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());

@@ -49,15 +49,16 @@ TEST(FileParts, AReaderFromAByteGivesTheLinesThatStartThereOrLater) {
       "a\nbb\r\nccc\rd\r\r\ne", std::string("ab\0cd\nef\0\r\ng\n\n", 14), "\n\r\n\r\r", "x", "",
   };
   tavrel::test::DataFolder folder;
+  DataFileNotices notices;
   for (const std::string& text : texts) {
     folder.WriteRaw("lines.txt", text);
-    LineReader whole("data/lines.txt");
+    LineReader whole("data/lines.txt", notices);
     const std::vector<Line> all = ReadLines(whole);
     // Each line read whole starts where the line-end rules say.
     std::vector<uint64_t> offsets;
     for (const Line& line : all) offsets.push_back(line.offset);
     EXPECT_EQ(offsets, LineStarts(text));
-    std::FILE* file = OpenDataFile("data/lines.txt");
+    std::FILE* file = OpenDataFile("data/lines.txt", notices);
     ASSERT_NE(file, nullptr);
     for (uint64_t from = 0; from <= text.size() + 1; ++from) {
       std::vector<Line> expected;
@@ -82,9 +83,10 @@ TEST(FileParts, LineOffsetsCountTheBytesANulLineLeavesOut) {
       std::string(65530, 'a') + "\n" + nul + "\n" + nul + "b\r" + std::string(65540, 'c') + nul + "\n" + nul,
   };
   tavrel::test::DataFolder folder;
+  DataFileNotices notices;
   for (const std::string& text : texts) {
     folder.WriteRaw("lines.txt", text);
-    LineReader reader("data/lines.txt");
+    LineReader reader("data/lines.txt", notices);
     std::vector<uint64_t> offsets;
     for (const Line& line : ReadLines(reader)) offsets.push_back(line.offset);
     EXPECT_EQ(offsets, LineStarts(text));
@@ -152,15 +154,16 @@ TEST(FileParts, ASectionedFileReadInPartsGivesWhatItGivesWhole) {
       "a = 1\n[character]",
   };
   tavrel::test::DataFolder folder;
+  DataFileNotices notices;
   for (const std::string& text : texts) {
     folder.WriteRaw("parts.txt", text);
     std::vector<Event> whole;
     {
-      SectionedFile file("data/parts.txt", "[character]");
+      SectionedFile file("data/parts.txt", "[character]", notices);
       Recorder recorder(whole);
       ReadBlocks(file, recorder);
     }
-    std::FILE* file = OpenDataFile("data/parts.txt");
+    std::FILE* file = OpenDataFile("data/parts.txt", notices);
     ASSERT_NE(file, nullptr);
     // Two parts cut at every byte; three parts cut at pairs of bytes spread over the file (and at
     // one byte twice), which chain the line numbers through a part in the middle.
@@ -195,20 +198,17 @@ TEST(FileParts, CutsAFileIntoPartsOfAboutTheSizeAsked) {
   EXPECT_FALSE(FileParts("data/missing.txt", 100).IsOpen());
 }
 
-TEST(FileParts, TheNamesNotedWhileOpeningWaitForTheirTurn) {
+TEST(FileParts, KeepsTheNameNotedWhileOpeningForTheReading) {
   tavrel::test::DataFolder folder;
   folder.WriteRaw("TWICE.txt", "a");
   folder.WriteRaw("twice.TXT", "b");
-  ClearDataFileNotices();
-  AddDataFileNotice({"earlier", {"x"}});
   FileParts parts("data/Twice.txt", 100);
   ASSERT_TRUE(parts.IsOpen());
-  ASSERT_EQ(DataFileNotices().size(), 1u);  // this thread's list is as it was
   const std::vector<AmbiguousDataFile> notices = parts.TakeNotices();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].path, "data/Twice.txt");
   EXPECT_EQ(notices[0].names, (std::vector<std::string>{"TWICE.txt", "twice.TXT"}));
-  ClearDataFileNotices();
+  EXPECT_TRUE(parts.TakeNotices().empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The load reads the item files once, ahead, for both passes: what it files must be exactly
+// The load reads the item files once, ahead, for both passes: what it puts must be exactly
 // what the two passes give when each reads the files itself.
 #include "loading/item_files.h"
 
@@ -8,10 +8,10 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loading/data_file.h"
-#include "loading/drop_table_file.h"
 #include "loading/readers.h"
 #include "reader_test.h"
 
@@ -31,30 +31,24 @@ struct ItemStore {
   bool operator==(const ItemStore&) const = default;
 };
 
-ItemStore Taken(std::optional<size_t> count, bool itemsRead) {
-  ItemStore store{count, itemsRead, g_luckyBags, g_luckyBagsByDrop, g_items, g_itemsByName, DataFileNotices()};
+ItemStore Taken(std::optional<size_t> count, bool itemsRead, DataFileNotices notices) {
+  ItemStore store{count, itemsRead, g_luckyBags, g_luckyBagsByDrop, g_items, g_itemsByName, std::move(notices)};
   ClearAllContainers();
-  ClearDataFileNotices();
   return store;
 }
 
-// A name noted before the item files (as opening another file of the load would) stays first.
-const AmbiguousDataFile kEarlierNotice{"data/DROPITEM.TXT", {"DROPITEM.TXT", "DropItem.txt"}};
-
+// Each pass reading the files itself; what opening noted, from one more reading's records.
 ItemStore TwoPasses() {
-  ClearDataFileNotices();
-  AddDataFileNotice(kEarlierNotice);
   const std::optional<size_t> count = ReadLuckyBags();
   const bool read = ReadItems();
-  return Taken(count, read);
+  return Taken(count, read, ReadItemFileRecords().notices);
 }
 
 ItemStore OneReadingAhead() {
-  ClearDataFileNotices();
-  AddDataFileNotice(kEarlierNotice);
   ItemFilesAhead ahead;
-  const std::optional<size_t> count = ahead.FileIntoStore();
-  return Taken(count, count.has_value());
+  ItemFilesRead read = ahead.Take();
+  const std::optional<size_t> count = PutItemFiles(read, nullptr);
+  return Taken(count, count.has_value(), read.notices);
 }
 
 const char* const kItems =
@@ -77,7 +71,7 @@ const char* const kMoreItems =
     "use_magic_id = 4\n"
     "[item]\n";
 
-TEST_F(ItemFilesTest, OneReadingFilesWhatTwoPassesFile) {
+TEST_F(ItemFilesTest, OneReadingPutsWhatTwoPassesPut) {
   struct Case {
     const char* what;
     const char* item;  // null: no such file
@@ -98,7 +92,7 @@ TEST_F(ItemFilesTest, OneReadingFilesWhatTwoPassesFile) {
     if (c.item2 != nullptr) folder.Write("item2.txt", c.item2);
     const ItemStore expected = TwoPasses();
     EXPECT_EQ(OneReadingAhead(), expected) << c.what;
-    std::vector<AmbiguousDataFile> notices{kEarlierNotice};
+    std::vector<AmbiguousDataFile> notices;
     if (c.secondSpelling != nullptr) notices.push_back({"data/item.txt", {"ITEM.TXT", c.secondSpelling}});
     EXPECT_EQ(expected.notices, notices) << c.what;
   }
@@ -111,21 +105,21 @@ TEST_F(ItemFilesTest, Item2TxtCountsOnlyWithItemTxt) {
   const ItemStore without = OneReadingAhead();
   EXPECT_EQ(without, TwoPasses());
   EXPECT_EQ(without.bagPassCount, std::nullopt);
-  EXPECT_EQ(without.notices, std::vector<AmbiguousDataFile>{kEarlierNotice});
+  EXPECT_TRUE(without.notices.empty());
   folder_.Write("ITEM.TXT", kItems);
   folder_.Write("item.TXT", kItems);
   const ItemStore with = OneReadingAhead();
   EXPECT_EQ(with, TwoPasses());
   EXPECT_EQ(with.items.size(), 5u);
-  EXPECT_EQ(with.notices, (std::vector<AmbiguousDataFile>{kEarlierNotice,
-                                                          {"data/item.txt", {"ITEM.TXT", "item.TXT"}},
+  EXPECT_EQ(with.notices, (std::vector<AmbiguousDataFile>{{"data/item.txt", {"ITEM.TXT", "item.TXT"}},
                                                           {"data/item2.txt", {"ITEM2.TXT", "Item2.txt"}}}));
 }
 
 TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
   folder_.Write("item.txt", kItems);
   ItemFilesAhead ahead;
-  ASSERT_EQ(ahead.FileIntoStore(), std::optional<size_t>(3));
+  ItemFilesRead read = ahead.Take();
+  ASSERT_EQ(PutItemFiles(read, nullptr), std::optional<size_t>(3));
   ASSERT_EQ(g_luckyBags.size(), 1u);
   EXPECT_EQ(g_luckyBags[0].fields, (Fields{{"code", Big5("黃金福袋")},
                                            {"code_gb2312", Gbk("黄金福袋")},
@@ -145,53 +139,11 @@ TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
   EXPECT_EQ(g_itemsByName.at(Gbk("长剑")), 1u);
 }
 
-// The load's way: the other files are read on this thread while the drop table file and the item
-// files are read ahead, each reading noting its own ambiguous names; they are filed in the load's
-// order.
-TEST_F(ItemFilesTest, ReadsAlongsideTheOtherReaders) {
-  namespace fs = std::filesystem;
-  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(TAVREL_SAMPLE_DIR) / "data")) {
-    fs::copy_file(entry.path(), folder_.DataPath(entry.path().filename().string()));
-  }
-  fs::rename(folder_.DataPath("Players.txt"), folder_.DataPath("PLAYERS.TXT"));
-  fs::copy_file(folder_.DataPath("PLAYERS.TXT"), folder_.DataPath("players.txt"));
-  fs::rename(folder_.DataPath("DROPITEM.TXT"), folder_.DataPath("DropItem.txt"));
-  fs::copy_file(folder_.DataPath("DropItem.txt"), folder_.DataPath("dropitem.txt"));
-  fs::rename(folder_.DataPath("item.txt"), folder_.DataPath("ITEM.txt"));
-  fs::copy_file(folder_.DataPath("ITEM.txt"), folder_.DataPath("Item.txt"));
-  std::ostream* const reports = SetDuplicateReportStream(nullptr);
-
-  ClearDataFileNotices();
-  ASSERT_TRUE(ReadCharacterFile());
-  ASSERT_TRUE(ReadDropTableFile());
-  const std::map<int32_t, DropTable> sequentialTables = g_dropTables;
-  const std::optional<size_t> count = ReadLuckyBags();
-  ReadItems();
-  const ItemStore sequential = Taken(count, true);
-
-  DropTableFileAhead drops;
-  ItemFilesAhead ahead;
-  ASSERT_TRUE(ReadCharacterFile());
-  ASSERT_TRUE(drops.FileIntoStore());
-  const std::map<int32_t, DropTable> alongsideTables = g_dropTables;
-  const ItemStore alongside = Taken(ahead.FileIntoStore(), true);
-  SetDuplicateReportStream(reports);
-
-  EXPECT_EQ(alongside, sequential);
-  EXPECT_EQ(alongsideTables, sequentialTables);
-  EXPECT_GT(sequential.items.size(), 100u);
-  EXPECT_GT(sequentialTables.size(), 10u);
-  EXPECT_EQ(sequential.notices, (std::vector<AmbiguousDataFile>{{"data/Players.txt", {"PLAYERS.TXT", "players.txt"}},
-                                                                {"data/DROPITEM.TXT", {"DropItem.txt", "dropitem.txt"}},
-                                                                {"data/item.txt", {"ITEM.txt", "Item.txt"}}}));
-}
-
-TEST_F(ItemFilesTest, DroppedUnfiledWhenTheLoadStopsEarly) {
+TEST_F(ItemFilesTest, DroppedUnputWhenTheLoadStopsEarly) {
   folder_.Write("item.txt", kItems);
-  { ItemFilesAhead ahead; }  // the load found no characters: the reading is waited for or dropped, nothing filed
+  { ItemFilesAhead ahead; }  // the load found no characters: the reading is waited for or dropped
   EXPECT_TRUE(g_items.empty());
   EXPECT_TRUE(g_luckyBags.empty());
-  EXPECT_TRUE(DataFileNotices().empty());
 }
 
 }  // namespace

@@ -14,14 +14,15 @@ using Lines = std::vector<std::string>;
 
 Lines ReadAll(const tavrel::test::DataFolder& folder, const std::string& bytes) {
   folder.WriteRaw("lines.txt", bytes);
-  LineReader reader("data/lines.txt");
+  DataFileNotices notices;
+  LineReader reader("data/lines.txt", notices);
   EXPECT_TRUE(reader.IsOpen());
   Lines lines;
   std::string line;
   while (reader.Next(line)) lines.push_back(line);
   EXPECT_FALSE(reader.Next(line));  // stays at the end
   // Read as views, the lines are the same.
-  LineReader viewReader("data/lines.txt");
+  LineReader viewReader("data/lines.txt", notices);
   Lines viewed;
   std::string_view view;
   while (viewReader.Next(view)) viewed.emplace_back(view);
@@ -85,12 +86,14 @@ TEST(LineReader, LineEndsAndNulBytesAtTheEdgesOfItsReads) {
 TEST(LineReader, MissingFileOrFolderIsNotOpen) {
   tavrel::test::DataFolder folder;
   std::string line;
-  LineReader missing("data/none.txt");
+  DataFileNotices notices;
+  LineReader missing("data/none.txt", notices);
   EXPECT_FALSE(missing.IsOpen());
   EXPECT_FALSE(missing.Next(line));
-  LineReader directory("data");
+  LineReader directory("data", notices);
   EXPECT_FALSE(directory.IsOpen());
   EXPECT_FALSE(directory.Next(line));
+  EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace

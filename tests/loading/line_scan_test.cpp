@@ -142,7 +142,8 @@ TEST(LineScan, NextMarkedFindsWhatAPlainSearchFinds) {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 Entries ReadEntries() {
-  SectionedFile file("data/blocks.txt", "[h]");
+  DataFileNotices notices;
+  SectionedFile file("data/blocks.txt", "[h]", notices);
   Entries entries;
   SectionedFile::Line kind;
   while (file.Next(kind)) {

@@ -1,5 +1,5 @@
-// Readings ahead share a few workers: whichever thread runs a reading, its result, what it threw
-// and what it noted reach the thread that takes it, at the point where it takes it.
+// Readings ahead share a few workers: whichever thread runs a reading, its result or what it
+// threw reaches the thread that takes it.
 #include "loading/read_ahead.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "loading/data_file.h"
-
 namespace {
-
-AmbiguousDataFile Notice(const std::string& path) { return {path, {path + "1", path + "2"}}; }
-
-std::vector<std::string> NoticedPaths() {
-  std::vector<std::string> paths;
-  for (const AmbiguousDataFile& notice : DataFileNotices()) paths.push_back(notice.path);
-  return paths;
-}
 
 // Keeps every worker busy until Release, so that the readings queued meanwhile wait for the
 // thread that takes them.
@@ -60,11 +50,7 @@ class BusyWorkers {
   std::vector<std::unique_ptr<ReadAhead<int>>> blockers_;
 };
 
-class ReadAheadTest : public ::testing::Test {
- protected:
-  void SetUp() override { ClearDataFileNotices(); }
-  void TearDown() override { ClearDataFileNotices(); }
-};
+class ReadAheadTest : public ::testing::Test {};
 
 TEST_F(ReadAheadTest, ManyReadingsEachGiveTheirOwnResultOrFailure) {
   std::vector<std::unique_ptr<ReadAhead<std::string>>> readings;
@@ -83,38 +69,18 @@ TEST_F(ReadAheadTest, ManyReadingsEachGiveTheirOwnResultOrFailure) {
   }
 }
 
-TEST_F(ReadAheadTest, NoticesJoinTheTakerWhereItTakes) {
-  AddDataFileNotice(Notice("before"));
-  ReadAhead<int> reading([] {
-    AddDataFileNotice(Notice("read"));
-    return 0;
-  });
-  AddDataFileNotice(Notice("meanwhile"));
-  reading.Take();
-  EXPECT_EQ(NoticedPaths(), (std::vector<std::string>{"before", "meanwhile", "read"}));
-}
-
-TEST_F(ReadAheadTest, AReadingNoWorkerStartedIsDoneByItsTakerWithNoticesOfItsOwn) {
+TEST_F(ReadAheadTest, AReadingNoWorkerStartedIsDoneByItsTaker) {
   BusyWorkers busy;
-  AddDataFileNotice(Notice("taker"));
   const std::thread::id taker = std::this_thread::get_id();
   std::thread::id ranOn;
-  std::vector<std::string> seenInside;
   ReadAhead<int> reading([&] {
     ranOn = std::this_thread::get_id();
-    seenInside = NoticedPaths();  // the taker's notices are not the reading's
-    AddDataFileNotice(Notice("read"));
     // A reading within a reading, taken at once.
-    ReadAhead<int> inner([] {
-      AddDataFileNotice(Notice("inner"));
-      return 2;
-    });
+    ReadAhead<int> inner([] { return 2; });
     return inner.Take() + 1;
   });
   EXPECT_EQ(reading.Take(), 3);
   EXPECT_EQ(ranOn, taker);
-  EXPECT_TRUE(seenInside.empty());
-  EXPECT_EQ(NoticedPaths(), (std::vector<std::string>{"taker", "read", "inner"}));
 }
 
 TEST_F(ReadAheadTest, AThreadWaitingForAReadingDoesTheQueuedOnesMeanwhile) {
@@ -124,7 +90,6 @@ TEST_F(ReadAheadTest, AThreadWaitingForAReadingDoesTheQueuedOnesMeanwhile) {
   // Queued behind the busy workers; it lets them go once it has run.
   ReadAhead<int> queued([&] {
     ranOn = std::this_thread::get_id();
-    AddDataFileNotice(Notice("queued"));
     busy.Release();
     return 5;
   });
@@ -138,9 +103,7 @@ TEST_F(ReadAheadTest, AThreadWaitingForAReadingDoesTheQueuedOnesMeanwhile) {
   done = true;
   watchdog.join();
   EXPECT_EQ(ranOn, taker);
-  EXPECT_TRUE(DataFileNotices().empty());  // the queued reading's notice waits until it is taken
   EXPECT_EQ(queued.Take(), 5);
-  EXPECT_EQ(NoticedPaths(), (std::vector<std::string>{"queued"}));
 }
 
 TEST_F(ReadAheadTest, AWaitingThreadRunsTheQueuedReadingsInTheirOrderUpToItsOwn) {

@@ -1,6 +1,6 @@
-// tavrel-store-dump [DIR]: runs the load command headless over DIR/data (default: the current
-// folder) and writes everything it filled, the thirteen containers of the store and the two
-// lists, as text in the store's own GBK bytes. Two builds that load alike write the same bytes;
+// tavrel-store-dump [DIR]: runs the load over DIR/data (default: the current folder) and writes
+// everything it filled, the thirteen containers of the store and the window's two lists, as text
+// in the store's own GBK bytes. Two builds that load alike write the same bytes;
 // `diff` shows where two loads differ.
 #include <unistd.h>
 
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/tavrel_dlg.h"
-#include "loading/readers.h"
+#include "loading/load.h"
 #include "store/store.h"
+#include "views/name_lists.h"
 
 namespace {
 
@@ -44,7 +44,6 @@ std::string Joined(const Set& values) {
   return text;
 }
 
-
 // Unordered containers are written sorted by key.
 template <typename Map>
 std::vector<std::pair<typename Map::key_type, const typename Map::mapped_type*>> Sorted(const Map& map) {
@@ -67,7 +66,8 @@ void DumpStore() {
   Out("g_dropTables " + std::to_string(g_dropTables.size()) + "\n");
   for (const auto& [id, table] : g_dropTables) {
     Out(std::to_string(id) + " id " + std::to_string(table.id) + " line " + std::to_string(table.line) + "\n");
-    for (const DropEntry& entry : table.entries) Out("  " + entry.name + " " + std::to_string(entry.probability) + "\n");
+    for (const DropEntry& entry : table.entries)
+      Out("  " + entry.name + " " + std::to_string(entry.probability) + "\n");
   }
   Out("g_itemDropIds " + std::to_string(g_itemDropIds.size()) + "\n");
   for (const auto& [name, ids] : g_itemDropIds) Out(name + ":" + Joined(ids) + "\n");
@@ -98,9 +98,9 @@ void DumpStore() {
   for (const auto& [name, maps] : Sorted(g_armyMaps)) Out(name + ":" + Joined(*maps) + "\n");
 }
 
-void DumpList(const char* what, const CListBox& list) {
-  Out(std::string(what) + " " + std::to_string(list.GetCount()) + "\n");
-  for (int i = 0; i < list.GetCount(); ++i) Out(list.GetText(i) + "\n");
+void DumpList(const char* what, const std::vector<std::string>& list) {
+  Out(std::string(what) + " " + std::to_string(list.size()) + "\n");
+  for (const std::string& entry : list) Out(entry + "\n");
 }
 
 }  // namespace
@@ -110,12 +110,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tavrel-store-dump [DIR]\n");
     return 2;
   }
-  SetDuplicateReportStream(nullptr);
-  CTavrelDlg dialog;
-  dialog.CreateHeadless();
-  dialog.LoadAll();
+  const LoadReport report = LoadGameData();
   DumpStore();
-  DumpList("character list", dialog.m_characterList);
-  DumpList("drop id list", dialog.m_dropIdList);
+  // The window's two lists, as it fills them after this load.
+  std::vector<std::string> characters;
+  if (report.charactersRead) {
+    for (const std::string* name : CharacterNames()) characters.push_back(*name);
+  }
+  DumpList("character list", characters);
+  DumpList("drop id list", report.dropTablesRead ? DropTableIdTexts() : std::vector<std::string>{});
   return 0;
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The load: every game file of data/ (relative to the current folder) read into the store, in one
+// fixed order, replacing what the store held. It shows nothing: it returns what happened, for the
+// caller to show (the window as message boxes, tavrel-cli on standard error).
+#include <string>
+#include <vector>
+
+#include "loading/data_file.h"
+
+class LoadObserver;
+
+// Set while a load reads (the whole load, or its drop table step): a load asked for meanwhile
+// changes nothing and says so.
+extern bool g_loadingAll;
+extern bool g_loadingDrops;
+
+struct LoadReport {
+  bool busy = false;            // a load was running already: nothing was read or emptied
+  bool charactersRead = false;  // data/Players.txt opened (else the load stopped after the headers)
+  bool dropTablesRead = false;  // data/DROPITEM.TXT opened
+  // What the user is told, in GBK and in order: a file that was not found, a busy step, then
+  // each name that stood for several files (naming the one read).
+  std::vector<std::string> messages;
+  // The names that stood for several files, in the order their files were read.
+  DataFileNotices notices;
+  // "dropitem id(N) duplicate !!!" for each drop line whose id was already seen, in line order.
+  std::vector<std::string> duplicateDropLines;
+};
+
+// Empties the store and reads every file into it. `observer` (if any) hears what the readers see
+// but the store does not keep; the drop table file is then read on the calling thread.
+LoadReport LoadGameData(LoadObserver* observer = nullptr);
+
+// The drop table file alone, in place of the store's drop tables (g_dropTables, g_itemDropIds).
+LoadReport LoadDropTableData();

@@ -1,0 +1,13 @@
+#pragma once
+// What the lookups say when they find nothing, in UTF-8 (shown in GBK through tavrel::GbkText).
+// "%s" stands for a name and is filled with FillPlaceholder, never used as a format. The window
+// shows them in message boxes; tavrel-cli prints them.
+
+constexpr const char* kCharacterNotFoundMessage = "未能找到 %s 的信息！";
+constexpr const char* kDropCharacterNotFoundMessage = "未能找到 %s 的数据！！";
+constexpr const char* kNoLuckyBagDropMessage = "未能找到 %s 的掉落（drop）信息！";
+constexpr const char* kNoCharacterFoundMessage = "未能搜索到相关的角色信息！";
+constexpr const char* kNoItemFoundMessage = "未能搜索到相关的物品信息！";
+
+// The status line before any character is shown.
+constexpr const char* kIdleStatusText = "player = ?, player_line = ?, drop = ?, dropitem_line = ?";
