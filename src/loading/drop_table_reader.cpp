@@ -58,7 +58,7 @@ void TellProbabilities(LoadObserver& observer, const std::vector<std::string_vie
 
 // IndexDropNames by sorting every name: each new one goes in at the map's end.
 void IndexSortedNames(std::vector<NameKey>& names, DropIndex& index) {
-  SortNameKeys(names);
+  std::sort(names.begin(), names.end());
   std::set<int32_t>* ids = nullptr;
   for (size_t k = 0; k < names.size(); ++k) {
     if (k == 0 || !names[k].SameName(names[k - 1])) {
@@ -116,7 +116,7 @@ void IndexDropNames(std::vector<NameKey>& names, DropIndex& index, size_t longes
       lastOf[name] = static_cast<uint32_t>(i);
     }
   }
-  SortNameKeys(distinct);
+  std::sort(distinct.begin(), distinct.end());
   for (const NameKey& name : distinct) {
     std::set<int32_t>& ids = index.try_emplace(index.end(), std::string(name.name))->second;
     for (uint32_t at = static_cast<uint32_t>(name.tag); at != kNone; at = next[at]) {
