@@ -1,11 +1,9 @@
 // data/Players.txt: one [character] block per character, for g_players and g_dropOwners. The
 // file is read ahead in parts (loading/file_parts.h) while the calling thread reads the other files.
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
-#include <queue>
 #include <set>
 #include <string>
 #include <string_view>
@@ -64,47 +62,15 @@ struct DropOwner {
 // What a part of the character file held, its lines numbered from the part's first line.
 struct CharacterPart {
   std::vector<PlayerStruct> characters;
-  std::vector<DropOwner> owners;  // by drop id, in file order where the ids are the same
+  std::vector<DropOwner> owners;  // in file order
   FileParts::Lines lines;
 };
 
-// `owners` sorted by drop id, in file order where the ids are the same.
-std::vector<DropOwner> SortDropOwners(std::vector<DropOwner>& owners) {
-  // Sorted as (id, place) numbers, which move cheaply; then the names are moved once.
-  std::vector<std::pair<int32_t, size_t>> order;
-  order.reserve(owners.size());
-  for (size_t i = 0; i < owners.size(); ++i) order.emplace_back(owners[i].dropId, i);
-  std::sort(order.begin(), order.end());
-  std::vector<DropOwner> sorted;
-  sorted.reserve(owners.size());
-  for (const auto& [dropId, place] : order) sorted.push_back(std::move(owners[place]));
-  return sorted;
-}
-
-// The drop owners by id, from the parts' owners (each sorted by id): the ids go in at the map's
-// end, smallest first from all parts at once, where a search down the tree for every character
-// would cost a cache miss per level.
+// The drop owners by id, from the parts' owners in file order.
 DropOwners JoinDropOwners(std::vector<std::vector<DropOwner>>& parts) {
-  using Head = std::pair<int32_t, size_t>;  // a part's next id, and the part
-  std::priority_queue<Head, std::vector<Head>, std::greater<Head>> heads;
-  std::vector<size_t> next(parts.size(), 0);
-  for (size_t k = 0; k < parts.size(); ++k) {
-    if (!parts[k].empty()) heads.emplace(parts[k][0].dropId, k);
-  }
   DropOwners byId;
-  while (!heads.empty()) {
-    const size_t k = heads.top().second;
-    heads.pop();
-    // This part's owners of the id, all at once.
-    const int32_t dropId = parts[k][next[k]].dropId;
-    if (byId.empty() || std::prev(byId.end())->first != dropId) {
-      byId.emplace_hint(byId.end(), dropId, std::set<std::string>{});
-    }
-    std::set<std::string>& names = std::prev(byId.end())->second;
-    for (; next[k] < parts[k].size() && parts[k][next[k]].dropId == dropId; ++next[k]) {
-      names.insert(std::move(parts[k][next[k]].name));
-    }
-    if (next[k] < parts[k].size()) heads.emplace(parts[k][next[k]].dropId, k);
+  for (std::vector<DropOwner>& owners : parts) {
+    for (DropOwner& owner : owners) byId[owner.dropId].insert(std::move(owner.name));
   }
   return byId;
 }
@@ -165,11 +131,9 @@ void CharacterBlock::End() {
 // Touches no store container.
 CharacterPart ReadCharacterPart(const OfficeNames& officeNames, const FileParts& file, size_t part) {
   CharacterPart read;
-  std::vector<DropOwner> owners;
-  CharacterBlock block(officeNames, read.characters, owners);
+  CharacterBlock block(officeNames, read.characters, read.owners);
   SectionedFile sectioned(file.File(), file.From(part), file.To(part), "[character]");
   ReadBlocks(sectioned, block);
-  read.owners = SortDropOwners(owners);
   read.lines = {sectioned.LinesRead(), sectioned.FirstHeaderLine()};
   return read;
 }
@@ -204,8 +168,8 @@ bool CharacterFileReading::IsOpen() const { return state_->file->IsOpen(); }
 const DataFileNotices& CharacterFileReading::Notices() const { return state_->notices; }
 
 std::vector<PlayerStruct> CharacterFileReading::TakeCharacters() {
-  // The parts are taken in file order while the later ones may still be read; the drop owners,
-  // sorted in each part, are joined on a worker once all are taken.
+  // The parts are taken in file order while the later ones may still be read; the drop owners
+  // are joined on a worker once all are taken.
   std::vector<PlayerStruct> characters;
   std::vector<std::vector<DropOwner>> owners;
   FileParts::LineNumbering numbering;

@@ -1,7 +1,6 @@
 #pragma once
 // data/DROPITEM.TXT read into containers of its own, ahead (loading/read_ahead.h) while the
 // calling thread reads the other files; then put in the store's place.
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -20,10 +19,8 @@ using DropTables = std::map<int32_t, DropTable>;
 using DropIndex = std::map<std::string, std::set<int32_t>>;
 
 // Files each entry of `names` (a name with its table's id as the tag) into `index`: the ids of
-// each name, ascending, under the name. Names that hash badly (a file made for it: a search for
-// a name goes on past `longestSearch` places) are indexed by sorting them all instead.
-inline constexpr size_t kLongestDropNameSearch = 64;
-void IndexDropNames(std::vector<NameKey>& names, DropIndex& index, size_t longestSearch = kLongestDropNameSearch);
+// each name, ascending, under the name.
+void IndexDropNames(std::vector<NameKey>& names, DropIndex& index);
 
 // What the drop table file held.
 struct DropTableFileRead {

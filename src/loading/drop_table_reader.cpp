@@ -56,72 +56,17 @@ void TellProbabilities(LoadObserver& observer, const std::vector<std::string_vie
   }
 }
 
-// IndexDropNames by sorting every name: each new one goes in at the map's end.
-void IndexSortedNames(std::vector<NameKey>& names, DropIndex& index) {
-  SortNameKeys(names);
+}  // namespace
+
+// Sorted, the names go in at the map's end, each with its ids ascending.
+void IndexDropNames(std::vector<NameKey>& names, DropIndex& index) {
+  std::sort(names.begin(), names.end());
   std::set<int32_t>* ids = nullptr;
   for (size_t k = 0; k < names.size(); ++k) {
     if (k == 0 || !names[k].SameName(names[k - 1])) {
       ids = &index.try_emplace(index.end(), std::string(names[k].name))->second;
     }
     ids->insert(ids->end(), static_cast<int32_t>(names[k].tag));
-  }
-}
-
-// A hash of the name, every bit of its key and text mixed into every bit of the result.
-uint64_t HashName(const NameKey& key) {
-  auto mix = [](uint64_t value) {  // splitmix64's finish
-    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9u;
-    value = (value ^ (value >> 27)) * 0x94D049BB133111EBu;
-    return value ^ (value >> 31);
-  };
-  uint64_t hash = mix(key.head ^ mix(key.next ^ key.name.size()));
-  for (size_t at = 16; at < key.name.size(); ++at) {  // a long name's bytes after the key's sixteen
-    hash = (hash ^ static_cast<unsigned char>(key.name[at])) * 0x100000001B3u;
-  }
-  return mix(hash);
-}
-
-}  // namespace
-
-// A name stands in about two tables on average, so each name is first found once (a hash table
-// of the distinct names, each with its ids in line order) and only the distinct names are sorted.
-void IndexDropNames(std::vector<NameKey>& names, DropIndex& index, size_t longestSearch) {
-  // Positions in `names` fit in 32 bits: every entry took 40 bytes of memory to get here.
-  constexpr uint32_t kNone = ~uint32_t{0};
-  std::vector<NameKey> distinct;                    // tag: where its first id is in `names`
-  std::vector<uint32_t> lastOf;                     // per distinct name: where its last id so far is
-  std::vector<uint32_t> next(names.size(), kNone);  // per entry of `names`: the next of its name
-  size_t slots = 16;
-  while (slots < 2 * names.size()) slots *= 2;
-  std::vector<uint32_t> table(slots, kNone);  // distinct names by hash, open addressing
-  for (size_t i = 0; i < names.size(); ++i) {
-    const NameKey& key = names[i];
-    size_t slot = static_cast<size_t>(HashName(key)) & (slots - 1);
-    size_t searched = 0;
-    while (table[slot] != kNone && !distinct[table[slot]].SameName(key)) {
-      if (++searched > longestSearch) {
-        IndexSortedNames(names, index);
-        return;
-      }
-      slot = (slot + 1) & (slots - 1);
-    }
-    if (table[slot] == kNone) {
-      table[slot] = static_cast<uint32_t>(distinct.size());
-      distinct.push_back(NameKey{key.head, key.next, key.name, static_cast<int64_t>(i)});
-      lastOf.push_back(static_cast<uint32_t>(i));
-    } else {
-      const uint32_t name = table[slot];
-      next[lastOf[name]] = static_cast<uint32_t>(i);
-      lastOf[name] = static_cast<uint32_t>(i);
-    }
-  }
-  SortNameKeys(distinct);
-  for (const NameKey& name : distinct) {
-    std::set<int32_t>& ids = index.try_emplace(index.end(), std::string(name.name))->second;
-    for (uint32_t at = static_cast<uint32_t>(name.tag); at != kNone; at = next[at]) {
-      ids.insert(ids.end(), static_cast<int32_t>(names[at].tag));
-    }
   }
 }
 

@@ -9,7 +9,7 @@ void IndexNames(const std::vector<std::string_view>& names, size_t first, std::m
   std::vector<NameKey> keys;
   keys.reserve(names.size());
   for (size_t i = 0; i < names.size(); ++i) keys.push_back(NameKey::Of(names[i], static_cast<int64_t>(first + i)));
-  SortNameKeys(keys);
+  std::sort(keys.begin(), keys.end());
   for (size_t k = 0; k < keys.size(); ++k) {
     if (k > 0 && keys[k].SameName(keys[k - 1])) continue;  // a later item of the same name
     index.try_emplace(index.end(), std::string(keys[k].name), static_cast<size_t>(keys[k].tag));

@@ -10,9 +10,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#endif
 
 namespace tavrel {
 
@@ -36,47 +33,10 @@ inline void MarkBytesPlain(const char* text, size_t from, size_t size, uint64_t*
   }
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TAVREL_MARK_BYTES_AVX2 1
-
-// MarkBytes thirty-two bytes at a time, for processors with AVX2 (MarkBytes asks at run time).
-[[gnu::target("avx2")]] inline void MarkBytesAvx2(const char* text, size_t from, size_t size, uint64_t* breaks,
-                                                  uint64_t* marks) {
-  const __m256i lf = _mm256_set1_epi8('\n');
-  const __m256i cr = _mm256_set1_epi8('\r');
-  const __m256i nul = _mm256_setzero_si256();
-  const __m256i equals = _mm256_set1_epi8('=');
-  const __m256i semicolon = _mm256_set1_epi8(';');
-  const __m256i hash = _mm256_set1_epi8('#');
-  for (size_t chunk = from; chunk < size; chunk += 64) {
-    uint64_t breakBits = 0;
-    uint64_t markBits = 0;
-    for (size_t part = 0; part < 64; part += 32) {
-      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + chunk + part));
-      const __m256i isBreak = _mm256_or_si256(
-          _mm256_or_si256(_mm256_cmpeq_epi8(bytes, lf), _mm256_cmpeq_epi8(bytes, cr)), _mm256_cmpeq_epi8(bytes, nul));
-      const __m256i isMark =
-          _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, equals), _mm256_cmpeq_epi8(bytes, semicolon)),
-                          _mm256_cmpeq_epi8(bytes, hash));
-      breakBits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(isBreak))) << part;
-      markBits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(isMark))) << part;
-    }
-    breaks[chunk / 64] = breakBits;
-    marks[chunk / 64] = markBits;
-  }
-}
-
-inline bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
-
-#endif
-
 #if defined(__SSE2__)
 
-// Sixteen bytes at a time.
-inline void MarkBytesSse2(const char* text, size_t from, size_t size, uint64_t* breaks, uint64_t* marks) {
+// The same, sixteen bytes at a time.
+inline void MarkBytes(const char* text, size_t from, size_t size, uint64_t* breaks, uint64_t* marks) {
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i nul = _mm_setzero_si128();
@@ -98,16 +58,6 @@ inline void MarkBytesSse2(const char* text, size_t from, size_t size, uint64_t* 
     breaks[chunk / 64] = breakBits;
     marks[chunk / 64] = markBits;
   }
-}
-
-inline void MarkBytes(const char* text, size_t from, size_t size, uint64_t* breaks, uint64_t* marks) {
-#if defined(TAVREL_MARK_BYTES_AVX2)
-  if (HasAvx2()) {
-    MarkBytesAvx2(text, from, size, breaks, marks);
-    return;
-  }
-#endif
-  MarkBytesSse2(text, from, size, breaks, marks);
 }
 
 #else

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 // A name with its first sixteen bytes as two numbers that order like the bytes (zeros after a
 // shorter name), so that a sort compares numbers and reaches the text itself only for two long
@@ -48,34 +46,3 @@ struct NameKey {
            (uint64_t{bytes[6]} << 8) | uint64_t{bytes[7]};
   }
 };
-
-// Sorts `keys` as std::sort does. Many keys are first put in groups by their first two bytes (a
-// pass that counts them and one that swaps each into its group's place), and then each group is
-// sorted alone: a name's first two bytes are its first character, so a group is small and its
-// keys are alike in their first bytes.
-inline void SortNameKeys(std::vector<NameKey>& keys) {
-  constexpr size_t kGroups = size_t{1} << 16;
-  if (keys.size() < 4096) {
-    std::sort(keys.begin(), keys.end());
-    return;
-  }
-  auto groupOf = [](const NameKey& key) { return static_cast<size_t>(key.head >> 48); };
-  std::vector<uint32_t> start(kGroups + 1, 0);  // where each group starts, and the end
-  for (const NameKey& key : keys) ++start[groupOf(key) + 1];
-  for (size_t group = 0; group < kGroups; ++group) start[group + 1] += start[group];
-  std::vector<uint32_t> next(start.begin(), start.end() - 1);  // each group's first place not yet filled
-  for (size_t group = 0; group < kGroups; ++group) {
-    while (next[group] < start[group + 1]) {
-      NameKey& key = keys[next[group]];
-      const size_t home = groupOf(key);
-      if (home == group) {
-        ++next[group];
-      } else {
-        std::swap(key, keys[next[home]++]);
-      }
-    }
-  }
-  for (size_t group = 0; group < kGroups; ++group) {
-    if (start[group + 1] - start[group] > 1) std::sort(keys.begin() + start[group], keys.begin() + start[group + 1]);
-  }
-}

@@ -156,9 +156,9 @@ TEST_F(DropTableReaderTest, MissingFileReturnsFalse) {
   EXPECT_TRUE(g_itemDropIds.empty());
 }
 
-// The drop index finds each name once by hashing, or (where names hash badly) sorts them all: both
-// give each name its ids ascending, as filing every entry into the map one by one would.
-TEST(DropIndex, HashedAndSortedIndexesEqualTheNaiveOne) {
+// The drop index gives each name its ids ascending, as filing every entry into the map one by one
+// would, for names alike in their first bytes, repeated and filed out of id order.
+TEST(DropIndex, EqualsTheNaiveOne) {
   std::mt19937 random(11);
   const std::vector<std::string> stems = {
       "", "a", "A", "\xA4\x40", "\xA4\x40\xA4\x41", "0123456789abcdef", "0123456789abcdefg"};
@@ -174,13 +174,11 @@ TEST(DropIndex, HashedAndSortedIndexesEqualTheNaiveOne) {
   std::shuffle(ids.begin(), ids.begin() + 100, random);  // a few ids out of order
   std::map<std::string, std::set<int32_t>> naive;
   for (size_t i = 0; i < texts.size(); ++i) naive[texts[i]].insert(ids[i]);
-  for (const size_t longestSearch : {kLongestDropNameSearch, size_t{0}}) {
-    std::vector<NameKey> names;
-    for (size_t i = 0; i < texts.size(); ++i) names.push_back(NameKey::Of(texts[i], ids[i]));
-    DropIndex index;
-    IndexDropNames(names, index, longestSearch);
-    EXPECT_EQ(index, naive) << "longest search " << longestSearch;
-  }
+  std::vector<NameKey> names;
+  for (size_t i = 0; i < texts.size(); ++i) names.push_back(NameKey::Of(texts[i], ids[i]));
+  DropIndex index;
+  IndexDropNames(names, index);
+  EXPECT_EQ(index, naive);
 }
 
 }  // namespace

@@ -34,18 +34,6 @@ Bits Mark(const std::string& text, bool plain) {
   return Mark(text, plain ? tavrel::MarkBytesPlain : tavrel::MarkBytes);
 }
 
-// Every way of marking that this build and processor have, by name.
-std::vector<std::pair<std::string, MarkFunction>> WaysOfMarking() {
-  std::vector<std::pair<std::string, MarkFunction>> ways{{"MarkBytes", tavrel::MarkBytes}};
-#if defined(__SSE2__)
-  ways.emplace_back("MarkBytesSse2", tavrel::MarkBytesSse2);
-#endif
-#if defined(TAVREL_MARK_BYTES_AVX2)
-  if (tavrel::HasAvx2()) ways.emplace_back("MarkBytesAvx2", tavrel::MarkBytesAvx2);
-#endif
-  return ways;
-}
-
 // The positions in [from, size) that NextMarked finds one after the other.
 std::vector<size_t> AllMarked(const std::vector<uint64_t>& bits, size_t from, size_t size) {
   std::vector<size_t> found;
@@ -75,7 +63,7 @@ TEST(LineScan, MarksEveryByteThatMattersAndNoOther) {
   }
 }
 
-TEST(LineScan, EveryWayOfMarkingAgreesWithThePlainLoop) {
+TEST(LineScan, MarkBytesAgreesWithThePlainLoop) {
   // Each byte value at each place of 130 bytes (two whole chunks and two bytes more), among bytes
   // that are all marked or none.
   for (const char around : {'x', '\n', '='}) {
@@ -83,10 +71,7 @@ TEST(LineScan, EveryWayOfMarkingAgreesWithThePlainLoop) {
       for (int byte = 0; byte < 256; ++byte) {
         std::string text(130, around);
         text[at] = static_cast<char>(byte);
-        const Bits plain = Mark(text, tavrel::MarkBytesPlain);
-        for (const auto& [name, mark] : WaysOfMarking()) {
-          ASSERT_EQ(Mark(text, mark), plain) << name << ": byte " << byte << " at " << at << " among " << +around;
-        }
+        ASSERT_EQ(Mark(text, false), Mark(text, true)) << "byte " << byte << " at " << at << " among " << +around;
       }
     }
   }

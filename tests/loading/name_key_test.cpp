@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -54,41 +53,6 @@ TEST(NameKey, SameNameIsEqualityOfTheText) {
       const NameKey right = NameKey::Of(b, 1);
       EXPECT_EQ(left.SameName(right), a == b);
       EXPECT_EQ(left < right, a < b || a == b);  // equal names order by tag
-    }
-  }
-}
-
-// Many keys are sorted in groups by their first two bytes: the order must be std::sort's, for
-// names that share their first bytes, that are shorter than two bytes, and that repeat.
-TEST(NameKey, SortNameKeysOrdersLikeStdSort) {
-  const std::vector<std::string> tricky = TrickyNames();
-  std::vector<std::string> names;
-  std::mt19937 random(7);
-  for (int i = 0; i < 9000; ++i) {
-    std::string name = tricky[random() % tricky.size()];
-    // A random first byte or two in front, from a few values so that groups hold many names.
-    const int prefix = static_cast<int>(random() % 4);
-    if (prefix >= 1) name.insert(0, 1, static_cast<char>(0xA4 + random() % 3));
-    if (prefix >= 2) name.insert(1, 1, static_cast<char>(0x40 + random() % 3));
-    names.push_back(name);
-  }
-  // Groups of one, two and three keys as well, out of order.
-  for (int group = 59; group >= 0; --group) {
-    for (int copy = 0; copy < group % 4; ++copy) {
-      names.push_back(std::string{static_cast<char>(0xB0 + group), '\xA1'} + std::to_string(2 - copy));
-    }
-  }
-  std::shuffle(names.begin(), names.end(), random);
-  for (const size_t count : {size_t{100}, names.size()}) {  // below and above where grouping starts
-    std::vector<NameKey> grouped;
-    for (size_t i = 0; i < count; ++i) grouped.push_back(NameKey::Of(names[i], static_cast<int64_t>(random() % 50)));
-    std::vector<NameKey> expected = grouped;
-    std::sort(expected.begin(), expected.end());
-    SortNameKeys(grouped);
-    ASSERT_EQ(grouped.size(), expected.size());
-    for (size_t i = 0; i < count; ++i) {
-      EXPECT_EQ(grouped[i].name, expected[i].name) << i;
-      EXPECT_EQ(grouped[i].tag, expected[i].tag) << i;
     }
   }
 }
