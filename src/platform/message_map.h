@@ -7,7 +7,7 @@
 
 class CDialog;
 
-enum class MessageKind { SysCommand, Paint, QueryDragIcon, Command, ControlNotification, DropFiles };
+enum class MessageKind { SysCommand, Command, ControlNotification, DropFiles };
 enum class Notification { None, DoubleClick, Clicked };
 
 struct MessageRoute {
