@@ -177,8 +177,8 @@ TEST_F(CharacterViewTest, RoleNumberWithoutMonsterMaps_GivesOnlyArmyPlaces) {
 // The role header names characters by the symbol of their `name` field; when it does not know
 // the name itself, the symbol finds the number.
 TEST_F(CharacterViewTest, NameNotInRoleHeader_FindsNumberThroughNameField) {
-  AddCharacter("张辽", 3, {{"name", "role_x"}});
-  g_players.back().fields.SetValue(g_players.back().fields.size() - 1, Utf8ToBig5("role_張遼"));  // stored as read
+  AddCharacter("张辽", 3);
+  g_players.back().fields.emplace_back("name", Utf8ToBig5("role_張遼"));  // stored as read
   g_roleIds[Gbk("role_张辽")] = 12;
   g_monsterMaps[12] = {40};
   g_cityNames[40] = "city_40";
