@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/tavrel_dlg.h"
 #include "cli/cli_commands.h"
 #include "platform/text_codec.h"
+#include "views/item_type_filter.h"
 
 namespace {
 
@@ -99,10 +99,8 @@ std::string Sentence(std::string_view summary) {
 }
 
 std::string FilterEntries() {
-  CTavrelDlg dialog;
-  dialog.CreateHeadless();
   std::string text;
-  const std::vector<std::string>& entries = dialog.m_typeFilter.Entries();
+  const std::vector<std::string>& entries = ItemTypeFilterChoices();
   for (size_t index = 0; index < entries.size(); ++index) {
     text += (index == 0 ? "" : ", ") + std::to_string(index) + ' ' + tavrel::GbkToUtf8(entries[index]);
   }

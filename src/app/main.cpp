@@ -1,23 +1,17 @@
 // The window program: `tavrel [FOLDER]` opens the main window over FOLDER/data (default: the
 // folder last chosen in the window, else the current folder). `--screenshot PREFIX` and `--timing`
-// run a scripted tour instead of waiting for the user: load, show a character, copy its drop
-// table, filter and show an item, open the Help menu, show where an item comes from, check the
-// data, open the calculator and the About box.
+// run the scripted tour (scripted_tour.h) instead of waiting for the user.
 #include <QApplication>
-#include <QClipboard>
 #include <QElapsedTimer>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/game_folder.h"
+#include "app/scripted_tour.h"
 #include "app/tavrel_app.h"
-#include "app/tavrel_dlg.h"
 #include "platform/heap.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_window.h"
@@ -26,12 +20,8 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/translation.h"
-#include "platform/qt/user_actions.h"
 #include "platform/qt/wait_cursor.h"
-#include "platform/text_codec.h"
 #include "resources/resources.h"
-#include "store/store.h"
-#include "views/source_trace.h"
 
 using namespace tavrel;
 
@@ -96,103 +86,6 @@ void ExplainNoDisplay() {
       stderr);
 }
 
-// The item whose sources name the most characters and bags, bags counting double (UTF-8).
-QString RichestItem() {
-  std::string richest;
-  size_t most = 0;
-  for (const auto& [name, item] : g_itemsByName) {
-    const SourceNodes sources = TraceItemSources(name).sources;
-    const size_t weight = CountSourceNodes(sources) + sources.inBags.size();
-    if (weight > most) {
-      most = weight;
-      richest = name;
-    }
-  }
-  return QString::fromStdString(tavrel::GbkToUtf8(richest));
-}
-
-// The scripted tour over the main window; pictures are taken when a prefix is given.
-class Tour {
- public:
-  Tour(QtDialogRunner& runner, const Options& options) : runner_(runner), prefix_(options.screenshotPrefix) {
-    runner_.SetOpenedHook([this](DialogWindow& window) { Opened(window); });
-  }
-
- private:
-  void Opened(DialogWindow& window) {
-    if (window.Dialog().TemplateId() == IDD_TAVREL_DIALOG) RunMain(window);
-    else if (window.Dialog().TemplateId() == IDD_EQUIPMENT_CALC) RunCalculator(window);
-    else if (window.Dialog().TemplateId() == IDD_ITEM_SOURCES) {
-      Picture(window, "sources");
-      window.close();
-    } else if (window.Dialog().TemplateId() == IDD_DATA_CHECK) {
-      Picture(window, "check");
-      window.close();
-    } else {
-      Picture(window, "about");
-      window.close();
-    }
-  }
-
-  void RunMain(DialogWindow& window) {
-    ChooseCommand(window, ID_LOAD_ALL);
-    DoubleClickEntry(window, IDC_CHARACTER_LIST, 0);
-    Picture(window, "main");
-    // The drop table selected and copied through its right-click menu.
-    if (QMenu* menu = RightClickAllRows(window, IDC_DROP_INFO)) {
-      Picture(window, "copy", menu);
-      menu->actions().front()->trigger();
-      menu->close();
-      std::fprintf(stderr, "copied:\n%s\n", QApplication::clipboard()->text().toUtf8().constData());
-    }
-    // The first item type that has items, then its first item.
-    for (int type = 0; EntryCount(window, IDC_ITEM_LIST) <= 0 && ChooseComboEntry(window, IDC_TYPE_FILTER, type);
-         ++type) {
-      ClickButton(window, IDC_FILTER);
-    }
-    DoubleClickEntry(window, IDC_ITEM_LIST, 0);
-    Picture(window, "item");
-    if (QMenu* help = OpenMenuBarMenu(window, static_cast<int>(window.MenuBar()->actions().size()) - 1)) {
-      Picture(window, "help", help);
-      help->close();
-    }
-    // The listed item that the most characters and lucky bags give, and where it comes from.
-    const QString richest = RichestItem();
-    TypeText(window, IDC_ITEM_SEARCH_EDIT, richest);
-    ClickButton(window, IDC_ITEM_SEARCH);
-    const CListBox& found = static_cast<CTavrelDlg&>(window.Dialog()).m_itemList;
-    DoubleClickEntry(window, IDC_ITEM_LIST,
-                     std::max(found.FindStringExact(tavrel::Utf8ToGbk(richest.toStdString())), 0));
-    ChooseCommand(window, ID_ITEM_SOURCES);  // returns once the dialog has closed
-    ChooseCommand(window, ID_DATA_CHECK);
-    ChooseCommand(window, ID_FORMULA_CALC);  // returns once the calculator has closed
-    ChooseCommand(window, ID_APP_ABOUT);     // 帮助 > 关于 Tavrel(&A)...: the About box
-    for (const auto& box : closer_.SeenBoxes()) {
-      std::fprintf(stderr, "message box: %s\n", box.text.toUtf8().constData());
-    }
-    window.close();
-  }
-
-  void RunCalculator(DialogWindow& window) {
-    TypeText(window, IDC_WEAPON_LEVEL, QStringLiteral("100"));
-    TypeText(window, IDC_WEAPON_ENHANCE, QStringLiteral("10"));
-    ClickButton(window, IDC_WEAPON_CALC);
-    Picture(window, "calculator");
-    window.close();
-  }
-
-  void Picture(DialogWindow& window, const char* name, QWidget* popup = nullptr) {
-    if (prefix_.empty()) return;
-    const QString path = QString::fromStdString(prefix_) + QLatin1Char('-') + QLatin1String(name) + ".png";
-    if (!SaveScreenshot(window, path, popup))
-      std::fprintf(stderr, "tavrel: could not save %s\n", path.toUtf8().constData());
-  }
-
-  QtDialogRunner& runner_;
-  std::string prefix_;
-  MessageBoxCloser closer_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -243,8 +136,8 @@ int main(int argc, char** argv) {
   QtWaitCursorPresenter waitCursor;
   InstallQtTranslation();
   DialogWindow::SetTiming(options.timing);
-  std::unique_ptr<Tour> tour;
-  if (options.Scripted()) tour = std::make_unique<Tour>(runner, options);
+  std::unique_ptr<ScriptedTour> tour;
+  if (options.Scripted()) tour = std::make_unique<ScriptedTour>(runner, options.screenshotPrefix);
   if (options.timing) {
     QTimer::singleShot(0, [&sinceStart] {
       std::fprintf(stderr, "timing: from start to the main window's first turn: %.2f ms\n",

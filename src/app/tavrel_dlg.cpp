@@ -34,8 +34,6 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
   using N = Notification;
   static const MessageMap map{
       SysCommandRoute<&CTavrelDlg::OnSysCommand>(),
-      Route<&CTavrelDlg::OnPaint>(K::Paint),
-      Route<&CTavrelDlg::OnQueryDragIcon>(K::QueryDragIcon),
       Route<&CTavrelDlg::OnDblclkDropTableList>(K::ControlNotification, IDC_DROP_ID_LIST, N::DoubleClick),
       Route<&CTavrelDlg::OnDblclkCharacterList>(K::ControlNotification, IDC_CHARACTER_LIST, N::DoubleClick),
       Route<&CTavrelDlg::OnSearchCharacter>(K::ControlNotification, IDC_CHARACTER_SEARCH, N::Clicked),
@@ -97,13 +95,6 @@ void CTavrelDlg::OnSysCommand(UINT id, LPARAM parameter) {
     CDialog::OnSysCommand(id, parameter);
   }
 }
-
-// The window system draws a minimised window's icon itself, and takes it from the window's icon
-// (set in OnInitDialog, large and small): there is nothing left for the program to paint.
-void CTavrelDlg::OnPaint() {}
-
-// The icon shown while the minimised window is dragged is likewise the window's own icon.
-HICON CTavrelDlg::OnQueryDragIcon() { return m_hIcon; }
 
 void CTavrelDlg::OnAppAbout() {
   CAboutDlg about;

@@ -28,8 +28,6 @@ class CTavrelDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
   void OnSysCommand(UINT id, LPARAM parameter) override;
-  void OnPaint();
-  HICON OnQueryDragIcon();
   void OnFormulaCalc();  // menu 32772
   void OnAppAbout();     // menu 帮助 > 关于 Tavrel(&A)...
 

@@ -11,9 +11,6 @@ using tavrel::GbkText;
 
 namespace {
 
-constexpr const char* kJobGroupEntries[] = {"猛将,方士,卫士,机关士", "豪杰,军师"};
-constexpr const char* kProficiencyEntries[] = {"10", "15"};
-
 template <size_t N>
 void FillCombo(CComboBox& combo, const char* const (&entries)[N]) {
   combo.ResetContent();
@@ -69,37 +66,31 @@ const MessageMap& EquipmentUpCalcDlg::GetMessageMap() const {
 }
 
 void EquipmentUpCalcDlg::OnWeaponCalc() {
-  const EnhancementInput input = ReadEnhancementFields(m_weaponLevel.WindowText(), m_weaponEnhance.WindowText());
-  if (input.message != nullptr) {
-    ShowMessageBox(GbkText(input.message));
+  const WeaponAnswer answer = CalcWeapon(m_weaponLevel.WindowText(), m_weaponEnhance.WindowText());
+  if (answer.message != nullptr) {
+    ShowMessageBox(GbkText(answer.message));
     return;
   }
-  WriteNumber(m_weaponAttack, WeaponAttackBonus(input.level, input.enhancement));
+  WriteNumber(m_weaponAttack, answer.attack);
 }
 
 void EquipmentUpCalcDlg::OnArmorCalc() {
-  const EnhancementInput input = ReadEnhancementFields(m_armorLevel.WindowText(), m_armorEnhance.WindowText());
-  if (input.message != nullptr) {
-    ShowMessageBox(GbkText(input.message));
+  const ArmorAnswer answer = CalcArmor(m_armorLevel.WindowText(), m_armorEnhance.WindowText());
+  if (answer.message != nullptr) {
+    ShowMessageBox(GbkText(answer.message));
     return;
   }
-  WriteNumber(m_armorDefense, ArmorDefenseBonus(input.enhancement));
-  WriteNumber(m_armorHp, ArmorHpBonus(input.level, input.enhancement));
+  WriteNumber(m_armorDefense, answer.defense);
+  WriteNumber(m_armorHp, answer.hp);
 }
 
 void EquipmentUpCalcDlg::OnHealingCalc() {
-  const int job = m_healJob.GetCurSel();
-  const HealingInput input =
-      ReadHealingFields(m_healIntelligence.WindowText(), m_healSpirit.WindowText(), m_healAttack.WindowText());
-  if (input.message != nullptr) {
-    ShowMessageBox(GbkText(input.message));
+  const HealingAnswer answer =
+      CalcHealing(m_healJob.GetCurSel(), m_healIntelligence.WindowText(), m_healSpirit.WindowText(),
+                  m_healAttack.WindowText(), m_healSkill.GetCurSel());
+  if (answer.message != nullptr) {
+    ShowMessageBox(GbkText(answer.message));
     return;
   }
-  const int proficiency = m_healSkill.GetCurSel();
-  int64_t results[kHealingSpellCount];
-  for (int i = 0; i < kHealingSpellCount; ++i) {
-    const int64_t value = CalcHealingValue(job, kHealingSpells[i].base, input.intelligence, input.spirit, input.attack);
-    results[i] = ApplyHealingProficiency(value, proficiency);
-  }
-  for (int i = 0; i < kHealingSpellCount; ++i) WriteNumber(m_healResults[i], results[i]);
+  for (int i = 0; i < kHealingSpellCount; ++i) WriteNumber(m_healResults[i], answer.values[i]);
 }

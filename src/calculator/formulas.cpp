@@ -69,3 +69,30 @@ int64_t ApplyHealingProficiency(int64_t value, int proficiencyIndex) {
   assert(value >= -(int64_t{1} << 60) && value <= (int64_t{1} << 60));
   return proficiencyIndex == 1 ? 7 * value / 4 : 3 * value / 2;
 }
+
+WeaponAnswer CalcWeapon(std::string_view levelText, std::string_view enhancementText) {
+  const EnhancementInput input = ReadEnhancementFields(levelText, enhancementText);
+  if (input.message != nullptr) return {.message = input.message};
+  return {.attack = WeaponAttackBonus(input.level, input.enhancement)};
+}
+
+ArmorAnswer CalcArmor(std::string_view levelText, std::string_view enhancementText) {
+  const EnhancementInput input = ReadEnhancementFields(levelText, enhancementText);
+  if (input.message != nullptr) return {.message = input.message};
+  return {.defense = ArmorDefenseBonus(input.enhancement), .hp = ArmorHpBonus(input.level, input.enhancement)};
+}
+
+HealingAnswer CalcHealing(int32_t job, std::string_view intelligenceText, std::string_view spiritText,
+                          std::string_view attackText, int proficiencyIndex) {
+  HealingAnswer answer;
+  const HealingInput input = ReadHealingFields(intelligenceText, spiritText, attackText);
+  if (input.message != nullptr) {
+    answer.message = input.message;
+    return answer;
+  }
+  for (int i = 0; i < kHealingSpellCount; ++i) {
+    const int64_t value = CalcHealingValue(job, kHealingSpells[i].base, input.intelligence, input.spirit, input.attack);
+    answer.values[i] = ApplyHealingProficiency(value, proficiencyIndex);
+  }
+  return answer;
+}

@@ -44,21 +44,6 @@ struct HealingInput {
 HealingInput ReadHealingFields(std::string_view intelligenceText, std::string_view spiritText,
                                std::string_view attackText);
 
-// Job groups of the healing calculator (the entries of its job list).
-inline constexpr int32_t kJobGroupTwoThirds = 0;  // "猛将,方士,卫士,机关士"
-inline constexpr int32_t kJobGroupFull = 1;       // "豪杰,军师"
-
-// A spell's healing value before the proficiency multiplier:
-//   V = base + 3 * (I / 2 + S / 5 + 2 * A); job group 0 gives 2V / 3, group 1 gives V, others 0.
-// Exact for every 32-bit input.
-int64_t CalcHealingValue(int32_t job, int32_t base, int32_t intelligence, int32_t spirit, int32_t attack);
-
-// The proficiency step: index 1 ("15") multiplies by 1.75, any other index by 1.5, and the product
-// is truncated toward zero. Computed exactly as 7v/4 or 3v/2; for |v| below 2^21 that is the same
-// as the single-precision product, and above it the exact value is kept instead of a rounded one.
-// `value` must lie within +-2^60.
-int64_t ApplyHealingProficiency(int64_t value, int proficiencyIndex);
-
 // The four healing spells, in the order of their result fields.
 struct HealingSpell {
   const char* nameUtf8;
@@ -71,3 +56,47 @@ inline constexpr HealingSpell kHealingSpells[] = {
     {"唯心术", 282},
 };
 inline constexpr int kHealingSpellCount = sizeof(kHealingSpells) / sizeof(kHealingSpells[0]);
+
+// Job groups of the healing calculator (the entries of its job list).
+inline constexpr int32_t kJobGroupTwoThirds = 0;  // "猛将,方士,卫士,机关士"
+inline constexpr int32_t kJobGroupFull = 1;       // "豪杰,军师"
+
+// The entries of the healing calculator's two lists, in order (UTF-8): the job groups, and the
+// proficiencies (index 1, "15", is the higher one).
+inline constexpr const char* kJobGroupEntries[] = {"猛将,方士,卫士,机关士", "豪杰,军师"};
+inline constexpr const char* kProficiencyEntries[] = {"10", "15"};
+
+// A spell's healing value before the proficiency multiplier:
+//   V = base + 3 * (I / 2 + S / 5 + 2 * A); job group 0 gives 2V / 3, group 1 gives V, others 0.
+// Exact for every 32-bit input.
+int64_t CalcHealingValue(int32_t job, int32_t base, int32_t intelligence, int32_t spirit, int32_t attack);
+
+// The proficiency step: index 1 ("15") multiplies by 1.75, any other index by 1.5, and the product
+// is truncated toward zero. Computed exactly as 7v/4 or 3v/2; for |v| below 2^21 that is the same
+// as the single-precision product, and above it the exact value is kept instead of a rounded one.
+// `value` must lie within +-2^60.
+int64_t ApplyHealingProficiency(int64_t value, int proficiencyIndex);
+
+// The three calculators as their buttons run them: the fields' texts (as the fields hold them) in,
+// the result fields' numbers out, or the message shown instead (`message` not null, and then no
+// result is written).
+struct WeaponAnswer {
+  int64_t attack = 0;
+  const char* message = nullptr;
+};
+WeaponAnswer CalcWeapon(std::string_view levelText, std::string_view enhancementText);
+
+struct ArmorAnswer {
+  int64_t defense = 0;
+  int64_t hp = 0;
+  const char* message = nullptr;
+};
+ArmorAnswer CalcArmor(std::string_view levelText, std::string_view enhancementText);
+
+// `job` and `proficiencyIndex` are the selected entries of the two lists (-1: none selected).
+struct HealingAnswer {
+  int64_t values[kHealingSpellCount] = {};
+  const char* message = nullptr;
+};
+HealingAnswer CalcHealing(int32_t job, std::string_view intelligenceText, std::string_view spiritText,
+                          std::string_view attackText, int proficiencyIndex);

@@ -1,73 +1,92 @@
 #include "cli/calc_command.h"
 
-#include <charconv>
+#include <span>
 #include <string_view>
 
-#include "calculator/equipment_up_calc_dlg.h"
 #include "calculator/formulas.h"
 #include "cli/json_writer.h"
-#include "platform/message_box.h"
 #include "platform/text_codec.h"
 
 namespace {
 
-using Dlg = EquipmentUpCalcDlg;
-
-// How one argument reaches the dialog: as a field's text, as a list's index ("0", "1"), or as
-// the text of a list's entry ("10", "15").
+// How one argument reaches the calculator: as a field's text, or as the choice of one of a list's
+// entries, named by its index ("0", "1") or by the entry's text ("10", "15").
 enum class ArgumentKind { FieldText, ListIndex, ListEntry };
 
 struct Argument {
   const char* name;
   ArgumentKind kind;
-  int controlId;
+  std::span<const char* const> entries = {};  // a list's entries (UTF-8)
 };
 
-struct ResultField {
-  const char* labelUtf8;
-  int controlId;
+// The arguments as the calculator reads them: the fields' texts (GBK, as a field holds what is
+// typed into it) and the lists' chosen indexes, each in the order of the arguments.
+struct Inputs {
+  std::vector<std::string> fields;
+  std::vector<int> choices;
 };
 
-// A group of result fields under one JSON key: a number, or an array when `asArray`.
+// What a calculator gives: its result fields' numbers in order, or the message it shows instead.
+struct Answer {
+  std::vector<int64_t> values;
+  const char* message = nullptr;
+};
+
+// A group of result fields under one JSON key: a number, or an array when `asArray`. Each field
+// takes the next of the answer's values.
 struct ResultGroup {
   const char* jsonKey;
   bool asArray;
-  std::vector<ResultField> fields;
+  std::vector<const char*> labelsUtf8;
 };
 
 struct CalcCommand {
   const char* name;
   std::vector<Argument> arguments;
-  int button;
+  Answer (*calculate)(const Inputs& inputs);
   std::vector<ResultGroup> results;
 };
 
-std::vector<ResultField> HealingResultFields() {
-  std::vector<ResultField> fields;
-  for (int i = 0; i < kHealingSpellCount; ++i)
-    fields.push_back({kHealingSpells[i].nameUtf8, IDC_HEAL_FIRST_RESULT + i});
-  return fields;
+Answer Weapon(const Inputs& in) {
+  const WeaponAnswer answer = CalcWeapon(in.fields[0], in.fields[1]);
+  if (answer.message != nullptr) return {{}, answer.message};
+  return {{answer.attack}};
+}
+
+Answer Armor(const Inputs& in) {
+  const ArmorAnswer answer = CalcArmor(in.fields[0], in.fields[1]);
+  if (answer.message != nullptr) return {{}, answer.message};
+  return {{answer.defense, answer.hp}};
+}
+
+Answer Healing(const Inputs& in) {
+  const HealingAnswer answer = CalcHealing(in.choices[0], in.fields[0], in.fields[1], in.fields[2], in.choices[1]);
+  if (answer.message != nullptr) return {{}, answer.message};
+  return {{std::begin(answer.values), std::end(answer.values)}};
+}
+
+std::vector<const char*> HealingLabels() {
+  std::vector<const char*> labels;
+  for (const HealingSpell& spell : kHealingSpells) labels.push_back(spell.nameUtf8);
+  return labels;
 }
 
 const std::vector<CalcCommand>& Commands() {
   using K = ArgumentKind;
   static const std::vector<CalcCommand> commands{
-      {"weapon",
-       {{"LEVEL", K::FieldText, IDC_WEAPON_LEVEL}, {"ENH", K::FieldText, IDC_WEAPON_ENHANCE}},
-       IDC_WEAPON_CALC,
-       {{"attack_bonus", false, {{"攻击加持+", IDC_WEAPON_ATTACK}}}}},
+      {"weapon", {{"LEVEL", K::FieldText}, {"ENH", K::FieldText}}, Weapon, {{"attack_bonus", false, {"攻击加持+"}}}},
       {"armor",
-       {{"LEVEL", K::FieldText, IDC_ARMOR_LEVEL}, {"ENH", K::FieldText, IDC_ARMOR_ENHANCE}},
-       IDC_ARMOR_CALC,
-       {{"defense_bonus", false, {{"防御+", IDC_ARMOR_DEFENSE}}}, {"hp_bonus", false, {{"HP+", IDC_ARMOR_HP}}}}},
+       {{"LEVEL", K::FieldText}, {"ENH", K::FieldText}},
+       Armor,
+       {{"defense_bonus", false, {"防御+"}}, {"hp_bonus", false, {"HP+"}}}},
       {"healing",
-       {{"JOB", K::ListIndex, IDC_HEAL_JOB},
-        {"INT", K::FieldText, IDC_HEAL_INTELLIGENCE},
-        {"SPIRIT", K::FieldText, IDC_HEAL_SPIRIT},
-        {"ATTACK", K::FieldText, IDC_HEAL_ATTACK},
-        {"PROF", K::ListEntry, IDC_HEAL_SKILL}},
-       IDC_HEALING_CALC,
-       {{"healing", true, HealingResultFields()}}},
+       {{"JOB", K::ListIndex, kJobGroupEntries},
+        {"INT", K::FieldText},
+        {"SPIRIT", K::FieldText},
+        {"ATTACK", K::FieldText},
+        {"PROF", K::ListEntry, kProficiencyEntries}},
+       Healing,
+       {{"healing", true, HealingLabels()}}},
   };
   return commands;
 }
@@ -81,66 +100,59 @@ void PrintUsage(std::ostream& err) {
 }
 
 // The index of the list entry `argument` names, or -1.
-int ListIndexOf(const CComboBox& list, const Argument& slot, std::string_view argument) {
-  for (int i = 0; i < list.GetCount(); ++i) {
-    if (slot.kind == ArgumentKind::ListIndex && argument == std::to_string(i)) return i;
-    if (slot.kind == ArgumentKind::ListEntry && tavrel::Utf8ToGbk(argument) == list.GetLBText(i)) return i;
+int ListIndexOf(const Argument& slot, std::string_view argument) {
+  for (size_t i = 0; i < slot.entries.size(); ++i) {
+    if (slot.kind == ArgumentKind::ListIndex && argument == std::to_string(i)) return static_cast<int>(i);
+    if (slot.kind == ArgumentKind::ListEntry && tavrel::Utf8ToGbk(argument) == tavrel::GbkText(slot.entries[i])) {
+      return static_cast<int>(i);
+    }
   }
   return -1;
 }
 
-// Puts one argument into its control; false when a list has no such entry.
-bool ApplyArgument(Dlg& dialog, const Argument& slot, const std::string& argument, std::ostream& err) {
-  CWnd* control = dialog.ControlObject(slot.controlId);
+// Adds one argument to `inputs`; false when a list has no such entry.
+bool ReadArgument(const Argument& slot, const std::string& argument, Inputs& inputs, std::ostream& err) {
   if (slot.kind == ArgumentKind::FieldText) {
-    control->SetWindowText(tavrel::Utf8ToGbk(argument));
+    inputs.fields.push_back(tavrel::Utf8ToGbk(argument));
     return true;
   }
-  auto& list = static_cast<CComboBox&>(*control);
-  const int index = ListIndexOf(list, slot, argument);
+  const int index = ListIndexOf(slot, argument);
   if (index < 0) {
     err << "tavrel-cli calc: " << slot.name << " cannot be '" << argument << "'\n";
     return false;
   }
-  list.SetCurSel(index);
+  inputs.choices.push_back(index);
   return true;
 }
 
-void PrintJson(const CalcCommand& command, Dlg& dialog, bool wroteResults, const std::vector<std::string>& messages,
-               std::ostream& out) {
+// Every key is there; after a message the results are null.
+void PrintJson(const CalcCommand& command, const Answer& answer, std::ostream& out) {
   JsonValue object = JsonValue::Object();
-  // Result fields hold the calculator's plain decimal numbers once it has computed; after a
-  // message they are empty, and every key is still there, as null.
-  auto result = [&](const ResultField& field) {
-    const std::string text = dialog.ControlObject(field.controlId)->WindowText();
-    long long number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (!wroteResults || text.empty() || error != std::errc() || end != text.data() + text.size()) {
-      return JsonValue::Null();
-    }
-    return JsonValue::Integer(number);
+  size_t next = 0;
+  auto result = [&] {
+    const size_t index = next++;
+    return answer.message == nullptr ? JsonValue::Integer(answer.values[index]) : JsonValue::Null();
   };
   for (const ResultGroup& group : command.results) {
     if (!group.asArray) {
-      object.Set(group.jsonKey, result(group.fields.front()));
+      object.Set(group.jsonKey, result());
       continue;
     }
     JsonValue values = JsonValue::Array();
-    for (const ResultField& field : group.fields) values.Append(result(field));
+    for (size_t i = 0; i < group.labelsUtf8.size(); ++i) values.Append(result());
     object.Set(group.jsonKey, std::move(values));
   }
   JsonValue texts = JsonValue::Array();
-  for (const std::string& message : messages) texts.Append(JsonValue::String(message));
+  if (answer.message != nullptr) texts.Append(JsonValue::String(answer.message));
   object.Set("messages", std::move(texts));
   object.Write(out);
   out << '\n';
 }
 
-void PrintText(const CalcCommand& command, Dlg& dialog, std::ostream& out) {
+void PrintText(const CalcCommand& command, const Answer& answer, std::ostream& out) {
+  size_t next = 0;
   for (const ResultGroup& group : command.results) {
-    for (const ResultField& field : group.fields) {
-      out << field.labelUtf8 << '\t' << tavrel::GbkToUtf8(dialog.ControlObject(field.controlId)->WindowText()) << '\n';
-    }
+    for (const char* label : group.labelsUtf8) out << label << '\t' << answer.values[next++] << '\n';
   }
 }
 
@@ -160,27 +172,21 @@ int RunCalcCommand(const std::vector<std::string>& args, bool json, std::ostream
     PrintUsage(err);
     return 2;
   }
-  // The same dialog the window opens, created without a window; its button handler does the work.
-  Dlg dialog;
-  dialog.CreateHeadless();
+  Inputs inputs;
   for (size_t i = 0; i < command->arguments.size(); ++i) {
-    if (!ApplyArgument(dialog, command->arguments[i], args[i + 1], err)) {
+    if (!ReadArgument(command->arguments[i], args[i + 1], inputs, err)) {
       PrintUsage(err);
       return 2;
     }
   }
-  const size_t shownBefore = RecordedMessages().size();
-  dialog.Dispatch(MessageKind::ControlNotification, command->button, Notification::Clicked);
-  std::vector<std::string> messages;
-  for (size_t i = shownBefore; i < RecordedMessages().size(); ++i) {
-    messages.push_back(tavrel::GbkToUtf8(RecordedMessages()[i]));
-  }
+  // The same calculation the calculator's buttons run.
+  const Answer answer = command->calculate(inputs);
   if (json) {
-    PrintJson(*command, dialog, messages.empty(), messages, out);
-  } else if (messages.empty()) {
-    PrintText(*command, dialog, out);
+    PrintJson(*command, answer, out);
+  } else if (answer.message == nullptr) {
+    PrintText(*command, answer, out);
   } else {
-    for (const std::string& message : messages) err << message << '\n';
+    err << answer.message << '\n';
   }
-  return messages.empty() ? 0 : 1;
+  return answer.message == nullptr ? 0 : 1;
 }

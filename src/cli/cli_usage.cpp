@@ -3,9 +3,9 @@
 #include <iomanip>
 #include <string>
 
-#include "app/tavrel_dlg.h"
 #include "cli/cli_commands.h"
 #include "platform/text_codec.h"
+#include "views/item_type_filter.h"
 
 namespace {
 
@@ -64,12 +64,10 @@ void WriteCommands(std::ostream& out) {
   }
 }
 
-// The entries of the window's item-type filter, read from a headless main window.
+// The entries of the window's item-type filter, the list it fills at start-up.
 void WriteFilterEntries(std::ostream& out) {
-  CTavrelDlg dialog;
-  dialog.CreateHeadless();
   out << "\nINDEX of filter:";
-  const std::vector<std::string>& entries = dialog.m_typeFilter.Entries();
+  const std::vector<std::string>& entries = ItemTypeFilterChoices();
   for (size_t index = 0; index < entries.size(); ++index) {
     out << (index % 6 == 0 ? "\n  " : "  ") << index << ' ' << tavrel::GbkToUtf8(entries[index]);
   }

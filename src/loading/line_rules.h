@@ -12,20 +12,16 @@
 // The text before the line's first "//", trimmed at both ends.
 std::string_view CutComment(std::string_view line);
 
-// The `key = value` split of a key line, as SplitString(line, pieces, "=") gives it: the line is cut
-// at its first ';' or '#'; `key` is the trimmed text before the first "=", `value` the trimmed text
-// between it and the next "=" (or the cut). False, with `key` and `value` untouched, when the cut
-// line has no "=". The views point into `line`.
-bool SplitKeyValue(std::string_view line, std::string_view& key, std::string_view& value);
-
 // A sectioned game file: blocks that each start with a header line (such as "[character]") and go
 // on with `key = value` lines.
 //
 // - A line is a header when its comment-cut text is exactly the header (case-sensitive).
 // - Lines before the first header are skipped, as are lines whose comment-cut text is empty.
-// - Any other line is split at "=" as read (so ';' and '#' end it but a "//" comment stays in the
-//   value); it is an entry when that gives a non-empty key and a non-empty value. Pieces after the
-//   second are dropped.
+// - Any other line is split at "=" as read, as SplitString(line, pieces, "=") splits it: the line
+//   is cut at its first ';' or '#' (a "//" comment stays in the value); the key is the trimmed text
+//   before the first "=", the value the trimmed text between it and the next "=" (or the cut). It
+//   is an entry when that gives a non-empty key and a non-empty value. Pieces after the second are
+//   dropped.
 // Lines are numbered from 1 by physical line, every line counted.
 //
 // A file can be read in parts, on several threads at once (FileParts): a part holds the blocks
@@ -93,7 +89,7 @@ class SectionedFile {
       return true;
     }
     if (firstHeaderLine_ == 0) continue;  // before the first header
-    // SplitKeyValue's split of the whole line (a "//" comment after the value stays part of it),
+    // The split of the whole line at "=" (a "//" comment after the value stays part of it),
     // with the marks the reader has found and the key's start known: the first "=", unless a ';'
     // or '#' comes first; the value up to the next mark; both trimmed.
     const size_t equals = reader_.NextSplitMark(first);

@@ -7,7 +7,7 @@
 
 class CDialog;
 
-enum class MessageKind { SysCommand, Paint, QueryDragIcon, Command, ControlNotification, DropFiles };
+enum class MessageKind { SysCommand, Command, ControlNotification, DropFiles };
 enum class Notification { None, DoubleClick, Clicked };
 
 struct MessageRoute {
@@ -34,9 +34,8 @@ struct MemberOwner<R (C::*)(A...)> {
 template <auto Handler>
 MessageRoute Route(MessageKind kind, int id = 0, Notification notification = Notification::None) {
   using Owner = typename message_map_detail::MemberOwner<decltype(Handler)>::type;
-  return MessageRoute{kind, id, notification, [](CDialog& dialog, WPARAM, LPARAM) {
-                        (static_cast<Owner&>(dialog).*Handler)();
-                      }};
+  return MessageRoute{kind, id, notification,
+                      [](CDialog& dialog, WPARAM, LPARAM) { (static_cast<Owner&>(dialog).*Handler)(); }};
 }
 
 // A route for the system-command message, whose handler takes the command and its parameter.

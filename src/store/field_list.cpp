@@ -111,16 +111,6 @@ void FieldList::clear() {
   block_[kTextSize] = 0;
 }
 
-void FieldList::SetValue(size_t index, std::string_view value) {
-  FieldList rebuilt;
-  rebuilt.reserve(size(), CheckedSum(block_[kTextSize], value.size()));
-  for (size_t i = 0; i < size(); ++i) {
-    const auto [key, old] = (*this)[i];
-    rebuilt.emplace_back(key, i == index ? value : old);
-  }
-  *this = std::move(rebuilt);
-}
-
 bool FieldList::operator==(const FieldList& other) const {
   if (size() != other.size()) return false;
   if (empty()) return true;

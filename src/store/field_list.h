@@ -71,8 +71,6 @@ class FieldList {
   void push_back(const value_type& pair) { emplace_back(pair.first, pair.second); }
   // Removes every pair; the block stays for the next ones.
   void clear();
-  // The value of pair `index` becomes `value`.
-  void SetValue(size_t index, std::string_view value);
 
   bool operator==(const FieldList& other) const;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/dlg_fixture.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "store/store.h"
 #include "support/fixture.h"
-#include "app/dlg_fixture.h"
 
 namespace tavrel::test {
 namespace {
@@ -19,9 +19,15 @@ TEST_F(CharacterViewTest, Character_ShowsVisibleFieldsPlacesDropTableAndStatus) 
   AddDropTable(12, 9, {{"青龙刀", 10}, {"金创药", -5}});
   AddCharacter("小兵", 1, {{"code", "小兵"}, {"code_gb2312", "小兵"}, {"drop", "3"}});
   const int guan = AddCharacter("关羽", 20,
-                                {{"code", "關羽"}, {"code_gb2312", "关羽"}, {"name", "role_guanyu"}, {"level", "50"},
-                                 {"gold", "100"}, {"magic_attack_type", "skillAttr_FIRE,20"}, {"zoom", "2"},
-                                 {"drop", "12"}, {"mystery", "x"}});
+                                {{"code", "關羽"},
+                                 {"code_gb2312", "关羽"},
+                                 {"name", "role_guanyu"},
+                                 {"level", "50"},
+                                 {"gold", "100"},
+                                 {"magic_attack_type", "skillAttr_FIRE,20"},
+                                 {"zoom", "2"},
+                                 {"drop", "12"},
+                                 {"mystery", "x"}});
   g_roleIds[Gbk("关羽")] = 7;
   g_monsterMaps[7] = {30, 10};
   g_armyMaps[Gbk("关羽")] = {10, 99};
@@ -125,10 +131,8 @@ TEST_P(CharacterWithoutTableTest, EmptiesDropViewKeepsIdSelectionAndShowsShortSt
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CharacterWithoutTableTest,
-                         ::testing::Values(MissingDropCase{"no drop pair", ""},
-                                           MissingDropCase{"unknown id", "77"},
-                                           MissingDropCase{"not a number", "none"},
-                                           MissingDropCase{"zero", "0"}));
+                         ::testing::Values(MissingDropCase{"no drop pair", ""}, MissingDropCase{"unknown id", "77"},
+                                           MissingDropCase{"not a number", "none"}, MissingDropCase{"zero", "0"}));
 
 TEST_F(CharacterViewTest, DropValueWithBlanksAndText_ReadsLeadingNumber) {
   AddDropTable(-4, 1, {{"负", 3}});
@@ -177,8 +181,8 @@ TEST_F(CharacterViewTest, RoleNumberWithoutMonsterMaps_GivesOnlyArmyPlaces) {
 // The role header names characters by the symbol of their `name` field; when it does not know
 // the name itself, the symbol finds the number.
 TEST_F(CharacterViewTest, NameNotInRoleHeader_FindsNumberThroughNameField) {
-  AddCharacter("张辽", 3, {{"name", "role_x"}});
-  g_players.back().fields.SetValue(g_players.back().fields.size() - 1, Utf8ToBig5("role_張遼"));  // stored as read
+  AddCharacter("张辽", 3);
+  g_players.back().fields.emplace_back("name", Utf8ToBig5("role_張遼"));  // stored as read
   g_roleIds[Gbk("role_张辽")] = 12;
   g_monsterMaps[12] = {40};
   g_cityNames[40] = "city_40";

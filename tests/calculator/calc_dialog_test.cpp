@@ -1,6 +1,10 @@
-// The calculator dialog as a whole: its template, bindings, lists, message map, and a new run
-// starting empty.
+// The calculator dialog as a whole: its template, bindings, lists, message map, a new run starting
+// empty, and how each button reads its fields and lists and shows the answer of formulas.h (the
+// results as decimal text, or a message box that leaves the fields as they were).
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
 
 #include "calc_dialog_fixture.h"
 #include "platform/text_codec.h"
@@ -60,6 +64,129 @@ TEST_F(CalcDialogTest, MessageMap_RoutesTheThreeButtonsOnly) {
   EXPECT_FALSE(dialog.Dispatch(MessageKind::ControlNotification, IDC_WEAPON_CALC, Notification::DoubleClick));
 }
 
+TEST_F(CalcDialogTest, Buttons_WriteTheirResultsAsDecimalText) {
+  dialog.m_weaponLevel.SetWindowText("2147483647");
+  dialog.m_weaponEnhance.SetWindowText("20");
+  Click(IDC_WEAPON_CALC);
+  EXPECT_EQ(dialog.m_weaponAttack.WindowText(), "6206227759");
+  dialog.m_armorLevel.SetWindowText("55");
+  dialog.m_armorEnhance.SetWindowText("16");
+  Click(IDC_ARMOR_CALC);
+  EXPECT_EQ(dialog.m_armorDefense.WindowText(), "24");
+  EXPECT_EQ(dialog.m_armorHp.WindowText(), "175");
+  for (CEdit* field : {&dialog.m_healIntelligence, &dialog.m_healSpirit, &dialog.m_healAttack}) {
+    field->SetWindowText("-2147483648");
+  }
+  Click(IDC_HEALING_CALC);
+  EXPECT_EQ(HealingResults(),
+            (std::vector<std::string>{"-17394617436", "-17394617325", "-17394617295", "-17394617265"}));
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
+TEST_F(CalcDialogTest, HealingButton_ReadsTheChosenJobAndProficiency) {
+  for (CEdit* field : {&dialog.m_healIntelligence, &dialog.m_healSpirit, &dialog.m_healAttack})
+    field->SetWindowText("0");
+  const std::vector<std::pair<int, int>> choices{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {-1, 1}, {1, -1}};
+  const std::vector<std::vector<std::string>> results{{"111", "222", "252", "282"}, {"129", "259", "294", "329"},
+                                                      {"166", "333", "378", "423"}, {"194", "388", "441", "493"},
+                                                      {"0", "0", "0", "0"},         {"166", "333", "378", "423"}};
+  for (size_t i = 0; i < choices.size(); ++i) {
+    dialog.m_healJob.SetCurSel(choices[i].first);
+    dialog.m_healSkill.SetCurSel(choices[i].second);
+    Click(IDC_HEALING_CALC);
+    EXPECT_EQ(HealingResults(), results[i]) << choices[i].first << ", " << choices[i].second;
+  }
+}
+
+// Each enhancement calculator's fields, for the checks they share.
+struct CalculatorFields {
+  const char* name;
+  CEdit Dlg::*level;
+  CEdit Dlg::*enhancement;
+  int button;
+  std::vector<CEdit Dlg::*> results;
+};
+
+const CalculatorFields kWeapon{
+    "weapon", &Dlg::m_weaponLevel, &Dlg::m_weaponEnhance, IDC_WEAPON_CALC, {&Dlg::m_weaponAttack}};
+const CalculatorFields kArmor{
+    "armor", &Dlg::m_armorLevel, &Dlg::m_armorEnhance, IDC_ARMOR_CALC, {&Dlg::m_armorDefense, &Dlg::m_armorHp}};
+
+class EnhancementMessages : public CalcDialogTest, public testing::WithParamInterface<CalculatorFields> {};
+
+TEST_P(EnhancementMessages, BadInput_ShowsOneMessageAndKeepsEarlierResults) {
+  const CalculatorFields& calc = GetParam();
+  (dialog.*calc.level).SetWindowText("100");
+  (dialog.*calc.enhancement).SetWindowText("16");
+  Click(calc.button);
+  std::vector<std::string> before;
+  for (CEdit Dlg::*result : calc.results) before.push_back((dialog.*result).WindowText());
+  ASSERT_FALSE(before.front().empty());
+
+  // One case of each message.
+  struct CheckCase {
+    const char* level;
+    const char* enhancement;
+    const char* message;
+  };
+  for (const CheckCase& c :
+       {CheckCase{"", "25", "等级参数异常！(参数为空)"}, CheckCase{"-4", "5", "等级参数异常！(参数为负或者0)"},
+        CheckCase{"10", "", "加持参数异常！(参数为空)"}, CheckCase{"10", "21", "加持参数异常！(参数为负或者大于20)"}}) {
+    SCOPED_TRACE(std::string(c.level) + " / " + c.enhancement);
+    ClearRecordedMessages();
+    (dialog.*calc.level).SetWindowText(c.level);
+    (dialog.*calc.enhancement).SetWindowText(c.enhancement);
+    Click(calc.button);
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    for (size_t i = 0; i < calc.results.size(); ++i) EXPECT_EQ((dialog.*calc.results[i]).WindowText(), before[i]);
+    // The inputs are left as typed.
+    EXPECT_EQ((dialog.*calc.level).WindowText(), c.level);
+    EXPECT_EQ((dialog.*calc.enhancement).WindowText(), c.enhancement);
+  }
+}
+
+TEST_P(EnhancementMessages, Message_IsGbk) {
+  Click(GetParam().button);
+  ASSERT_EQ(RecordedMessages().size(), 1u);
+  EXPECT_EQ(RecordedMessages()[0], Gbk("等级参数异常！(参数为空)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculators, EnhancementMessages, testing::Values(kWeapon, kArmor),
+                         [](const testing::TestParamInfo<CalculatorFields>& info) { return info.param.name; });
+
+TEST_F(CalcDialogTest, WeaponAndArmor_AreIndependent) {
+  dialog.m_weaponLevel.SetWindowText("100");
+  dialog.m_weaponEnhance.SetWindowText("10");
+  Click(IDC_WEAPON_CALC);
+  EXPECT_EQ(dialog.m_armorDefense.WindowText(), "");
+  EXPECT_EQ(dialog.m_armorHp.WindowText(), "");
+  // The armor button reads only its own fields, which are empty.
+  Click(IDC_ARMOR_CALC);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"等级参数异常！(参数为空)"});
+  EXPECT_EQ(dialog.m_weaponAttack.WindowText(), "59");
+}
+
+TEST_F(CalcDialogTest, HealingEmptyField_ShowsOneMessageAndKeepsResults) {
+  const std::vector<std::string> shown{"351", "462", "492", "522"};
+  auto fill = [this](const char* intelligence, const char* spirit, const char* attack) {
+    dialog.m_healIntelligence.SetWindowText(intelligence);
+    dialog.m_healSpirit.SetWindowText(spirit);
+    dialog.m_healAttack.SetWindowText(attack);
+  };
+  fill("100", "50", "10");
+  Click(IDC_HEALING_CALC);
+  ASSERT_EQ(HealingResults(), shown);
+  for (const auto& [intelligence, spirit, attack] :
+       {std::tuple{"", "", ""}, {"", "1", "1"}, {"1", "", "1"}, {"1", "1", ""}}) {
+    ClearRecordedMessages();
+    fill(intelligence, spirit, attack);
+    dialog.m_healJob.SetCurSel(1);
+    Click(IDC_HEALING_CALC);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"等级参数异常！(参数为空)"});
+    EXPECT_EQ(HealingResults(), shown);
+  }
+}
+
 void FillAndCalculate(Dlg& dialog) {
   for (CEdit* field : {&dialog.m_weaponLevel, &dialog.m_armorLevel, &dialog.m_healIntelligence, &dialog.m_healSpirit,
                        &dialog.m_healAttack}) {
@@ -77,11 +204,11 @@ void FillAndCalculate(Dlg& dialog) {
 }
 
 void ExpectFreshDialog(const Dlg& dialog) {
-  for (const CEdit* field : {&dialog.m_weaponLevel, &dialog.m_weaponEnhance, &dialog.m_weaponAttack,
-                             &dialog.m_armorLevel, &dialog.m_armorEnhance, &dialog.m_armorDefense, &dialog.m_armorHp,
-                             &dialog.m_healIntelligence, &dialog.m_healSpirit, &dialog.m_healAttack,
-                             &dialog.m_healResults[0], &dialog.m_healResults[1], &dialog.m_healResults[2],
-                             &dialog.m_healResults[3]}) {
+  for (const CEdit* field :
+       {&dialog.m_weaponLevel, &dialog.m_weaponEnhance, &dialog.m_weaponAttack, &dialog.m_armorLevel,
+        &dialog.m_armorEnhance, &dialog.m_armorDefense, &dialog.m_armorHp, &dialog.m_healIntelligence,
+        &dialog.m_healSpirit, &dialog.m_healAttack, &dialog.m_healResults[0], &dialog.m_healResults[1],
+        &dialog.m_healResults[2], &dialog.m_healResults[3]}) {
     EXPECT_EQ(field->WindowText(), "") << field->GetDlgCtrlID();
   }
   EXPECT_EQ(dialog.m_healJob.GetCount(), 2);

@@ -1,15 +1,18 @@
-// The healing calculator as the user drives it: job and proficiency lists, three fields, a click.
+// The healing calculator as its button runs it (formulas.h): the chosen job and proficiency and the
+// three fields' texts in, the four spells' values or the message out.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <tuple>
+#include <vector>
 
-#include "calc_dialog_fixture.h"
+#include "calculator/formulas.h"
 
-namespace tavrel::test {
 namespace {
 
-using Dlg = EquipmentUpCalcDlg;
-using Results = std::vector<std::string>;
+using Values = std::vector<int64_t>;
+
+Values ValuesOf(const HealingAnswer& answer) { return Values(std::begin(answer.values), std::end(answer.values)); }
 
 struct HealingCase {
   const char* intelligence;
@@ -17,86 +20,56 @@ struct HealingCase {
   const char* attack;
   int job;          // index in the job list
   int proficiency;  // index in the proficiency list: 0 = "10", 1 = "15"
-  Results results;
+  Values values;
 };
 
-class HealingCalc : public CalcDialogTest, public testing::WithParamInterface<HealingCase> {};
+class HealingCalc : public testing::TestWithParam<HealingCase> {};
 
-TEST_P(HealingCalc, Click_WritesFourSpells) {
+TEST_P(HealingCalc, FilledFields_GiveFourSpells) {
   const HealingCase& c = GetParam();
-  dialog.m_healIntelligence.SetWindowText(c.intelligence);
-  dialog.m_healSpirit.SetWindowText(c.spirit);
-  dialog.m_healAttack.SetWindowText(c.attack);
-  ASSERT_EQ(dialog.m_healJob.SetCurSel(c.job), c.job);
-  ASSERT_EQ(dialog.m_healSkill.SetCurSel(c.proficiency), c.proficiency);
-  Click(IDC_HEALING_CALC);
-  EXPECT_TRUE(RecordedMessages().empty());
-  EXPECT_EQ(HealingResults(), c.results);
+  const HealingAnswer answer = CalcHealing(c.job, c.intelligence, c.spirit, c.attack, c.proficiency);
+  EXPECT_EQ(answer.message, nullptr) << answer.message;
+  EXPECT_EQ(ValuesOf(answer), c.values);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formula, HealingCalc,
-    testing::Values(HealingCase{"0", "0", "0", 0, 0, {"111", "222", "252", "282"}},
-                    HealingCase{"0", "0", "0", 0, 1, {"129", "259", "294", "329"}},
-                    HealingCase{"0", "0", "0", 1, 0, {"166", "333", "378", "423"}},
-                    HealingCase{"0", "0", "0", 1, 1, {"194", "388", "441", "493"}},
-                    HealingCase{"100", "50", "10", 0, 0, {"351", "462", "492", "522"}},
-                    HealingCase{"100", "50", "10", 0, 1, {"409", "539", "574", "609"}},
-                    HealingCase{"100", "50", "10", 1, 0, {"526", "693", "738", "783"}},
-                    HealingCase{"100", "50", "10", 1, 1, {"614", "808", "861", "913"}},
-                    HealingCase{"37", "23", "5", 0, 0, {"207", "318", "348", "378"}},
-                    HealingCase{"37", "23", "5", 1, 1, {"362", "556", "609", "661"}},
+    testing::Values(HealingCase{"0", "0", "0", 0, 0, {111, 222, 252, 282}},
+                    HealingCase{"0", "0", "0", 0, 1, {129, 259, 294, 329}},
+                    HealingCase{"0", "0", "0", 1, 0, {166, 333, 378, 423}},
+                    HealingCase{"0", "0", "0", 1, 1, {194, 388, 441, 493}},
+                    HealingCase{"100", "50", "10", 0, 0, {351, 462, 492, 522}},
+                    HealingCase{"100", "50", "10", 0, 1, {409, 539, 574, 609}},
+                    HealingCase{"100", "50", "10", 1, 0, {526, 693, 738, 783}},
+                    HealingCase{"100", "50", "10", 1, 1, {614, 808, 861, 913}},
+                    HealingCase{"37", "23", "5", 0, 0, {207, 318, 348, 378}},
+                    HealingCase{"37", "23", "5", 1, 1, {362, 556, 609, 661}},
                     // Blank fields are not empty: they read as 0.
-                    HealingCase{" ", "  ", "x", 0, 0, {"111", "222", "252", "282"}},
+                    HealingCase{" ", "  ", "x", 0, 0, {111, 222, 252, 282}},
                     // Negative values are used as they are.
-                    HealingCase{"-100", "0", "-20", 1, 0, {"-238", "-72", "-27", "18"}},
+                    HealingCase{"-100", "0", "-20", 1, 0, {-238, -72, -27, 18}},
+                    // No job chosen gives nothing; no proficiency chosen multiplies by 1.5.
+                    HealingCase{"100", "50", "10", -1, 0, {0, 0, 0, 0}},
+                    HealingCase{"100", "50", "10", 1, -1, {526, 693, 738, 783}},
                     // Beyond 32-bit arithmetic: the exact result.
-                    HealingCase{"2147483647", "0", "0", 0, 0,
-                                {"3221225580", "3221225691", "3221225721", "3221225751"}},
-                    HealingCase{"0", "0", "2147483647", 1, 1,
-                                {"22548578487", "22548578682", "22548578734", "22548578787"}},
-                    HealingCase{"-2147483648", "-2147483648", "-2147483648", 0, 0,
-                                {"-17394617436", "-17394617325", "-17394617295", "-17394617265"}}));
+                    HealingCase{"2147483647", "0", "0", 0, 0, {3221225580, 3221225691, 3221225721, 3221225751}},
+                    HealingCase{"0", "0", "2147483647", 1, 1, {22548578487, 22548578682, 22548578734, 22548578787}},
+                    HealingCase{"-2147483648",
+                                "-2147483648",
+                                "-2147483648",
+                                0,
+                                0,
+                                {-17394617436, -17394617325, -17394617295, -17394617265}}));
 
-class HealingChecks : public CalcDialogTest {
- protected:
-  void SetUp() override {
-    CalcDialogTest::SetUp();
-    Fill("100", "50", "10");
-    Click(IDC_HEALING_CALC);
-    ASSERT_EQ(HealingResults(), (Results{"351", "462", "492", "522"}));
-  }
-  void Fill(const char* intelligence, const char* spirit, const char* attack) {
-    dialog.m_healIntelligence.SetWindowText(intelligence);
-    dialog.m_healSpirit.SetWindowText(spirit);
-    dialog.m_healAttack.SetWindowText(attack);
-  }
-};
-
-TEST_F(HealingChecks, AnyEmptyField_ShowsOneMessageAndKeepsResults) {
+TEST(HealingChecks, AnyEmptyField_GivesTheEmptyMessage) {
   for (const auto& [intelligence, spirit, attack] :
        {std::tuple{"", "", ""}, {"", "1", "1"}, {"1", "", "1"}, {"1", "1", ""}}) {
-    ClearRecordedMessages();
-    Fill(intelligence, spirit, attack);
-    dialog.m_healJob.SetCurSel(1);
-    Click(IDC_HEALING_CALC);
-    EXPECT_EQ(Messages(), Results{"等级参数异常！(参数为空)"});
-    EXPECT_EQ(HealingResults(), (Results{"351", "462", "492", "522"}));
+    for (int job : {0, 1}) {
+      const HealingAnswer answer = CalcHealing(job, intelligence, spirit, attack, 1);
+      ASSERT_NE(answer.message, nullptr);
+      EXPECT_STREQ(answer.message, "等级参数异常！(参数为空)");
+    }
   }
-}
-
-TEST_F(HealingChecks, NoProficiencySelected_UsesOneAndAHalf) {
-  dialog.m_healSkill.SetCurSel(-1);
-  dialog.m_healJob.SetCurSel(1);
-  Click(IDC_HEALING_CALC);
-  EXPECT_EQ(HealingResults(), (Results{"526", "693", "738", "783"}));
-}
-
-TEST_F(HealingChecks, NoJobSelected_GivesZero) {
-  dialog.m_healJob.SetCurSel(-1);
-  Click(IDC_HEALING_CALC);
-  EXPECT_EQ(HealingResults(), (Results{"0", "0", "0", "0"}));
 }
 
 }  // namespace
-}  // namespace tavrel::test

@@ -1,4 +1,4 @@
-// `tavrel-cli calc ...` in-process: the calculator dialog's results and messages, text and JSON.
+// `tavrel-cli calc ...` in-process: the calculators' results and messages, text and JSON.
 #include "cli/calc_command.h"
 
 #include <gtest/gtest.h>

@@ -33,18 +33,34 @@ Split BySplitString(const std::string& line) {
   return {true, pieces[0], pieces[1]};
 }
 
-Split BySplitKeyValue(const std::string& line) {
-  std::string_view key = "untouched";
-  std::string_view value = "untouched";
-  if (!SplitKeyValue(line, key, value)) {
-    EXPECT_EQ(key, "untouched");
-    EXPECT_EQ(value, "untouched");
-    return {};
-  }
-  return {true, std::string(key), std::string(value)};
+// What a sectioned file reads from `line` after its header: the split above when it gives a
+// non-empty key and a non-empty value, for a line whose comment-cut text is not empty.
+Split ExpectedEntry(const std::string& line) {
+  const Split split = BySplitString(line);
+  if (CutComment(line).empty() || split.key.empty() || split.value.empty()) return {};
+  return split;
 }
 
-TEST(SplitKeyValue, AgreesWithSplitStringOnTrickyLines) {
+// The entries a sectioned file reads from `lines`, written after its header and each ended by LF:
+// one split per line.
+std::vector<Split> BySectionedFile(const std::vector<std::string>& lines) {
+  std::string text = "[h]\n";
+  for (const std::string& line : lines) text += line + '\n';
+  tavrel::test::DataFolder folder;
+  folder.WriteRaw("blocks.txt", text);
+  DataFileNotices notices;
+  SectionedFile file("data/blocks.txt", "[h]", notices);
+  EXPECT_TRUE(file.IsOpen());
+  std::vector<Split> splits(lines.size());
+  SectionedFile::Line kind;
+  while (file.Next(kind)) {
+    if (kind == SectionedFile::Line::Entry)
+      splits.at(file.LineNumber() - 2) = {true, std::string(file.Key()), std::string(file.Value())};
+  }
+  return splits;
+}
+
+TEST(SectionedFileEntry, TrickyLines_SplitAsSplitStringDoes) {
   const std::string big5Name = tavrel::Utf8ToBig5("關羽");
   const std::vector<std::string> lines = {
       "a = b = c",
@@ -79,14 +95,16 @@ TEST(SplitKeyValue, AgreesWithSplitStringOnTrickyLines) {
       std::string(1 << 20, '=') + "v",
       "k = " + std::string(1 << 20, ' ') + "v" + std::string(1 << 20, ' '),
   };
-  for (const std::string& line : lines) {
-    EXPECT_EQ(BySplitKeyValue(line), BySplitString(line)) << '"' << line.substr(0, 40) << '"';
+  const std::vector<Split> read = BySectionedFile(lines);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(read[i], ExpectedEntry(lines[i])) << '"' << lines[i].substr(0, 40) << '"';
   }
 }
 
-TEST(SplitKeyValue, EveryShortLineOfTheSignificantCharacters) {
-  // All lines of up to five characters over the bytes that the split looks at.
-  const std::string alphabet = std::string("k= ;#/\t\n") + '\xA4';
+TEST(SectionedFileEntry, EveryShortLineOfTheSignificantBytes_SplitsAsSplitStringDoes) {
+  // All lines of up to five bytes over the bytes that the split looks at (a line of a file holds
+  // no line end: VT stands for the blanks other than space and TAB).
+  const std::string alphabet = std::string("k= ;#/\t\v") + '\xA4';
   std::vector<std::string> lines{""};
   for (size_t begin = 0, length = 0; length < 5; ++length) {
     const size_t end = lines.size();
@@ -95,7 +113,8 @@ TEST(SplitKeyValue, EveryShortLineOfTheSignificantCharacters) {
     }
     begin = end;
   }
-  for (const std::string& line : lines) ASSERT_EQ(BySplitKeyValue(line), BySplitString(line)) << '"' << line << '"';
+  const std::vector<Split> read = BySectionedFile(lines);
+  for (size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(read[i], ExpectedEntry(lines[i])) << '"' << lines[i] << '"';
 }
 
 }  // namespace

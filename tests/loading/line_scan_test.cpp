@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "loading/line_rules.h"
+#include "store/text_helpers.h"
 #include "support/fixture.h"
 
 namespace {
@@ -137,9 +138,9 @@ Entries ReadEntries() {
   return entries;
 }
 
-TEST(LineScan, SectionedFileSplitsEveryLineAsSplitKeyValueDoes) {
+TEST(LineScan, SectionedFileSplitsEveryLineAsSplitStringDoes) {
   // Lines of 0 to 40 bytes over the bytes the split looks at, each one's split compared with
-  // SplitKeyValue on the line alone: the marks of the lines after a line are not its own. The
+  // SplitString at "=" on the line alone: the marks of the lines after a line are not its own. The
   // file (about 80 KB) spans reads, and its last line ends in each way a line can end.
   const std::string alphabet = "k=;# \tv";
   for (const std::string lastEnd : {"", "\n", "\r", "\r\n"}) {
@@ -156,8 +157,10 @@ TEST(LineScan, SectionedFileSplitsEveryLineAsSplitKeyValueDoes) {
       }
       if (n == 3999) line = "key = value";
       file += line + (n == 3999 ? lastEnd : n % 3 == 0 ? "\r\n" : "\n");
-      std::string_view key, value;
-      if (SplitKeyValue(line, key, value) && !key.empty() && !value.empty()) expected.emplace_back(key, value);
+      // Pieces 0 and 1, when both are non-empty (no line here is blank or a comment only).
+      std::vector<std::string> pieces;
+      SplitString(line.c_str(), pieces, "=");
+      if (pieces.size() >= 2 && !pieces[0].empty() && !pieces[1].empty()) expected.emplace_back(pieces[0], pieces[1]);
     }
     tavrel::test::DataFolder folder;
     folder.WriteRaw("blocks.txt", file);

@@ -110,13 +110,4 @@ TEST(FieldList, ClearKeepsTheBlockForTheNextPairs) {
   EXPECT_EQ(PairsOf(list), (std::vector<Pair>{{"hp", "9"}}));
 }
 
-TEST(FieldList, SetValueRewritesOnePairAndKeepsTheOthers) {
-  FieldList list{{"code", "x"}, {"name", "role_a"}, {"drop", "3"}};
-  list.SetValue(1, "a much longer value than before");
-  EXPECT_EQ(PairsOf(list),
-            (std::vector<Pair>{{"code", "x"}, {"name", "a much longer value than before"}, {"drop", "3"}}));
-  list.SetValue(0, "");
-  EXPECT_EQ(list.front(), (Pair{"code", ""}));
-}
-
 }  // namespace

@@ -1,79 +1,46 @@
+// The item detail's vocabulary by its rules: which keys are left out, which keys share a label,
+// that keys are matched whole, and the detail's rows in the record's order.
 #include "views/item_catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include "store/records.h"
 #include "support/fixture.h"
+#include "views/item_detail.h"
 
 namespace tavrel::test {
 namespace {
 
-struct LabelledKey {
-  std::string_view key;
-  std::string_view label;
-};
+TEST(ItemFieldCatalogue, Name_IsShownThroughCodeGb2312WhileCodeIsHidden) {
+  EXPECT_TRUE(IsHiddenItemField("code"));
+  EXPECT_EQ(ItemFieldLabel("code"), "code");
+  EXPECT_FALSE(IsHiddenItemField("code_gb2312"));
+  EXPECT_EQ(ItemFieldLabel("code_gb2312"), Gbk("名称"));
+}
 
-constexpr LabelledKey kItemLabels[] = {
-    {"code_gb2312", "名称"},
-    {"add_attr_str", "武力+"},
-    {"add_attr_mind", "精神+"},
-    {"add_attr_con", "体魄+"},
-    {"add_attr_leader", "统御+"},
-    {"add_attr_dex", "反应+"},
-    {"attack_range", "攻击范围"},
-    {"effect_range", "效果范围"},
-    {"add_attack_power", "攻击力"},
-    {"add_magic_power", "武将计伤害+"},
-    {"add_hp", "血量+"},
-    {"attack_speed", "攻速"},
-    {"add_weapon_hit", "暴击率+"},
-    {"eq_magic_attack_type", "属性伤害+"},
-    {"limit_level", "等级限制"},
-    {"limit_job", "职业限制"},
-    {"cost", "购买价格"},
-    {"sell", "出售价格"},
-    {"comp_times", "强化次数"},
-    {"soul_times", "使用次数"},
-    {"type", "类型"},
-    {"wawa_only", "时装物品"},
-    {"weight", "重量"},
-    {"limit_sex", "性别限制"},
-    {"add_attr_int", "智力+"},
-    {"add_mp", "技力+"},
-    {"add_defense", "防御力"},
-    {"eq_magic_resist", "属性防御+"},
-    {"add_weapon_misshit", "回避率+"},
-    {"function", "属性效果"},
-    {"anti_status_ratio", "反属性效果"},
-    {"gem_number", "孔数"},
-    {"limit_dex", "反应限制"},
-    {"add_attackx2_ratio", "双倍暴击率+"},
-    {"limit_str", "武力限制"},
-    {"limit_con", "体魄限制"},
-    {"super_type", "技能类型"},
-    {"limit_mind", "精神限制"},
-    {"limit_int", "智力限制"},
-    {"move", "移动速度+"},
-    {"use_duedate", "时效时间"},
-    {"limit_rebirth", "转生次数限制"},
-    {"eq_skill_attack_type", "技能属性伤害+"},
-    {"type2", "类型2"},
-    {"new_explevel", "杀怪获得经验加成等级限制"},
-    {"new_exp", "杀怪获得经验加成"},
-    {"reduce_super_dmg", "必杀技伤害减伤-"},
-    {"reduce_gen_magic_dmg", "武将计伤害减伤-"},
-    {"no_attack", "不会被怪主动攻击"},
-    {"use_magic_time", "时效时间"},};
-
-TEST(ItemFieldCatalogue, LabelledKey_HasItsLabelAndIsShown) {
-  for (const LabelledKey& field : kItemLabels) {
-    EXPECT_EQ(ItemFieldLabel(field.key), Gbk(field.label)) << field.key;
-    EXPECT_FALSE(IsHiddenItemField(field.key)) << field.key;
+TEST(ItemFieldCatalogue, TwoTimeKeys_ShareOneLabelAndAreBothShown) {
+  for (std::string_view key : {"use_duedate", "use_magic_time"}) {
+    EXPECT_FALSE(IsHiddenItemField(key)) << key;
+    EXPECT_EQ(ItemFieldLabel(key), Gbk("时效时间")) << key;
   }
 }
 
-TEST(ItemFieldCatalogue, HiddenKey_IsHiddenAndHasNoLabel) {
-  for (std::string_view key : {"code", "wait_type", "cost_level", "icon", "wid", "sp_effect", "name", "help_string",
-                               "sfx_hit", "sfx_attack", "light", "sfx_run", "sfx_walk", "horse_height", "other_wid"}) {
+TEST(ItemFieldCatalogue, LabelledKeys_AreShownUnderTheirGbkLabel) {
+  // Keys that differ only by a suffix have labels of their own.
+  for (const auto& [key, label] : {std::pair{"type", "类型"},
+                                   {"type2", "类型2"},
+                                   {"add_attack_power", "攻击力"},
+                                   {"add_defense", "防御力"},
+                                   {"new_exp", "杀怪获得经验加成"},
+                                   {"new_explevel", "杀怪获得经验加成等级限制"},
+                                   {"reduce_super_dmg", "必杀技伤害减伤-"}}) {
+    EXPECT_FALSE(IsHiddenItemField(key)) << key;
+    EXPECT_EQ(ItemFieldLabel(key), Gbk(label)) << key;
+  }
+}
+
+TEST(ItemFieldCatalogue, HiddenKeys_HaveNoLabel) {
+  for (std::string_view key : {"name", "icon", "wid", "other_wid", "help_string", "sfx_walk", "horse_height"}) {
     EXPECT_TRUE(IsHiddenItemField(key)) << key;
     EXPECT_EQ(ItemFieldLabel(key), key);
   }
@@ -91,6 +58,21 @@ TEST(ItemFieldCatalogue, CharacterOnlyKeys_AreNotHiddenForItems) {
   EXPECT_FALSE(IsHiddenItemField("gold"));
   EXPECT_FALSE(IsHiddenItemField("zoom"));
   EXPECT_EQ(ItemFieldLabel("attack_speed"), Gbk("攻速"));
+}
+
+TEST(ItemDetail, Rows_KeepTheRecordsOrderWithoutHiddenKeys) {
+  ItemStruct item;
+  for (const auto& [key, value] : {std::pair{"icon", "12"},
+                                   {"weight", "5"},
+                                   {"code", "x"},
+                                   {"mystery", "7"},
+                                   {"code_gb2312", "y"},
+                                   {"name", "item_x"},
+                                   {"cost", "100"}}) {
+    item.fields.emplace_back(key, value);
+  }
+  EXPECT_EQ(ItemDetailRows(item),
+            (DetailRows{{Gbk("重量"), "5"}, {"mystery", "7"}, {Gbk("名称"), "y"}, {Gbk("购买价格"), "100"}}));
 }
 
 }  // namespace
