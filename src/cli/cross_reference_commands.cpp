@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "app/tavrel_dlg.h"
+#include "check/data_check.h"
 #include "cli/cross_reference_output.h"
 #include "cli/current_folder.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
-#include "views/data_check.h"
 #include "views/source_trace.h"
 
 namespace {
