@@ -11,11 +11,11 @@
 
 #include "bench_dialog.h"
 #include "bench_support.h"
+#include "check/data_check.h"
 #include "loading/load.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
 #include "store/store.h"
-#include "views/data_check.h"
 #include "views/source_trace.h"
 
 namespace {

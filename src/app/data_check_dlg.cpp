@@ -1,8 +1,8 @@
 #include "app/data_check_dlg.h"
 
+#include "check/finding_rows.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
-#include "views/finding_rows.h"
 
 using tavrel::GbkText;
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "check/data_check.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
-#include "views/data_check.h"
 
 class CDataCheckDlg : public CDialog {
  public:

@@ -3,10 +3,10 @@
 #include "app/data_check_dlg.h"
 #include "app/item_sources_dlg.h"
 #include "app/tavrel_dlg.h"
+#include "check/data_check.h"
+#include "check/finding_target.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
-#include "views/data_check.h"
-#include "views/finding_target.h"
 #include "views/store_lookup.h"
 
 using tavrel::GbkText;

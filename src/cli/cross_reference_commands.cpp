@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "check/data_check.h"
 #include "cli/cross_reference_output.h"
 #include "cli/current_folder.h"
 #include "cli/load_answer.h"
 #include "platform/text_codec.h"
-#include "views/data_check.h"
 #include "views/source_trace.h"
 
 namespace {

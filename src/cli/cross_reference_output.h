@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "check/data_check.h"
 #include "cli/json_writer.h"
-#include "views/data_check.h"
 #include "views/source_trace.h"
 
 // {"item", "dropped_by", "in_bags", "messages"}; texts in UTF-8.

@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "platform/message_box.h"
 #include "store/store.h"
 
 namespace tavrel::test {
@@ -23,10 +22,7 @@ CliTest::CliTest() : elsewhere_(folder_.Root() / "elsewhere") {
   std::filesystem::current_path(elsewhere_);
 }
 
-CliTest::~CliTest() {
-  ClearAllContainers();
-  ClearRecordedMessages();
-}
+CliTest::~CliTest() { ClearAllContainers(); }
 
 // Three characters (the first placed on map 3 through its name symbol, the second with a drop id
 // that no table has), drop tables -2, 12 and 40 with a repeated 12, and three items of which the

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "loaded_folder.h"
+#include "support/loaded_folder.h"
 #include "views/source_tree.h"
 
 namespace {

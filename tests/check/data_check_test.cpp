@@ -1,11 +1,11 @@
-#include "views/data_check.h"
+#include "check/data_check.h"
 
 #include <string>
 #include <vector>
 
-#include "loaded_folder.h"
-#include "views/finding_rows.h"
-#include "views/finding_target.h"
+#include "check/finding_rows.h"
+#include "check/finding_target.h"
+#include "support/loaded_folder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/finding_target.h"
+#include "check/finding_target.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "views/data_check.h"
+#include "check/data_check.h"
 
 // One row per finding (GBK): the kind in Chinese, "file:line", the subject, the detail.
 using FindingRow = std::array<std::string, 4>;

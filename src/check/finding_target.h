@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "views/data_check.h"
+#include "check/data_check.h"
 
 struct FindingTarget {
   enum class Kind { None, Character, Item, DropTable };

@@ -1,9 +1,8 @@
-#include "views/data_check.h"
+#include "check/data_check.h"
 
 #include <algorithm>
 
 #include "platform/text_codec.h"
-#include "views/data_check_parts.h"
 
 namespace {
 
@@ -33,21 +32,6 @@ const std::string& FindingKindLabel(FindingKind kind) {
   return tavrel::GbkText(kKinds[static_cast<size_t>(kind)].label);
 }
 
-std::vector<Finding> CheckData(const DataCheckRecorder& recorder) {
-  std::vector<Finding> findings;
-  FindUndecodableText(findings);
-  FindUnknownItems(findings);
-  FindDropTableFaults(recorder, findings);
-  FindBlockFaults(recorder, findings);
-  FindUnknownMaps(recorder, findings);
-  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-    if (a.file != b.file) return a.file < b.file;
-    if (a.line != b.line) return a.line < b.line;
-    return a.kind < b.kind;
-  });
-  return findings;
-}
-
 std::array<size_t, kFindingKindCount> CountFindings(const std::vector<Finding>& findings) {
   std::array<size_t, kFindingKindCount> counts{};
   for (const Finding& finding : findings) ++counts[static_cast<size_t>(finding.kind)];
@@ -73,8 +57,4 @@ void DataCheckRecorder::MapNumber(const char* path, int32_t line, int32_t map) {
 void DataCheckRecorder::ItemFileRead(const char* path, bool luckyBagPass, size_t end) {
   if (std::string_view(path) != "data/item.txt") return;
   (luckyBagPass ? luckyBagsOfFirstFile : itemsOfFirstFile) = end;
-}
-
-const char* ItemFileOf(size_t index, size_t endOfFirstFile) {
-  return index < endOfFirstFile ? "data/item.txt" : "data/item2.txt";
 }

@@ -1,4 +1,4 @@
-#include "views/finding_rows.h"
+#include "check/finding_rows.h"
 
 #include "platform/text_codec.h"
 
