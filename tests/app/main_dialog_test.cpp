@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(MainDialog, StartUpFilterListHoldsEveryChoiceWithTheFirstSelected) {
+TEST(MainDialog, start_up_filter_list_holds_every_choice_with_the_first_selected) {
   CTavrelDlg dlg;
   dlg.CreateHeadless();
   EXPECT_EQ(dlg.m_typeFilter.Entries(), ItemTypeFilterChoices());

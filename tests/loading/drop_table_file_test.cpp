@@ -85,7 +85,7 @@ const char* const kDrops =
     "drop = 9\n"
     "drop = 3, 又, 2\n";
 
-TEST_F(DropTableFileTest, OnItsThreadFilesWhatReadingHereFiles) {
+TEST_F(DropTableFileTest, on_its_thread_files_what_reading_here_files) {
   struct Case {
     const char* what;
     const char* name;  // null: no drop table file
@@ -131,7 +131,7 @@ class Recorder : public LoadObserver {
   std::vector<Fact> facts;
 };
 
-TEST_F(DropTableFileTest, AWatchedLoadHearsEveryLineAsItIsRead) {
+TEST_F(DropTableFileTest, a_watched_load_hears_every_line_as_it_is_read) {
   folder_.Write("DROPITEM.TXT", kDrops);
   std::vector<Recorder::Fact> heard[2];
   for (const bool ahead : {false, true}) {
@@ -153,7 +153,7 @@ TEST_F(DropTableFileTest, AWatchedLoadHearsEveryLineAsItIsRead) {
   EXPECT_EQ(heard[0].size(), 7u);  // five probabilities, two repeated ids
 }
 
-TEST_F(DropTableFileTest, DroppedUnfiledWhenTheLoadStopsEarly) {
+TEST_F(DropTableFileTest, dropped_unfiled_when_the_load_stops_early) {
   folder_.Write("DROPITEM.TXT", kDrops);
   std::ostringstream reports;
   std::ostream* const previous = SetDuplicateReportStream(&reports);

@@ -77,7 +77,7 @@ const char* const kMoreItems =
     "use_magic_id = 4\n"
     "[item]\n";
 
-TEST_F(ItemFilesTest, OneReadingFilesWhatTwoPassesFile) {
+TEST_F(ItemFilesTest, one_reading_files_what_two_passes_file) {
   struct Case {
     const char* what;
     const char* item;  // null: no such file
@@ -104,7 +104,7 @@ TEST_F(ItemFilesTest, OneReadingFilesWhatTwoPassesFile) {
   }
 }
 
-TEST_F(ItemFilesTest, Item2TxtCountsOnlyWithItemTxt) {
+TEST_F(ItemFilesTest, item2_txt_counts_only_with_item_txt) {
   // item2.txt is read alongside item.txt; without item.txt, neither its items nor its names count.
   folder_.Write("ITEM2.TXT", kMoreItems);
   folder_.Write("Item2.txt", kItems);
@@ -122,7 +122,7 @@ TEST_F(ItemFilesTest, Item2TxtCountsOnlyWithItemTxt) {
                                                           {"data/item2.txt", {"ITEM2.TXT", "Item2.txt"}}}));
 }
 
-TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
+TEST_F(ItemFilesTest, converts_every_value_read_but_not_the_added_names) {
   folder_.Write("item.txt", kItems);
   ItemFilesAhead ahead;
   ASSERT_EQ(ahead.FileIntoStore(), std::optional<size_t>(3));
@@ -148,7 +148,7 @@ TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
 // The load's way: the other files are read on this thread while the drop table file and the item
 // files are read ahead, each reading noting its own ambiguous names; they are filed in the load's
 // order.
-TEST_F(ItemFilesTest, ReadsAlongsideTheOtherReaders) {
+TEST_F(ItemFilesTest, reads_alongside_the_other_readers) {
   namespace fs = std::filesystem;
   for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(TAVREL_SAMPLE_DIR) / "data")) {
     fs::copy_file(entry.path(), folder_.DataPath(entry.path().filename().string()));
@@ -186,7 +186,7 @@ TEST_F(ItemFilesTest, ReadsAlongsideTheOtherReaders) {
                                                                 {"data/item.txt", {"ITEM.txt", "Item.txt"}}}));
 }
 
-TEST_F(ItemFilesTest, DroppedUnfiledWhenTheLoadStopsEarly) {
+TEST_F(ItemFilesTest, dropped_unfiled_when_the_load_stops_early) {
   folder_.Write("item.txt", kItems);
   { ItemFilesAhead ahead; }  // the load found no characters: the reading is waited for or dropped, nothing filed
   EXPECT_TRUE(g_items.empty());

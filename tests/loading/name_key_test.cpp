@@ -30,7 +30,7 @@ std::vector<std::string> TrickyNames() {
   return names;
 }
 
-TEST(NameKey, SortsLikeStdStringAndThenByTag) {
+TEST(NameKey, sorts_like_std_string_and_then_by_tag) {
   const std::vector<std::string> names = TrickyNames();
   std::vector<NameKey> keys;
   for (size_t i = 0; i < names.size(); ++i) keys.push_back(NameKey::Of(names[i], static_cast<int64_t>(names.size() - i)));
@@ -46,7 +46,7 @@ TEST(NameKey, SortsLikeStdStringAndThenByTag) {
   }
 }
 
-TEST(NameKey, SameNameIsEqualityOfTheText) {
+TEST(NameKey, same_name_is_equality_of_the_text) {
   const std::vector<std::string> names = TrickyNames();
   for (const std::string& a : names) {
     for (const std::string& b : names) {
@@ -60,7 +60,7 @@ TEST(NameKey, SameNameIsEqualityOfTheText) {
 
 // Many keys are sorted in groups by their first two bytes: the order must be std::sort's, for
 // names that share their first bytes, that are shorter than two bytes, and that repeat.
-TEST(NameKey, SortNameKeysOrdersLikeStdSort) {
+TEST(NameKey, sort_name_keys_orders_like_std_sort) {
   const std::vector<std::string> tricky = TrickyNames();
   std::vector<std::string> names;
   std::mt19937 random(7);

@@ -16,7 +16,7 @@ PlayerStruct FilledPlayer() {
   return player;
 }
 
-TEST(PlayerStruct, ClearEmptiesEveryMemberAndKeepsFieldStorage) {
+TEST(PlayerStruct, clear_empties_every_member_and_keeps_field_storage) {
   PlayerStruct player = FilledPlayer();
   const size_t capacity = player.fields.capacity();
   player.Clear();
@@ -24,7 +24,7 @@ TEST(PlayerStruct, ClearEmptiesEveryMemberAndKeepsFieldStorage) {
   EXPECT_EQ(player.fields.capacity(), capacity);
 }
 
-TEST(ItemStruct, ClearThroughTheBaseAlsoResetsTheDropId) {
+TEST(ItemStruct, clear_through_the_base_also_resets_the_drop_id) {
   auto item = std::make_unique<ItemStruct>();
   static_cast<PlayerStruct&>(*item) = FilledPlayer();
   item->dropId = 57;
@@ -33,7 +33,7 @@ TEST(ItemStruct, ClearThroughTheBaseAlsoResetsTheDropId) {
   EXPECT_EQ(*item, ItemStruct{});
 }
 
-TEST(ClearAllContainers, EmptiesEveryContainerAndKeepsVectorCapacity) {
+TEST(ClearAllContainers, empties_every_container_and_keeps_vector_capacity) {
   g_dropTables[1] = DropTable{1, 1, {{"a", 5}}};
   g_itemDropIds["a"].insert(1);
   g_players.push_back(FilledPlayer());
