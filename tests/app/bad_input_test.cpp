@@ -181,7 +181,7 @@ class BadInputTest : public ReaderTest, public ::testing::WithParamInterface<std
   std::optional<std::filesystem::path> damagedPath_;
 };
 
-TEST_P(BadInputTest, LoadKeepsEverythingTheOtherFilesGive) {
+TEST_P(BadInputTest, load_keeps_everything_the_other_files_give) {
   const auto [damagedIndex, damage] = GetParam();
   if (damage == Damage::Unreadable && geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteDataSet(damagedIndex, damage);

@@ -33,7 +33,7 @@ struct SearchCase {
 
 class CharacterSearchCases : public CharacterSearchTest, public ::testing::WithParamInterface<SearchCase> {};
 
-TEST_P(CharacterSearchCases, ListsMatchingNamesInStoreOrder) {
+TEST_P(CharacterSearchCases, lists_matching_names_in_store_order) {
   Search(GetParam().text);
   std::vector<std::string> expected;
   for (std::string_view name : GetParam().expected) expected.push_back(Gbk(name));
@@ -50,25 +50,25 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"Boss", {"Boss关"}},
                       SearchCase{"枪", {"中枪"}}));
 
-TEST_F(CharacterSearchTest, LettersOfOtherCase_FindNothing) {
+TEST_F(CharacterSearchTest, letters_of_other_case_find_nothing) {
   Search("boss");
   EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
 }
 
 // 中枪 is D6D0 C7B9; its middle bytes D0C7 are 星. Only whole characters match.
-TEST_F(CharacterSearchTest, FragmentAcrossTwoCharacters_FindsNothing) {
+TEST_F(CharacterSearchTest, fragment_across_two_characters_finds_nothing) {
   Search("星");
   EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
 }
 
-TEST_F(CharacterSearchTest, NothingFound_ShowsMessageAndKeepsPreviousResults) {
+TEST_F(CharacterSearchTest, nothing_found_shows_message_and_keeps_previous_results) {
   Search("关");
   Search("司马");
   EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
   EXPECT_EQ(Results(), GbkEntries({"关羽", "关平", "Boss关"}));
 }
 
-TEST_F(CharacterSearchTest, BlankText_DoesNothing) {
+TEST_F(CharacterSearchTest, blank_text_does_nothing) {
   Search("关");
   for (std::string_view blank : {"", " ", " \t\n\v\f\r "}) {
     Search(blank);
@@ -77,7 +77,7 @@ TEST_F(CharacterSearchTest, BlankText_DoesNothing) {
   }
 }
 
-TEST_F(CharacterSearchTest, ReplacesItemSourcesAndLeavesOtherListsAlone) {
+TEST_F(CharacterSearchTest, replaces_item_sources_and_leaves_other_lists_alone) {
   dlg.m_dropCharacterList.AddString(Gbk("旧"));
   dlg.m_itemList.AddString(Gbk("物"));
   Search("关平");
@@ -86,13 +86,13 @@ TEST_F(CharacterSearchTest, ReplacesItemSourcesAndLeavesOtherListsAlone) {
   EXPECT_EQ(dlg.m_characterList.GetCount(), 6);
 }
 
-TEST_F(CharacterSearchTest, EmptyStore_ShowsMessage) {
+TEST_F(CharacterSearchTest, empty_store_shows_message) {
   ClearAllContainers();
   Search("关");
   EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
 }
 
-TEST_F(CharacterSearchTest, ResultDoubleClick_ShowsFirstOfEqualNames) {
+TEST_F(CharacterSearchTest, result_double_click_shows_first_of_equal_names) {
   Search("黄巾");
   DoubleClick(dlg.m_dropCharacterList, 1, &CTavrelDlg::OnDblclkDropCharacterList);
   EXPECT_EQ(dlg.m_characterList.GetCurSel(), 2);

@@ -14,7 +14,7 @@ class CharacterViewTest : public ViewTest {
   void Open(int position) { DoubleClick(dlg.m_characterList, position, &CTavrelDlg::OnDblclkCharacterList); }
 };
 
-TEST_F(CharacterViewTest, Character_ShowsVisibleFieldsPlacesDropTableAndStatus) {
+TEST_F(CharacterViewTest, character_shows_visible_fields_places_drop_table_and_status) {
   AddDropTable(3, 7, {{"短剑", 50}});
   AddDropTable(12, 9, {{"青龙刀", 10}, {"金创药", -5}});
   AddCharacter("小兵", 1, {{"code", "小兵"}, {"code_gb2312", "小兵"}, {"drop", "3"}});
@@ -53,11 +53,11 @@ TEST_F(CharacterViewTest, Character_ShowsVisibleFieldsPlacesDropTableAndStatus) 
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(CharacterViewTest, StatusGroup_StartsWithQuestionMarks) {
+TEST_F(CharacterViewTest, status_group_starts_with_question_marks) {
   EXPECT_EQ(Status(), "player = ?, player_line = ?, drop = ?, dropitem_line = ?");
 }
 
-TEST_F(CharacterViewTest, NameNotInStore_ShowsMessageAndChangesNothing) {
+TEST_F(CharacterViewTest, name_not_in_store_shows_message_and_changes_nothing) {
   AddDropTable(1, 1, {{"短剑", 1}});
   AddCharacter("张飞", 4, {{"code_gb2312", "张飞"}, {"drop", "1"}});
   Open(0);
@@ -75,7 +75,7 @@ TEST_F(CharacterViewTest, NameNotInStore_ShowsMessageAndChangesNothing) {
   EXPECT_EQ(Status(), status);
 }
 
-TEST_F(CharacterViewTest, NoSelection_DoesNothing) {
+TEST_F(CharacterViewTest, no_selection_does_nothing) {
   AddCharacter("张飞", 4);
   dlg.OnDblclkCharacterList();
   dlg.OnDblclkDropCharacterList();
@@ -84,7 +84,7 @@ TEST_F(CharacterViewTest, NoSelection_DoesNothing) {
 }
 
 // Each entry of the list is the record at its place: the second of a name shows itself.
-TEST_F(CharacterViewTest, EqualNames_EachEntryShowsItsOwnRecord) {
+TEST_F(CharacterViewTest, equal_names_each_entry_shows_its_own_record) {
   AddCharacter("黄巾兵", 1, {{"level", "1"}});
   AddCharacter("黄巾兵", 9, {{"level", "2"}});
   Open(1);
@@ -95,7 +95,7 @@ TEST_F(CharacterViewTest, EqualNames_EachEntryShowsItsOwnRecord) {
   EXPECT_EQ(Status(), Gbk("player = 黄巾兵, player_line = 1"));
 }
 
-TEST_F(CharacterViewTest, TwoDropPairs_FirstDecides) {
+TEST_F(CharacterViewTest, two_drop_pairs_first_decides) {
   AddDropTable(5, 2, {{"甲", 1}});
   AddDropTable(6, 3, {{"乙", 2}});
   AddCharacter("吕布", 11, {{"drop", "6"}, {"drop", "5"}});
@@ -112,7 +112,7 @@ struct MissingDropCase {
 
 class CharacterWithoutTableTest : public CharacterViewTest, public ::testing::WithParamInterface<MissingDropCase> {};
 
-TEST_P(CharacterWithoutTableTest, EmptiesDropViewKeepsIdSelectionAndShowsShortStatus) {
+TEST_P(CharacterWithoutTableTest, empties_drop_view_keeps_id_selection_and_shows_short_status) {
   AddDropTable(5, 2, {{"甲", 1}});
   AddCharacter("曹操", 1, {{"drop", "5"}});
   if (GetParam().dropValue.empty()) {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CharacterWithoutTableTest,
                          ::testing::Values(MissingDropCase{"no drop pair", ""}, MissingDropCase{"unknown id", "77"},
                                            MissingDropCase{"not a number", "none"}, MissingDropCase{"zero", "0"}));
 
-TEST_F(CharacterViewTest, DropValueWithBlanksAndText_ReadsLeadingNumber) {
+TEST_F(CharacterViewTest, drop_value_with_blanks_and_text_reads_leading_number) {
   AddDropTable(-4, 1, {{"负", 3}});
   AddDropTable(8, 2, {{"八", 3}});
   AddCharacter("孙权", 5, {{"drop", "  8abc"}});
@@ -147,7 +147,7 @@ TEST_F(CharacterViewTest, DropValueWithBlanksAndText_ReadsLeadingNumber) {
   EXPECT_EQ(Status(), Gbk("player = 孙策, player_line = 6, drop = -4, dropitem_line = 1"));
 }
 
-TEST_F(CharacterViewTest, ZeroDropWithTableZero_ShowsTableZero) {
+TEST_F(CharacterViewTest, zero_drop_with_table_zero_shows_table_zero) {
   AddDropTable(0, 4, {{"零", 1}});
   AddCharacter("貂蝉", 2, {{"drop", "x"}});
   Open(0);
@@ -155,13 +155,13 @@ TEST_F(CharacterViewTest, ZeroDropWithTableZero_ShowsTableZero) {
   EXPECT_EQ(Status(), Gbk("player = 貂蝉, player_line = 2, drop = 0, dropitem_line = 4"));
 }
 
-TEST_F(CharacterViewTest, OnlyHiddenFields_ShowsBlankAndPlacesRows) {
+TEST_F(CharacterViewTest, only_hidden_fields_shows_blank_and_places_rows) {
   AddCharacter("马超", 3, {{"code", "馬超"}, {"name", "role_x"}, {"gold", "5"}, {"boss_call_all", "1"}});
   Open(0);
   EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{" ", " "}, {"出现地点:", " "}}));
 }
 
-TEST_F(CharacterViewTest, RoleNumberZero_GivesNoMonsterPlaces) {
+TEST_F(CharacterViewTest, role_number_zero_gives_no_monster_places) {
   AddCharacter("黄忠", 3);
   g_roleIds[Gbk("黄忠")] = 0;
   g_monsterMaps[0] = {5};
@@ -169,7 +169,7 @@ TEST_F(CharacterViewTest, RoleNumberZero_GivesNoMonsterPlaces) {
   EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{" ", " "}, {"出现地点:", " "}}));
 }
 
-TEST_F(CharacterViewTest, RoleNumberWithoutMonsterMaps_GivesOnlyArmyPlaces) {
+TEST_F(CharacterViewTest, role_number_without_monster_maps_gives_only_army_places) {
   AddCharacter("魏延", 3);
   g_roleIds[Gbk("魏延")] = 4;
   g_armyMaps[Gbk("魏延")] = {2};
@@ -180,7 +180,7 @@ TEST_F(CharacterViewTest, RoleNumberWithoutMonsterMaps_GivesOnlyArmyPlaces) {
 
 // The role header names characters by the symbol of their `name` field; when it does not know
 // the name itself, the symbol finds the number.
-TEST_F(CharacterViewTest, NameNotInRoleHeader_FindsNumberThroughNameField) {
+TEST_F(CharacterViewTest, name_not_in_role_header_finds_number_through_name_field) {
   AddCharacter("张辽", 3);
   g_players.back().fields.emplace_back("name", Utf8ToBig5("role_張遼"));  // stored as read
   g_roleIds[Gbk("role_张辽")] = 12;
@@ -190,7 +190,7 @@ TEST_F(CharacterViewTest, NameNotInRoleHeader_FindsNumberThroughNameField) {
   EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{" ", " "}, {"出现地点:", " "}, {"40", "city_40"}}));
 }
 
-TEST_F(CharacterViewTest, NameInRoleHeader_WinsOverNameField) {
+TEST_F(CharacterViewTest, name_in_role_header_wins_over_name_field) {
   AddCharacter("张辽", 3, {{"name", "role_other"}});
   g_roleIds[Gbk("张辽")] = 1;
   g_roleIds["role_other"] = 2;
@@ -201,7 +201,7 @@ TEST_F(CharacterViewTest, NameInRoleHeader_WinsOverNameField) {
   EXPECT_EQ(dlg.m_basicInfo.GetItemCount(), 3);
 }
 
-TEST_F(CharacterViewTest, SecondCharacter_ReplacesTheRowsOfTheFirst) {
+TEST_F(CharacterViewTest, second_character_replaces_the_rows_of_the_first) {
   AddCharacter("甲", 1, {{"level", "1"}, {"exp", "2"}});
   AddCharacter("乙", 2, {{"hp", "3"}});
   Open(0);
@@ -209,7 +209,7 @@ TEST_F(CharacterViewTest, SecondCharacter_ReplacesTheRowsOfTheFirst) {
   EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"血量HP", "3"}, {" ", " "}, {"出现地点:", " "}}));
 }
 
-TEST_F(CharacterViewTest, AfterDropLookup_IdListDoubleClickShowsSameTable) {
+TEST_F(CharacterViewTest, after_drop_lookup_id_list_double_click_shows_same_table) {
   AddDropTable(2, 1, {{"甲", 1}});
   AddDropTable(9, 2, {{"乙", 2}, {"丙", 3}});
   AddCharacter("周瑜", 1, {{"drop", "9"}});
@@ -221,7 +221,7 @@ TEST_F(CharacterViewTest, AfterDropLookup_IdListDoubleClickShowsSameTable) {
 
 class DropCharacterListTest : public CharacterViewTest {};
 
-TEST_F(DropCharacterListTest, Name_SelectsCharacterAndShowsIt) {
+TEST_F(DropCharacterListTest, name_selects_character_and_shows_it) {
   AddCharacter("甲", 1);
   AddCharacter("诸葛亮", 8, {{"level", "70"}});
   dlg.m_dropCharacterList.AddString(Gbk("诸葛亮"));
@@ -231,7 +231,7 @@ TEST_F(DropCharacterListTest, Name_SelectsCharacterAndShowsIt) {
   EXPECT_EQ(Status(), Gbk("player = 诸葛亮, player_line = 8"));
 }
 
-TEST_F(DropCharacterListTest, EqualNames_SelectsTheFirst) {
+TEST_F(DropCharacterListTest, equal_names_selects_the_first) {
   AddCharacter("黄巾兵", 1);
   AddCharacter("黄巾兵", 2);
   dlg.m_characterList.SetCurSel(1);
@@ -241,7 +241,7 @@ TEST_F(DropCharacterListTest, EqualNames_SelectsTheFirst) {
   EXPECT_EQ(Status(), Gbk("player = 黄巾兵, player_line = 1"));
 }
 
-TEST_F(DropCharacterListTest, UnknownName_ShowsMessageAndKeepsSelection) {
+TEST_F(DropCharacterListTest, unknown_name_shows_message_and_keeps_selection) {
   AddCharacter("甲", 1);
   dlg.m_characterList.SetCurSel(0);
   dlg.m_dropCharacterList.AddString(Gbk("司马懿"));
@@ -251,7 +251,7 @@ TEST_F(DropCharacterListTest, UnknownName_ShowsMessageAndKeepsSelection) {
   EXPECT_EQ(dlg.m_basicInfo.GetItemCount(), 0);
 }
 
-TEST_F(DropCharacterListTest, EmptyName_FoundWhenACharacterHasNone) {
+TEST_F(DropCharacterListTest, empty_name_found_when_a_character_has_none) {
   // A drop line before the code line files the empty name.
   AddCharacter("", 5, {{"drop", "1"}});
   dlg.m_dropCharacterList.AddString("");

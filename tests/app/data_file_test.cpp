@@ -36,7 +36,7 @@ class DataFileTest : public ReaderTest {
   }
 };
 
-TEST_F(DataFileTest, NamesInOtherCapitalsAreFoundTheExactOneFirst) {
+TEST_F(DataFileTest, names_in_other_capitals_are_found_the_exact_one_first) {
   struct Case {
     std::vector<std::pair<std::string, int>> files;  // name, the drop id it holds
     std::vector<int> expected;
@@ -60,7 +60,7 @@ TEST_F(DataFileTest, NamesInOtherCapitalsAreFoundTheExactOneFirst) {
   }
 }
 
-TEST_F(DataFileTest, SeveralTwinsAreReportedOnceAfterTheLoadNamingTheFileRead) {
+TEST_F(DataFileTest, several_twins_are_reported_once_after_the_load_naming_the_file_read) {
   folder_.Write("players.txt", "[character]\ncode = 甲\n");
   folder_.Write("PLAYERS.TXT", "[character]\ncode = 乙\n");
   folder_.Write("DROPITEM.TXT", "drop = 1, 劍, 1\n");
@@ -79,7 +79,7 @@ TEST_F(DataFileTest, SeveralTwinsAreReportedOnceAfterTheLoadNamingTheFileRead) {
 }
 
 // Only regular files are read; anything else counts as missing and never blocks.
-TEST_F(DataFileTest, OnlyRegularFilesOpen) {
+TEST_F(DataFileTest, only_regular_files_open) {
   folder_.Write("plain.txt", "x\n");
   ASSERT_EQ(mkfifo(folder_.DataPath("pipe.txt").c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/null", folder_.DataPath("null.txt"));

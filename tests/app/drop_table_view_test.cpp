@@ -10,21 +10,21 @@ namespace {
 
 class DropTableViewTest : public ViewTest {};
 
-TEST_F(DropTableViewTest, ShowDropTable_ListsEntriesInFileOrderWithRawProbabilities) {
+TEST_F(DropTableViewTest, show_drop_table_lists_entries_in_file_order_with_raw_probabilities) {
   AddDropTable(4, 1, {{"金创药", 100}, {"短剑", 0}, {"金创药", -3}, {"Sword", 2147483647}});
   dlg.ShowDropTable(4);
   EXPECT_EQ(dlg.m_dropInfo.Rows(),
             GbkRows({{"金创药", "100"}, {"短剑", "0"}, {"金创药", "-3"}, {"sword", "2147483647"}}));
 }
 
-TEST_F(DropTableViewTest, ShowDropTable_UnknownIdKeepsRows) {
+TEST_F(DropTableViewTest, show_drop_table_unknown_id_keeps_rows) {
   AddDropTable(4, 1, {{"甲", 1}});
   dlg.ShowDropTable(4);
   dlg.ShowDropTable(5);
   EXPECT_EQ(dlg.m_dropInfo.Rows(), GbkRows({{"甲", "1"}}));
 }
 
-TEST_F(DropTableViewTest, ShowDropTable_TableWithoutEntriesEmptiesTheView) {
+TEST_F(DropTableViewTest, show_drop_table_table_without_entries_empties_the_view) {
   AddDropTable(4, 1, {{"甲", 1}});
   AddDropTable(6, 2);
   dlg.ShowDropTable(4);
@@ -32,7 +32,7 @@ TEST_F(DropTableViewTest, ShowDropTable_TableWithoutEntriesEmptiesTheView) {
   EXPECT_EQ(dlg.m_dropInfo.GetItemCount(), 0);
 }
 
-TEST_F(DropTableViewTest, IdListDoubleClick_ShowsThatTableOnly) {
+TEST_F(DropTableViewTest, id_list_double_click_shows_that_table_only) {
   AddDropTable(-2, 1, {{"负", 1}});
   AddDropTable(10, 2, {{"十", 2}});
   AddCharacter("甲", 1, {{"level", "3"}});
@@ -47,7 +47,7 @@ TEST_F(DropTableViewTest, IdListDoubleClick_ShowsThatTableOnly) {
   EXPECT_EQ(Status(), status);
 }
 
-TEST_F(DropTableViewTest, IdListEntryNotInStore_DoesNothing) {
+TEST_F(DropTableViewTest, id_list_entry_not_in_store_does_nothing) {
   AddDropTable(1, 1, {{"甲", 1}});
   dlg.ShowDropTable(1);
   dlg.m_dropIdList.AddString("3x");
@@ -56,7 +56,7 @@ TEST_F(DropTableViewTest, IdListEntryNotInStore_DoesNothing) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(DropTableViewTest, LuckyBag_SelectsItsTableAndShowsIt) {
+TEST_F(DropTableViewTest, lucky_bag_selects_its_table_and_shows_it) {
   AddDropTable(1, 1, {{"甲", 1}});
   AddDropTable(7, 2, {{"乙", 5}, {"丙", 6}});
   AddDropTable(9, 3, {{"丁", 7}});
@@ -68,7 +68,7 @@ TEST_F(DropTableViewTest, LuckyBag_SelectsItsTableAndShowsIt) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(DropTableViewTest, LuckyBagNamedTwice_FirstBagDecides) {
+TEST_F(DropTableViewTest, lucky_bag_named_twice_first_bag_decides) {
   AddDropTable(3, 1, {{"甲", 1}});
   AddDropTable(8, 2, {{"乙", 2}});
   AddLuckyBag("福袋", 8);
@@ -78,7 +78,7 @@ TEST_F(DropTableViewTest, LuckyBagNamedTwice_FirstBagDecides) {
   EXPECT_EQ(dlg.m_dropInfo.Rows(), GbkRows({{"乙", "2"}}));
 }
 
-TEST_F(DropTableViewTest, LuckyBagAndCharacterSharingATable_ShowItTheSameWay) {
+TEST_F(DropTableViewTest, lucky_bag_and_character_sharing_a_table_show_it_the_same_way) {
   AddDropTable(5, 1, {{"甲", 1}});
   AddCharacter("山贼", 2, {{"drop", "5"}});
   AddLuckyBag("福袋", 5);
@@ -98,7 +98,7 @@ constexpr int32_t kNoBag = 1 << 30;
 
 class LuckyBagFailureTest : public DropTableViewTest, public ::testing::WithParamInterface<BagFailureCase> {};
 
-TEST_P(LuckyBagFailureTest, ShowsMessageAndKeepsSelectionAndRows) {
+TEST_P(LuckyBagFailureTest, shows_message_and_keeps_selection_and_rows) {
   AddDropTable(0, 1, {{"零", 1}});
   AddDropTable(4, 2, {{"四", 4}});
   if (GetParam().dropId != kNoBag) AddLuckyBag("福袋", GetParam().dropId);
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LuckyBagFailureTest,
                                            BagFailureCase{"negative drop id", -4},
                                            BagFailureCase{"table missing", 6}));
 
-TEST_F(DropTableViewTest, NoSelection_DoesNothing) {
+TEST_F(DropTableViewTest, no_selection_does_nothing) {
   AddDropTable(1, 1, {{"甲", 1}});
   AddLuckyBag("福袋", 1);
   dlg.m_luckyBagList.AddString(Gbk("福袋"));

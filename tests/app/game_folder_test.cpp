@@ -28,7 +28,7 @@ class GameFolderTest : public ::testing::Test {
   MemorySettings settings_;
 };
 
-TEST_F(GameFolderTest, GameFolderFor_AcceptsTheFolderItsDataFolderOrAFileInside) {
+TEST_F(GameFolderTest, game_folder_for_accepts_the_folder_its_data_folder_or_a_file_inside) {
   const fs::path game = Root();
   const struct {
     fs::path chosen;
@@ -54,7 +54,7 @@ TEST_F(GameFolderTest, GameFolderFor_AcceptsTheFolderItsDataFolderOrAFileInside)
   }
 }
 
-TEST_F(GameFolderTest, StartFolder_CommandLineWinsThenTheRememberedFolderWhileItExists) {
+TEST_F(GameFolderTest, start_folder_command_line_wins_then_the_remembered_folder_while_it_exists) {
   const fs::path remembered = Root() / "empty";
   EXPECT_EQ(game_folder::StartFolder(std::nullopt), std::nullopt);  // nothing remembered yet
   game_folder::Remember(remembered);
@@ -64,7 +64,7 @@ TEST_F(GameFolderTest, StartFolder_CommandLineWinsThenTheRememberedFolderWhileIt
   EXPECT_EQ(game_folder::StartFolder(std::nullopt), std::nullopt);  // gone: the current folder stays
 }
 
-TEST(GameFolderText, PathsRoundTripThroughUtf8) {
+TEST(GameFolderText, paths_round_trip_through_utf8) {
   const std::string utf8 = "/tmp/游戏 数据/data";
   EXPECT_EQ(game_folder::ToUtf8(game_folder::FromUtf8(utf8)), utf8);
 }

@@ -33,7 +33,7 @@ struct SearchCase {
 
 class ItemSearchCases : public ItemSearchTest, public ::testing::WithParamInterface<SearchCase> {};
 
-TEST_P(ItemSearchCases, ListsMatchingNamesInStoreOrder) {
+TEST_P(ItemSearchCases, lists_matching_names_in_store_order) {
   Search(GetParam().text);
   std::vector<std::string> expected;
   for (std::string_view name : GetParam().expected) expected.push_back(Gbk(name));
@@ -59,7 +59,7 @@ struct MissCase {
 
 class ItemSearchMisses : public ItemSearchTest, public ::testing::WithParamInterface<MissCase> {};
 
-TEST_P(ItemSearchMisses, ShowsMessageAndKeepsPreviousResults) {
+TEST_P(ItemSearchMisses, shows_message_and_keeps_previous_results) {
   Search("青龙");
   Search(GetParam().text);
   EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的物品信息！"})) << GetParam().what;
@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemSearchMisses,
                                            MissCase{"letter inside a character", "a"},
                                            MissCase{"capital inside a character", "A"}));
 
-TEST_F(ItemSearchTest, BlankText_DoesNothing) {
+TEST_F(ItemSearchTest, blank_text_does_nothing) {
   Search("青龙");
   Search(" \t\n\v\f\r");
   EXPECT_TRUE(RecordedMessages().empty());
   EXPECT_EQ(Results(), GbkEntries({"青龙刀", "青龙刀"}));
 }
 
-TEST_F(ItemSearchTest, LeavesOtherListsAndDetailAlone) {
+TEST_F(ItemSearchTest, leaves_other_lists_and_detail_alone) {
   dlg.m_dropCharacterList.AddString(Gbk("甲"));
   dlg.m_luckyBagList.AddString(Gbk("乙"));
   dlg.m_basicInfo.InsertItem(0, "x");
@@ -91,7 +91,7 @@ TEST_F(ItemSearchTest, LeavesOtherListsAndDetailAlone) {
   EXPECT_EQ(dlg.m_basicInfo.GetItemCount(), 1);
 }
 
-TEST_F(ItemSearchTest, EmptyStore_ShowsMessage) {
+TEST_F(ItemSearchTest, empty_store_shows_message) {
   ClearAllContainers();
   Search("vip");
   EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的物品信息！"}));
@@ -106,7 +106,7 @@ class ItemFilterTest : public ViewTest {
   const std::vector<std::string>& Results() const { return dlg.m_itemList.Entries(); }
 };
 
-TEST_F(ItemFilterTest, Choice_ListsItemsWhoseFirstTypeMatches) {
+TEST_F(ItemFilterTest, choice_lists_items_whose_first_type_matches) {
   AddItem("短剑", {{"type", "itemTypeWeapon,itemTypeSword"}});
   AddItem("福袋", {{"type", "itemTypeItem,itemTypeLetto"}});
   AddItem("技能书", {{"cost", "1"}, {"type", "itemTypeItem,itemTypeSkillBook"}});
@@ -123,7 +123,7 @@ TEST_F(ItemFilterTest, Choice_ListsItemsWhoseFirstTypeMatches) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(ItemFilterTest, Separator_EmptiesTheList) {
+TEST_F(ItemFilterTest, separator_empties_the_list) {
   AddItem("短剑", {{"type", "itemTypeWeapon,itemTypeSword"}});
   for (int separator : {6, 17}) {
     Filter(0);
@@ -134,7 +134,7 @@ TEST_F(ItemFilterTest, Separator_EmptiesTheList) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(ItemFilterTest, SimilarTokens_AreToldApart) {
+TEST_F(ItemFilterTest, similar_tokens_are_told_apart) {
   AddItem("铠", {{"type", "itemTypeArmor,itemTypeNoUse"}});
   AddItem("腕", {{"type", "itemTypeArm,itemTypeNoUse"}});
   AddItem("小盾", {{"type", "itemTypeSmallShield"}});
@@ -149,7 +149,7 @@ TEST_F(ItemFilterTest, SimilarTokens_AreToldApart) {
   EXPECT_EQ(Results(), GbkEntries({"小盾"}));
 }
 
-TEST_F(ItemFilterTest, NothingMatches_EmptiesListWithoutMessage) {
+TEST_F(ItemFilterTest, nothing_matches_empties_list_without_message) {
   AddItem("短剑", {{"type", "itemTypeWeapon,itemTypeSword"}});
   dlg.m_itemList.AddString(Gbk("旧"));
   Filter(16);
@@ -157,13 +157,13 @@ TEST_F(ItemFilterTest, NothingMatches_EmptiesListWithoutMessage) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(ItemFilterTest, UnnamedItem_ListedAsEmptyEntry) {
+TEST_F(ItemFilterTest, unnamed_item_listed_as_empty_entry) {
   AddItem("", {{"type", "itemTypeHorse"}});
   Filter(16);
   EXPECT_EQ(Results(), std::vector<std::string>{""});
 }
 
-TEST_F(ItemFilterTest, NoChoiceSelected_DoesNothing) {
+TEST_F(ItemFilterTest, no_choice_selected_does_nothing) {
   AddItem("短剑", {{"type", "itemTypeWeapon,itemTypeSword"}});
   dlg.m_itemList.AddString(Gbk("旧"));
   dlg.m_typeFilter.SetCurSel(-1);
@@ -171,7 +171,7 @@ TEST_F(ItemFilterTest, NoChoiceSelected_DoesNothing) {
   EXPECT_EQ(Results(), GbkEntries({"旧"}));
 }
 
-TEST_F(ItemFilterTest, StartUpChoice_IsShortWeapons) {
+TEST_F(ItemFilterTest, start_up_choice_is_short_weapons) {
   AddItem("短剑", {{"type", "itemTypeWeapon,itemTypeSword"}});
   AddItem("长枪", {{"type", "itemTypeWeapon,itemTypeLance"}});
   dlg.OnFilterItems();

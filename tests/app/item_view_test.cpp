@@ -16,7 +16,7 @@ class ItemViewTest : public ViewTest {
   }
 };
 
-TEST_F(ItemViewTest, Item_ShowsVisibleFieldsWithLabelsAndWords) {
+TEST_F(ItemViewTest, item_shows_visible_fields_with_labels_and_words) {
   AddItem("青龙刀", {{"code", "青龍刀"},
                      {"code_gb2312", "青龙刀"},
                      {"icon", "12"},
@@ -36,7 +36,7 @@ TEST_F(ItemViewTest, Item_ShowsVisibleFieldsWithLabelsAndWords) {
                                              {"购买价格", "1000"}}));
 }
 
-TEST_F(ItemViewTest, DropSources_ByIdAscendingThenNameAscending) {
+TEST_F(ItemViewTest, drop_sources_by_id_ascending_then_name_ascending) {
   AddItem("宝剑", {{"code_gb2312", "宝剑"}});
   AddDropTable(12, 1, {{"宝剑", 1}});
   AddDropTable(5, 2, {{"宝剑", 1}});
@@ -55,7 +55,7 @@ TEST_F(ItemViewTest, DropSources_ByIdAscendingThenNameAscending) {
   EXPECT_EQ(dlg.m_luckyBagList.Entries(), GbkEntries({"金福袋", "银福袋"}));
 }
 
-TEST_F(ItemViewTest, NotInDropTables_ShowsItemWithEmptySourceLists) {
+TEST_F(ItemViewTest, not_in_drop_tables_shows_item_with_empty_source_lists) {
   AddItem("布衣", {{"code_gb2312", "布衣"}});
   dlg.m_dropCharacterList.AddString(Gbk("旧"));
   dlg.m_luckyBagList.AddString(Gbk("旧"));
@@ -65,7 +65,7 @@ TEST_F(ItemViewTest, NotInDropTables_ShowsItemWithEmptySourceLists) {
   EXPECT_EQ(dlg.m_luckyBagList.GetCount(), 0);
 }
 
-TEST_F(ItemViewTest, DropIdWithoutOwnersOrBags_ContributesNothing) {
+TEST_F(ItemViewTest, drop_id_without_owners_or_bags_contributes_nothing) {
   AddItem("宝剑");
   AddDropTable(3, 1, {{"宝剑", 1}});
   Open("宝剑");
@@ -73,7 +73,7 @@ TEST_F(ItemViewTest, DropIdWithoutOwnersOrBags_ContributesNothing) {
   EXPECT_EQ(dlg.m_luckyBagList.GetCount(), 0);
 }
 
-TEST_F(ItemViewTest, BagWithoutUsableDropId_ListedOnlyForItemsOfTableZero) {
+TEST_F(ItemViewTest, bag_without_usable_drop_id_listed_only_for_items_of_table_zero) {
   AddItem("宝剑");
   AddItem("木棍");
   AddDropTable(0, 1, {{"木棍", 1}});
@@ -85,7 +85,7 @@ TEST_F(ItemViewTest, BagWithoutUsableDropId_ListedOnlyForItemsOfTableZero) {
   EXPECT_EQ(dlg.m_luckyBagList.Entries(), GbkEntries({"坏福袋"}));
 }
 
-TEST_F(ItemViewTest, ListedBag_DoubleClickOpensTheTableHoldingTheItem) {
+TEST_F(ItemViewTest, listed_bag_double_click_opens_the_table_holding_the_item) {
   AddItem("宝剑");
   AddDropTable(2, 1, {{"别的", 1}});
   AddDropTable(9, 2, {{"宝剑", 30}});
@@ -98,7 +98,7 @@ TEST_F(ItemViewTest, ListedBag_DoubleClickOpensTheTableHoldingTheItem) {
 
 // The drop tables file names with ASCII capitals lowered; an item named with capitals still
 // finds who drops it.
-TEST_F(ItemViewTest, NameWithCapitals_FindsItsDropSources) {
+TEST_F(ItemViewTest, name_with_capitals_finds_its_drop_sources) {
   AddItem("VIP宝箱", {{"code_gb2312", "VIP宝箱"}});
   AddDropTable(6, 1, {{"VIP宝箱", 1}});
   g_dropOwners[6] = {Gbk("商人")};
@@ -108,7 +108,7 @@ TEST_F(ItemViewTest, NameWithCapitals_FindsItsDropSources) {
 }
 
 // 怉 is 90 41: lowering must not touch the second byte of a double-byte character.
-TEST_F(ItemViewTest, CharacterWithLetterByte_LookedUpUnchanged) {
+TEST_F(ItemViewTest, character_with_letter_byte_looked_up_unchanged) {
   AddItem("怉甲");
   AddDropTable(6, 1, {{"怉甲", 1}});
   g_dropOwners[6] = {Gbk("商人")};
@@ -116,14 +116,14 @@ TEST_F(ItemViewTest, CharacterWithLetterByte_LookedUpUnchanged) {
   EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"商人"}));
 }
 
-TEST_F(ItemViewTest, EqualNames_ShowsTheFirstItem) {
+TEST_F(ItemViewTest, equal_names_shows_the_first_item) {
   AddItem("宝剑", {{"cost", "1"}});
   AddItem("宝剑", {{"cost", "2"}});
   Open("宝剑");
   EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"购买价格", "1"}}));
 }
 
-TEST_F(ItemViewTest, AllFieldsHidden_EmptiesTheDetail) {
+TEST_F(ItemViewTest, all_fields_hidden_empties_the_detail) {
   AddCharacter("甲", 1, {{"level", "1"}});
   DoubleClick(dlg.m_characterList, 0, &CTavrelDlg::OnDblclkCharacterList);
   AddItem("影", {{"code", "影"}, {"icon", "1"}, {"wid", "2"}});
@@ -131,7 +131,7 @@ TEST_F(ItemViewTest, AllFieldsHidden_EmptiesTheDetail) {
   EXPECT_EQ(dlg.m_basicInfo.GetItemCount(), 0);
 }
 
-TEST_F(ItemViewTest, NameNotAnItem_KeepsDetailButEmptiesAndRefillsSources) {
+TEST_F(ItemViewTest, name_not_an_item_keeps_detail_but_empties_and_refills_sources) {
   AddItem("宝剑", {{"cost", "1"}});
   Open("宝剑");
   // A name that only the drop tables know.
@@ -143,13 +143,13 @@ TEST_F(ItemViewTest, NameNotAnItem_KeepsDetailButEmptiesAndRefillsSources) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(ItemViewTest, EmptyList_DoubleClickChangesNothing) {
+TEST_F(ItemViewTest, empty_list_double_click_changes_nothing) {
   dlg.m_dropCharacterList.AddString(Gbk("旧"));
   dlg.OnDblclkItemList();
   EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"旧"}));
 }
 
-TEST_F(ItemViewTest, UnnamedItem_ShowsFirstItemWithoutName) {
+TEST_F(ItemViewTest, unnamed_item_shows_first_item_without_name) {
   AddItem("", {{"type", "itemTypeItem"}});
   AddItem("", {{"type", "itemTypeHead"}});
   Open("");

@@ -89,7 +89,7 @@ class LoadCommandTest : public ReaderTest {
   std::ostream* previous_ = nullptr;
 };
 
-TEST_F(LoadCommandTest, FillsTheCharacterListInFileOrderAndDropIdsAscending) {
+TEST_F(LoadCommandTest, fills_the_character_list_in_file_order_and_drop_ids_ascending) {
   WriteFullDataSet();
   dialog_.LoadAll();
   EXPECT_EQ(RecordedMessages(), Entries{});
@@ -107,7 +107,7 @@ TEST_F(LoadCommandTest, FillsTheCharacterListInFileOrderAndDropIdsAscending) {
   EXPECT_FALSE(g_loadingDrops);
 }
 
-TEST_F(LoadCommandTest, WithoutDataFolderOnlyThePlayersMessageIsShown) {
+TEST_F(LoadCommandTest, without_data_folder_only_the_players_message_is_shown) {
   std::filesystem::remove_all(folder_.Root() / "data");
   FillViews();
   dialog_.LoadAll();
@@ -118,7 +118,7 @@ TEST_F(LoadCommandTest, WithoutDataFolderOnlyThePlayersMessageIsShown) {
   EXPECT_EQ(dialog_.m_basicInfo.GetItemCount(), 0);
 }
 
-TEST_F(LoadCommandTest, WithoutCharacterFileOnlyTheHeaderAndMapTablesAreFilled) {
+TEST_F(LoadCommandTest, without_character_file_only_the_header_and_map_tables_are_filled) {
   WriteFullDataSet();
   std::filesystem::remove(folder_.DataPath("Players.txt"));
   dialog_.LoadAll();
@@ -132,7 +132,7 @@ TEST_F(LoadCommandTest, WithoutCharacterFileOnlyTheHeaderAndMapTablesAreFilled) 
   EXPECT_EQ(AllLists(), std::vector<Entries>(5));
 }
 
-TEST_F(LoadCommandTest, WithoutDropTableFileCharactersAndItemsStillLoad) {
+TEST_F(LoadCommandTest, without_drop_table_file_characters_and_items_still_load) {
   WriteFullDataSet();
   std::filesystem::remove(folder_.DataPath("DROPITEM.TXT"));
   dialog_.LoadAll();
@@ -145,7 +145,7 @@ TEST_F(LoadCommandTest, WithoutDropTableFileCharactersAndItemsStillLoad) {
   EXPECT_EQ(g_luckyBags.size(), 1u);
 }
 
-TEST_F(LoadCommandTest, LoadingTwiceGivesTheSameStoreAndLists) {
+TEST_F(LoadCommandTest, loading_twice_gives_the_same_store_and_lists) {
   WriteFullDataSet();
   dialog_.LoadAll();
   const auto firstStore = StoreSnapshot();
@@ -156,7 +156,7 @@ TEST_F(LoadCommandTest, LoadingTwiceGivesTheSameStoreAndLists) {
   EXPECT_EQ(RecordedMessages(), Entries{});
 }
 
-TEST_F(LoadCommandTest, NothingOfAnEarlierLoadSurvives) {
+TEST_F(LoadCommandTest, nothing_of_an_earlier_load_survives) {
   WriteFullDataSet();
   dialog_.LoadAll();
   folder_.Write("Players.txt", "[character]\ncode = 趙雲\n");
@@ -174,7 +174,7 @@ TEST_F(LoadCommandTest, NothingOfAnEarlierLoadSurvives) {
   EXPECT_TRUE(g_armyMaps.empty());
 }
 
-TEST_F(LoadCommandTest, ViewsAreEmptiedButSearchTextsAndTypeChoiceRemain) {
+TEST_F(LoadCommandTest, views_are_emptied_but_search_texts_and_type_choice_remain) {
   WriteFullDataSet();
   FillViews();
   dialog_.m_characterSearchEdit.SetWindowText(Gbk("关"));
@@ -200,7 +200,7 @@ TEST_F(LoadCommandTest, ViewsAreEmptiedButSearchTextsAndTypeChoiceRemain) {
   EXPECT_EQ(dialog_.GetDlgItemText(IDC_STATUS_GROUP), "player = x");
 }
 
-TEST_F(LoadCommandTest, BusyLoadShowsItsMessageAndChangesNothing) {
+TEST_F(LoadCommandTest, busy_load_shows_its_message_and_changes_nothing) {
   WriteFullDataSet();
   FillViews();
   const auto listsBefore = AllLists();
@@ -213,7 +213,7 @@ TEST_F(LoadCommandTest, BusyLoadShowsItsMessageAndChangesNothing) {
   EXPECT_TRUE(g_loadingAll);
 }
 
-TEST_F(LoadCommandTest, BusyDropTableStepIsSkippedWithItsMessage) {
+TEST_F(LoadCommandTest, busy_drop_table_step_is_skipped_with_its_message) {
   WriteFullDataSet();
   g_loadingDrops = true;
   dialog_.LoadAll();
@@ -225,7 +225,7 @@ TEST_F(LoadCommandTest, BusyDropTableStepIsSkippedWithItsMessage) {
   EXPECT_FALSE(g_loadingAll);
 }
 
-TEST_F(LoadCommandTest, LoadDropTablesAloneReplacesOnlyTheDropTables) {
+TEST_F(LoadCommandTest, load_drop_tables_alone_replaces_only_the_drop_tables) {
   WriteFullDataSet();
   dialog_.LoadAll();
   folder_.Write("DROPITEM.TXT", "drop = 8, 長劍, 1\n");

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(MainDialog, StartUpFilterListHoldsEveryChoiceWithTheFirstSelected) {
+TEST(MainDialog, start_up_filter_list_holds_every_choice_with_the_first_selected) {
   CTavrelDlg dlg;
   dlg.CreateHeadless();
   EXPECT_EQ(dlg.m_typeFilter.Entries(), ItemTypeFilterChoices());
@@ -15,7 +15,7 @@ TEST(MainDialog, StartUpFilterListHoldsEveryChoiceWithTheFirstSelected) {
 }
 
 // tavrel-cli prints the status line of a window that has shown no character as this text.
-TEST(MainDialog, StartUpStatusLineIsTheIdleStatusText) {
+TEST(MainDialog, start_up_status_line_is_the_idle_status_text) {
   CTavrelDlg dlg;
   dlg.CreateHeadless();
   EXPECT_EQ(dlg.GetDlgItemText(IDC_STATUS_GROUP), tavrel::GbkText(kIdleStatusText));

@@ -64,7 +64,7 @@ class OpenFolderCommandTest : public ::testing::Test {
   CTavrelDlg dialog_;
 };
 
-TEST_F(OpenFolderCommandTest, ChosenGameFolder_IsLoadedRememberedAndNamed) {
+TEST_F(OpenFolderCommandTest, chosen_game_folder_is_loaded_remembered_and_named) {
   Choose(game_.Root());
   EXPECT_EQ(picker_.opened, 1);
   EXPECT_TRUE(fs::equivalent(game_folder::FromUtf8(picker_.start), start_->Root()));  // opens where we work
@@ -78,13 +78,13 @@ TEST_F(OpenFolderCommandTest, ChosenGameFolder_IsLoadedRememberedAndNamed) {
   EXPECT_EQ(Utf8(dialog_.ToolTipText()), shown);
 }
 
-TEST_F(OpenFolderCommandTest, ChosenDataFolder_LoadsTheFolderAboveIt) {
+TEST_F(OpenFolderCommandTest, chosen_data_folder_loads_the_folder_above_it) {
   Choose(game_.Root() / "data");
   EXPECT_EQ(dialog_.m_characterList.GetCount(), 2);
   EXPECT_EQ(Remembered(), game_folder::ToUtf8(game_.Root()));
 }
 
-TEST_F(OpenFolderCommandTest, Cancelled_ChangesNothing) {
+TEST_F(OpenFolderCommandTest, cancelled_changes_nothing) {
   Choose(std::nullopt);
   EXPECT_EQ(picker_.opened, 1);
   EXPECT_EQ(dialog_.m_characterList.GetCount(), 0);
@@ -93,7 +93,7 @@ TEST_F(OpenFolderCommandTest, Cancelled_ChangesNothing) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(OpenFolderCommandTest, FolderWithoutData_SaysWhatWasExpectedAndKeepsWhatIsLoaded) {
+TEST_F(OpenFolderCommandTest, folder_without_data_says_what_was_expected_and_keeps_what_is_loaded) {
   Choose(game_.Root());
   dialog_.m_characterList.SetCurSel(0);
   dialog_.Dispatch(MessageKind::ControlNotification, IDC_CHARACTER_LIST, Notification::DoubleClick);
@@ -115,7 +115,7 @@ TEST_F(OpenFolderCommandTest, FolderWithoutData_SaysWhatWasExpectedAndKeepsWhatI
   EXPECT_EQ(Remembered(), game_folder::ToUtf8(game_.Root()));
 }
 
-TEST_F(OpenFolderCommandTest, DroppedFolderOrFile_IsOpenedLikeAChosenOne) {
+TEST_F(OpenFolderCommandTest, dropped_folder_or_file_is_opened_like_a_chosen_one) {
   const DroppedFiles file{{game_folder::ToUtf8(game_.DataPath("Players.txt"))}};
   dialog_.Dispatch(MessageKind::DropFiles, 0, Notification::None, reinterpret_cast<WPARAM>(&file));
   EXPECT_EQ(dialog_.m_characterList.GetCount(), 2);

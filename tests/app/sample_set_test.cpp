@@ -107,7 +107,7 @@ class SampleSetTest : public ::testing::Test {
   CTavrelDlg dialog_;
 };
 
-TEST_F(SampleSetTest, Load_ShowsNoMessageAndFillsEveryContainer) {
+TEST_F(SampleSetTest, load_shows_no_message_and_fills_every_container) {
   EXPECT_TRUE(RecordedMessages().empty());
   EXPECT_FALSE(g_dropTables.empty());
   EXPECT_FALSE(g_itemDropIds.empty());
@@ -124,7 +124,7 @@ TEST_F(SampleSetTest, Load_ShowsNoMessageAndFillsEveryContainer) {
   EXPECT_FALSE(g_armyMaps.empty());
 }
 
-TEST_F(SampleSetTest, Load_KeepsEveryBlockOfTheFilesWithItsLine) {
+TEST_F(SampleSetTest, load_keeps_every_block_of_the_files_with_its_line) {
   const std::filesystem::path data = folder_.Root() / "data";
   EXPECT_EQ(g_players.size(), CountHeaders(data / "Players.txt", "[character]"));
   EXPECT_EQ(g_items.size(), CountHeaders(data / "item.txt", "[item]") + CountHeaders(data / "item2.txt", "[item]"));
@@ -133,7 +133,7 @@ TEST_F(SampleSetTest, Load_KeepsEveryBlockOfTheFilesWithItsLine) {
   for (const ItemStruct& bag : g_luckyBags) EXPECT_GT(bag.line, 0) << tavrel::test::Utf8(bag.name);
 }
 
-TEST_F(SampleSetTest, Load_FillsTheListsInStoreOrder) {
+TEST_F(SampleSetTest, load_fills_the_lists_in_store_order) {
   std::vector<std::string> names;
   for (const PlayerStruct& character : g_players) names.push_back(character.name);
   EXPECT_EQ(dialog_.m_characterList.Entries(), names);
@@ -143,7 +143,7 @@ TEST_F(SampleSetTest, Load_FillsTheListsInStoreOrder) {
   EXPECT_EQ(dialog_.m_dropIdList.Entries(), ids);
 }
 
-TEST_F(SampleSetTest, DropTables_AreFiledUnderTheirOwnIds) {
+TEST_F(SampleSetTest, drop_tables_are_filed_under_their_own_ids) {
   for (const auto& [id, table] : g_dropTables) {
     EXPECT_EQ(table.id, id);
     EXPECT_GT(table.line, 0);
@@ -151,7 +151,7 @@ TEST_F(SampleSetTest, DropTables_AreFiledUnderTheirOwnIds) {
   EXPECT_TRUE(g_dropTables.begin()->first < 0) << "the sample has a negative id, sorted first";
 }
 
-TEST_F(SampleSetTest, ItemDropIndex_AgreesWithTheStoredTables) {
+TEST_F(SampleSetTest, item_drop_index_agrees_with_the_stored_tables) {
   const std::set<int32_t> duplicated = DuplicatedDropIds();
   EXPECT_FALSE(duplicated.empty()) << "the sample repeats some drop ids";
   // Every entry of a stored table is indexed under its id...
@@ -175,13 +175,13 @@ TEST_F(SampleSetTest, ItemDropIndex_AgreesWithTheStoredTables) {
   }
 }
 
-TEST_F(SampleSetTest, ItemNamesWithCapitals_AreIndexedInSmallLetters) {
+TEST_F(SampleSetTest, item_names_with_capitals_are_indexed_in_small_letters) {
   EXPECT_TRUE(g_itemsByName.contains(Gbk("HP药水")));
   EXPECT_TRUE(g_itemDropIds.contains(Gbk("hp药水")));
   EXPECT_FALSE(g_itemDropIds.contains(Gbk("HP药水")));
 }
 
-TEST_F(SampleSetTest, DropOwners_AreCharactersThatNameTheTable) {
+TEST_F(SampleSetTest, drop_owners_are_characters_that_name_the_table) {
   std::map<std::string, std::set<int32_t>> dropsByName;
   for (const PlayerStruct& character : g_players) {
     for (const auto& [key, value] : character.fields) {
@@ -197,7 +197,7 @@ TEST_F(SampleSetTest, DropOwners_AreCharactersThatNameTheTable) {
   }
 }
 
-TEST_F(SampleSetTest, LuckyBags_AreTheItemsWhoseTypeNamesALuckyBag) {
+TEST_F(SampleSetTest, lucky_bags_are_the_items_whose_type_names_a_lucky_bag) {
   std::vector<std::string> expected;
   for (const ItemStruct& item : g_items) {
     if (IsLuckyBagInFile(item)) expected.push_back(item.name);
@@ -223,7 +223,7 @@ TEST_F(SampleSetTest, LuckyBags_AreTheItemsWhoseTypeNamesALuckyBag) {
 }
 
 // The index holds positions: the record it finds is g_items' own, not a copy.
-TEST_F(SampleSetTest, ItemsByName_HoldsTheFirstItemOfEachName) {
+TEST_F(SampleSetTest, items_by_name_holds_the_first_item_of_each_name) {
   std::map<std::string, const ItemStruct*> first;
   for (const ItemStruct& item : g_items) first.emplace(item.name, &item);
   ASSERT_EQ(g_itemsByName.size(), first.size());
@@ -234,7 +234,7 @@ TEST_F(SampleSetTest, ItemsByName_HoldsTheFirstItemOfEachName) {
   }
 }
 
-TEST_F(SampleSetTest, Characters_ReferToTheHeadersAndPlacements) {
+TEST_F(SampleSetTest, characters_refer_to_the_headers_and_placements) {
   size_t offices = 0;
   size_t placed = 0;
   for (const PlayerStruct& character : g_players) {
@@ -248,7 +248,7 @@ TEST_F(SampleSetTest, Characters_ReferToTheHeadersAndPlacements) {
   EXPECT_GT(placed, g_players.size() / 2);
 }
 
-TEST_F(SampleSetTest, SecondLoad_GivesTheSameStoreAndLists) {
+TEST_F(SampleSetTest, second_load_gives_the_same_store_and_lists) {
   const StoreSnapshot first;
   const std::vector<std::string> characters = dialog_.m_characterList.Entries();
   const std::vector<std::string> dropIds = dialog_.m_dropIdList.Entries();

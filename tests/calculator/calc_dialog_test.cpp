@@ -25,7 +25,7 @@ class RecordingExchange : public CDataExchange {
   std::vector<int> ids;
 };
 
-TEST(CalcDialog, Create_BindsEveryMemberInDeclarationOrder) {
+TEST(CalcDialog, create_binds_every_member_in_declaration_order) {
   Dlg dialog;
   RecordingExchange exchange(dialog);
   dialog.SetDataExchange(&exchange);
@@ -40,20 +40,20 @@ TEST(CalcDialog, Create_BindsEveryMemberInDeclarationOrder) {
   dialog.SetDataExchange(nullptr);
 }
 
-TEST_F(CalcDialogTest, Create_UsesTemplate132AndItsCaption) {
+TEST_F(CalcDialogTest, create_uses_template_132_and_its_caption) {
   EXPECT_EQ(dialog.TemplateId(), IDD_EQUIPMENT_CALC);
   EXPECT_EQ(dialog.WindowText(), Gbk("公式计算"));
   EXPECT_EQ(dialog.GetDlgItemText(IDC_HEALING_CALC), Gbk("计算"));
 }
 
-TEST_F(CalcDialogTest, Create_FillsBothListsAndSelectsTheFirstEntry) {
+TEST_F(CalcDialogTest, create_fills_both_lists_and_selects_the_first_entry) {
   EXPECT_EQ(dialog.m_healJob.Entries(), (std::vector<std::string>{Gbk("猛将,方士,卫士,机关士"), Gbk("豪杰,军师")}));
   EXPECT_EQ(dialog.m_healJob.GetCurSel(), 0);
   EXPECT_EQ(dialog.m_healSkill.Entries(), (std::vector<std::string>{"10", "15"}));
   EXPECT_EQ(dialog.m_healSkill.GetCurSel(), 0);
 }
 
-TEST_F(CalcDialogTest, MessageMap_RoutesTheThreeButtonsOnly) {
+TEST_F(CalcDialogTest, message_map_routes_the_three_buttons_only) {
   EXPECT_EQ(dialog.GetMessageMap().size(), 3u);
   for (int button : {IDC_WEAPON_CALC, IDC_ARMOR_CALC, IDC_HEALING_CALC}) {
     ClearRecordedMessages();
@@ -64,7 +64,7 @@ TEST_F(CalcDialogTest, MessageMap_RoutesTheThreeButtonsOnly) {
   EXPECT_FALSE(dialog.Dispatch(MessageKind::ControlNotification, IDC_WEAPON_CALC, Notification::DoubleClick));
 }
 
-TEST_F(CalcDialogTest, Buttons_WriteTheirResultsAsDecimalText) {
+TEST_F(CalcDialogTest, buttons_write_their_results_as_decimal_text) {
   dialog.m_weaponLevel.SetWindowText("2147483647");
   dialog.m_weaponEnhance.SetWindowText("20");
   Click(IDC_WEAPON_CALC);
@@ -83,7 +83,7 @@ TEST_F(CalcDialogTest, Buttons_WriteTheirResultsAsDecimalText) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(CalcDialogTest, HealingButton_ReadsTheChosenJobAndProficiency) {
+TEST_F(CalcDialogTest, healing_button_reads_the_chosen_job_and_proficiency) {
   for (CEdit* field : {&dialog.m_healIntelligence, &dialog.m_healSpirit, &dialog.m_healAttack})
     field->SetWindowText("0");
   const std::vector<std::pair<int, int>> choices{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {-1, 1}, {1, -1}};
@@ -114,7 +114,7 @@ const CalculatorFields kArmor{
 
 class EnhancementMessages : public CalcDialogTest, public testing::WithParamInterface<CalculatorFields> {};
 
-TEST_P(EnhancementMessages, BadInput_ShowsOneMessageAndKeepsEarlierResults) {
+TEST_P(EnhancementMessages, bad_input_shows_one_message_and_keeps_earlier_results) {
   const CalculatorFields& calc = GetParam();
   (dialog.*calc.level).SetWindowText("100");
   (dialog.*calc.enhancement).SetWindowText("16");
@@ -145,7 +145,7 @@ TEST_P(EnhancementMessages, BadInput_ShowsOneMessageAndKeepsEarlierResults) {
   }
 }
 
-TEST_P(EnhancementMessages, Message_IsGbk) {
+TEST_P(EnhancementMessages, message_is_gbk) {
   Click(GetParam().button);
   ASSERT_EQ(RecordedMessages().size(), 1u);
   EXPECT_EQ(RecordedMessages()[0], Gbk("等级参数异常！(参数为空)"));
@@ -154,7 +154,7 @@ TEST_P(EnhancementMessages, Message_IsGbk) {
 INSTANTIATE_TEST_SUITE_P(Calculators, EnhancementMessages, testing::Values(kWeapon, kArmor),
                          [](const testing::TestParamInfo<CalculatorFields>& info) { return info.param.name; });
 
-TEST_F(CalcDialogTest, WeaponAndArmor_AreIndependent) {
+TEST_F(CalcDialogTest, weapon_and_armor_are_independent) {
   dialog.m_weaponLevel.SetWindowText("100");
   dialog.m_weaponEnhance.SetWindowText("10");
   Click(IDC_WEAPON_CALC);
@@ -166,7 +166,7 @@ TEST_F(CalcDialogTest, WeaponAndArmor_AreIndependent) {
   EXPECT_EQ(dialog.m_weaponAttack.WindowText(), "59");
 }
 
-TEST_F(CalcDialogTest, HealingEmptyField_ShowsOneMessageAndKeepsResults) {
+TEST_F(CalcDialogTest, healing_empty_field_shows_one_message_and_keeps_results) {
   const std::vector<std::string> shown{"351", "462", "492", "522"};
   auto fill = [this](const char* intelligence, const char* spirit, const char* attack) {
     dialog.m_healIntelligence.SetWindowText(intelligence);
@@ -217,13 +217,13 @@ void ExpectFreshDialog(const Dlg& dialog) {
   EXPECT_EQ(dialog.m_healSkill.GetCurSel(), 0);
 }
 
-TEST_F(CalcDialogTest, Reopen_StartsWithEmptyFieldsAndFirstEntries) {
+TEST_F(CalcDialogTest, reopen_starts_with_empty_fields_and_first_entries) {
   FillAndCalculate(dialog);
   ASSERT_TRUE(dialog.CreateHeadless());
   ExpectFreshDialog(dialog);
 }
 
-TEST_F(CalcDialogTest, ModalRunWithoutWindow_AlsoStartsFresh) {
+TEST_F(CalcDialogTest, modal_run_without_window_also_starts_fresh) {
   FillAndCalculate(dialog);
   dialog.DoModal();
   ExpectFreshDialog(dialog);

@@ -16,7 +16,7 @@ struct WeaponCase {
 
 class WeaponCalc : public testing::TestWithParam<WeaponCase> {};
 
-TEST_P(WeaponCalc, AcceptedFields_GiveTheAttackBonus) {
+TEST_P(WeaponCalc, accepted_fields_give_the_attack_bonus) {
   const WeaponAnswer answer = CalcWeapon(GetParam().level, GetParam().enhancement);
   EXPECT_EQ(answer.message, nullptr) << answer.message;
   EXPECT_EQ(answer.attack, GetParam().attack);
@@ -41,7 +41,7 @@ struct ArmorCase {
 
 class ArmorCalc : public testing::TestWithParam<ArmorCase> {};
 
-TEST_P(ArmorCalc, AcceptedFields_GiveDefenceAndHp) {
+TEST_P(ArmorCalc, accepted_fields_give_defence_and_hp) {
   const ArmorAnswer answer = CalcArmor(GetParam().level, GetParam().enhancement);
   EXPECT_EQ(answer.message, nullptr) << answer.message;
   EXPECT_EQ(answer.defense, GetParam().defense);
@@ -66,7 +66,7 @@ struct CheckCase {
 
 class EnhancementChecks : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(EnhancementChecks, BadFields_GiveTheFirstFailingChecksMessage) {
+TEST_P(EnhancementChecks, bad_fields_give_the_first_failing_checks_message) {
   const CheckCase& c = GetParam();
   const WeaponAnswer weapon = CalcWeapon(c.level, c.enhancement);
   ASSERT_NE(weapon.message, nullptr);

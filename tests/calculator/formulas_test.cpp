@@ -20,7 +20,7 @@ struct EnhancementCheckCase {
 
 class EnhancementCheck : public testing::TestWithParam<EnhancementCheckCase> {};
 
-TEST_P(EnhancementCheck, FirstFailingCheck_GivesItsMessage) {
+TEST_P(EnhancementCheck, first_failing_check_gives_its_message) {
   const EnhancementCheckCase& c = GetParam();
   const EnhancementInput input = ReadEnhancementFields(c.level, c.enhancement);
   if (c.message == nullptr) {
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnhancementCheckCase{"12", "  ", nullptr, 12, 0},
         EnhancementCheckCase{"99999999999", "20", nullptr, 2147483647, 20}));
 
-TEST(HealingCheck, FirstEmptyField_GivesTheEmptyMessage) {
+TEST(HealingCheck, first_empty_field_gives_the_empty_message) {
   for (const auto& [intelligence, spirit, attack] :
        {std::tuple{"", "", ""}, {"", "1", "1"}, {"1", "", "1"}, {"1", "1", ""}}) {
     const HealingInput input = ReadHealingFields(intelligence, spirit, attack);
@@ -64,7 +64,7 @@ TEST(HealingCheck, FirstEmptyField_GivesTheEmptyMessage) {
   }
 }
 
-TEST(HealingCheck, BlankAndNegativeFields_AreReadAsNumbers) {
+TEST(HealingCheck, blank_and_negative_fields_are_read_as_numbers) {
   HealingInput input = ReadHealingFields(" ", "-5", "7z");
   EXPECT_EQ(input.message, nullptr);
   EXPECT_EQ(input.intelligence, 0);
@@ -72,7 +72,7 @@ TEST(HealingCheck, BlankAndNegativeFields_AreReadAsNumbers) {
   EXPECT_EQ(input.attack, 7);
 }
 
-TEST(WeaponAttackBonus, ProductBeyond32Bits_IsExact) {
+TEST(WeaponAttackBonus, product_beyond_32_bits_is_exact) {
   // 289 * L passes 2^31 - 1 between these two levels.
   EXPECT_EQ(WeaponAttackBonus(7430739, 20), 21474855);
   EXPECT_EQ(WeaponAttackBonus(7430740, 20), 21474858);
@@ -81,7 +81,7 @@ TEST(WeaponAttackBonus, ProductBeyond32Bits_IsExact) {
   EXPECT_EQ(WeaponAttackBonus(2147483647, 3), 3);
 }
 
-TEST(ArmorBonus, LargeLevels_AreExact) {
+TEST(ArmorBonus, large_levels_are_exact) {
   EXPECT_EQ(ArmorHpBonus(143165576, 15), 214748364);  // 15 * L still fits 32 bits
   EXPECT_EQ(ArmorHpBonus(143165577, 15), 214748365);  // 15 * L no longer does
   EXPECT_EQ(ArmorHpBonus(2147483647, 15), int64_t{3221225470});
@@ -89,7 +89,7 @@ TEST(ArmorBonus, LargeLevels_AreExact) {
   EXPECT_EQ(ArmorDefenseBonus(20), 40);
 }
 
-TEST(CalcHealingValue, JobGroups_TakeTwoThirdsOrAllOrNothing) {
+TEST(CalcHealingValue, job_groups_take_two_thirds_or_all_or_nothing) {
   // V = 111 + 3 * (37 / 2 + 23 / 5 + 2 * 5) = 207 (37 counts as 18, 23 as 4).
   EXPECT_EQ(CalcHealingValue(0, 111, 37, 23, 5), 138);
   EXPECT_EQ(CalcHealingValue(1, 111, 37, 23, 5), 207);
@@ -100,7 +100,7 @@ TEST(CalcHealingValue, JobGroups_TakeTwoThirdsOrAllOrNothing) {
   EXPECT_EQ(CalcHealingValue(0, 0, 0, 0, -1), -4);  // 2 * -6 / 3
 }
 
-TEST(CalcHealingValue, ExtremeInputs_AreExact) {
+TEST(CalcHealingValue, extreme_inputs_are_exact) {
   EXPECT_EQ(CalcHealingValue(0, 111, 2147483647, 0, 0), int64_t{2147483720});
   EXPECT_EQ(CalcHealingValue(1, 111, 0, 0, 2147483647), int64_t{12884901993});
   const int32_t min = INT32_MIN;
@@ -110,7 +110,7 @@ TEST(CalcHealingValue, ExtremeInputs_AreExact) {
 
 // Below 2^21 the exact step equals the single-precision product truncated toward zero, value for
 // value; that is the range where the two agree.
-TEST(ApplyHealingProficiency, BelowTwoToThe21_MatchesSinglePrecision) {
+TEST(ApplyHealingProficiency, below_two_to_the_21_matches_single_precision) {
   constexpr int32_t kLimit = 1 << 21;
   for (int32_t v = -kLimit + 1; v < kLimit; ++v) {
     const auto tenPercent = static_cast<int64_t>(static_cast<float>(v) * 1.5f);
@@ -121,7 +121,7 @@ TEST(ApplyHealingProficiency, BelowTwoToThe21_MatchesSinglePrecision) {
   }
 }
 
-TEST(ApplyHealingProficiency, IndexOtherThanOne_MultipliesByOneAndAHalf) {
+TEST(ApplyHealingProficiency, index_other_than_one_multiplies_by_one_and_a_half) {
   EXPECT_EQ(ApplyHealingProficiency(3, 1), 5);
   EXPECT_EQ(ApplyHealingProficiency(3, 0), 4);
   EXPECT_EQ(ApplyHealingProficiency(3, -1), 4);
@@ -129,7 +129,7 @@ TEST(ApplyHealingProficiency, IndexOtherThanOne_MultipliesByOneAndAHalf) {
   EXPECT_EQ(ApplyHealingProficiency(-3, 1), -5);
 }
 
-TEST(ApplyHealingProficiency, LargeValues_KeepTheExactProduct) {
+TEST(ApplyHealingProficiency, large_values_keep_the_exact_product) {
   // A single-precision float would round 2^24 + 1 before multiplying.
   EXPECT_EQ(ApplyHealingProficiency((1 << 24) + 1, 0), 25165825);
   EXPECT_EQ(ApplyHealingProficiency(int64_t{2147483720}, 0), int64_t{3221225580});

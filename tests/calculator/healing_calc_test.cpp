@@ -25,7 +25,7 @@ struct HealingCase {
 
 class HealingCalc : public testing::TestWithParam<HealingCase> {};
 
-TEST_P(HealingCalc, FilledFields_GiveFourSpells) {
+TEST_P(HealingCalc, filled_fields_give_four_spells) {
   const HealingCase& c = GetParam();
   const HealingAnswer answer = CalcHealing(c.job, c.intelligence, c.spirit, c.attack, c.proficiency);
   EXPECT_EQ(answer.message, nullptr) << answer.message;
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0,
                                 {-17394617436, -17394617325, -17394617295, -17394617265}}));
 
-TEST(HealingChecks, AnyEmptyField_GivesTheEmptyMessage) {
+TEST(HealingChecks, any_empty_field_gives_the_empty_message) {
   for (const auto& [intelligence, spirit, attack] :
        {std::tuple{"", "", ""}, {"", "1", "1"}, {"1", "", "1"}, {"1", "1", ""}}) {
     for (int job : {0, 1}) {

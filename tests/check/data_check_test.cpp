@@ -65,7 +65,7 @@ class DataCheckTest : public tavrel::test::LoadedFolderTest {
   }
 };
 
-TEST_F(DataCheckTest, CleanWorldHasNoFinding) { EXPECT_EQ(Check(), std::vector<std::string>{}); }
+TEST_F(DataCheckTest, clean_world_has_no_finding) { EXPECT_EQ(Check(), std::vector<std::string>{}); }
 
 struct PlantedCase {
   const char* what;
@@ -118,7 +118,7 @@ const PlantedCase kPlanted[] = {
       {"bad_probability", "data/DROPITEM.TXT", 2, "hp药水", "-5"}}},
 };
 
-TEST_F(DataCheckTest, EachPlantedFaultGivesItsFindingAndNoOther) {
+TEST_F(DataCheckTest, each_planted_fault_gives_its_finding_and_no_other) {
   for (const PlantedCase& planted : kPlanted) {
     SCOPED_TRACE(planted.what);
     for (const File& file : kCleanWorld) folder_.Write(file.name, file.utf8);
@@ -129,14 +129,14 @@ TEST_F(DataCheckTest, EachPlantedFaultGivesItsFindingAndNoOther) {
   }
 }
 
-TEST_F(DataCheckTest, UndecodableBytesAreShownInHexWithTheLineAsConverted) {
+TEST_F(DataCheckTest, undecodable_bytes_are_shown_in_hex_with_the_line_as_converted) {
   // FF leads nothing; 81 before a blank is cut off (the blank stays itself).
   folder_.WriteRaw("monstermap.txt", "100 5\n// \xA4\x40\xFF\x81 x\n");
   EXPECT_EQ(Check(),
             std::vector<std::string>{Show("undecodable_text", "data/monstermap.txt", 2, "// 一?? x", "FF 81")});
 }
 
-TEST_F(DataCheckTest, FindingsAreOrderedByFileThenLine) {
+TEST_F(DataCheckTest, findings_are_ordered_by_file_then_line) {
   folder_.Write("Players.txt", "[character]\ncode = 山賊\noffice = 9\ndrop = 10\n[character]\ncode = 狼\ndrop = 77\n");
   folder_.Write("DROPITEM.TXT", "drop = 10, 金創藥, 500, 錦囊, 1\ndrop = 20, HP藥水, 5, 無此物, 1\n");
   folder_.Write("monstermap.txt", "400 5\n");
@@ -149,7 +149,7 @@ TEST_F(DataCheckTest, FindingsAreOrderedByFileThenLine) {
   EXPECT_EQ(Check(), expected);
 }
 
-TEST(DataCheckCounts, CountEachKindInKindOrder) {
+TEST(DataCheckCounts, count_each_kind_in_kind_order) {
   std::vector<Finding> findings(3);
   findings[0].kind = FindingKind::UnknownMap;
   findings[1].kind = FindingKind::UnknownItem;
@@ -160,7 +160,7 @@ TEST(DataCheckCounts, CountEachKindInKindOrder) {
   EXPECT_EQ(counts[static_cast<size_t>(FindingKind::BadProbability)], 0u);
 }
 
-TEST(DataCheckNumbers, DecimalNumbersAreASignAndDigitsOnly) {
+TEST(DataCheckNumbers, decimal_numbers_are_a_sign_and_digits_only) {
   const std::pair<std::string_view, bool> cases[] = {
       {"10", true}, {"+10", true},  {"-3", true},  {"007", true}, {"", false},
       {"-", false}, {"1.5", false}, {"1x", false}, {" 1", false}, {"x1", false},
@@ -172,7 +172,7 @@ TEST(DataCheckNumbers, DecimalNumbersAreASignAndDigitsOnly) {
 
 namespace {
 
-TEST_F(DataCheckTest, WindowRowsAndCaptionNameTheKindInChinese) {
+TEST_F(DataCheckTest, window_rows_and_caption_name_the_kind_in_chinese) {
   folder_.Write("Players.txt", "[character]\ncode = 山賊\noffice = 9\ndrop = 10\n[character]\ncode = 狼\ndrop = 77\n");
   DataCheckRecorder recorder;
   {
@@ -194,7 +194,7 @@ TEST_F(DataCheckTest, WindowRowsAndCaptionNameTheKindInChinese) {
 
 namespace {
 
-TEST_F(DataCheckTest, FindingsPointAtTheCharacterItemOrTableTheyAreAbout) {
+TEST_F(DataCheckTest, findings_point_at_the_character_item_or_table_they_are_about) {
   folder_.Write("Players.txt",
                 "[character]\ncode = 山賊\noffice = 1\ndrop = 10\n[character]\ncode = 山賊\noffice = 8\n[character]\n");
   folder_.Write("DROPITEM.TXT",

@@ -32,7 +32,7 @@ struct TextCase {
 
 class CalcText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(CalcText, GoodInput_PrintsResultFields) {
+TEST_P(CalcText, good_input_prints_result_fields) {
   const CalcRun run = RunCalc(GetParam().args);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, GetParam().out);
@@ -57,7 +57,7 @@ struct MessageCase {
 
 class CalcMessage : public testing::TestWithParam<MessageCase> {};
 
-TEST_P(CalcMessage, BadField_PrintsTheMessageOnStderrWithStatus1) {
+TEST_P(CalcMessage, bad_field_prints_the_message_on_stderr_with_status_1) {
   const CalcRun run = RunCalc(GetParam().args);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, CalcMessage,
                                          MessageCase{{"healing", "1", "100", "", "10", "15"},
                                                      "等级参数异常！(参数为空)"}));
 
-TEST(CalcJson, Results_AreNumbersUnderTheirKeysOnly) {
+TEST(CalcJson, results_are_numbers_under_their_keys_only) {
   EXPECT_EQ(RunCalc({"weapon", "100", "10"}, true).out, "{\n  \"attack_bonus\": 59,\n  \"messages\": []\n}\n");
   EXPECT_EQ(RunCalc({"armor", "55", "16"}, true).out,
             "{\n  \"defense_bonus\": 24,\n  \"hp_bonus\": 175,\n  \"messages\": []\n}\n");
@@ -85,7 +85,7 @@ TEST(CalcJson, Results_AreNumbersUnderTheirKeysOnly) {
 }
 
 // After a message the result fields are empty: every key is there, as null.
-TEST(CalcJson, Message_IsListedWithEveryResultKeyNullAndStatus1) {
+TEST(CalcJson, message_is_listed_with_every_result_key_null_and_status_1) {
   const CalcRun run = RunCalc({"armor", "0", "5"}, true);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
@@ -97,7 +97,7 @@ TEST(CalcJson, Message_IsListedWithEveryResultKeyNullAndStatus1) {
             "{\n  \"healing\": [null, null, null, null],\n  \"messages\": [\"等级参数异常！(参数为空)\"]\n}\n");
 }
 
-TEST(CalcUsage, BadCommandOrChoice_IsAUsageErrorWithStatus2) {
+TEST(CalcUsage, bad_command_or_choice_is_a_usage_error_with_status_2) {
   const std::vector<std::vector<std::string>> bad{
       {},
       {"shield", "1", "1"},

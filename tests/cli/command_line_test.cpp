@@ -7,7 +7,7 @@
 namespace tavrel::test {
 namespace {
 
-TEST(CliCommandLine, UsageErrors_ExitTwoWithUsageOnStandardError) {
+TEST(CliCommandLine, usage_errors_exit_two_with_usage_on_standard_error) {
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"nonsense"},
@@ -36,7 +36,7 @@ TEST(CliCommandLine, UsageErrors_ExitTwoWithUsageOnStandardError) {
   }
 }
 
-TEST(CliCommandLine, Help_ExplainsEveryCommandOnStandardOutput) {
+TEST(CliCommandLine, help_explains_every_command_on_standard_output) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}, {"character", "--help"}}) {
     const CliResult result = RunCliCaptured(args);
     EXPECT_EQ(result.status, 0) << args[0];
@@ -50,7 +50,7 @@ TEST(CliCommandLine, Help_ExplainsEveryCommandOnStandardOutput) {
   }
 }
 
-TEST_F(CliTest, MissingFolder_ExitsTwoAndStaysInTheCurrentFolder) {
+TEST_F(CliTest, missing_folder_exits_two_and_stays_in_the_current_folder) {
   WriteGameData();
   const std::filesystem::path missing = folder_.Root() / "missing";
   const CliResult result = RunCliCaptured({"--dir", missing.string(), "characters"});
@@ -65,7 +65,7 @@ TEST_F(CliTest, MissingFolder_ExitsTwoAndStaysInTheCurrentFolder) {
 }
 
 // Each usage error names what is wrong with the word given.
-TEST(CliCommandLine, UsageErrors_SayWhatIsWrong) {
+TEST(CliCommandLine, usage_errors_say_what_is_wrong) {
   struct Case {
     std::vector<std::string> args;
     std::string reason;
@@ -86,7 +86,7 @@ TEST(CliCommandLine, UsageErrors_SayWhatIsWrong) {
 }
 
 // A word that is a negative number is an argument, wherever it stands.
-TEST(CliCommandLine, NegativeNumbers_AreArgumentsNotOptions) {
+TEST(CliCommandLine, negative_numbers_are_arguments_not_options) {
   const CliResult healing = RunCliCaptured({"calc", "healing", "0", "21", "20", "-5", "15"});
   EXPECT_EQ(healing.err.find("option"), std::string::npos) << healing.err;
   EXPECT_NE(healing.status, 2) << healing.err;
@@ -98,7 +98,7 @@ TEST(CliCommandLine, NegativeNumbers_AreArgumentsNotOptions) {
   EXPECT_NE(json.out.find("\"attack_bonus\": null"), std::string::npos) << json.out;
 }
 
-TEST_F(CliTest, EveryRun_RestoresTheCurrentFolder) {
+TEST_F(CliTest, every_run_restores_the_current_folder) {
   WriteGameData();
   for (const std::initializer_list<std::string>& args :
        {std::initializer_list<std::string>{"characters"}, {"drop", "7"}, {"character", "无名"}}) {
@@ -107,7 +107,7 @@ TEST_F(CliTest, EveryRun_RestoresTheCurrentFolder) {
   }
 }
 
-TEST_F(CliTest, Folder_DefaultsToTheCurrentOneAndMayBeRelative) {
+TEST_F(CliTest, folder_defaults_to_the_current_one_and_may_be_relative) {
   WriteGameData();
   const std::string expected = "角色列表：\n黄巾贼\n张角\n黄巾力士\n";
   EXPECT_EQ(RunCliCaptured({"--dir", "..", "characters"}).out, expected);
@@ -120,7 +120,7 @@ TEST_F(CliTest, Folder_DefaultsToTheCurrentOneAndMayBeRelative) {
   EXPECT_EQ(std::filesystem::current_path(), folder_.Root());
 }
 
-TEST_F(CliTest, Options_MayFollowTheCommandUntilDoubleDash) {
+TEST_F(CliTest, options_may_follow_the_command_until_double_dash) {
   WriteGameData();
   EXPECT_EQ(Run({"characters", "--json"}).out,
             "{\n  \"character_list\": [\"黄巾贼\", \"张角\", \"黄巾力士\"],\n  \"messages\": []\n}\n");
@@ -130,7 +130,7 @@ TEST_F(CliTest, Options_MayFollowTheCommandUntilDoubleDash) {
   EXPECT_NE(dashed.err.find("未能搜索到相关的角色信息！"), std::string::npos);
 }
 
-TEST_F(CliTest, Calc_NeedsNoDataFolder) {
+TEST_F(CliTest, calc_needs_no_data_folder) {
   const CliResult result =
       RunCliCaptured({"--dir", (folder_.Root() / "missing").string(), "calc", "weapon", "40", "5"});
   EXPECT_EQ(result.status, 0) << result.err;

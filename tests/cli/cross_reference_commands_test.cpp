@@ -27,7 +27,7 @@ class CrossReferenceCliTest : public CliTest {
   }
 };
 
-TEST_F(CrossReferenceCliTest, SourcesTextIsAnIndentedTree) {
+TEST_F(CrossReferenceCliTest, sources_text_is_an_indented_tree) {
   WriteWorld();
   const CliResult result = Run({"sources", "金创药"});
   EXPECT_EQ(result.status, 0);
@@ -41,7 +41,7 @@ TEST_F(CrossReferenceCliTest, SourcesTextIsAnIndentedTree) {
   EXPECT_EQ(result.err, "");
 }
 
-TEST_F(CrossReferenceCliTest, SourcesJsonFollowsTheContract) {
+TEST_F(CrossReferenceCliTest, sources_json_follows_the_contract) {
   WriteWorld();
   const CliResult result = RunJson({"sources", "宝箱"});
   EXPECT_EQ(result.status, 0);
@@ -86,7 +86,7 @@ TEST_F(CrossReferenceCliTest, SourcesJsonFollowsTheContract) {
             "}\n");
 }
 
-TEST_F(CrossReferenceCliTest, SourcesStatusTellsAnUnknownNameFromAnItemWithoutSources) {
+TEST_F(CrossReferenceCliTest, sources_status_tells_an_unknown_name_from_an_item_without_sources) {
   WriteWorld();
   const CliResult lonely = Run({"sources", "孤品"});
   EXPECT_EQ(lonely.status, 0);
@@ -106,7 +106,7 @@ TEST_F(CrossReferenceCliTest, SourcesStatusTellsAnUnknownNameFromAnItemWithoutSo
             "}\n");
 }
 
-TEST_F(CrossReferenceCliTest, CheckExitsZeroOnCleanDataAndListsEveryKindInItsCounts) {
+TEST_F(CrossReferenceCliTest, check_exits_zero_on_clean_data_and_lists_every_kind_in_its_counts) {
   WriteWorld();
   const CliResult text = Run({"check"});
   EXPECT_EQ(text.status, 0);
@@ -121,7 +121,7 @@ TEST_F(CrossReferenceCliTest, CheckExitsZeroOnCleanDataAndListsEveryKindInItsCou
             "    \"bad_probability\": 0\n  },\n  \"messages\": []\n}\n");
 }
 
-TEST_F(CrossReferenceCliTest, CheckExitsOneWithFindings) {
+TEST_F(CrossReferenceCliTest, check_exits_one_with_findings) {
   WriteWorld();
   folder_.Write(
       "DROPITEM.TXT",
@@ -142,7 +142,7 @@ TEST_F(CrossReferenceCliTest, CheckExitsOneWithFindings) {
   EXPECT_NE(json.out.find("\"duplicate_drop_id\": 1,"), std::string::npos);
 }
 
-TEST_F(CrossReferenceCliTest, LoadFailureIsNoCleanAnswer) {
+TEST_F(CrossReferenceCliTest, load_failure_is_no_clean_answer) {
   // No Players.txt: the load shows its message and stops.
   const CliResult check = RunJson({"check"});
   EXPECT_EQ(check.status, 1);
@@ -150,7 +150,7 @@ TEST_F(CrossReferenceCliTest, LoadFailureIsNoCleanAnswer) {
       << check.out;
 }
 
-TEST_F(CrossReferenceCliTest, UsageErrors) {
+TEST_F(CrossReferenceCliTest, usage_errors) {
   WriteWorld();
   EXPECT_EQ(Run({"sources"}).status, 2);
   EXPECT_EQ(Run({"sources", "a", "b"}).status, 2);

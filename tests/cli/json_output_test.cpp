@@ -6,7 +6,7 @@
 namespace tavrel::test {
 namespace {
 
-TEST_F(CliTest, JsonCharacter_HoldsRowsDropTableAndStatus) {
+TEST_F(CliTest, json_character_holds_rows_drop_table_and_status) {
   WriteGameData();
   const CliResult result = RunJson({"character", "黄巾贼"});
   EXPECT_EQ(result.status, 0);
@@ -31,7 +31,7 @@ TEST_F(CliTest, JsonCharacter_HoldsRowsDropTableAndStatus) {
   EXPECT_EQ(result.err, "dropitem id(12) duplicate !!!\n");
 }
 
-TEST_F(CliTest, JsonLists_UseTheirKeys) {
+TEST_F(CliTest, json_lists_use_their_keys) {
   WriteGameData();
   struct Case {
     std::initializer_list<std::string> args;
@@ -52,7 +52,7 @@ TEST_F(CliTest, JsonLists_UseTheirKeys) {
   }
 }
 
-TEST_F(CliTest, JsonItem_HoldsDetailDroppersAndBags) {
+TEST_F(CliTest, json_item_holds_detail_droppers_and_bags) {
   WriteGameData();
   const CliResult result = RunJson({"item", "铁剑"});
   EXPECT_EQ(result.status, 0);
@@ -69,7 +69,7 @@ TEST_F(CliTest, JsonItem_HoldsDetailDroppersAndBags) {
 }
 
 // Every key of the command is there whatever happened: a script can always read it.
-TEST_F(CliTest, JsonMessageBox_KeepsEveryKeyOfTheCommand) {
+TEST_F(CliTest, json_message_box_keeps_every_key_of_the_command) {
   WriteGameData();
   const CliResult result = RunJson({"find-character", "曹操"});
   EXPECT_EQ(result.status, 1);
@@ -77,7 +77,7 @@ TEST_F(CliTest, JsonMessageBox_KeepsEveryKeyOfTheCommand) {
   EXPECT_EQ(result.err, "dropitem id(12) duplicate !!!\n");
 }
 
-TEST_F(CliTest, JsonNotFound_KeepsTheKeysAndSaysWhyInMessagesAndOnStandardError) {
+TEST_F(CliTest, json_not_found_keeps_the_keys_and_says_why_in_messages_and_on_standard_error) {
   WriteGameData();
   const CliResult result = RunJson({"drop", "7"});
   EXPECT_EQ(result.status, 1);
@@ -96,7 +96,7 @@ TEST_F(CliTest, JsonNotFound_KeepsTheKeysAndSaysWhyInMessagesAndOnStandardError)
   EXPECT_EQ(text.err, "dropitem id(12) duplicate !!!\ntavrel-cli: no drop table has the id 7\n");
 }
 
-TEST_F(CliTest, JsonLoadMessages_AreListedInOrder) {
+TEST_F(CliTest, json_load_messages_are_listed_in_order) {
   WriteGameData();
   std::filesystem::remove(folder_.DataPath("DROPITEM.TXT"));
   const CliResult result = RunJson({"bag", "黄巾福袋"});
@@ -112,7 +112,7 @@ TEST_F(CliTest, JsonLoadMessages_AreListedInOrder) {
   EXPECT_EQ(result.err, "");
 }
 
-TEST_F(CliTest, JsonNames_AreEscaped) {
+TEST_F(CliTest, json_names_are_escaped) {
   folder_.Write("Players.txt", "[character]\ncode = 甲\"乙\\丙\x01\n[character]\ncode = a/b\n");
   const CliResult result = RunJson({"characters"});
   EXPECT_EQ(result.out,

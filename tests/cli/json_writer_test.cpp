@@ -12,7 +12,7 @@ std::string Written(const JsonValue& value) {
   return out.str();
 }
 
-TEST(JsonQuote, EscapesQuotesBackslashesAndControlCharacters) {
+TEST(JsonQuote, escapes_quotes_backslashes_and_control_characters) {
   const struct {
     std::string text;
     std::string quoted;
@@ -29,7 +29,7 @@ TEST(JsonQuote, EscapesQuotesBackslashesAndControlCharacters) {
   for (const auto& c : cases) EXPECT_EQ(JsonQuote(c.text), c.quoted) << c.text;
 }
 
-TEST(JsonValue, IntegersAreWrittenBareAndShareOneLineInShortArrays) {
+TEST(JsonValue, integers_are_written_bare_and_share_one_line_in_short_arrays) {
   EXPECT_EQ(Written(JsonValue::Integer(-17394617436)), "-17394617436");
   JsonValue object = JsonValue::Object();
   object.Set("n", JsonValue::Integer(0));
@@ -37,14 +37,14 @@ TEST(JsonValue, IntegersAreWrittenBareAndShareOneLineInShortArrays) {
   EXPECT_EQ(Written(object), "{\n  \"n\": 0,\n  \"list\": [614, -1]\n}");
 }
 
-TEST(JsonValue, BooleansAreWrittenBare) {
+TEST(JsonValue, booleans_are_written_bare) {
   JsonValue object = JsonValue::Object();
   object.Set("cycle", JsonValue::Boolean(true));
   object.Set("repeat", JsonValue::Boolean(false));
   EXPECT_EQ(Written(object), "{\n  \"cycle\": true,\n  \"repeat\": false\n}");
 }
 
-TEST(JsonValue, EmptyContainersAndNesting) {
+TEST(JsonValue, empty_containers_and_nesting) {
   EXPECT_EQ(Written(JsonValue::Object()), "{}");
   EXPECT_EQ(Written(JsonValue::Array()), "[]");
   JsonValue object = JsonValue::Object();
@@ -53,7 +53,7 @@ TEST(JsonValue, EmptyContainersAndNesting) {
   EXPECT_EQ(Written(object), "{\n  \"rows\": [\n    [\"a\", \"1\"],\n    []\n  ],\n  \"text\": \"x\"\n}");
 }
 
-TEST(JsonValue, LongStringArraysTakeOneLinePerElement) {
+TEST(JsonValue, long_string_arrays_take_one_line_per_element) {
   const std::string longText(40, 'x');
   EXPECT_EQ(Written(JsonValue::StringArray({longText, longText})),
             "[\n  \"" + longText + "\",\n  \"" + longText + "\"\n]");

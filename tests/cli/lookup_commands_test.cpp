@@ -53,7 +53,7 @@ const LookupCase kLookupCases[] = {
     {{"filter", "6"}, 0, "物品名称：\n", ""},
 };
 
-TEST_F(CliTest, LookupCommands_PrintWhatTheWindowShows) {
+TEST_F(CliTest, lookup_commands_print_what_the_window_shows) {
   WriteGameData();
   for (const LookupCase& c : kLookupCases) {
     std::vector<std::string> args = {"--dir", folder_.Root().string()};
@@ -66,7 +66,7 @@ TEST_F(CliTest, LookupCommands_PrintWhatTheWindowShows) {
   }
 }
 
-TEST_F(CliTest, RepeatedRuns_GiveTheSameAnswer) {
+TEST_F(CliTest, repeated_runs_give_the_same_answer) {
   WriteGameData();
   const CliResult first = Run({"character", "黄巾贼"});
   const CliResult second = Run({"character", "黄巾贼"});
@@ -75,7 +75,7 @@ TEST_F(CliTest, RepeatedRuns_GiveTheSameAnswer) {
   EXPECT_EQ(Run({"characters"}).out, "角色列表：\n黄巾贼\n张角\n黄巾力士\n");
 }
 
-TEST_F(CliTest, MissingDropTableFile_AnswersAndReportsTheLoadMessage) {
+TEST_F(CliTest, missing_drop_table_file_answers_and_reports_the_load_message) {
   WriteGameData();
   std::filesystem::remove(folder_.DataPath("DROPITEM.TXT"));
   const CliResult characters = Run({"characters"});
@@ -88,7 +88,7 @@ TEST_F(CliTest, MissingDropTableFile_AnswersAndReportsTheLoadMessage) {
   EXPECT_EQ(item.out, "基本信息：\n名称\t黄巾福袋\n类型\t物品(福袋)\nuse_magic_id\t40\n\n掉落角色：\n\n掉落福袋：\n");
 }
 
-TEST_F(CliTest, FolderWithoutData_SaysTheCharacterFileIsMissing) {
+TEST_F(CliTest, folder_without_data_says_the_character_file_is_missing) {
   const CliResult result = Run({"characters"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "角色列表：\n");

@@ -7,7 +7,7 @@
 namespace tavrel::test {
 namespace {
 
-TEST_F(CliTest, CharacterOfARepeatedName_ShowsTheFirstOfThatName) {
+TEST_F(CliTest, character_of_a_repeated_name_shows_the_first_of_that_name) {
   folder_.Write("Players.txt",
                 "[character]\ncode = 飢餓熊\nlevel = 3\n\n"
                 "[character]\ncode = 飢餓熊\nlevel = 9\n");

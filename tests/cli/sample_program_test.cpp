@@ -85,7 +85,7 @@ class SampleProgramTest : public ::testing::Test {
   DataFolder folder_;  // holds the captured streams
 };
 
-TEST_F(SampleProgramTest, Characters_ListsTheSetUnderItsLabel) {
+TEST_F(SampleProgramTest, characters_lists_the_set_under_its_label) {
   const CliResult result = RunProgram({"characters"});
   EXPECT_EQ(result.status, 0);
   ASSERT_TRUE(result.out.starts_with("角色列表：\n"));
@@ -94,7 +94,7 @@ TEST_F(SampleProgramTest, Characters_ListsTheSetUnderItsLabel) {
   ExpectOnlyDuplicateReports(result.err);
 }
 
-TEST_F(SampleProgramTest, FirstCharacter_ShowsItsDetailAndStatusLine) {
+TEST_F(SampleProgramTest, first_character_shows_its_detail_and_status_line) {
   const std::vector<std::string> characters = Characters();
   ASSERT_FALSE(characters.empty());
   const CliResult result = RunProgram({"character", characters[0]});
@@ -108,7 +108,7 @@ TEST_F(SampleProgramTest, FirstCharacter_ShowsItsDetailAndStatusLine) {
 }
 
 // Who drops an item of a character's drop table: that character is among them.
-TEST_F(SampleProgramTest, ItemOfACharactersDropTable_NamesThatCharacterAsDropper) {
+TEST_F(SampleProgramTest, item_of_a_characters_drop_table_names_that_character_as_dropper) {
   int checked = 0;
   for (const std::string& character : Characters()) {
     const CliResult detail = RunProgram({"character", character});
@@ -124,7 +124,7 @@ TEST_F(SampleProgramTest, ItemOfACharactersDropTable_NamesThatCharacterAsDropper
   EXPECT_EQ(checked, 3) << "the sample set should have characters whose dropped items are in the item files";
 }
 
-TEST_F(SampleProgramTest, JsonDropIds_IsOneObjectOnStandardOutput) {
+TEST_F(SampleProgramTest, json_drop_ids_is_one_object_on_standard_output) {
   const CliResult result = RunProgram({"--json", "drop-ids"});
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.out.starts_with("{\n  \"drop_id_list\": [")) << result.out.substr(0, 80);
@@ -140,7 +140,7 @@ TEST_F(SampleProgramTest, JsonDropIds_IsOneObjectOnStandardOutput) {
 
 // Every example of the help answers on the sample set without a message; `check` finds the
 // faults the sample set plants, so it exits 1.
-TEST_F(SampleProgramTest, HelpExamples_WorkOnTheSampleSet) {
+TEST_F(SampleProgramTest, help_examples_work_on_the_sample_set) {
   const std::string prefix = "e.g. tavrel-cli ";
   int examples = 0;
   for (const std::string& line : Lines(RunCliCaptured({"--help"}).out)) {
@@ -158,7 +158,7 @@ TEST_F(SampleProgramTest, HelpExamples_WorkOnTheSampleSet) {
 }
 
 // The sample set plants at least one fault of every kind the check knows.
-TEST_F(SampleProgramTest, CheckFindsEveryKindInTheSampleSet) {
+TEST_F(SampleProgramTest, check_finds_every_kind_in_the_sample_set) {
   const CliResult result = RunCliCaptured({"--dir", kSample.string(), "--json", "check"});
   EXPECT_EQ(result.status, 1);
   for (const char* kind :
@@ -168,7 +168,7 @@ TEST_F(SampleProgramTest, CheckFindsEveryKindInTheSampleSet) {
   }
 }
 
-TEST_F(SampleProgramTest, ExitStatuses) {
+TEST_F(SampleProgramTest, exit_statuses) {
   EXPECT_EQ(RunProgram({"--help"}).status, 0);
   EXPECT_EQ(RunProgram({"character", "不存在的角色"}).status, 1);
   EXPECT_EQ(RunProgram({"no-such-command"}).status, 2);

@@ -6,7 +6,7 @@
 namespace tavrel::test {
 namespace {
 
-TEST_F(CliTest, CharacterWithSeveralTokens_PrintsEveryTokenTranslated) {
+TEST_F(CliTest, character_with_several_tokens_prints_every_token_translated) {
   folder_.Write("Players.txt",
                 "[character]\n"
                 "code = 山豬\n"

@@ -32,7 +32,7 @@ struct ShellCase {
 
 class WriteFailureTest : public ::testing::TestWithParam<ShellCase> {};
 
-TEST_P(WriteFailureTest, ReportsTheLostAnswerAndExitsNonZero) {
+TEST_P(WriteFailureTest, reports_the_lost_answer_and_exits_non_zero) {
   const ShellCase& c = GetParam();
   DataFolder folder;
   const std::filesystem::path err = folder.Root() / "err.txt";
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, WriteFailureTest,
                                            ShellCase{"ClosedJson", "--json drop-ids", ">&-"}),
                          [](const ::testing::TestParamInfo<ShellCase>& info) { return std::string(info.param.name); });
 
-TEST(WriteFailure, StreamThatFailsGivesStatusThreeAndTheSameAnswerStatusOtherwise) {
+TEST(WriteFailure, stream_that_fails_gives_status_three_and_the_same_answer_status_otherwise) {
   std::ostringstream out;
   std::ostringstream err;
   out.setstate(std::ios::badbit);

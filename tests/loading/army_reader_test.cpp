@@ -8,7 +8,7 @@ namespace {
 using ArmyReaderTest = ReaderTest;
 using ArmyMaps = std::unordered_map<std::string, std::set<int32_t>>;
 
-TEST_F(ArmyReaderTest, EveryNameGetsEveryMapOfItsBlock) {
+TEST_F(ArmyReaderTest, every_name_gets_every_map_of_its_block) {
   folder_.Write("army.txt",
                 "[army]\n"
                 "list = 關羽, 張飛\n"
@@ -21,7 +21,7 @@ TEST_F(ArmyReaderTest, EveryNameGetsEveryMapOfItsBlock) {
   EXPECT_EQ(g_armyMaps, (ArmyMaps{{Gbk("关羽"), {5, 6, 7}}, {Gbk("张飞"), {5, 6}}}));
 }
 
-TEST_F(ArmyReaderTest, BlockShapes) {
+TEST_F(ArmyReaderTest, block_shapes) {
   struct Case {
     const char* text;
     ArmyMaps expected;
@@ -45,14 +45,14 @@ TEST_F(ArmyReaderTest, BlockShapes) {
   }
 }
 
-TEST_F(ArmyReaderTest, TraditionalNamesMatchCharactersWrittenAlike) {
+TEST_F(ArmyReaderTest, traditional_names_match_characters_written_alike) {
   folder_.Write("army.txt", "[army]\nlist = 黃巾賊\nmap = 4\n");
   folder_.Write("Players.txt", "[character]\ncode = 黃巾賊\n");
   ASSERT_TRUE(ReadCharacterFile());
   EXPECT_EQ(g_armyMaps.at(g_players.at(0).name), std::set<int32_t>{4});
 }
 
-TEST_F(ArmyReaderTest, MissingFileLeavesTheIndexEmpty) {
+TEST_F(ArmyReaderTest, missing_file_leaves_the_index_empty) {
   ReadArmyFile();
   EXPECT_TRUE(g_armyMaps.empty());
 }

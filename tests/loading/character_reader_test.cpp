@@ -12,7 +12,7 @@ namespace {
 
 using CharacterReaderTest = ReaderTest;
 
-TEST_F(CharacterReaderTest, ReadsABlockWithItsSpecialKeys) {
+TEST_F(CharacterReaderTest, reads_a_block_with_its_special_keys) {
   folder_.Write("officer.h", "#define off_將軍\t3\n");
   folder_.Write("Players.txt",
                 "// characters\n"
@@ -44,7 +44,7 @@ TEST_F(CharacterReaderTest, ReadsABlockWithItsSpecialKeys) {
   EXPECT_EQ(g_dropOwners.at(12), std::set<std::string>{Gbk("关羽")});
 }
 
-TEST_F(CharacterReaderTest, ConvertsEveryNameKey) {
+TEST_F(CharacterReaderTest, converts_every_name_key) {
   std::string text = "[character]\n";
   const char* keys[] = {"special_attack", "equip_weapon", "equip_horse", "equip_shield", "boss_soul_item",
                         "call_sol1",      "call_sol2",    "call_sol3",   "call_sol4",    "call_sol5"};
@@ -61,7 +61,7 @@ TEST_F(CharacterReaderTest, ConvertsEveryNameKey) {
   for (size_t i = 0; i < std::size(others); ++i) EXPECT_EQ(fields[std::size(keys) + i].second, Big5("馬")) << others[i];
 }
 
-TEST_F(CharacterReaderTest, DropFilesTheNameTheRecordHasAtThatLine) {
+TEST_F(CharacterReaderTest, drop_files_the_name_the_record_has_at_that_line) {
   folder_.Write("Players.txt",
                 "[character]\ncode = 甲\ndrop = 12\n"
                 "[character]\ndrop = 12\ncode = 乙\n"
@@ -75,7 +75,7 @@ TEST_F(CharacterReaderTest, DropFilesTheNameTheRecordHasAtThatLine) {
   EXPECT_EQ(g_players[2].fields.size(), 6u);  // code, code_gb2312 and the four drop pairs
 }
 
-TEST_F(CharacterReaderTest, DropOwnersJoinWhatTheStoreHeldBefore) {
+TEST_F(CharacterReaderTest, drop_owners_join_what_the_store_held_before) {
   // The file read into a store that holds drop owners already (read without emptying it first).
   folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 12\n[character]\ncode = 乙\ndrop = 13\n");
   g_dropOwners[12].insert("earlier");
@@ -99,7 +99,7 @@ class PartBytes {
   uint64_t before_;
 };
 
-TEST_F(CharacterReaderTest, AFileReadInPartsFilesWhatItFilesReadWhole) {
+TEST_F(CharacterReaderTest, a_file_read_in_parts_files_what_it_files_read_whole) {
   // Blocks of many sizes, the same drop ids and names in far-apart blocks, lines before the first
   // header, comments, a header with a comment, every line end.
   std::string text = "// characters\r\nnote = before any block\n";
@@ -136,7 +136,7 @@ TEST_F(CharacterReaderTest, AFileReadInPartsFilesWhatItFilesReadWhole) {
   }
 }
 
-TEST_F(CharacterReaderTest, TheReadingGivesCharactersThenDropOwnersAndTouchesNoStore) {
+TEST_F(CharacterReaderTest, the_reading_gives_characters_then_drop_owners_and_touches_no_store) {
   folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 12\n[character]\ncode = 乙\ndrop = 13\n");
   PartBytes parts(8);
   {
@@ -163,7 +163,7 @@ TEST_F(CharacterReaderTest, TheReadingGivesCharactersThenDropOwnersAndTouchesNoS
   EXPECT_TRUE(missing.TakeDropOwners().empty());
 }
 
-TEST_F(CharacterReaderTest, PutAppendsCharactersAndJoinsDropOwnersWithTheStores) {
+TEST_F(CharacterReaderTest, put_appends_characters_and_joins_drop_owners_with_the_stores) {
   g_players.emplace_back().name = "earlier";
   g_dropOwners[12] = {"earlier"};
   std::vector<PlayerStruct> characters(1);
@@ -176,7 +176,7 @@ TEST_F(CharacterReaderTest, PutAppendsCharactersAndJoinsDropOwnersWithTheStores)
   EXPECT_EQ(g_dropOwners, (DropOwners{{12, {"earlier", "later"}}, {14, {"other"}}}));
 }
 
-TEST_F(CharacterReaderTest, CommentsInValues) {
+TEST_F(CharacterReaderTest, comments_in_values) {
   struct Case {
     const char* line;
     const char* value;
@@ -192,7 +192,7 @@ TEST_F(CharacterReaderTest, CommentsInValues) {
   }
 }
 
-TEST_F(CharacterReaderTest, LinesThatAreNotEntries) {
+TEST_F(CharacterReaderTest, lines_that_are_not_entries) {
   folder_.Write("Players.txt",
                 "hp = 1\n"
                 "[character]\n"
@@ -212,7 +212,7 @@ TEST_F(CharacterReaderTest, LinesThatAreNotEntries) {
   EXPECT_EQ(g_players[0].name, "");
 }
 
-TEST_F(CharacterReaderTest, EmptyCodeKeepsThePreviousNameAndACommentIsAValue) {
+TEST_F(CharacterReaderTest, empty_code_keeps_the_previous_name_and_a_comment_is_a_value) {
   folder_.Write("Players.txt", "[character]\ncode = 甲\ncode =\n[character]\ncode = // x\n");
   ASSERT_TRUE(ReadCharacterFile());
   ASSERT_EQ(g_players.size(), 2u);
@@ -221,7 +221,7 @@ TEST_F(CharacterReaderTest, EmptyCodeKeepsThePreviousNameAndACommentIsAValue) {
   EXPECT_EQ(g_players[1].name, "// x");
 }
 
-TEST_F(CharacterReaderTest, HeadersOpenBlocks) {
+TEST_F(CharacterReaderTest, headers_open_blocks) {
   folder_.Write("Players.txt",
                 "[character] // first\n"
                 "code = 甲\n"
@@ -241,7 +241,7 @@ TEST_F(CharacterReaderTest, HeadersOpenBlocks) {
   EXPECT_EQ(g_players[2].fields.size(), 4u);
 }
 
-TEST_F(CharacterReaderTest, LastBlockIsStoredOnceWithOrWithoutFinalLineEnd) {
+TEST_F(CharacterReaderTest, last_block_is_stored_once_with_or_without_final_line_end) {
   for (const char* text :
        {"[character]\ncode = 甲\n[character]\ncode = 乙", "[character]\ncode = 甲\n[character]\ncode = 乙\n\n"}) {
     ClearAllContainers();
@@ -253,14 +253,14 @@ TEST_F(CharacterReaderTest, LastBlockIsStoredOnceWithOrWithoutFinalLineEnd) {
   }
 }
 
-TEST_F(CharacterReaderTest, SameNamesAreAllKept) {
+TEST_F(CharacterReaderTest, same_names_are_all_kept) {
   folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 5\n[character]\ncode = 甲\ndrop = 5\n");
   ASSERT_TRUE(ReadCharacterFile());
   EXPECT_EQ(g_players.size(), 2u);
   EXPECT_EQ(g_dropOwners.at(5), std::set<std::string>{Gbk("甲")});
 }
 
-TEST_F(CharacterReaderTest, OfficeIsLookedUpByItsTextAsWritten) {
+TEST_F(CharacterReaderTest, office_is_looked_up_by_its_text_as_written) {
   folder_.Write("officer.h", "#define off_甲\t3\n");
   folder_.Write("Players.txt", "[character]\noffice = 3\noffice = 03\noffice = 4\n");
   ASSERT_TRUE(ReadCharacterFile());
@@ -268,7 +268,7 @@ TEST_F(CharacterReaderTest, OfficeIsLookedUpByItsTextAsWritten) {
   EXPECT_EQ(g_officeNames.size(), 1u);
 }
 
-TEST_F(CharacterReaderTest, LongLinesAreReadWholeAndLinesCountPhysically) {
+TEST_F(CharacterReaderTest, long_lines_are_read_whole_and_lines_count_physically) {
   const std::string longValue(5000, 'x');
   folder_.Write("Players.txt", "[character]\nnote = " + longValue + " = y\n[character]\ncode = 甲\n");
   ASSERT_TRUE(ReadCharacterFile());
@@ -277,7 +277,7 @@ TEST_F(CharacterReaderTest, LongLinesAreReadWholeAndLinesCountPhysically) {
   EXPECT_EQ(g_players[1].line, 3);
 }
 
-TEST_F(CharacterReaderTest, RunsTheHeaderAndMapReadersFirstEvenWithoutItsOwnFile) {
+TEST_F(CharacterReaderTest, runs_the_header_and_map_readers_first_even_without_its_own_file) {
   folder_.Write("officer.h", "#define off_甲\t1\n");
   folder_.Write("Players.h", "#define role_甲\t2\n");
   folder_.Write("stage.h", "#define city_甲\t3\n");

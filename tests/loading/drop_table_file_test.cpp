@@ -83,7 +83,7 @@ const char* const kDrops =
     "drop = 9\n"
     "drop = 3, 又, 2\n";
 
-TEST_F(DropTableFileTest, ReadAheadPutsWhatReadingHereGives) {
+TEST_F(DropTableFileTest, read_ahead_puts_what_reading_here_gives) {
   struct Case {
     const char* what;
     const char* name;  // null: no drop table file
@@ -113,7 +113,7 @@ TEST_F(DropTableFileTest, ReadAheadPutsWhatReadingHereGives) {
   EXPECT_EQ(fresh.index.at(Gbk("长剑")), (std::set<int32_t>{3, 5}));
 }
 
-TEST_F(DropTableFileTest, PutReplacesTheTablesAndIndexTheStoreHeld) {
+TEST_F(DropTableFileTest, put_replaces_the_tables_and_index_the_store_held) {
   folder_.Write("DROPITEM.TXT", "drop = 7, 長劍, 1\n");
   g_dropTables[2].id = 2;
   g_itemDropIds["old"].insert(2);
@@ -137,7 +137,7 @@ class Recorder : public LoadObserver {
   std::vector<Fact> facts;
 };
 
-TEST_F(DropTableFileTest, AWatchedLoadHearsEveryLineAsItIsRead) {
+TEST_F(DropTableFileTest, a_watched_load_hears_every_line_as_it_is_read) {
   folder_.Write("DROPITEM.TXT", kDrops);
   std::vector<Recorder::Fact> heard[2];
   for (const bool ahead : {false, true}) {
@@ -159,7 +159,7 @@ TEST_F(DropTableFileTest, AWatchedLoadHearsEveryLineAsItIsRead) {
   EXPECT_EQ(heard[0].size(), 7u);  // five probabilities, two repeated ids
 }
 
-TEST_F(DropTableFileTest, DroppedUnputWhenTheLoadStopsEarly) {
+TEST_F(DropTableFileTest, dropped_unput_when_the_load_stops_early) {
   folder_.Write("DROPITEM.TXT", kDrops);
   std::ostringstream reports;
   std::ostream* const previous = SetDuplicateReportStream(&reports);

@@ -26,7 +26,7 @@ class DropTableReaderTest : public ReaderTest {
   std::ostream* previous_ = nullptr;
 };
 
-TEST_F(DropTableReaderTest, ReadsIdsNamesAndProbabilitiesInFileOrder) {
+TEST_F(DropTableReaderTest, reads_ids_names_and_probabilities_in_file_order) {
   folder_.Write("DROPITEM.TXT", "// drop tables\n\ndrop = 100, 龍騰寶劍, 5000, 藥水, 50\n");
   ASSERT_TRUE(ReadDropTableFile());
   ASSERT_EQ(g_dropTables.size(), 1u);
@@ -39,7 +39,7 @@ TEST_F(DropTableReaderTest, ReadsIdsNamesAndProbabilitiesInFileOrder) {
   EXPECT_EQ(report_.str(), "");
 }
 
-TEST_F(DropTableReaderTest, LowersAsciiCapitalsOfNamesOnly) {
+TEST_F(DropTableReaderTest, lowers_ascii_capitals_of_names_only) {
   // 丏 is 81 44 in GBK: its trail byte is a "D" and must stay one.
   folder_.Write("DROPITEM.TXT", "drop = 1, HP藥水, 10, 丏Ab, 20\n");
   ASSERT_TRUE(ReadDropTableFile());
@@ -47,7 +47,7 @@ TEST_F(DropTableReaderTest, LowersAsciiCapitalsOfNamesOnly) {
   EXPECT_TRUE(g_itemDropIds.contains(Gbk("hp药水")));
 }
 
-TEST_F(DropTableReaderTest, LineShapes) {
+TEST_F(DropTableReaderTest, line_shapes) {
   struct Case {
     const char* line;
     bool isDropLine;
@@ -83,7 +83,7 @@ TEST_F(DropTableReaderTest, LineShapes) {
   }
 }
 
-TEST_F(DropTableReaderTest, RepeatedIdIsReportedAndItsLineDroppedWhole) {
+TEST_F(DropTableReaderTest, repeated_id_is_reported_and_its_line_dropped_whole) {
   folder_.Write("DROPITEM.TXT",
                 "x\nx\ndrop = 42, 長槍, 100\nx\nx\nx\nx\nx\ndrop = 42, 長槍, 7, 短刀, 9\ndrop = 43, 短刀, 1\n");
   ASSERT_TRUE(ReadDropTableFile());
@@ -96,21 +96,21 @@ TEST_F(DropTableReaderTest, RepeatedIdIsReportedAndItsLineDroppedWhole) {
   EXPECT_EQ(g_itemDropIds.at(Gbk("长枪")), std::set<int32_t>{42});
 }
 
-TEST_F(DropTableReaderTest, ReportsNegativeIdsAndEachRepeat) {
+TEST_F(DropTableReaderTest, reports_negative_ids_and_each_repeat) {
   folder_.Write("DROPITEM.TXT", "drop = -5\ndrop = -5\ndrop = -5\ndrop = %s%n\ndrop = 0\n");
   ASSERT_TRUE(ReadDropTableFile());
   EXPECT_EQ(report_.str(),
             "dropitem id(-5) duplicate !!!\ndropitem id(-5) duplicate !!!\ndropitem id(0) duplicate !!!\n");
 }
 
-TEST_F(DropTableReaderTest, NullReportStreamDiscardsTheReport) {
+TEST_F(DropTableReaderTest, null_report_stream_discards_the_report) {
   SetDuplicateReportStream(nullptr);
   folder_.Write("DROPITEM.TXT", "drop = 1\ndrop = 1\n");
   EXPECT_TRUE(ReadDropTableFile());
   EXPECT_EQ(g_dropTables.size(), 1u);
 }
 
-TEST_F(DropTableReaderTest, IdsOrderBySignedValue) {
+TEST_F(DropTableReaderTest, ids_order_by_signed_value) {
   folder_.Write("DROPITEM.TXT", "drop = 30\ndrop = 5\ndrop = -2\n");
   ASSERT_TRUE(ReadDropTableFile());
   std::vector<int32_t> ids;
@@ -118,7 +118,7 @@ TEST_F(DropTableReaderTest, IdsOrderBySignedValue) {
   EXPECT_EQ(ids, (std::vector<int32_t>{-2, 5, 30}));
 }
 
-TEST_F(DropTableReaderTest, LongLineIsReadWholeAndLinesCountPhysically) {
+TEST_F(DropTableReaderTest, long_line_is_read_whole_and_lines_count_physically) {
   std::string longLine = "drop = 1";
   for (int i = 0; i < 3000; ++i) longLine += ", item" + std::to_string(i) + ", " + std::to_string(i);
   ASSERT_GT(longLine.size(), 30000u);
@@ -131,7 +131,7 @@ TEST_F(DropTableReaderTest, LongLineIsReadWholeAndLinesCountPhysically) {
   EXPECT_EQ(g_dropTables.size(), 2u);
 }
 
-TEST_F(DropTableReaderTest, LastLineCountsOnceWithOrWithoutFinalLineEnd) {
+TEST_F(DropTableReaderTest, last_line_counts_once_with_or_without_final_line_end) {
   for (const char* text : {"drop = 1, a, 5\ndrop = 2, a, 6", "drop = 1, a, 5\ndrop = 2, a, 6\n"}) {
     ClearAllContainers();
     report_.str("");
@@ -144,13 +144,13 @@ TEST_F(DropTableReaderTest, LastLineCountsOnceWithOrWithoutFinalLineEnd) {
   }
 }
 
-TEST_F(DropTableReaderTest, EmptyFileGivesNoTables) {
+TEST_F(DropTableReaderTest, empty_file_gives_no_tables) {
   folder_.Write("DROPITEM.TXT", "");
   EXPECT_TRUE(ReadDropTableFile());
   EXPECT_TRUE(g_dropTables.empty());
 }
 
-TEST_F(DropTableReaderTest, MissingFileReturnsFalse) {
+TEST_F(DropTableReaderTest, missing_file_returns_false) {
   EXPECT_FALSE(ReadDropTableFile());
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());
@@ -158,7 +158,7 @@ TEST_F(DropTableReaderTest, MissingFileReturnsFalse) {
 
 // The drop index gives each name its ids ascending, as filing every entry into the map one by one
 // would, for names alike in their first bytes, repeated and filed out of id order.
-TEST(DropIndex, EqualsTheNaiveOne) {
+TEST(DropIndex, equals_the_naive_one) {
   std::mt19937 random(11);
   const std::vector<std::string> stems = {
       "", "a", "A", "\xA4\x40", "\xA4\x40\xA4\x41", "0123456789abcdef", "0123456789abcdefg"};

@@ -44,7 +44,7 @@ std::vector<uint64_t> LineStarts(std::string_view bytes) {
   return starts;
 }
 
-TEST(FileParts, AReaderFromAByteGivesTheLinesThatStartThereOrLater) {
+TEST(FileParts, a_reader_from_a_byte_gives_the_lines_that_start_there_or_later) {
   const std::string texts[] = {
       "a\nbb\r\nccc\rd\r\r\ne", std::string("ab\0cd\nef\0\r\ng\n\n", 14), "\n\r\n\r\r", "x", "",
   };
@@ -72,7 +72,7 @@ TEST(FileParts, AReaderFromAByteGivesTheLinesThatStartThereOrLater) {
   }
 }
 
-TEST(FileParts, LineOffsetsCountTheBytesANulLineLeavesOut) {
+TEST(FileParts, line_offsets_count_the_bytes_a_nul_line_leaves_out) {
   // After a NUL the reader drops the rest of the line from its buffer, however long: each line
   // still knows where it starts, the cut one and those after it, across the reader's reads.
   const std::string nul(1, '\0');
@@ -140,7 +140,7 @@ std::vector<Event> ReadInParts(std::FILE* file, const std::vector<uint64_t>& cut
   return joined;
 }
 
-TEST(FileParts, ASectionedFileReadInPartsGivesWhatItGivesWhole) {
+TEST(FileParts, a_sectioned_file_read_in_parts_gives_what_it_gives_whole) {
   const std::string texts[] = {
       // Lines before the first header, comments, a header with a comment after it, an indented
       // header, a header-like line that is not one, blank lines, every line end.
@@ -178,7 +178,7 @@ TEST(FileParts, ASectionedFileReadInPartsGivesWhatItGivesWhole) {
   }
 }
 
-TEST(FileParts, CutsAFileIntoPartsOfAboutTheSizeAsked) {
+TEST(FileParts, cuts_a_file_into_parts_of_about_the_size_asked) {
   tavrel::test::DataFolder folder;
   folder.WriteRaw("sized.txt", std::string(1000, 'x'));
   struct Case {
@@ -198,7 +198,7 @@ TEST(FileParts, CutsAFileIntoPartsOfAboutTheSizeAsked) {
   EXPECT_FALSE(FileParts("data/missing.txt", 100).IsOpen());
 }
 
-TEST(FileParts, KeepsTheNameNotedWhileOpeningForTheReading) {
+TEST(FileParts, keeps_the_name_noted_while_opening_for_the_reading) {
   tavrel::test::DataFolder folder;
   folder.WriteRaw("TWICE.txt", "a");
   folder.WriteRaw("twice.TXT", "b");

@@ -71,7 +71,7 @@ const char* const kMoreItems =
     "use_magic_id = 4\n"
     "[item]\n";
 
-TEST_F(ItemFilesTest, OneReadingPutsWhatTwoPassesPut) {
+TEST_F(ItemFilesTest, one_reading_puts_what_two_passes_put) {
   struct Case {
     const char* what;
     const char* item;  // null: no such file
@@ -98,7 +98,7 @@ TEST_F(ItemFilesTest, OneReadingPutsWhatTwoPassesPut) {
   }
 }
 
-TEST_F(ItemFilesTest, Item2TxtCountsOnlyWithItemTxt) {
+TEST_F(ItemFilesTest, item2_txt_counts_only_with_item_txt) {
   // item2.txt is read alongside item.txt; without item.txt, neither its items nor its names count.
   folder_.Write("ITEM2.TXT", kMoreItems);
   folder_.Write("Item2.txt", kItems);
@@ -115,7 +115,7 @@ TEST_F(ItemFilesTest, Item2TxtCountsOnlyWithItemTxt) {
                                                           {"data/item2.txt", {"ITEM2.TXT", "Item2.txt"}}}));
 }
 
-TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
+TEST_F(ItemFilesTest, converts_every_value_read_but_not_the_added_names) {
   folder_.Write("item.txt", kItems);
   ItemFilesAhead ahead;
   ItemFilesRead read = ahead.Take();
@@ -139,7 +139,7 @@ TEST_F(ItemFilesTest, ConvertsEveryValueReadButNotTheAddedNames) {
   EXPECT_EQ(g_itemsByName.at(Gbk("长剑")), 1u);
 }
 
-TEST_F(ItemFilesTest, DroppedUnputWhenTheLoadStopsEarly) {
+TEST_F(ItemFilesTest, dropped_unput_when_the_load_stops_early) {
   folder_.Write("item.txt", kItems);
   { ItemFilesAhead ahead; }  // the load found no characters: the reading is waited for or dropped
   EXPECT_TRUE(g_items.empty());

@@ -17,7 +17,7 @@ bool ReadBothPasses() {
   return items;
 }
 
-TEST_F(ItemReaderTest, LuckyBagIsKeptByBothPasses) {
+TEST_F(ItemReaderTest, lucky_bag_is_kept_by_both_passes) {
   folder_.Write("item.txt",
                 "// items\n"
                 "[item]\n"
@@ -57,7 +57,7 @@ TEST_F(ItemReaderTest, LuckyBagIsKeptByBothPasses) {
   EXPECT_EQ(g_itemsByName.at(Gbk("长剑")), 1u);  // the position of g_items' own record
 }
 
-TEST_F(ItemReaderTest, DropIdOfLuckyBags) {
+TEST_F(ItemReaderTest, drop_id_of_lucky_bags) {
   struct Case {
     const char* body;
     int32_t dropId;
@@ -82,7 +82,7 @@ TEST_F(ItemReaderTest, DropIdOfLuckyBags) {
   }
 }
 
-TEST_F(ItemReaderTest, OnlyTheExactTypeTokenMakesALuckyBag) {
+TEST_F(ItemReaderTest, only_the_exact_type_token_makes_a_lucky_bag) {
   folder_.Write("item.txt",
                 "[item]\ncode = a\ntype = itemtypeletto\n"
                 "[item]\ncode = b\ntype = itemTypeLett\n"
@@ -94,7 +94,7 @@ TEST_F(ItemReaderTest, OnlyTheExactTypeTokenMakesALuckyBag) {
   EXPECT_EQ(g_items.size(), 4u);
 }
 
-TEST_F(ItemReaderTest, ItemsWithoutCodeOrWithEqualNames) {
+TEST_F(ItemReaderTest, items_without_code_or_with_equal_names) {
   folder_.Write("item.txt",
                 "[item]\ntype = itemTypeLetto\nhp = 1\n"
                 "[item]\nhp = 2\n"
@@ -114,7 +114,7 @@ TEST_F(ItemReaderTest, ItemsWithoutCodeOrWithEqualNames) {
   EXPECT_EQ(g_luckyBagsByDrop, (NamesByDrop{{0, {""}}}));
 }
 
-TEST_F(ItemReaderTest, SecondCodeLineRenamesTheItem) {
+TEST_F(ItemReaderTest, second_code_line_renames_the_item) {
   folder_.Write("item.txt", "[item]\ncode = 甲\ncode = 乙\n");
   ASSERT_TRUE(ReadBothPasses());
   EXPECT_EQ(g_items.at(0).name, Gbk("乙"));
@@ -124,7 +124,7 @@ TEST_F(ItemReaderTest, SecondCodeLineRenamesTheItem) {
   EXPECT_FALSE(g_itemsByName.contains(Gbk("甲")));
 }
 
-TEST_F(ItemReaderTest, ASecondReadingKeepsTheFirstPositionOfEachName) {
+TEST_F(ItemReaderTest, a_second_reading_keeps_the_first_position_of_each_name) {
   // Read again without emptying the store: the names indexed before keep their positions, new
   // ones point into the second reading's items.
   folder_.Write("item.txt", "[item]\ncode = 甲\n[item]\ncode = 乙\n");
@@ -135,7 +135,7 @@ TEST_F(ItemReaderTest, ASecondReadingKeepsTheFirstPositionOfEachName) {
   EXPECT_EQ(g_itemsByName, (std::map<std::string, size_t>{{Gbk("甲"), 0}, {Gbk("乙"), 1}, {Gbk("丙"), 3}}));
 }
 
-TEST_F(ItemReaderTest, ValuesAndComments) {
+TEST_F(ItemReaderTest, values_and_comments) {
   struct Case {
     const char* line;
     const char* value;
@@ -153,7 +153,7 @@ TEST_F(ItemReaderTest, ValuesAndComments) {
   }
 }
 
-TEST_F(ItemReaderTest, HeaderVariants) {
+TEST_F(ItemReaderTest, header_variants) {
   folder_.Write("item.txt",
                 "code = 前\n"
                 "[item] // first\n"
@@ -170,14 +170,14 @@ TEST_F(ItemReaderTest, HeaderVariants) {
   EXPECT_EQ(g_items[0].fields.size(), 5u);
 }
 
-TEST_F(ItemReaderTest, LastItemIsStoredOnceWithoutFinalLineEnd) {
+TEST_F(ItemReaderTest, last_item_is_stored_once_without_final_line_end) {
   folder_.Write("item.txt", "[item]\ncode = 甲\n[item]\ncode = 乙");
   ASSERT_TRUE(ReadBothPasses());
   ASSERT_EQ(g_items.size(), 2u);
   EXPECT_EQ(g_items[1].name, Gbk("乙"));
 }
 
-TEST_F(ItemReaderTest, SecondFileIsReadOnlyAfterTheFirst) {
+TEST_F(ItemReaderTest, second_file_is_read_only_after_the_first) {
   folder_.Write("item2.txt", "[item]\ncode = 乙\ntype = itemTypeLetto\n");
   EXPECT_FALSE(ReadLuckyBags().has_value());
   EXPECT_FALSE(ReadItems());
@@ -192,7 +192,7 @@ TEST_F(ItemReaderTest, SecondFileIsReadOnlyAfterTheFirst) {
   EXPECT_EQ(g_luckyBags.size(), 2u);
 }
 
-TEST_F(ItemReaderTest, MissingSecondFileKeepsTheFirst) {
+TEST_F(ItemReaderTest, missing_second_file_keeps_the_first) {
   folder_.Write("item.txt", "[item]\ncode = 甲\n");
   ASSERT_TRUE(ReadBothPasses());
   EXPECT_EQ(g_items.size(), 1u);
@@ -200,7 +200,7 @@ TEST_F(ItemReaderTest, MissingSecondFileKeepsTheFirst) {
 
 // Pass 1 counts every item block of both files, lucky bag or not, and a second load counts
 // afresh: nothing of the first load is carried over.
-TEST_F(ItemReaderTest, LuckyBagPassCountsTheItemsOfBothFiles) {
+TEST_F(ItemReaderTest, lucky_bag_pass_counts_the_items_of_both_files) {
   folder_.Write("item.txt", "[item]\ncode = 甲\n[item]\ncode = 乙\ntype = itemTypeLetto\n");
   folder_.Write("item2.txt", "junk before any header\n[item]\ncode = 丙\n");
   EXPECT_EQ(ReadLuckyBags(), std::optional<size_t>(3));

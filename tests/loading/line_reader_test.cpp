@@ -31,7 +31,7 @@ Lines ReadAll(const tavrel::test::DataFolder& folder, const std::string& bytes) 
   return lines;
 }
 
-TEST(LineReader, LineEndsAndNulBytes) {
+TEST(LineReader, line_ends_and_nul_bytes) {
   struct Case {
     std::string bytes;
     Lines expected;
@@ -56,7 +56,7 @@ TEST(LineReader, LineEndsAndNulBytes) {
   for (const Case& c : cases) EXPECT_EQ(ReadAll(folder, c.bytes), c.expected);
 }
 
-TEST(LineReader, LinesAcrossItsReadBlocks) {
+TEST(LineReader, lines_across_its_read_blocks) {
   tavrel::test::DataFolder folder;
   const std::string block(65535, 'x');
   // A CRLF split between two blocks is one line end.
@@ -68,7 +68,7 @@ TEST(LineReader, LinesAcrossItsReadBlocks) {
   EXPECT_EQ(ReadAll(folder, "abc" + std::string(1, '\0') + huge + "\nz"), (Lines{"abc", "z"}));
 }
 
-TEST(LineReader, LineEndsAndNulBytesAtTheEdgesOfItsReads) {
+TEST(LineReader, line_ends_and_nul_bytes_at_the_edges_of_its_reads) {
   // The reader reads 64 KB at a time and keeps a line that goes on past a read: lines and NUL
   // skips that end on either side of where a read stops, and of where its buffer grows.
   tavrel::test::DataFolder folder;
@@ -83,7 +83,7 @@ TEST(LineReader, LineEndsAndNulBytesAtTheEdgesOfItsReads) {
   }
 }
 
-TEST(LineReader, MissingFileOrFolderIsNotOpen) {
+TEST(LineReader, missing_file_or_folder_is_not_open) {
   tavrel::test::DataFolder folder;
   std::string line;
   DataFileNotices notices;

@@ -60,7 +60,7 @@ std::vector<Split> BySectionedFile(const std::vector<std::string>& lines) {
   return splits;
 }
 
-TEST(SectionedFileEntry, TrickyLines_SplitAsSplitStringDoes) {
+TEST(SectionedFileEntry, tricky_lines_split_as_split_string_does) {
   const std::string big5Name = tavrel::Utf8ToBig5("關羽");
   const std::vector<std::string> lines = {
       "a = b = c",
@@ -101,7 +101,7 @@ TEST(SectionedFileEntry, TrickyLines_SplitAsSplitStringDoes) {
   }
 }
 
-TEST(SectionedFileEntry, EveryShortLineOfTheSignificantBytes_SplitsAsSplitStringDoes) {
+TEST(SectionedFileEntry, every_short_line_of_the_significant_bytes_splits_as_split_string_does) {
   // All lines of up to five bytes over the bytes that the split looks at (a line of a file holds
   // no line end: VT stands for the blanks other than space and TAB).
   const std::string alphabet = std::string("k= ;#/\t\v") + '\xA4';

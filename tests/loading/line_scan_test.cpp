@@ -45,7 +45,7 @@ std::vector<size_t> AllMarked(const std::vector<uint64_t>& bits, size_t from, si
   return found;
 }
 
-TEST(LineScan, MarksEveryByteThatMattersAndNoOther) {
+TEST(LineScan, marks_every_byte_that_matters_and_no_other) {
   // Every byte value at every place of the first two 64-byte chunks, in texts of every size up
   // to 130 bytes.
   for (size_t size = 0; size <= 130; ++size) {
@@ -64,7 +64,7 @@ TEST(LineScan, MarksEveryByteThatMattersAndNoOther) {
   }
 }
 
-TEST(LineScan, MarkBytesAgreesWithThePlainLoop) {
+TEST(LineScan, mark_bytes_agrees_with_the_plain_loop) {
   // Each byte value at each place of 130 bytes (two whole chunks and two bytes more), among bytes
   // that are all marked or none.
   for (const char around : {'x', '\n', '='}) {
@@ -78,7 +78,7 @@ TEST(LineScan, MarkBytesAgreesWithThePlainLoop) {
   }
 }
 
-TEST(LineScan, NextMarkedStaysInItsRange) {
+TEST(LineScan, next_marked_stays_in_its_range) {
   // Marks on both sides of a range, and ranges that start and end inside and across words.
   std::string text(200, 'x');
   for (const size_t at : {0, 5, 63, 64, 65, 127, 128, 150, 199}) text[at] = '\n';
@@ -101,7 +101,7 @@ TEST(LineScan, NextMarkedStaysInItsRange) {
   for (const Case& c : cases) EXPECT_EQ(AllMarked(bits.breaks, c.from, c.limit), c.found) << c.from << ".." << c.limit;
 }
 
-TEST(LineScan, NextMarkedFindsWhatAPlainSearchFinds) {
+TEST(LineScan, next_marked_finds_what_a_plain_search_finds) {
   // One mark, or two, anywhere in 300 bytes; every start and a few limits around the marks, in
   // the same word and across words.
   const size_t size = 300;
@@ -138,7 +138,7 @@ Entries ReadEntries() {
   return entries;
 }
 
-TEST(LineScan, SectionedFileSplitsEveryLineAsSplitStringDoes) {
+TEST(LineScan, sectioned_file_splits_every_line_as_split_string_does) {
   // Lines of 0 to 40 bytes over the bytes the split looks at, each one's split compared with
   // SplitString at "=" on the line alone: the marks of the lines after a line are not its own. The
   // file (about 80 KB) spans reads, and its last line ends in each way a line can end.

@@ -52,7 +52,7 @@ std::string AmbiguousMessage(const std::string& path, const std::string& names, 
   return Gbk("有多个文件只在大小写上不同，都对应 " + path + "：" + names + "。已读取 " + read + "。");
 }
 
-TEST_F(LoadTest, PutsWhatTheReadersPutAndTellsTheNamesInTheLoadsOrder) {
+TEST_F(LoadTest, puts_what_the_readers_put_and_tells_the_names_in_the_loads_order) {
   CopySample();
   SpellTwice("item.txt", "ITEM.txt", "Item.txt");
   SpellTwice("DROPITEM.TXT", "DropItem.txt", "dropitem.txt");
@@ -81,7 +81,7 @@ TEST_F(LoadTest, PutsWhatTheReadersPutAndTellsTheNamesInTheLoadsOrder) {
                                               "dropitem id(197) duplicate !!!"}));
 }
 
-TEST_F(LoadTest, WithoutCharactersStopsAfterTheHeadersAndTellsOnlyTheirNames) {
+TEST_F(LoadTest, without_characters_stops_after_the_headers_and_tells_only_their_names) {
   CopySample();
   fs::remove(folder_.DataPath("Players.txt"));
   SpellTwice("officer.h", "OFFICER.H", "Officer.h");
@@ -98,7 +98,7 @@ TEST_F(LoadTest, WithoutCharactersStopsAfterTheHeadersAndTellsOnlyTheirNames) {
   EXPECT_TRUE(g_items.empty());
 }
 
-TEST_F(LoadTest, WithoutDropTablesSaysSoAndReadsTheRest) {
+TEST_F(LoadTest, without_drop_tables_says_so_and_reads_the_rest) {
   CopySample();
   fs::remove(folder_.DataPath("DROPITEM.TXT"));
   const LoadReport report = LoadGameData();
@@ -111,7 +111,7 @@ TEST_F(LoadTest, WithoutDropTablesSaysSoAndReadsTheRest) {
   EXPECT_TRUE(g_dropTables.empty());
 }
 
-TEST_F(LoadTest, ABusyLoadReadsAndEmptiesNothing) {
+TEST_F(LoadTest, a_busy_load_reads_and_empties_nothing) {
   CopySample();
   g_players.emplace_back().name = "kept";
   g_loadingAll = true;
@@ -130,7 +130,7 @@ TEST_F(LoadTest, ABusyLoadReadsAndEmptiesNothing) {
   EXPECT_FALSE(g_items.empty());
 }
 
-TEST_F(LoadTest, TwoLoadedDataSetsAreHeldAtOnce) {
+TEST_F(LoadTest, two_loaded_data_sets_are_held_at_once) {
   CopySample();
   LoadGameData();
   StoreData sample = TakeStore();

@@ -8,7 +8,7 @@ namespace {
 using MonsterMapReaderTest = ReaderTest;
 using Placements = std::unordered_map<int32_t, std::set<int32_t>>;
 
-TEST_F(MonsterMapReaderTest, LineShapes) {
+TEST_F(MonsterMapReaderTest, line_shapes) {
   struct Case {
     const char* text;
     Placements expected;
@@ -33,7 +33,7 @@ TEST_F(MonsterMapReaderTest, LineShapes) {
   }
 }
 
-TEST_F(MonsterMapReaderTest, MissingFileLeavesTheIndexEmpty) {
+TEST_F(MonsterMapReaderTest, missing_file_leaves_the_index_empty) {
   ReadMonsterMapFile();
   EXPECT_TRUE(g_monsterMaps.empty());
 }

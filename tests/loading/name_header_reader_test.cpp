@@ -7,7 +7,7 @@ namespace {
 
 using NameHeaderReaderTest = ReaderTest;
 
-TEST_F(NameHeaderReaderTest, OfficerLineShapes) {
+TEST_F(NameHeaderReaderTest, officer_line_shapes) {
   struct Case {
     const char* line;
     const char* number;  // null: the line defines nothing
@@ -42,13 +42,13 @@ TEST_F(NameHeaderReaderTest, OfficerLineShapes) {
   }
 }
 
-TEST_F(NameHeaderReaderTest, LaterOfficeDefinitionReplacesTheEarlier) {
+TEST_F(NameHeaderReaderTest, later_office_definition_replaces_the_earlier) {
   folder_.Write("officer.h", "#define off_甲\t3\n#define off_乙\t3\n#define off_丙\t4\n");
   ASSERT_TRUE(ReadOfficerHeader());
   EXPECT_EQ(g_officeNames, (std::map<std::string, std::string>{{"3", Gbk("off_乙")}, {"4", Gbk("off_丙")}}));
 }
 
-TEST_F(NameHeaderReaderTest, RoleNumbersAreReadAsDecimalsPerSymbol) {
+TEST_F(NameHeaderReaderTest, role_numbers_are_read_as_decimals_per_symbol) {
   folder_.Write("Players.h",
                 "#ifndef PLAYERS_H\n#define PLAYERS_H\n"
                 "#define role_關羽\t10\n"
@@ -70,13 +70,13 @@ TEST_F(NameHeaderReaderTest, RoleNumbersAreReadAsDecimalsPerSymbol) {
                        }));
 }
 
-TEST_F(NameHeaderReaderTest, LaterCityDefinitionReplacesTheEarlier) {
+TEST_F(NameHeaderReaderTest, later_city_definition_replaces_the_earlier) {
   folder_.Write("stage.h", "#define city_許昌\t5\n#define city_洛陽\t5\n#define city_長安\t6 // west\n");
   ASSERT_TRUE(ReadStageHeader());
   EXPECT_EQ(g_cityNames, (std::unordered_map<int32_t, std::string>{{5, Gbk("city_洛阳")}, {6, Gbk("city_长安")}}));
 }
 
-TEST_F(NameHeaderReaderTest, EachReaderUsesOnlyItsOwnPrefix) {
+TEST_F(NameHeaderReaderTest, each_reader_uses_only_its_own_prefix) {
   const char* text = "#define off_甲\t1\n#define role_乙\t2\n#define city_丙\t3\n";
   folder_.Write("officer.h", text);
   folder_.Write("Players.h", text);
@@ -89,13 +89,13 @@ TEST_F(NameHeaderReaderTest, EachReaderUsesOnlyItsOwnPrefix) {
   EXPECT_EQ(g_cityNames, (std::unordered_map<int32_t, std::string>{{3, Gbk("city_丙")}}));
 }
 
-TEST_F(NameHeaderReaderTest, MissingFilesReturnFalse) {
+TEST_F(NameHeaderReaderTest, missing_files_return_false) {
   EXPECT_FALSE(ReadOfficerHeader());
   EXPECT_FALSE(ReadRoleHeader());
   EXPECT_FALSE(ReadStageHeader());
 }
 
-TEST_F(NameHeaderReaderTest, LookupOfficeNameReturnsTheSymbolOrTheTextItself) {
+TEST_F(NameHeaderReaderTest, lookup_office_name_returns_the_symbol_or_the_text_itself) {
   g_officeNames["3"] = "off_x";
   EXPECT_EQ(LookupOfficeName(g_officeNames, "3"), "off_x");
   EXPECT_EQ(LookupOfficeName(g_officeNames, "03"), "03");

@@ -29,7 +29,7 @@ std::vector<std::string> TrickyNames() {
   return names;
 }
 
-TEST(NameKey, SortsLikeStdStringAndThenByTag) {
+TEST(NameKey, sorts_like_std_string_and_then_by_tag) {
   const std::vector<std::string> names = TrickyNames();
   std::vector<NameKey> keys;
   for (size_t i = 0; i < names.size(); ++i) keys.push_back(NameKey::Of(names[i], static_cast<int64_t>(names.size() - i)));
@@ -45,7 +45,7 @@ TEST(NameKey, SortsLikeStdStringAndThenByTag) {
   }
 }
 
-TEST(NameKey, SameNameIsEqualityOfTheText) {
+TEST(NameKey, same_name_is_equality_of_the_text) {
   const std::vector<std::string> names = TrickyNames();
   for (const std::string& a : names) {
     for (const std::string& b : names) {

@@ -52,7 +52,7 @@ class BusyWorkers {
 
 class ReadAheadTest : public ::testing::Test {};
 
-TEST_F(ReadAheadTest, ManyReadingsEachGiveTheirOwnResultOrFailure) {
+TEST_F(ReadAheadTest, many_readings_each_give_their_own_result_or_failure) {
   std::vector<std::unique_ptr<ReadAhead<std::string>>> readings;
   for (int i = 0; i < 40; ++i) {
     readings.push_back(std::make_unique<ReadAhead<std::string>>([i]() -> std::string {
@@ -69,7 +69,7 @@ TEST_F(ReadAheadTest, ManyReadingsEachGiveTheirOwnResultOrFailure) {
   }
 }
 
-TEST_F(ReadAheadTest, AReadingNoWorkerStartedIsDoneByItsTaker) {
+TEST_F(ReadAheadTest, a_reading_no_worker_started_is_done_by_its_taker) {
   BusyWorkers busy;
   const std::thread::id taker = std::this_thread::get_id();
   std::thread::id ranOn;
@@ -83,7 +83,7 @@ TEST_F(ReadAheadTest, AReadingNoWorkerStartedIsDoneByItsTaker) {
   EXPECT_EQ(ranOn, taker);
 }
 
-TEST_F(ReadAheadTest, AThreadWaitingForAReadingDoesTheQueuedOnesMeanwhile) {
+TEST_F(ReadAheadTest, a_thread_waiting_for_a_reading_does_the_queued_ones_meanwhile) {
   BusyWorkers busy;
   const std::thread::id taker = std::this_thread::get_id();
   std::thread::id ranOn;
@@ -106,7 +106,7 @@ TEST_F(ReadAheadTest, AThreadWaitingForAReadingDoesTheQueuedOnesMeanwhile) {
   EXPECT_EQ(queued.Take(), 5);
 }
 
-TEST_F(ReadAheadTest, AWaitingThreadRunsTheQueuedReadingsInTheirOrderUpToItsOwn) {
+TEST_F(ReadAheadTest, a_waiting_thread_runs_the_queued_readings_in_their_order_up_to_its_own) {
   // The load queues its largest readings first: whoever runs them, they run in that order, so
   // the small ones are left for the end. A later reading stays queued for a worker.
   BusyWorkers busy;
@@ -125,7 +125,7 @@ TEST_F(ReadAheadTest, AWaitingThreadRunsTheQueuedReadingsInTheirOrderUpToItsOwn)
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
 }
 
-TEST_F(ReadAheadTest, AReadingDroppedBeforeAnyWorkerStartedItNeverRuns) {
+TEST_F(ReadAheadTest, a_reading_dropped_before_any_worker_started_it_never_runs) {
   BusyWorkers busy;
   std::atomic<bool> ran{false};
   {
@@ -140,7 +140,7 @@ TEST_F(ReadAheadTest, AReadingDroppedBeforeAnyWorkerStartedItNeverRuns) {
   EXPECT_FALSE(ran);
 }
 
-TEST_F(ReadAheadTest, DroppingARunningReadingWaitsForIt) {
+TEST_F(ReadAheadTest, dropping_a_running_reading_waits_for_it) {
   std::atomic<int> started{0};
   std::atomic<int> finished{0};
   for (int i = 0; i < 20; ++i) {

@@ -25,7 +25,7 @@ std::vector<std::string> BadHex(const std::string& bytes) {
   return hex;
 }
 
-TEST(Big5Scan, FindsEveryByteThatIsNoBig5Character) {
+TEST(Big5Scan, finds_every_byte_that_is_no_big5_character) {
   const ScanCase cases[] = {
       {"ASCII only", "drop = 1, hp, 5", {}},
       {"defined pairs, one with an ASCII trail byte", "\xA4\x40\xAA\xF8 \xA5\x5C", {}},
@@ -46,7 +46,7 @@ TEST(Big5Scan, FindsEveryByteThatIsNoBig5Character) {
   for (const ScanCase& c : cases) EXPECT_EQ(BadHex(c.bytes), c.bad) << c.what;
 }
 
-TEST(Big5Scan, BadRunsGiveTheirOffsets) {
+TEST(Big5Scan, bad_runs_give_their_offsets) {
   const std::vector<BadBytes> bad = FindUndecodableBig5("\xA4\x40\xFF\xA3\xC0");
   ASSERT_EQ(bad.size(), 2u);
   EXPECT_EQ(bad[0].offset, 2u);

@@ -15,7 +15,7 @@ namespace {
 
 std::string Big5(std::string_view utf8) { return tavrel::Utf8ToBig5(utf8); }
 
-TEST(Big5Walk, EveryTwoByteCombinationIsCutAsIcuCutsIt) {
+TEST(Big5Walk, every_two_byte_combination_is_cut_as_icu_cuts_it) {
   const tavrel::big5_table::Big5Chain chain(tavrel::big5_table::DefaultCharacterDictionary());
   const std::string valid = Big5("中");
   int differences = 0;
@@ -34,7 +34,7 @@ TEST(Big5Walk, EveryTwoByteCombinationIsCutAsIcuCutsIt) {
 }
 
 // A lead byte with 0x80..0xA0 is one bad unit: one '?', and every character after it is intact.
-TEST(Big5Walk, LeadWithByteBelowTrailRangeIsOneQuestionMark) {
+TEST(Big5Walk, lead_with_byte_below_trail_range_is_one_question_mark) {
   struct Case {
     std::string big5;
     std::string expectedUtf8;

@@ -8,7 +8,7 @@ namespace {
 
 using namespace tavrel;
 
-TEST(IsBlank, ExactlyTheEightBlankBytes) {
+TEST(IsBlank, exactly_the_eight_blank_bytes) {
   const std::string blanks = " \n\r\t\a\b\f\v";
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
@@ -16,7 +16,7 @@ TEST(IsBlank, ExactlyTheEightBlankBytes) {
   }
 }
 
-TEST(IsCWhiteSpace, ExactlyWhatIsspaceCallsWhiteSpace) {
+TEST(IsCWhiteSpace, exactly_what_isspace_calls_white_space) {
   const std::string white = " \t\n\v\f\r";
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
@@ -25,7 +25,7 @@ TEST(IsCWhiteSpace, ExactlyWhatIsspaceCallsWhiteSpace) {
 }
 
 // Byte ranges by their edges: the byte below and above each range, and both ends of it.
-TEST(DoubleByteFacts, LeadAndBig5TrailBytesHaveTheirRanges) {
+TEST(DoubleByteFacts, lead_and_big5_trail_bytes_have_their_ranges) {
   struct Case {
     int byte;
     bool lead;
@@ -42,7 +42,7 @@ TEST(DoubleByteFacts, LeadAndBig5TrailBytesHaveTheirRanges) {
   }
 }
 
-TEST(LowerAscii, LowersOnlyAsciiCapitals) {
+TEST(LowerAscii, lowers_only_ascii_capitals) {
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     const char expected = (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : c;
@@ -50,7 +50,7 @@ TEST(LowerAscii, LowersOnlyAsciiCapitals) {
   }
 }
 
-TEST(IsAscii, FalseForAByteAbove0x7FAnywhere) {
+TEST(IsAscii, false_for_a_byte_above_0x7f_anywhere) {
   // Texts of every size up to 20 bytes (eight at a time, then one at a time), with one byte of
   // each kind at each place, and the text itself as a view into a larger one.
   for (size_t size = 0; size <= 20; ++size) {

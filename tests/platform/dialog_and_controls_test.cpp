@@ -24,7 +24,7 @@ class ReenteringRunner : public DialogRunner {
   bool running = false;
 };
 
-TEST(DoModal, WhileTheDialogRuns_RefusesASecondRun) {
+TEST(DoModal, while_the_dialog_runs_refuses_a_second_run) {
   ReenteringRunner runner;
   SetDialogRunner(&runner);
   CDialog dialog(kTemplate);
@@ -39,7 +39,7 @@ TEST(DoModal, WhileTheDialogRuns_RefusesASecondRun) {
   SetDialogRunner(nullptr);
 }
 
-TEST(ComboBox, DisabledEntries_AreRememberedUntilReset) {
+TEST(ComboBox, disabled_entries_are_remembered_until_reset) {
   CComboBox combo;
   for (const char* text : {"a", "-", "b", "-"}) combo.AddString(text);
   combo.EnableEntry(3, false);
@@ -66,7 +66,7 @@ class CountingPresenter : public WaitCursorPresenter {
   int ended = 0;
 };
 
-TEST(WaitCursor, NestedWaits_ShowItOnce) {
+TEST(WaitCursor, nested_waits_show_it_once) {
   CountingPresenter presenter;
   SetWaitCursorPresenter(&presenter);
   {

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(Heap, LargePagesAreAskedForFromTheStart) {
+TEST(Heap, large_pages_are_asked_for_from_the_start) {
   if (!tavrel::HeapUsesOwnAllocator()) GTEST_SKIP() << "this build keeps the C library's allocator";
 #ifdef TAVREL_USE_MIMALLOC
   EXPECT_TRUE(mi_option_is_enabled(mi_option_large_os_pages));

@@ -26,7 +26,7 @@ size_t Utf8Length(unsigned char lead) {
   return 2;
 }
 
-TEST(SampleText, HoldsNoCharacterLeftTraditionalByTheConversion) {
+TEST(SampleText, holds_no_character_left_traditional_by_the_conversion) {
   const tavrel::big5_table::Big5Chain chain(tavrel::big5_table::DefaultCharacterDictionary());
   const std::filesystem::path folder = std::filesystem::path(TAVREL_SAMPLE_DIR) / "data";
   size_t files = 0;

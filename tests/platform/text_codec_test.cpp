@@ -14,7 +14,7 @@ namespace {
 
 std::string Big5(std::string_view utf8) { return tavrel::Utf8ToBig5(utf8); }
 
-TEST(ToSimplifiedGbk, ConvertsTraditionalNamesToSimplifiedGbk) {
+TEST(ToSimplifiedGbk, converts_traditional_names_to_simplified_gbk) {
   struct Case {
     const char* traditional;
     const char* simplified;
@@ -31,7 +31,7 @@ TEST(ToSimplifiedGbk, ConvertsTraditionalNamesToSimplifiedGbk) {
   }
 }
 
-TEST(ToSimplifiedGbk, SimplifiesCharacterByCharacterWithOpenCcsDictionary) {
+TEST(ToSimplifiedGbk, simplifies_character_by_character_with_openccs_dictionary) {
   struct Case {
     const char* traditional;
     const char* simplified;
@@ -53,7 +53,7 @@ TEST(ToSimplifiedGbk, SimplifiesCharacterByCharacterWithOpenCcsDictionary) {
   }
 }
 
-TEST(ToSimplifiedGbk, BadBytesBecomeQuestionMarksAndNeverSwallowAscii) {
+TEST(ToSimplifiedGbk, bad_bytes_become_question_marks_and_never_swallow_ascii) {
   struct Case {
     std::string big5;
     std::string expected;
@@ -81,7 +81,7 @@ TEST(ToSimplifiedGbk, BadBytesBecomeQuestionMarksAndNeverSwallowAscii) {
 
 // The table the build wrote against ICU and OpenCC converting each code now: every pair of a
 // lead and a trail byte, and every byte on its own.
-TEST(ToSimplifiedGbk, TableAgreesWithIcuAndOpenCcForEveryBig5Code) {
+TEST(ToSimplifiedGbk, table_agrees_with_icu_and_opencc_for_every_big5_code) {
   const tavrel::big5_table::Big5Chain chain(tavrel::big5_table::DefaultCharacterDictionary());
   std::vector<std::string> codes;
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
@@ -103,7 +103,7 @@ TEST(ToSimplifiedGbk, TableAgreesWithIcuAndOpenCcForEveryBig5Code) {
   EXPECT_EQ(mismatches, 0);
 }
 
-TEST(GbkUtf8, RoundTripsChineseAndMarksWhatGbkCannotHold) {
+TEST(GbkUtf8, round_trips_chinese_and_marks_what_gbk_cannot_hold) {
   EXPECT_EQ(tavrel::GbkToUtf8(Gbk("掉落信息：")), "掉落信息：");
   EXPECT_EQ(tavrel::Utf8ToGbk("abc"), "abc");
   EXPECT_EQ(tavrel::Utf8ToGbk("😀"), "?");
@@ -113,7 +113,7 @@ TEST(GbkUtf8, RoundTripsChineseAndMarksWhatGbkCannotHold) {
 // 0x1A is a character of the text like any other control byte: it survives the conversion to the
 // store and on to UTF-8, so a name copied from the output finds the same record again. Only
 // bytes that really cannot be converted become '?'.
-TEST(ControlBytes, SurviveEveryConversionOnlyRealSubstitutionsBecomeQuestionMarks) {
+TEST(ControlBytes, survive_every_conversion_only_real_substitutions_become_question_marks) {
   const std::string name =
       "A\x1A"
       "B";
@@ -127,7 +127,7 @@ TEST(ControlBytes, SurviveEveryConversionOnlyRealSubstitutionsBecomeQuestionMark
 
 }  // namespace
 
-TEST(ToSimplifiedGbk, ConvertsBig5NamesAndKeepsAscii) {
+TEST(ToSimplifiedGbk, converts_big5_names_and_keeps_ascii) {
   struct Case {
     const char* traditional;
     const char* simplified;
@@ -148,7 +148,7 @@ TEST(ToSimplifiedGbk, ConvertsBig5NamesAndKeepsAscii) {
 
 // Short texts are converted on the stack unless the string has room, longer ones in the string
 // itself: either way the string holds exactly the conversion, whatever it held and whatever its room.
-TEST(ToSimplifiedGbk, SameTextWhateverRoomTheStringHad) {
+TEST(ToSimplifiedGbk, same_text_whatever_room_the_string_had) {
   const std::string unit = Big5("龍騰") + "x" + "\xFF";  // two characters, ASCII, a bad byte: 6 bytes
   const std::string converted = Gbk("龙腾") + "x?";
   for (size_t units : {1, 2, 21, 22, 23, 40}) {  // 6 to 240 bytes, across the stack's 128

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(TreeCtrl, NodesKeepTheirParentDataAndInsertionOrder) {
+TEST(TreeCtrl, nodes_keep_their_parent_data_and_insertion_order) {
   CTreeCtrl tree;
   const HTREEITEM bag = tree.InsertItem("bag");
   const HTREEITEM inner = tree.InsertItem("inner", bag);
@@ -19,7 +19,7 @@ TEST(TreeCtrl, NodesKeepTheirParentDataAndInsertionOrder) {
   EXPECT_EQ(tree.GetCount(), 3u);
 }
 
-TEST(TreeCtrl, SelectionAndExpansionRefuseUnknownNodesAndResetWithTheContent) {
+TEST(TreeCtrl, selection_and_expansion_refuse_unknown_nodes_and_reset_with_the_content) {
   CTreeCtrl tree;
   const HTREEITEM node = tree.InsertItem("node");
   EXPECT_FALSE(tree.SelectItem(5));

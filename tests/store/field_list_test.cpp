@@ -12,7 +12,7 @@ using Pair = FieldList::value_type;
 
 std::vector<Pair> PairsOf(const FieldList& list) { return {list.begin(), list.end()}; }
 
-TEST(FieldList, KeepsPairsInOrderWithDuplicatesAndEmptyTexts) {
+TEST(FieldList, keeps_pairs_in_order_with_duplicates_and_empty_texts) {
   FieldList list;
   list.emplace_back("code", "x");
   list.emplace_back("", "");
@@ -24,7 +24,7 @@ TEST(FieldList, KeepsPairsInOrderWithDuplicatesAndEmptyTexts) {
   EXPECT_EQ(list.back(), (Pair{"", "y"}));
 }
 
-TEST(FieldList, GrowsPastItsFirstBlockWithoutLosingAnything) {
+TEST(FieldList, grows_past_its_first_block_without_losing_anything) {
   FieldList list;
   std::vector<std::pair<std::string, std::string>> expected;
   for (int i = 0; i < 1000; ++i) {
@@ -38,7 +38,7 @@ TEST(FieldList, GrowsPastItsFirstBlockWithoutLosingAnything) {
   }
 }
 
-TEST(FieldList, EveryLengthOfKeyAndValueCopiedByteForByte) {
+TEST(FieldList, every_length_of_key_and_value_copied_byte_for_byte) {
   // Texts of every length up to 40 whose bytes all differ, appended into room made ahead (copied
   // in place, short texts by fixed-size moves) and into a list that grows.
   auto text = [](size_t length, char first) {
@@ -67,7 +67,7 @@ TEST(FieldList, EveryLengthOfKeyAndValueCopiedByteForByte) {
   }
 }
 
-TEST(FieldList, AppendsItsOwnTextsEvenWhenThatMovesTheBlock) {
+TEST(FieldList, appends_its_own_texts_even_when_that_moves_the_block) {
   FieldList list;
   list.reserve(1, 6);
   list.emplace_back("key", "val");
@@ -77,7 +77,7 @@ TEST(FieldList, AppendsItsOwnTextsEvenWhenThatMovesTheBlock) {
   EXPECT_EQ(PairsOf(list), (std::vector<Pair>{{"key", "val"}, {"val", "key"}}));
 }
 
-TEST(FieldList, CopiesAreIndependentAndEqual) {
+TEST(FieldList, copies_are_independent_and_equal) {
   FieldList original{{"code", "x"}, {"drop", "3"}};
   FieldList copy = original;
   EXPECT_EQ(copy, original);
@@ -90,7 +90,7 @@ TEST(FieldList, CopiesAreIndependentAndEqual) {
   EXPECT_EQ(moved, original);
 }
 
-TEST(FieldList, EqualityComparesPairsNotTheirJoinedText) {
+TEST(FieldList, equality_compares_pairs_not_their_joined_text) {
   // The same bytes split differently are different fields.
   EXPECT_NE((FieldList{{"ab", "c"}}), (FieldList{{"a", "bc"}}));
   EXPECT_NE((FieldList{{"a", "b"}}), (FieldList{{"a", "b"}, {"", ""}}));
@@ -100,7 +100,7 @@ TEST(FieldList, EqualityComparesPairsNotTheirJoinedText) {
   EXPECT_EQ(cleared, FieldList{});
 }
 
-TEST(FieldList, ClearKeepsTheBlockForTheNextPairs) {
+TEST(FieldList, clear_keeps_the_block_for_the_next_pairs) {
   FieldList list{{"code", "x"}, {"drop", "3"}};
   const size_t capacity = list.capacity();
   list.clear();

@@ -16,7 +16,7 @@ PlayerStruct FilledPlayer() {
   return player;
 }
 
-TEST(PlayerStruct, ClearEmptiesEveryMemberAndKeepsFieldStorage) {
+TEST(PlayerStruct, clear_empties_every_member_and_keeps_field_storage) {
   PlayerStruct player = FilledPlayer();
   const size_t capacity = player.fields.capacity();
   player.Clear();
@@ -24,7 +24,7 @@ TEST(PlayerStruct, ClearEmptiesEveryMemberAndKeepsFieldStorage) {
   EXPECT_EQ(player.fields.capacity(), capacity);
 }
 
-TEST(ItemStruct, ClearThroughTheBaseAlsoResetsTheDropId) {
+TEST(ItemStruct, clear_through_the_base_also_resets_the_drop_id) {
   auto item = std::make_unique<ItemStruct>();
   static_cast<PlayerStruct&>(*item) = FilledPlayer();
   item->dropId = 57;
@@ -56,7 +56,7 @@ StoreData CopyOfStore() {
           g_itemsByName, g_officeNames, g_roleIds, g_cityNames,  g_monsterMaps, g_armyMaps};
 }
 
-TEST(StoreData, TakeLeavesTheStoreEmptyAndPutGivesEachContainerBack) {
+TEST(StoreData, take_leaves_the_store_empty_and_put_gives_each_container_back) {
   ClearAllContainers();
   FillEveryContainer("first");
   const StoreData first = CopyOfStore();
@@ -77,7 +77,7 @@ TEST(StoreData, TakeLeavesTheStoreEmptyAndPutGivesEachContainerBack) {
   ClearAllContainers();
 }
 
-TEST(StoreData, TakeMovesTheRecordsInsteadOfCopyingThem) {
+TEST(StoreData, take_moves_the_records_instead_of_copying_them) {
   ClearAllContainers();
   g_players.push_back(FilledPlayer());
   const PlayerStruct* record = g_players.data();
@@ -88,7 +88,7 @@ TEST(StoreData, TakeMovesTheRecordsInsteadOfCopyingThem) {
   ClearAllContainers();
 }
 
-TEST(ClearAllContainers, EmptiesEveryContainerAndKeepsVectorCapacity) {
+TEST(ClearAllContainers, empties_every_container_and_keeps_vector_capacity) {
   g_dropTables[1] = DropTable{1, 1, {{"a", 5}}};
   g_itemDropIds["a"].insert(1);
   g_players.push_back(FilledPlayer());

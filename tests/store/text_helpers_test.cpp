@@ -16,7 +16,7 @@ namespace {
 
 using Pieces = std::vector<std::string>;
 
-TEST(SplitString, CutsCommentsTrimsAndKeepsEmptyPieces) {
+TEST(SplitString, cuts_comments_trims_and_keeps_empty_pieces) {
   struct Case {
     const char* source;
     const char* delimiter;
@@ -51,7 +51,7 @@ TEST(SplitString, CutsCommentsTrimsAndKeepsEmptyPieces) {
   }
 }
 
-TEST(SplitString, NullSourceGivesNoPiecesAndNullDelimiterOneWholePiece) {
+TEST(SplitString, null_source_gives_no_pieces_and_null_delimiter_one_whole_piece) {
   Pieces pieces{"left over"};
   SplitString(nullptr, pieces, "=");
   EXPECT_TRUE(pieces.empty());
@@ -59,7 +59,7 @@ TEST(SplitString, NullSourceGivesNoPiecesAndNullDelimiterOneWholePiece) {
   EXPECT_EQ(pieces, (Pieces{"a = b"}));
 }
 
-TEST(SplitString, DoubleByteCharactersAreNeverBlanks) {
+TEST(SplitString, double_byte_characters_are_never_blanks) {
   // The trail bytes of these Big5 characters are not blanks; nothing of them is trimmed.
   const std::string name = tavrel::Utf8ToBig5("關羽");
   Pieces pieces;
@@ -67,7 +67,7 @@ TEST(SplitString, DoubleByteCharactersAreNeverBlanks) {
   EXPECT_EQ(pieces, (Pieces{"code", name}));
 }
 
-TEST(TrimLeftRight, RemoveExactlyTheEightBlanks) {
+TEST(TrimLeftRight, remove_exactly_the_eight_blanks) {
   struct Case {
     const char* source;
     const char* left;
@@ -90,7 +90,7 @@ TEST(TrimLeftRight, RemoveExactlyTheEightBlanks) {
   }
 }
 
-TEST(TrimLeftRight, TrimAStringInPlaceAndIgnoreNull) {
+TEST(TrimLeftRight, trim_a_string_in_place_and_ignore_null) {
   std::string text = " \t value \r\n";
   TrimLeft(text.c_str(), text);
   TrimRight(text.c_str(), text);
@@ -100,7 +100,7 @@ TEST(TrimLeftRight, TrimAStringInPlaceAndIgnoreNull) {
   EXPECT_EQ(text, "value");
 }
 
-TEST(ReadDecimal, FollowsTheCLibraryRules) {
+TEST(ReadDecimal, follows_the_c_library_rules) {
   struct Case {
     const char* text;
     int32_t expected;
@@ -134,7 +134,7 @@ TEST(ReadDecimal, FollowsTheCLibraryRules) {
   for (const Case& c : cases) EXPECT_EQ(ReadDecimal(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(LowerAsciiGbk, LowersAsciiCapitalsOnly) {
+TEST(LowerAsciiGbk, lowers_ascii_capitals_only) {
   struct Case {
     std::string gbk;
     std::string expected;
@@ -151,7 +151,7 @@ TEST(LowerAsciiGbk, LowersAsciiCapitalsOnly) {
   for (const Case& c : cases) EXPECT_EQ(LowerAsciiGbk(c.gbk), c.expected) << tavrel::test::Utf8(c.gbk);
 }
 
-TEST(LowerAsciiGbkInPlace, LowersLikeLowerAsciiGbk) {
+TEST(LowerAsciiGbkInPlace, lowers_like_lower_ascii_gbk) {
   for (const std::string& text : {Gbk("HP药水ABC"), std::string("\x81\x41Z"), std::string("Z\x81"), std::string()}) {
     std::string lowered = text;
     LowerAsciiGbkInPlace(lowered);

@@ -12,14 +12,14 @@
 namespace tavrel::test {
 namespace {
 
-TEST(CharacterFieldCatalogue, CodeAndCodeGb2312_ShareTheNameLabelButOnlyCodeGb2312IsShown) {
+TEST(CharacterFieldCatalogue, code_and_code_gb2312_share_the_name_label_but_only_code_gb2312_is_shown) {
   EXPECT_EQ(CharacterFieldLabel("code"), Gbk("名称"));
   EXPECT_EQ(CharacterFieldLabel("code_gb2312"), Gbk("名称"));
   EXPECT_TRUE(IsHiddenCharacterField("code"));
   EXPECT_FALSE(IsHiddenCharacterField("code_gb2312"));
 }
 
-TEST(CharacterFieldCatalogue, LabelledKeys_AreShownUnderTheirGbkLabel) {
+TEST(CharacterFieldCatalogue, labelled_keys_are_shown_under_their_gbk_label) {
   for (const auto& [key, label] : {std::pair{"level", "等级"},
                                    {"hp", "血量HP"},
                                    {"drop", "掉落ID"},
@@ -32,7 +32,7 @@ TEST(CharacterFieldCatalogue, LabelledKeys_AreShownUnderTheirGbkLabel) {
   }
 }
 
-TEST(CharacterFieldCatalogue, HiddenKeysWithALabel_StayHidden) {
+TEST(CharacterFieldCatalogue, hidden_keys_with_a_label_stay_hidden) {
   for (const auto& [key, label] : {std::pair{"name", "名字编号"},
                                    {"run_speed", "奔跑速度"},
                                    {"gold", "掉落金币"},
@@ -43,7 +43,7 @@ TEST(CharacterFieldCatalogue, HiddenKeysWithALabel_StayHidden) {
   }
 }
 
-TEST(CharacterFieldCatalogue, HiddenKeysWithoutLabel_AreHiddenAndLabelledByThemselves) {
+TEST(CharacterFieldCatalogue, hidden_keys_without_label_are_hidden_and_labelled_by_themselves) {
   for (std::string_view key : {"ai_fast_run_level", "zoom", "armor_bless", "appear_time", "boss_call_all", "dead_horse",
                                "cnpc_flag", "drop_mission"}) {
     EXPECT_TRUE(IsHiddenCharacterField(key)) << key;
@@ -51,7 +51,7 @@ TEST(CharacterFieldCatalogue, HiddenKeysWithoutLabel_AreHiddenAndLabelledByThems
   }
 }
 
-TEST(CharacterFieldCatalogue, NearMissKeys_AreNeitherHiddenNorLabelled) {
+TEST(CharacterFieldCatalogue, near_miss_keys_are_neither_hidden_nor_labelled) {
   // Whole keys only: case, blanks and prefixes make a different key.
   for (std::string_view key : {"Level", "level ", " level", "lev", "levels", "Code", "code_gb", "unknown_key", ""}) {
     EXPECT_FALSE(IsHiddenCharacterField(key)) << key;
@@ -59,26 +59,26 @@ TEST(CharacterFieldCatalogue, NearMissKeys_AreNeitherHiddenNorLabelled) {
   }
 }
 
-TEST(CharacterFieldCatalogue, RunAndFunSpellings_Differ) {
+TEST(CharacterFieldCatalogue, run_and_fun_spellings_differ) {
   EXPECT_FALSE(IsHiddenCharacterField("ai_fast_fun_level"));
   EXPECT_EQ(CharacterFieldLabel("ai_fast_fun_level"), Gbk("AI移动魔法等级"));
   EXPECT_TRUE(IsHiddenCharacterField("ai_fast_run_level"));
 }
 
-TEST(CharacterFieldCatalogue, BossCastAll_ShownWhileBossCallAllHidden) {
+TEST(CharacterFieldCatalogue, boss_cast_all_shown_while_boss_call_all_hidden) {
   EXPECT_FALSE(IsHiddenCharacterField("boss_cast_all"));
   EXPECT_EQ(CharacterFieldLabel("boss_cast_all"), Gbk("是否CCTV"));
   EXPECT_TRUE(IsHiddenCharacterField("boss_call_all"));
 }
 
-TEST(CharacterFieldCatalogue, ItemOnlyKeys_AreNotHiddenForCharacters) {
+TEST(CharacterFieldCatalogue, item_only_keys_are_not_hidden_for_characters) {
   // The two catalogues are separate: `icon` is hidden for items only, and a key both know can
   // have two labels.
   EXPECT_FALSE(IsHiddenCharacterField("icon"));
   EXPECT_EQ(CharacterFieldLabel("attack_speed"), Gbk("攻击速度"));
 }
 
-TEST(CharacterDetail, FieldRows_KeepTheRecordsOrderWithoutHiddenKeys) {
+TEST(CharacterDetail, field_rows_keep_the_records_order_without_hidden_keys) {
   ClearAllContainers();
   PlayerStruct character;
   for (const auto& [key, value] : {std::pair{"code", "x"},

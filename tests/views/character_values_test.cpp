@@ -14,7 +14,7 @@ struct ValueCase {
 
 class FormatCharacterValueTest : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(FormatCharacterValueTest, GivesTheShownText) {
+TEST_P(FormatCharacterValueTest, gives_the_shown_text) {
   const ValueCase& c = GetParam();
   EXPECT_EQ(FormatCharacterValue(c.key, Gbk(c.value)), Gbk(c.expected)) << c.key << " = " << c.value;
 }

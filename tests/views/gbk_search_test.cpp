@@ -15,7 +15,7 @@ struct TrimCase {
 
 class TrimSearchTextTest : public ::testing::TestWithParam<TrimCase> {};
 
-TEST_P(TrimSearchTextTest, RemovesCWhiteSpaceAtBothEnds) {
+TEST_P(TrimSearchTextTest, removes_c_white_space_at_both_ends) {
   EXPECT_EQ(TrimSearchText(GetParam().input), GetParam().expected);
 }
 
@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // byte is 0x20 in a broken text: it is never cut in half.
                       TrimCase{"\x81\x20", "\x81\x20"}, TrimCase{" \xD6\xD0 ", "\xD6\xD0"}));
 
-TEST(TrimSearchText, GbkNameWithBlanks_KeepsTheName) {
+TEST(TrimSearchText, gbk_name_with_blanks_keeps_the_name) {
   const std::string text = " " + Gbk("关羽") + "\t";
   EXPECT_EQ(TrimSearchText(text), Gbk("关羽"));
 }
@@ -44,7 +44,7 @@ struct ContainsCase {
 
 class ContainsTest : public ::testing::TestWithParam<ContainsCase> {};
 
-TEST_P(ContainsTest, MatchesWholeCharactersOnly) {
+TEST_P(ContainsTest, matches_whole_characters_only) {
   const ContainsCase& c = GetParam();
   EXPECT_EQ(ContainsWholeCharacters(c.text, c.fragment), c.sensitive) << c.what;
   std::string lowered = c.fragment;

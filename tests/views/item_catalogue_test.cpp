@@ -11,21 +11,21 @@
 namespace tavrel::test {
 namespace {
 
-TEST(ItemFieldCatalogue, Name_IsShownThroughCodeGb2312WhileCodeIsHidden) {
+TEST(ItemFieldCatalogue, name_is_shown_through_code_gb2312_while_code_is_hidden) {
   EXPECT_TRUE(IsHiddenItemField("code"));
   EXPECT_EQ(ItemFieldLabel("code"), "code");
   EXPECT_FALSE(IsHiddenItemField("code_gb2312"));
   EXPECT_EQ(ItemFieldLabel("code_gb2312"), Gbk("名称"));
 }
 
-TEST(ItemFieldCatalogue, TwoTimeKeys_ShareOneLabelAndAreBothShown) {
+TEST(ItemFieldCatalogue, two_time_keys_share_one_label_and_are_both_shown) {
   for (std::string_view key : {"use_duedate", "use_magic_time"}) {
     EXPECT_FALSE(IsHiddenItemField(key)) << key;
     EXPECT_EQ(ItemFieldLabel(key), Gbk("时效时间")) << key;
   }
 }
 
-TEST(ItemFieldCatalogue, LabelledKeys_AreShownUnderTheirGbkLabel) {
+TEST(ItemFieldCatalogue, labelled_keys_are_shown_under_their_gbk_label) {
   // Keys that differ only by a suffix have labels of their own.
   for (const auto& [key, label] : {std::pair{"type", "类型"},
                                    {"type2", "类型2"},
@@ -39,28 +39,28 @@ TEST(ItemFieldCatalogue, LabelledKeys_AreShownUnderTheirGbkLabel) {
   }
 }
 
-TEST(ItemFieldCatalogue, HiddenKeys_HaveNoLabel) {
+TEST(ItemFieldCatalogue, hidden_keys_have_no_label) {
   for (std::string_view key : {"name", "icon", "wid", "other_wid", "help_string", "sfx_walk", "horse_height"}) {
     EXPECT_TRUE(IsHiddenItemField(key)) << key;
     EXPECT_EQ(ItemFieldLabel(key), key);
   }
 }
 
-TEST(ItemFieldCatalogue, KeyOutsideTheTables_IsShownUnderItself) {
+TEST(ItemFieldCatalogue, key_outside_the_tables_is_shown_under_itself) {
   for (std::string_view key : {"use_magic_id", "Type", "type ", "code_gb", "level", ""}) {
     EXPECT_FALSE(IsHiddenItemField(key)) << key;
     EXPECT_EQ(ItemFieldLabel(key), key);
   }
 }
 
-TEST(ItemFieldCatalogue, CharacterOnlyKeys_AreNotHiddenForItems) {
+TEST(ItemFieldCatalogue, character_only_keys_are_not_hidden_for_items) {
   // The two catalogues are separate: `gold` and `zoom` are hidden for characters only.
   EXPECT_FALSE(IsHiddenItemField("gold"));
   EXPECT_FALSE(IsHiddenItemField("zoom"));
   EXPECT_EQ(ItemFieldLabel("attack_speed"), Gbk("攻速"));
 }
 
-TEST(ItemDetail, Rows_KeepTheRecordsOrderWithoutHiddenKeys) {
+TEST(ItemDetail, rows_keep_the_records_order_without_hidden_keys) {
   ItemStruct item;
   for (const auto& [key, value] : {std::pair{"icon", "12"},
                                    {"weight", "5"},

@@ -15,7 +15,7 @@ struct FilterCase {
 
 class ItemTypeFilterTest : public ::testing::TestWithParam<FilterCase> {};
 
-TEST_P(ItemTypeFilterTest, SelectsTheTypesOfTheChoice) {
+TEST_P(ItemTypeFilterTest, selects_the_types_of_the_choice) {
   const FilterCase& c = GetParam();
   EXPECT_EQ(MatchesItemTypeFilter(c.choice, c.type), c.matches) << c.choice << ": " << c.type;
 }
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{18, "ItemTypeItem", false}, FilterCase{-1, "itemTypeItem", false},
         FilterCase{19, "itemTypeItem", false}));
 
-TEST(ItemTypeFilter, ChoicesAreTheNineteenEntriesInListOrder) {
+TEST(ItemTypeFilter, choices_are_the_nineteen_entries_in_list_order) {
   const char* expected[] = {"短兵", "长兵", "弓",   "重兵", "双手",      "投掷", "-----", "头盔", "铠甲", "鞋",
                             "内衣", "护腕", "披风", "首饰/装扮", "小盾", "大盾", "坐骑",  "-----", "物品"};
   const std::vector<std::string>& choices = ItemTypeFilterChoices();

@@ -14,7 +14,7 @@ struct ValueCase {
 
 class FormatItemValueTest : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(FormatItemValueTest, GivesTheShownText) {
+TEST_P(FormatItemValueTest, gives_the_shown_text) {
   const ValueCase& c = GetParam();
   EXPECT_EQ(FormatItemValue(c.key, Gbk(c.value)), Gbk(c.expected)) << c.key << " = " << c.value;
 }

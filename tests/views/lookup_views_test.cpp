@@ -32,7 +32,7 @@ class LookupViewsTest : public ::testing::Test {
   }
 };
 
-TEST_F(LookupViewsTest, Lists_CharactersInFileOrderAndIdsAscending) {
+TEST_F(LookupViewsTest, lists_characters_in_file_order_and_ids_ascending) {
   AddCharacter("乙", "");
   AddCharacter("甲", "");
   g_dropTables[12] = DropTable{12, 1, {}};
@@ -41,7 +41,7 @@ TEST_F(LookupViewsTest, Lists_CharactersInFileOrderAndIdsAscending) {
   EXPECT_EQ(DropTableIdTexts(), (std::vector<std::string>{"-3", "12"}));
 }
 
-TEST_F(LookupViewsTest, CharacterDetail_NamesItsTableInTheStatusOnlyWhenTheTableWasRead) {
+TEST_F(LookupViewsTest, character_detail_names_its_table_in_the_status_only_when_the_table_was_read) {
   g_dropTables[7] = DropTable{7, 42, {{Gbk("短剑"), 10}}};
   const CharacterDetail withTable = DescribeCharacter(AddCharacter("甲", " 7x"));
   ASSERT_EQ(withTable.dropTable, &g_dropTables[7]);
@@ -55,7 +55,7 @@ TEST_F(LookupViewsTest, CharacterDetail_NamesItsTableInTheStatusOnlyWhenTheTable
   EXPECT_EQ(Utf8(without.rows.back().first), "出现地点:");
 }
 
-TEST_F(LookupViewsTest, LuckyBagDropTable_NeedsABagAPositiveIdAndATableThatWasRead) {
+TEST_F(LookupViewsTest, lucky_bag_drop_table_needs_a_bag_a_positive_id_and_a_table_that_was_read) {
   g_dropTables[5] = DropTable{5, 1, {{Gbk("回复丹"), 1}, {Gbk("短剑"), -2}}};
   for (const auto& [name, dropId] : {std::pair{"有", 5}, std::pair{"无表", 6}, std::pair{"零", 0}}) {
     ItemStruct& bag = g_luckyBags.emplace_back();
@@ -69,7 +69,7 @@ TEST_F(LookupViewsTest, LuckyBagDropTable_NeedsABagAPositiveIdAndATableThatWasRe
   EXPECT_EQ(LuckyBagDropTable(Gbk("没有")), nullptr);
 }
 
-TEST_F(LookupViewsTest, ItemSources_FoundByTheNameWithCapitalsLowered) {
+TEST_F(LookupViewsTest, item_sources_found_by_the_name_with_capitals_lowered) {
   g_itemDropIds[Gbk("vip卡")] = {9, 3};
   g_dropOwners[3] = {Gbk("乙"), Gbk("甲")};  // a set: in GBK byte order
   g_dropOwners[9] = {Gbk("丙")};

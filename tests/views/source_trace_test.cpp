@@ -85,14 +85,14 @@ class ItemSourcesTest : public tavrel::test::LoadedFolderTest {
   }
 };
 
-TEST_F(ItemSourcesTest, DirectDropsListEveryEntryProbabilityAndThePlacesOfTheCharacter) {
+TEST_F(ItemSourcesTest, direct_drops_list_every_entry_probability_and_the_places_of_the_character) {
   const std::vector<std::string> tree = Tree("金创药");
   ASSERT_GE(tree.size(), 2u);
   EXPECT_EQ(tree[0], "char 山贼 10 [500,20] @100=city_洛阳");
   EXPECT_EQ(tree[1], "char 狼 11 [30]");
 }
 
-TEST_F(ItemSourcesTest, BagsAreFollowedDepthFirstAndEachBagOnlyOnce) {
+TEST_F(ItemSourcesTest, bags_are_followed_depth_first_and_each_bag_only_once) {
   const std::vector<std::string> expected = {
       "char 山贼 10 [500,20] @100=city_洛阳",
       "char 狼 11 [30]",
@@ -108,7 +108,7 @@ TEST_F(ItemSourcesTest, BagsAreFollowedDepthFirstAndEachBagOnlyOnce) {
   EXPECT_EQ(Tree("金创药"), expected);
 }
 
-TEST_F(ItemSourcesTest, BagsHoldingEachOtherStopAtTheBagOnThePath) {
+TEST_F(ItemSourcesTest, bags_holding_each_other_stop_at_the_bag_on_the_path) {
   const std::vector<std::string> fromHerb = {
       "bag 甲 41 [9]",
       "  char 熊 24 [4]",
@@ -125,14 +125,14 @@ TEST_F(ItemSourcesTest, BagsHoldingEachOtherStopAtTheBagOnThePath) {
   EXPECT_EQ(Tree("甲"), fromBag);
 }
 
-TEST_F(ItemSourcesTest, FoundWithNoSourcesOrOnlyThroughADropTable) {
+TEST_F(ItemSourcesTest, found_with_no_sources_or_only_through_a_drop_table) {
   EXPECT_EQ(Tree("孤品"), std::vector<std::string>{});    // an item nobody drops
   EXPECT_EQ(Tree("神秘石"), std::vector<std::string>{});  // in table 40, which nobody opens
   EXPECT_TRUE(TraceItemSources(Gbk("神秘石")).found);
   EXPECT_EQ(Tree("无名之物"), std::vector<std::string>{"not found"});
 }
 
-TEST_F(ItemSourcesTest, NameIsLookedUpWithAsciiCapitalsLowered) {
+TEST_F(ItemSourcesTest, name_is_looked_up_with_ascii_capitals_lowered) {
   folder_.Write("DROPITEM.TXT", "drop = 10, HP藥水, 50\n");
   folder_.Write("item.txt", "[item]\ncode = HP藥水\n");
   Load();
@@ -140,7 +140,7 @@ TEST_F(ItemSourcesTest, NameIsLookedUpWithAsciiCapitalsLowered) {
   EXPECT_EQ(Tree("hp药水"), std::vector<std::string>{"char 山贼 10 [50] @100=city_洛阳"});
 }
 
-TEST_F(ItemSourcesTest, NodeCountCoversEveryDepth) {
+TEST_F(ItemSourcesTest, node_count_covers_every_depth) {
   EXPECT_EQ(CountSourceNodes(TraceItemSources(Gbk("金创药")).sources), 10u);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ItemSourcesTest, NodeCountCoversEveryDepth) {
 
 namespace {
 
-TEST_F(ItemSourcesTest, TreeLinesSayWhatEachNodeIsWithItsTableProbabilitiesAndPlaces) {
+TEST_F(ItemSourcesTest, tree_lines_say_what_each_node_is_with_its_table_probabilities_and_places) {
   const SourcesAnswer answer = TraceItemSources(Gbk("草药"));
   std::vector<std::string> lines;
   for (const SourceLine& line : SourceTreeLines(answer.sources)) {

@@ -35,7 +35,7 @@ W* Find(DialogWindow& window, int id) {
   return window.findChild<W*>(QStringLiteral("control_%1").arg(id));
 }
 
-TEST_F(CrossReferenceWindowTest, SourcesTreeShowsCharactersAndBagsAndADoubleClickShowsTheCharacter) {
+TEST_F(CrossReferenceWindowTest, sources_tree_shows_characters_and_bags_and_a_double_click_shows_the_character) {
   ShowItem("回复丹");
   WithNextDialog(
       [&](DialogWindow& window) {
@@ -58,13 +58,13 @@ TEST_F(CrossReferenceWindowTest, SourcesTreeShowsCharactersAndBagsAndADoubleClic
       [&] { ChooseMenu(ID_ITEM_SOURCES); });
 }
 
-TEST_F(CrossReferenceWindowTest, SourcesWithoutAnItemSaySoInAMessage) {
+TEST_F(CrossReferenceWindowTest, sources_without_an_item_say_so_in_a_message) {
   ChooseMenu(ID_ITEM_SOURCES);
   ASSERT_FALSE(closer_->SeenBoxes().empty());
   EXPECT_EQ(Text(closer_->SeenBoxes().back().text), "请先选择一个物品：双击物品列表中的物品，或在其中选中一个。");
 }
 
-TEST_F(CrossReferenceWindowTest, CheckListsFindingsWithCountsAndADoubleClickShowsTheTable) {
+TEST_F(CrossReferenceWindowTest, check_lists_findings_with_counts_and_a_double_click_shows_the_table) {
   folder_.Write("DROPITEM.TXT",
                 "drop = 9, 回復丹, 1\ndrop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10\ndrop = 11, 長劍, 5\n");
   WithNextDialog(

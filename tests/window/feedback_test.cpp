@@ -41,7 +41,7 @@ class CursorProbe : public WaitCursorPresenter {
   WaitCursorPresenter& real_;
 };
 
-TEST_F(FeedbackTest, LoadCommand_ShowsBusyCursorUntilDone) {
+TEST_F(FeedbackTest, load_command_shows_busy_cursor_until_done) {
   CursorProbe probe(waitCursor_);
   ChooseMenu(ID_LOAD_ALL);
   EXPECT_EQ(probe.shapes, std::vector<Qt::CursorShape>{Qt::WaitCursor});
@@ -51,7 +51,7 @@ TEST_F(FeedbackTest, LoadCommand_ShowsBusyCursorUntilDone) {
 }
 
 // A message box during the load has the usual cursor; the busy one comes back after it.
-TEST_F(FeedbackTest, MessageBoxDuringLoad_HasTheUsualCursor) {
+TEST_F(FeedbackTest, message_box_during_load_has_the_usual_cursor) {
   std::filesystem::remove(folder_.DataPath("DROPITEM.TXT"));
   closer_.reset();
   std::vector<bool> busyUnderBox;
@@ -69,7 +69,7 @@ TEST_F(FeedbackTest, MessageBoxDuringLoad_HasTheUsualCursor) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(FeedbackTest, StandardButtons_ReadInChinese) {
+TEST_F(FeedbackTest, standard_buttons_read_in_chinese) {
   QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   EXPECT_EQ(Text(buttons.button(QDialogButtonBox::Ok)->text()), "确定");
   EXPECT_EQ(Text(buttons.button(QDialogButtonBox::Cancel)->text()), "取消");
@@ -88,7 +88,7 @@ TEST_F(FeedbackTest, StandardButtons_ReadInChinese) {
 }
 
 // Choosing "-----" and pressing 筛选 used to empty the item list without a word.
-TEST_F(FeedbackTest, TypeFilterSeparators_CannotBeChosen) {
+TEST_F(FeedbackTest, type_filter_separators_cannot_be_chosen) {
   auto* combo = Widget<QComboBox>(IDC_TYPE_FILTER);
   for (int row : {6, 17}) {
     EXPECT_EQ(Text(combo->itemText(row)), "-----");

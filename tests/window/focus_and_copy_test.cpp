@@ -40,7 +40,7 @@ class FocusAndCopyTest : public WindowTest {
 };
 
 // Once Tab reached a list view it stepped from cell to cell and never left.
-TEST_F(FocusAndCopyTest, TabAndShiftTab_LeaveListViewsInTemplateOrder) {
+TEST_F(FocusAndCopyTest, tab_and_shift_tab_leave_list_views_in_template_order) {
   struct Case {
     int from;
     int next;
@@ -57,7 +57,7 @@ TEST_F(FocusAndCopyTest, TabAndShiftTab_LeaveListViewsInTemplateOrder) {
   }
 }
 
-TEST_F(FocusAndCopyTest, Tab_VisitsEveryControlOnceInTemplateOrder) {
+TEST_F(FocusAndCopyTest, tab_visits_every_control_once_in_template_order) {
   const std::vector<int> order{
       IDC_DROP_ID_LIST,     IDC_DROP_INFO,   IDC_CHARACTER_LIST, IDC_CHARACTER_SEARCH_EDIT, IDC_CHARACTER_SEARCH,
       IDC_ITEM_SEARCH_EDIT, IDC_ITEM_SEARCH, IDC_ITEM_LIST,      IDC_DROP_CHARACTER_LIST,   IDC_LUCKY_BAG_LIST,
@@ -69,7 +69,7 @@ TEST_F(FocusAndCopyTest, Tab_VisitsEveryControlOnceInTemplateOrder) {
   }
 }
 
-TEST_F(FocusAndCopyTest, CtrlC_CopiesSelectedRowsAsTabSeparatedText) {
+TEST_F(FocusAndCopyTest, ctrl_c_copies_selected_rows_as_tab_separated_text) {
   auto* drops = Widget<QTableView>(IDC_DROP_INFO);
   drops->setFocus();
   QTest::keyClick(drops, Qt::Key_A, Qt::ControlModifier);
@@ -89,7 +89,7 @@ TEST_F(FocusAndCopyTest, CtrlC_CopiesSelectedRowsAsTabSeparatedText) {
   EXPECT_EQ(Text(Clipboard()), "火狐");
 }
 
-TEST_F(FocusAndCopyTest, CtrlC_WithNothingSelected_LeavesTheClipboard) {
+TEST_F(FocusAndCopyTest, ctrl_c_with_nothing_selected_leaves_the_clipboard) {
   auto* drops = Widget<QTableView>(IDC_DROP_INFO);
   drops->clearSelection();
   drops->setFocus();
@@ -97,7 +97,7 @@ TEST_F(FocusAndCopyTest, CtrlC_WithNothingSelected_LeavesTheClipboard) {
   EXPECT_EQ(Text(Clipboard()), "before");
 }
 
-TEST_F(FocusAndCopyTest, RightClickOnAList_OffersCopyOfTheSelectedRows) {
+TEST_F(FocusAndCopyTest, right_click_on_a_list_offers_copy_of_the_selected_rows) {
   auto* drops = Widget<QTableView>(IDC_DROP_INFO);
   drops->selectRow(1);
   QMenu* menu = RightClick(drops->viewport(), drops->visualRect(drops->model()->index(1, 0)).center(), drops);
@@ -111,7 +111,7 @@ TEST_F(FocusAndCopyTest, RightClickOnAList_OffersCopyOfTheSelectedRows) {
   EXPECT_EQ(Main().findChild<QMenu*>(QStringLiteral("system_menu")), nullptr);
 }
 
-TEST_F(FocusAndCopyTest, RightClickOnStatusCaption_CopiesIt) {
+TEST_F(FocusAndCopyTest, right_click_on_status_caption_copies_it) {
   auto* status = Widget<QGroupBox>(IDC_STATUS_GROUP);
   const QPoint onTitle =
       status->mapTo(&Main(), QPoint(status->fontMetrics().horizontalAdvance(QStringLiteral("pl")), 4));

@@ -103,7 +103,7 @@ class FolderChoiceTest : public WindowTest {
   std::unique_ptr<DataFolder> start_;
 };
 
-TEST_F(FolderChoiceTest, FolderChosenFromTheMenu_IsLoadedShownAndRemembered) {
+TEST_F(FolderChoiceTest, folder_chosen_from_the_menu_is_loaded_shown_and_remembered) {
   OpenMain();
   ChooseFolder(game_.Root());
   EXPECT_EQ(Entries(IDC_CHARACTER_LIST), Strings({"火狐", "山贼"}));
@@ -119,7 +119,7 @@ TEST_F(FolderChoiceTest, FolderChosenFromTheMenu_IsLoadedShownAndRemembered) {
   EXPECT_EQ(Settings().Read(game_folder::kSettingsKey), game_folder::ToUtf8(game_.Root()));
 }
 
-TEST_F(FolderChoiceTest, ChooserCancelled_NothingChanges) {
+TEST_F(FolderChoiceTest, chooser_cancelled_nothing_changes) {
   OpenMain();
   const fs::path before = Current();
   ChooseFolder({});
@@ -128,7 +128,7 @@ TEST_F(FolderChoiceTest, ChooserCancelled_NothingChanges) {
   EXPECT_EQ(Settings().Read(game_folder::kSettingsKey), std::nullopt);
 }
 
-TEST_F(FolderChoiceTest, FolderWithoutData_IsNamedInAMessageAndTheLoadedDataStays) {
+TEST_F(FolderChoiceTest, folder_without_data_is_named_in_a_message_and_the_loaded_data_stays) {
   OpenMain();
   ChooseFolder(game_.Root());
   ASSERT_EQ(Entries(IDC_CHARACTER_LIST).size(), 2);
@@ -151,7 +151,7 @@ TEST_F(FolderChoiceTest, FolderWithoutData_IsNamedInAMessageAndTheLoadedDataStay
   EXPECT_EQ(Settings().Read(game_folder::kSettingsKey), game_folder::ToUtf8(game_.Root()));
 }
 
-TEST_F(FolderChoiceTest, FolderDroppedOntoTheWindow_IsLoaded) {
+TEST_F(FolderChoiceTest, folder_dropped_onto_the_window_is_loaded) {
   OpenMain();
   Drop(game_.Root());
   EXPECT_EQ(Entries(IDC_CHARACTER_LIST), Strings({"火狐", "山贼"}));
@@ -161,7 +161,7 @@ TEST_F(FolderChoiceTest, FolderDroppedOntoTheWindow_IsLoaded) {
   EXPECT_EQ(Entries(IDC_CHARACTER_LIST).size(), 2);
 }
 
-TEST_F(FolderChoiceTest, RememberedFolder_IsWhereTheNextStartLoads) {
+TEST_F(FolderChoiceTest, remembered_folder_is_where_the_next_start_loads) {
   OpenMain();
   ChooseFolder(game_.Root());
   window_.reset();

@@ -25,7 +25,7 @@ class KeyboardTest : public WindowTest {
   DataFolder folder_;
 };
 
-TEST_F(KeyboardTest, EnterInSearchEdits_RunsThatSearchAndKeepsWindowOpen) {
+TEST_F(KeyboardTest, enter_in_search_edits_runs_that_search_and_keeps_window_open) {
   Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("短剑"));
   PressKey(Main(), IDC_ITEM_SEARCH_EDIT, Qt::Key_Return);
   EXPECT_EQ(Entries(IDC_ITEM_LIST), QStringList{QString::fromUtf8("短剑")});
@@ -37,7 +37,7 @@ TEST_F(KeyboardTest, EnterInSearchEdits_RunsThatSearchAndKeepsWindowOpen) {
 }
 
 // Enter on a focused list does what a double-click on its selected entry does.
-TEST_F(KeyboardTest, EnterOnFocusedList_DoesItsDoubleClick) {
+TEST_F(KeyboardTest, enter_on_focused_list_does_its_double_click) {
   const auto status = [&] { return Text(Widget<QGroupBox>(IDC_STATUS_GROUP)->title()); };
   const auto searchAndShowPill = [&] {
     Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("回复"));
@@ -80,7 +80,7 @@ TEST_F(KeyboardTest, EnterOnFocusedList_DoesItsDoubleClick) {
   }
 }
 
-TEST_F(KeyboardTest, EscapeAnywhere_DoesNotCloseTheWindow) {
+TEST_F(KeyboardTest, escape_anywhere_does_not_close_the_window) {
   for (int id : {IDC_CHARACTER_LIST, IDC_ITEM_SEARCH_EDIT, IDC_ITEM_SEARCH, IDC_TYPE_FILTER}) {
     PressKey(Main(), id, Qt::Key_Escape);
     EXPECT_FALSE(dlg_.IsEnded()) << id;
@@ -89,7 +89,7 @@ TEST_F(KeyboardTest, EscapeAnywhere_DoesNotCloseTheWindow) {
 }
 
 // Without the main window's filter, Enter and Escape would end a dialog with no default button.
-TEST_F(KeyboardTest, EnterOrEscapeInUnfilteredDialog_EndIt) {
+TEST_F(KeyboardTest, enter_or_escape_in_unfiltered_dialog_end_it) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
     CDialog plain(MainDialogTemplate());
     DialogWindow window(plain);
@@ -103,7 +103,7 @@ TEST_F(KeyboardTest, EnterOrEscapeInUnfilteredDialog_EndIt) {
   }
 }
 
-TEST_F(KeyboardTest, EnterOnFocusedButtonInUnfilteredDialog_ClicksThatButton) {
+TEST_F(KeyboardTest, enter_on_focused_button_in_unfiltered_dialog_clicks_that_button) {
   CDialog plain(MainDialogTemplate());
   DialogWindow window(plain);
   window.Initialise();
@@ -118,14 +118,14 @@ TEST_F(KeyboardTest, EnterOnFocusedButtonInUnfilteredDialog_ClicksThatButton) {
   EXPECT_FALSE(plain.IsEnded());
 }
 
-TEST_F(KeyboardTest, OtherKeys_ReachTheFocusedEdit) {
+TEST_F(KeyboardTest, other_keys_reach_the_focused_edit) {
   PressKey(Main(), IDC_ITEM_SEARCH_EDIT, Qt::Key_A);
   PressKey(Main(), IDC_ITEM_SEARCH_EDIT, Qt::Key_1);
   EXPECT_EQ(Text(Widget<QLineEdit>(IDC_ITEM_SEARCH_EDIT)->text()), "a1");
   EXPECT_EQ(dlg_.m_itemSearchEdit.GetWindowText(), "a1");
 }
 
-TEST_F(KeyboardTest, EnterInCalculator_ClicksTheDefaultButton) {
+TEST_F(KeyboardTest, enter_in_calculator_clicks_the_default_button) {
   WithNextDialog(
       [&](DialogWindow& calculator) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&calculator));
@@ -142,7 +142,7 @@ TEST_F(KeyboardTest, EnterInCalculator_ClicksTheDefaultButton) {
   EXPECT_TRUE(Main().isVisible());
 }
 
-TEST_F(KeyboardTest, NumberFields_AcceptDigitsOnly) {
+TEST_F(KeyboardTest, number_fields_accept_digits_only) {
   WithNextDialog(
       [&](DialogWindow& calculator) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&calculator));

@@ -46,7 +46,7 @@ class LayoutTest : public ::testing::TestWithParam<LayoutCase> {
   std::unique_ptr<DialogWindow> window_;
 };
 
-TEST_P(LayoutTest, EveryTemplateControl_HasItsWidgetInsideTheClientArea) {
+TEST_P(LayoutTest, every_template_control_has_its_widget_inside_the_client_area) {
   const QRect client(QPoint(0, 0), window_->Client()->size());
   const DialogUnits units(window_->font());
   EXPECT_EQ(client.size(), QSize(units.ToPixelsX(dialog_->Template().cx), units.ToPixelsY(dialog_->Template().cy)));
@@ -60,7 +60,7 @@ TEST_P(LayoutTest, EveryTemplateControl_HasItsWidgetInsideTheClientArea) {
   }
 }
 
-TEST_P(LayoutTest, InteractiveControls_DoNotOverlap) {
+TEST_P(LayoutTest, interactive_controls_do_not_overlap) {
   std::vector<QWidget*> interactive;
   const auto& controls = dialog_->Template().controls;
   const std::vector<QWidget*> widgets = TemplateWidgets();
@@ -75,7 +75,7 @@ TEST_P(LayoutTest, InteractiveControls_DoNotOverlap) {
   }
 }
 
-TEST_P(LayoutTest, Captions_FitTheirControls) {
+TEST_P(LayoutTest, captions_fit_their_controls) {
   for (QWidget* widget : TemplateWidgets()) {
     QString text;
     int room = widget->width();
@@ -93,14 +93,14 @@ TEST_P(LayoutTest, Captions_FitTheirControls) {
 }
 
 // Captions are held in GBK: a character outside it would show as '?'.
-TEST_P(LayoutTest, Captions_SurviveTheirWayThroughGbk) {
+TEST_P(LayoutTest, captions_survive_their_way_through_gbk) {
   EXPECT_EQ(GbkToUtf8(GbkText(dialog_->Template().captionUtf8)), dialog_->Template().captionUtf8);
   for (const ControlTemplate& control : dialog_->Template().controls) {
     EXPECT_EQ(GbkToUtf8(GbkText(control.captionUtf8)), control.captionUtf8);
   }
 }
 
-TEST_P(LayoutTest, TabOrder_FollowsTheTemplate) {
+TEST_P(LayoutTest, tab_order_follows_the_template) {
   std::vector<QWidget*> expected;
   const auto& controls = dialog_->Template().controls;
   const std::vector<QWidget*> widgets = TemplateWidgets();
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"Calculator", [] { return std::unique_ptr<CDialog>(new EquipmentUpCalcDlg); }}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
-TEST(MainLayoutTest, ListViews_HaveTheirColumnsGridAndFullRowSelection) {
+TEST(MainLayoutTest, list_views_have_their_columns_grid_and_full_row_selection) {
   TestApplication();
   CTavrelDlg dialog;
   DialogWindow window(dialog);
@@ -152,7 +152,7 @@ TEST(MainLayoutTest, ListViews_HaveTheirColumnsGridAndFullRowSelection) {
             "player = ?, player_line = ?, drop = ?, dropitem_line = ?");
 }
 
-TEST(DialogUnitsTest, Units_AreQuarterAverageWidthAndEighthHeight) {
+TEST(DialogUnitsTest, units_are_quarter_average_width_and_eighth_height) {
   TestApplication();
   const QFont font = DialogFont(MainDialogTemplate());
   const DialogUnits units(font);

@@ -32,7 +32,7 @@ QStringList Strings(std::initializer_list<const char*> texts) {
   return list;
 }
 
-TEST_F(MainWindowTest, BeforeLoad_ListsAreEmptyAndTypeFilterShowsFirstEntry) {
+TEST_F(MainWindowTest, before_load_lists_are_empty_and_type_filter_shows_first_entry) {
   for (int id : {IDC_CHARACTER_LIST, IDC_DROP_ID_LIST, IDC_ITEM_LIST, IDC_DROP_CHARACTER_LIST, IDC_LUCKY_BAG_LIST})
     EXPECT_TRUE(Entries(id).isEmpty()) << id;
   auto* combo = Widget<QComboBox>(IDC_TYPE_FILTER);
@@ -43,14 +43,14 @@ TEST_F(MainWindowTest, BeforeLoad_ListsAreEmptyAndTypeFilterShowsFirstEntry) {
   EXPECT_EQ(Text(combo->itemText(18)), "物品");
 }
 
-TEST_F(MainWindowTest, LoadCommand_FillsCharacterAndDropTableLists) {
+TEST_F(MainWindowTest, load_command_fills_character_and_drop_table_lists) {
   ChooseMenu(ID_LOAD_ALL);
   EXPECT_EQ(Entries(IDC_CHARACTER_LIST), Strings({"火狐", "山贼"}));
   EXPECT_EQ(Entries(IDC_DROP_ID_LIST), Strings({"5", "7", "9"}));
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(MainWindowTest, CharacterDoubleClick_FillsDetailDropTableAndStatus) {
+TEST_F(MainWindowTest, character_double_click_fills_detail_drop_table_and_status) {
   ChooseMenu(ID_LOAD_ALL);
   DoubleClick(IDC_CHARACTER_LIST, 1);
   EXPECT_EQ(dlg_.m_characterList.GetCurSel(), 1);
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, CharacterDoubleClick_FillsDetailDropTableAndStatus) {
   EXPECT_TRUE(status.contains(QStringLiteral("drop = 7"))) << Text(status);
 }
 
-TEST_F(MainWindowTest, ItemSearchAndDoubleClick_ListDroppersAndLuckyBags) {
+TEST_F(MainWindowTest, item_search_and_double_click_list_droppers_and_lucky_bags) {
   ChooseMenu(ID_LOAD_ALL);
   Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("回复"));
   Click(IDC_ITEM_SEARCH);
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, ItemSearchAndDoubleClick_ListDroppersAndLuckyBags) {
   EXPECT_FALSE(Column(IDC_BASIC_INFO, 1).isEmpty());
 }
 
-TEST_F(MainWindowTest, LuckyBagDoubleClick_ShowsTheBagsDropTable) {
+TEST_F(MainWindowTest, lucky_bag_double_click_shows_the_bags_drop_table) {
   ChooseMenu(ID_LOAD_ALL);
   Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("回复"));
   Click(IDC_ITEM_SEARCH);
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, LuckyBagDoubleClick_ShowsTheBagsDropTable) {
   EXPECT_EQ(Column(IDC_DROP_INFO, 1), Strings({"1"}));
 }
 
-TEST_F(MainWindowTest, DropCharacterDoubleClick_SelectsAndShowsTheCharacter) {
+TEST_F(MainWindowTest, drop_character_double_click_selects_and_shows_the_character) {
   ChooseMenu(ID_LOAD_ALL);
   Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("短剑"));
   Click(IDC_ITEM_SEARCH);
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, DropCharacterDoubleClick_SelectsAndShowsTheCharacter) {
   EXPECT_EQ(Column(IDC_DROP_INFO, 1), Strings({"10"}));
 }
 
-TEST_F(MainWindowTest, TypeFilter_ChosenInTheComboListsMatchingItems) {
+TEST_F(MainWindowTest, type_filter_chosen_in_the_combo_lists_matching_items) {
   ChooseMenu(ID_LOAD_ALL);
   auto* combo = Widget<QComboBox>(IDC_TYPE_FILTER);
   combo->setCurrentIndex(18);  // "物品"
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, TypeFilter_ChosenInTheComboListsMatchingItems) {
   EXPECT_EQ(Entries(IDC_ITEM_LIST), Strings({"短剑"}));
 }
 
-TEST_F(MainWindowTest, CharacterSearch_TypedTextReachesTheHandler) {
+TEST_F(MainWindowTest, character_search_typed_text_reaches_the_handler) {
   ChooseMenu(ID_LOAD_ALL);
   Type(IDC_CHARACTER_SEARCH_EDIT, QString::fromUtf8("山"));
   EXPECT_EQ(Utf8(dlg_.m_characterSearchEdit.GetWindowText()), "山");
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, CharacterSearch_TypedTextReachesTheHandler) {
   EXPECT_EQ(Entries(IDC_DROP_CHARACTER_LIST), Strings({"山贼"}));
 }
 
-TEST_F(MainWindowTest, SearchWithoutResult_ShowsWarningBoxAndKeepsList) {
+TEST_F(MainWindowTest, search_without_result_shows_warning_box_and_keeps_list) {
   ChooseMenu(ID_LOAD_ALL);
   Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("回复"));
   Click(IDC_ITEM_SEARCH);
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, SearchWithoutResult_ShowsWarningBoxAndKeepsList) {
   EXPECT_EQ(Entries(IDC_ITEM_LIST), Strings({"回复丹"}));
 }
 
-TEST_F(MainWindowTest, LoadWithoutData_ShowsPlayersMessageOnScreen) {
+TEST_F(MainWindowTest, load_without_data_shows_players_message_on_screen) {
   std::filesystem::remove_all(folder_.Root() / "data");
   ChooseMenu(ID_LOAD_ALL);
   ASSERT_EQ(closer_->SeenBoxes().size(), 1u);
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, LoadWithoutData_ShowsPlayersMessageOnScreen) {
   EXPECT_TRUE(Entries(IDC_CHARACTER_LIST).isEmpty());
 }
 
-TEST_F(MainWindowTest, ClickOnEntry_SelectsItInTheObject) {
+TEST_F(MainWindowTest, click_on_entry_selects_it_in_the_object) {
   ChooseMenu(ID_LOAD_ALL);
   auto* view = Widget<QListView>(IDC_CHARACTER_LIST);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, ClickOnEntry_SelectsItInTheObject) {
 }
 
 // The refresh before a message box: what the handler changed before the box is already shown.
-TEST_F(MainWindowTest, MessageBoxDuringHandler_SeesWidgetsAlreadyRefreshed) {
+TEST_F(MainWindowTest, message_box_during_handler_sees_widgets_already_refreshed) {
   std::filesystem::remove(folder_.DataPath("DROPITEM.TXT"));
   int charactersShownWithBox = -1;
   closer_.reset();

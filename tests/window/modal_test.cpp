@@ -39,7 +39,7 @@ class ModalTest : public WindowTest {
   DataFolder folder_;
 };
 
-TEST_F(ModalTest, Calculator_IsWindowModalToTheMainWindow) {
+TEST_F(ModalTest, calculator_is_window_modal_to_the_main_window) {
   CountDialogs(
       [&](DialogWindow& calculator) {
         EXPECT_EQ(calculator.windowModality(), Qt::WindowModal);
@@ -54,7 +54,7 @@ TEST_F(ModalTest, Calculator_IsWindowModalToTheMainWindow) {
 
 // Asked again while it runs (a click on the menu bar, the command itself, the About entry), the
 // main window opens nothing; closing the one calculator leaves a working main window.
-TEST_F(ModalTest, SecondCalculatorOrAboutBox_IsNotOpenedWhileOneRuns) {
+TEST_F(ModalTest, second_calculator_or_about_box_is_not_opened_while_one_runs) {
   const QString status = Status();
   const int opened = CountDialogs(
       [&](DialogWindow& calculator) {
@@ -77,7 +77,7 @@ TEST_F(ModalTest, SecondCalculatorOrAboutBox_IsNotOpenedWhileOneRuns) {
   EXPECT_EQ(CountDialogs([](DialogWindow&) {}, [&] { ChooseMenu(ID_FORMULA_CALC); }), 1);
 }
 
-TEST_F(ModalTest, MainWindow_DoesNotCloseUnderARunningDialog) {
+TEST_F(ModalTest, main_window_does_not_close_under_a_running_dialog) {
   for (auto open : {std::function<void()>([&] { ChooseMenu(ID_FORMULA_CALC); }), std::function<void()>([&] {
                       Main().Deliver(MessageKind::SysCommand, 0, Notification::None, IDM_ABOUTBOX);
                     })}) {

@@ -24,7 +24,7 @@ class NavigationTest : public WindowTest {
 };
 
 // The second 饥饿熊 used to show the first one's record.
-TEST_F(NavigationTest, SameNameCharacters_EachEntryShowsItsOwnRecord) {
+TEST_F(NavigationTest, same_name_characters_each_entry_shows_its_own_record) {
   folder_.Write("Players.txt",
                 "[character]\ncode = 飢餓熊\nlevel = 3\n\n"
                 "[character]\ncode = 山賊\nlevel = 20\n\n"
@@ -42,7 +42,7 @@ TEST_F(NavigationTest, SameNameCharacters_EachEntryShowsItsOwnRecord) {
   EXPECT_EQ(Text(Status()), "player = 饥饿熊, player_line = 1");
 }
 
-TEST_F(NavigationTest, DropTableRowDoubleClick_ShowsThatItemAsTheItemListWould) {
+TEST_F(NavigationTest, drop_table_row_double_click_shows_that_item_as_the_item_list_would) {
   WriteSmallWorld(folder_);
   OpenMain();
   ChooseMenu(ID_LOAD_ALL);
@@ -61,7 +61,7 @@ TEST_F(NavigationTest, DropTableRowDoubleClick_ShowsThatItemAsTheItemListWould) 
   EXPECT_EQ(Column(IDC_DROP_INFO, 0), QString::fromUtf8("短剑 回复丹").split(' '));
 }
 
-TEST_F(NavigationTest, HelpMenu_OpensTheAboutBox) {
+TEST_F(NavigationTest, help_menu_opens_the_about_box) {
   OpenMain();
   const QList<QAction*> bar = Main().MenuBar()->actions();
   ASSERT_FALSE(bar.isEmpty());

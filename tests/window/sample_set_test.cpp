@@ -20,7 +20,7 @@ class SampleSetTest : public WindowTest {
   std::filesystem::path previous_;
 };
 
-TEST_F(SampleSetTest, LoadAndCharacterDoubleClick_ShowWhatTheObjectsHold) {
+TEST_F(SampleSetTest, load_and_character_double_click_show_what_the_objects_hold) {
   ChooseMenu(ID_LOAD_ALL);
   EXPECT_TRUE(closer_->SeenBoxes().empty());
   ASSERT_GT(Entries(IDC_CHARACTER_LIST).size(), 100);

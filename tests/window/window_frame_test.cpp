@@ -25,7 +25,7 @@ class WindowFrameTest : public WindowTest {
   DataFolder folder_;
 };
 
-TEST_F(WindowFrameTest, Window_HasFixedSizeAndNoMaximizeButton) {
+TEST_F(WindowFrameTest, window_has_fixed_size_and_no_maximize_button) {
   const QSize size = Main().size();
   EXPECT_EQ(Main().minimumSize(), size);
   EXPECT_EQ(Main().maximumSize(), size);
@@ -35,7 +35,7 @@ TEST_F(WindowFrameTest, Window_HasFixedSizeAndNoMaximizeButton) {
   EXPECT_TRUE(Main().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
-TEST_F(WindowFrameTest, Window_ShowsCaptionIconAndMenuBar) {
+TEST_F(WindowFrameTest, window_shows_caption_icon_and_menu_bar) {
   EXPECT_EQ(Text(Main().windowTitle()), "Kesmark掉落查询Ver1.7 -Vennor-");
   EXPECT_FALSE(Main().windowIcon().isNull());
   EXPECT_EQ(Main().windowIcon().availableSizes().front(), QSize(64, 64));
@@ -50,7 +50,7 @@ TEST_F(WindowFrameTest, Window_ShowsCaptionIconAndMenuBar) {
   EXPECT_NE(actions[5]->menu(), nullptr);                                   // 帮助: a drop-down menu
 }
 
-TEST_F(WindowFrameTest, SystemMenu_EndsWithSeparatorAndAboutEntry) {
+TEST_F(WindowFrameTest, system_menu_ends_with_separator_and_about_entry) {
   QMenu* menu = Main().OpenSystemMenu(Main().mapToGlobal(QPoint(10, 10)));
   const QList<QAction*> actions = menu->actions();
   ASSERT_GE(actions.size(), 3);
@@ -60,7 +60,7 @@ TEST_F(WindowFrameTest, SystemMenu_EndsWithSeparatorAndAboutEntry) {
   menu->close();
 }
 
-TEST_F(WindowFrameTest, AltSpace_OpensTheSystemMenu) {
+TEST_F(WindowFrameTest, alt_space_opens_the_system_menu) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
   PressKey(Main(), IDC_CHARACTER_LIST, Qt::Key_Space, Qt::AltModifier);
   QMenu* menu = SystemMenu();
@@ -69,7 +69,7 @@ TEST_F(WindowFrameTest, AltSpace_OpensTheSystemMenu) {
   menu->close();
 }
 
-TEST_F(WindowFrameTest, RightClickOnEmptyArea_OpensSystemMenuButNotOnAList) {
+TEST_F(WindowFrameTest, right_click_on_empty_area_opens_system_menu_but_not_on_a_list) {
   const DialogUnits units(Main().font());
   QWidget* client = Main().Client();
   const QPoint onList = Main().ControlWidget(IDC_CHARACTER_LIST)->geometry().center();
@@ -86,7 +86,7 @@ TEST_F(WindowFrameTest, RightClickOnEmptyArea_OpensSystemMenuButNotOnAList) {
   SystemMenu()->close();
 }
 
-TEST_F(WindowFrameTest, AboutEntry_OpensAboutBoxThatOkEnds) {
+TEST_F(WindowFrameTest, about_entry_opens_about_box_that_ok_ends) {
   WithNextDialog(
       [&](DialogWindow& about) {
         EXPECT_EQ(about.Dialog().TemplateId(), IDD_ABOUTBOX);
@@ -108,14 +108,14 @@ TEST_F(WindowFrameTest, AboutEntry_OpensAboutBoxThatOkEnds) {
   EXPECT_TRUE(Main().isVisible());
 }
 
-TEST_F(WindowFrameTest, CloseButton_EndsTheMainWindow) {
+TEST_F(WindowFrameTest, close_button_ends_the_main_window) {
   Main().close();
   EXPECT_TRUE(dlg_.IsEnded());
   EXPECT_EQ(dlg_.Result(), IDCANCEL);
   EXPECT_FALSE(Main().isVisible());
 }
 
-TEST_F(WindowFrameTest, SystemMenuClose_EndsTheMainWindow) {
+TEST_F(WindowFrameTest, system_menu_close_ends_the_main_window) {
   QMenu* menu = Main().OpenSystemMenu(Main().mapToGlobal(QPoint(10, 10)));
   for (QAction* action : menu->actions()) {
     if (action->data().toUInt() == SC_CLOSE) action->trigger();
@@ -124,7 +124,7 @@ TEST_F(WindowFrameTest, SystemMenuClose_EndsTheMainWindow) {
   EXPECT_FALSE(Main().isVisible());
 }
 
-TEST_F(WindowFrameTest, CalculatorOpenings_EachStartWithEmptyFieldsAndFirstEntries) {
+TEST_F(WindowFrameTest, calculator_openings_each_start_with_empty_fields_and_first_entries) {
   for (int opening = 0; opening < 2; ++opening) {
     WithNextDialog(
         [&](DialogWindow& calculator) {
@@ -151,7 +151,7 @@ TEST_F(WindowFrameTest, CalculatorOpenings_EachStartWithEmptyFieldsAndFirstEntri
   }
 }
 
-TEST_F(WindowFrameTest, CalculatorFieldCheck_ShowsMessageBoxOverTheCalculator) {
+TEST_F(WindowFrameTest, calculator_field_check_shows_message_box_over_the_calculator) {
   WithNextDialog(
       [&](DialogWindow& calculator) {
         QTest::mouseClick(calculator.ControlWidget(IDC_WEAPON_CALC), Qt::LeftButton);
