@@ -11,9 +11,9 @@
 class QWidget;
 
 namespace tavrel {
+
 class DialogWindow;
 class QtDialogRunner;
-}  // namespace tavrel
 
 class ScriptedTour {
  public:
@@ -29,3 +29,5 @@ class ScriptedTour {
   std::string prefix_;
   tavrel::MessageBoxCloser closer_;
 };
+
+}  // namespace tavrel

@@ -1,5 +1,7 @@
 #include "platform/dialog.h"
 
+#include "platform/text_codec.h"
+
 namespace {
 DialogRunner* g_runner = nullptr;
 CWinApp* g_app = nullptr;
@@ -7,8 +9,6 @@ CWinApp* g_app = nullptr;
 
 void SetDialogRunner(DialogRunner* runner) { g_runner = runner; }
 DialogRunner* CurrentDialogRunner() { return g_runner; }
-
-#include "platform/text_codec.h"
 
 void CDataExchange::BindControl(int id, CWnd& control) { dialog_.NoteBound(id, control); }
 
