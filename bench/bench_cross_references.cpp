@@ -18,6 +18,8 @@
 #include "store/store.h"
 #include "views/source_trace.h"
 
+using namespace tavrel;
+
 namespace {
 
 using bench::Timing;

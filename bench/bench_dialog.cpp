@@ -2,6 +2,8 @@
 
 #include "loading/readers.h"
 
+using namespace tavrel;
+
 namespace bench {
 
 void EnterDataSet(const std::filesystem::path& root) {

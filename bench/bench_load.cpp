@@ -29,6 +29,8 @@
 #include "platform/heap.h"
 #include "store/store.h"
 
+using namespace tavrel;
+
 namespace {
 
 constexpr int kWarmLoads = 3;

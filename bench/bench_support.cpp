@@ -49,8 +49,8 @@ void Generate(const std::filesystem::path& root, int scale) {
 
 const std::vector<std::string>& FilesInLoadOrder() {
   static const std::vector<std::string> files = {
-      "officer.h",    "Players.h", "stage.h",  "monstermap.txt", "army.txt", "Players.txt",
-      "DROPITEM.TXT", "item.txt",  "item2.txt", "item.txt",      "item2.txt",
+      "officer.h",    "Players.h", "stage.h",   "monstermap.txt", "army.txt",  "Players.txt",
+      "DROPITEM.TXT", "item.txt",  "item2.txt", "item.txt",       "item2.txt",
   };
   return files;
 }
@@ -80,8 +80,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 
 DataSet PrepareDataSet(const Options& options) {
   DataSet set;
-  set.root = options.dir.empty() ? std::filesystem::path(TAVREL_BENCH_DATA_ROOT) / ("scale-" + std::to_string(options.scale))
-                                 : options.dir;
+  set.root = options.dir.empty()
+                 ? std::filesystem::path(TAVREL_BENCH_DATA_ROOT) / ("scale-" + std::to_string(options.scale))
+                 : options.dir;
   set.root = std::filesystem::absolute(set.root);
   if (options.regenerate || !IsGeneratedAt(set.root, options.scale)) Generate(set.root, options.scale);
   std::vector<std::string> seen;
@@ -115,7 +116,9 @@ double MedianMilliseconds(int runs, const std::function<void()>& work) {
 
 namespace {
 
-double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+double Seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
 
 double CpuSeconds(int who) {
   rusage usage{};

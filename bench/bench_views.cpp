@@ -18,6 +18,8 @@
 #include "platform/text_codec.h"
 #include "store/store.h"
 
+using namespace tavrel;
+
 namespace {
 
 constexpr int kRuns = 9;

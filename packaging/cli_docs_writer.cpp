@@ -14,6 +14,8 @@
 #include "platform/text_codec.h"
 #include "views/item_type_filter.h"
 
+using namespace tavrel;
+
 namespace {
 
 struct CalcForm {

@@ -11,6 +11,8 @@
 
 #include "resources/icon_pixels.h"
 
+using namespace tavrel;
+
 namespace {
 
 bool WriteIcon(const QString& outputFolder, const QString& name, int size) {

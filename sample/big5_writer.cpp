@@ -5,12 +5,16 @@
 
 #include "platform/text_codec.h"
 
+using namespace tavrel;
+
 namespace sample {
 namespace {
 
 constexpr size_t kFlushSize = 1 << 20;
 
-size_t CountQuestionMarks(std::string_view text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '?')); }
+size_t CountQuestionMarks(std::string_view text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '?'));
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "resources/resources.h"
 
+namespace tavrel {
+
 CAboutDlg::CAboutDlg() : CDialog(AboutDialogTemplate()) {}
 
 CAboutDlg::~CAboutDlg() = default;
@@ -11,3 +13,5 @@ const MessageMap& CAboutDlg::GetMessageMap() const {
   static const MessageMap empty;
   return empty;
 }
+
+}  // namespace tavrel

@@ -1,5 +1,7 @@
 #include "app/control_filling.h"
 
+namespace tavrel {
+
 void ShowRows(CListCtrl& view, const DetailRows& rows) {
   view.DeleteAllItems();
   for (const auto& [key, value] : rows) {
@@ -19,3 +21,5 @@ void ShowNames(CListBox& list, const std::vector<std::string>& texts) {
   list.Reserve(texts.size());
   for (const std::string& text : texts) list.AddString(text);
 }
+
+}  // namespace tavrel

@@ -7,6 +7,8 @@
 #include "views/detail_rows.h"
 #include "views/name_lists.h"
 
+namespace tavrel {
+
 // The text of the selected entry of `list`; false when nothing is selected.
 inline bool GetSelectedText(const CListBox& list, std::string& text) {
   return list.GetText(list.GetCurSel(), text) != LB_ERR;
@@ -18,3 +20,5 @@ void ShowRows(CListCtrl& view, const DetailRows& rows);
 // `list` holds exactly `names` (or `texts`), nothing selected.
 void ShowNames(CListBox& list, const NameList& names);
 void ShowNames(CListBox& list, const std::vector<std::string>& texts);
+
+}  // namespace tavrel

@@ -4,7 +4,7 @@
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 
-using tavrel::GbkText;
+namespace tavrel {
 
 CDataCheckDlg::CDataCheckDlg(std::vector<Finding> findings, ShowFindingFunction showFinding, CWnd* parent)
     : CDialog(DataCheckDialogTemplate(), parent),
@@ -47,3 +47,5 @@ void CDataCheckDlg::OnDblclkFindingList() {
   if (row < 0 || static_cast<size_t>(row) >= findings_.size() || !showFinding_) return;
   showFinding_(findings_[static_cast<size_t>(row)]);
 }
+
+}  // namespace tavrel

@@ -8,6 +8,8 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
+namespace tavrel {
+
 class CDataCheckDlg : public CDialog {
  public:
   using ShowFindingFunction = std::function<void(const Finding& finding)>;
@@ -27,3 +29,5 @@ class CDataCheckDlg : public CDialog {
   std::vector<Finding> findings_;
   ShowFindingFunction showFinding_;
 };
+
+}  // namespace tavrel

@@ -2,6 +2,8 @@
 
 #include "platform/settings.h"
 
+namespace tavrel {
+
 namespace fs = std::filesystem;
 
 namespace game_folder {
@@ -48,3 +50,5 @@ std::string ToUtf8(const fs::path& path) {
 fs::path FromUtf8(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 }  // namespace game_folder
+
+}  // namespace tavrel

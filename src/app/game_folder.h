@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrel {
+
 namespace game_folder {
 
 // The settings key of the remembered folder.
@@ -32,3 +34,5 @@ std::string ToUtf8(const std::filesystem::path& path);
 std::filesystem::path FromUtf8(std::string_view utf8);
 
 }  // namespace game_folder
+
+}  // namespace tavrel

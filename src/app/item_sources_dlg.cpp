@@ -4,6 +4,8 @@
 #include "views/source_trace.h"
 #include "views/source_tree.h"
 
+namespace tavrel {
+
 CItemSourcesDlg::CItemSourcesDlg(std::string item, ShowCharacterFunction showCharacter, CWnd* parent)
     : CDialog(ItemSourcesDialogTemplate(), parent), item_(std::move(item)), showCharacter_(std::move(showCharacter)) {}
 
@@ -48,3 +50,5 @@ void CItemSourcesDlg::OnDblclkSourceTree() {
   if (data == 0 || data > characters_.size() || !showCharacter_) return;
   showCharacter_(characters_[data - 1]);
 }
+
+}  // namespace tavrel

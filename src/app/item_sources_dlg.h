@@ -9,6 +9,8 @@
 #include "platform/dialog.h"
 #include "platform/tree_ctrl.h"
 
+namespace tavrel {
+
 class CItemSourcesDlg : public CDialog {
  public:
   using ShowCharacterFunction = std::function<void(const std::string& name)>;
@@ -30,3 +32,5 @@ class CItemSourcesDlg : public CDialog {
   ShowCharacterFunction showCharacter_;
   std::vector<std::string> characters_;  // node data n > 0 names characters_[n - 1]
 };
+
+}  // namespace tavrel

@@ -16,6 +16,8 @@
 #include "store/store.h"
 #include "views/source_trace.h"
 
+namespace tavrel {
+
 using namespace tavrel;
 
 namespace {
@@ -109,3 +111,5 @@ void ScriptedTour::Picture(DialogWindow& window, const char* name, QWidget* popu
   if (!SaveScreenshot(window, path, popup))
     std::fprintf(stderr, "tavrel: could not save %s\n", path.toUtf8().constData());
 }
+
+}  // namespace tavrel

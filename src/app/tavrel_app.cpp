@@ -3,6 +3,8 @@
 #include "app/tavrel_dlg.h"
 #include "platform/message_box.h"
 
+namespace tavrel {
+
 CTavrelApp::CTavrelApp() = default;
 
 BOOL CTavrelApp::InitInstance() {
@@ -19,3 +21,5 @@ BOOL CTavrelApp::InitInstance() {
   // The main window has closed: the program ends rather than running a message loop of its own.
   return FALSE;
 }
+
+}  // namespace tavrel

@@ -6,7 +6,7 @@
 #include "resources/resources.h"
 #include "views/item_type_filter.h"
 
-using tavrel::GbkText;
+namespace tavrel {
 
 CTavrelDlg::CTavrelDlg(CWnd* parent)
     : CDialog(MainDialogTemplate(), parent), m_hIcon(LoadIconResource(IDR_MAINFRAME)) {}
@@ -140,3 +140,5 @@ BOOL CTavrelDlg::PreTranslateMessage(MSG* message) {
 }
 
 void CTavrelDlg::OnFormulaCalc() { m_calculator.DoModal(); }
+
+}  // namespace tavrel

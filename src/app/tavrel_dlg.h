@@ -12,6 +12,8 @@
 #include "resources/resource_ids.h"
 #include "store/records.h"
 
+namespace tavrel {
+
 struct Finding;
 
 class LoadObserver;
@@ -92,3 +94,5 @@ class CTavrelDlg : public CDialog {
   std::string m_basicInfoItem;  // the item whose detail 1014 shows; empty for none
   CComboBox m_typeFilter;       // 1019
 };
+
+}  // namespace tavrel

@@ -9,7 +9,7 @@
 #include "platform/text_codec.h"
 #include "views/store_lookup.h"
 
-using tavrel::GbkText;
+namespace tavrel {
 
 void CTavrelDlg::OnItemSources() {
   std::string item = m_basicInfoItem;
@@ -55,3 +55,5 @@ void CTavrelDlg::ShowFinding(const Finding& finding) {
     case FindingTarget::Kind::None: break;
   }
 }
+
+}  // namespace tavrel

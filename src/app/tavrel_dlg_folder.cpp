@@ -13,8 +13,9 @@
 #include "platform/text_codec.h"
 #include "views/text_replace.h"
 
+namespace tavrel {
+
 namespace fs = std::filesystem;
-using tavrel::GbkText;
 
 namespace {
 
@@ -65,3 +66,5 @@ bool CTavrelDlg::OpenGameFolder(const fs::path& chosen) {
 }
 
 void CTavrelDlg::ShowGameFolder() { SetToolTipText(FillPlaceholder(GbkText(kFolderCaption), CurrentFolderText())); }
+
+}  // namespace tavrel

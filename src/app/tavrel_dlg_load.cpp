@@ -10,6 +10,8 @@
 #include "platform/wait_cursor.h"
 #include "views/name_lists.h"
 
+namespace tavrel {
+
 namespace {
 
 // The repeated drop ids on the report stream, then one message box per message.
@@ -56,3 +58,5 @@ void CTavrelDlg::ClearViews() {
   m_itemList.ResetContent();
   m_luckyBagList.ResetContent();
 }
+
+}  // namespace tavrel

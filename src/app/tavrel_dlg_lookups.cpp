@@ -15,7 +15,7 @@
 #include "views/store_lookup.h"
 #include "views/text_replace.h"
 
-using tavrel::GbkText;
+namespace tavrel {
 
 // The character detail: list 1005 (and list 1011, through it) to the character's fields and
 // places in list view 1014, its drop table in 1002 and the status line of group box 1003.
@@ -151,3 +151,5 @@ void CTavrelDlg::OnFilterItems() {
   if (choice < 0) return;
   ShowNames(m_itemList, FilterItemNames(choice));
 }
+
+}  // namespace tavrel

@@ -7,7 +7,7 @@
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 
-using tavrel::GbkText;
+namespace tavrel {
 
 namespace {
 
@@ -94,3 +94,5 @@ void EquipmentUpCalcDlg::OnHealingCalc() {
   }
   for (int i = 0; i < kHealingSpellCount; ++i) WriteNumber(m_healResults[i], answer.values[i]);
 }
+
+}  // namespace tavrel

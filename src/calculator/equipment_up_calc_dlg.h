@@ -5,6 +5,8 @@
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
 
+namespace tavrel {
+
 class EquipmentUpCalcDlg : public CDialogEx {
  public:
   // One result field per healing spell.
@@ -20,17 +22,19 @@ class EquipmentUpCalcDlg : public CDialogEx {
   void OnArmorCalc();    // button 1016
   void OnHealingCalc();  // button 1021
 
-  CEdit m_weaponLevel;        // 1017
-  CEdit m_weaponEnhance;      // 1007
-  CEdit m_weaponAttack;       // 1008 (result)
-  CEdit m_armorLevel;         // 1009
-  CEdit m_armorEnhance;       // 1010
-  CEdit m_armorDefense;       // 1011 (result)
-  CEdit m_armorHp;            // 1012 (result)
-  CComboBox m_healJob;        // 1018
-  CComboBox m_healSkill;      // 1020
-  CEdit m_healIntelligence;   // 1013
-  CEdit m_healSpirit;         // 1014
-  CEdit m_healAttack;         // 1019
-  CEdit m_healResults[kHealResultCount];     // 1022, 1023, 1024, 1025 (results)
+  CEdit m_weaponLevel;                    // 1017
+  CEdit m_weaponEnhance;                  // 1007
+  CEdit m_weaponAttack;                   // 1008 (result)
+  CEdit m_armorLevel;                     // 1009
+  CEdit m_armorEnhance;                   // 1010
+  CEdit m_armorDefense;                   // 1011 (result)
+  CEdit m_armorHp;                        // 1012 (result)
+  CComboBox m_healJob;                    // 1018
+  CComboBox m_healSkill;                  // 1020
+  CEdit m_healIntelligence;               // 1013
+  CEdit m_healSpirit;                     // 1014
+  CEdit m_healAttack;                     // 1019
+  CEdit m_healResults[kHealResultCount];  // 1022, 1023, 1024, 1025 (results)
 };
+
+}  // namespace tavrel

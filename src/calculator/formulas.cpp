@@ -4,6 +4,8 @@
 
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 EnhancementInput ReadEnhancementFields(std::string_view levelText, std::string_view enhancementText) {
   EnhancementInput input;
   if (levelText.empty()) {
@@ -96,3 +98,5 @@ HealingAnswer CalcHealing(int32_t job, std::string_view intelligenceText, std::s
   }
   return answer;
 }
+
+}  // namespace tavrel

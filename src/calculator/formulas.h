@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace tavrel {
+
 // The calculator's messages (UTF-8; shown in GBK).
 inline constexpr const char* kLevelEmptyMessage = "等级参数异常！(参数为空)";
 inline constexpr const char* kLevelNotPositiveMessage = "等级参数异常！(参数为负或者0)";
@@ -100,3 +102,5 @@ struct HealingAnswer {
 };
 HealingAnswer CalcHealing(int32_t job, std::string_view intelligenceText, std::string_view spiritText,
                           std::string_view attackText, int proficiencyIndex);
+
+}  // namespace tavrel

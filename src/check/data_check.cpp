@@ -4,6 +4,8 @@
 
 #include "platform/text_codec.h"
 
+namespace tavrel {
+
 namespace {
 
 struct KindText {
@@ -58,3 +60,5 @@ void DataCheckRecorder::ItemFileRead(const char* path, bool luckyBagPass, size_t
   if (std::string_view(path) != "data/item.txt") return;
   (luckyBagPass ? luckyBagsOfFirstFile : itemsOfFirstFile) = end;
 }
+
+}  // namespace tavrel

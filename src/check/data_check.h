@@ -11,6 +11,8 @@
 
 #include "loading/load_observer.h"
 
+namespace tavrel {
+
 enum class FindingKind {
   UndecodableText,
   UnknownItem,
@@ -90,3 +92,5 @@ std::array<size_t, kFindingKindCount> CountFindings(const std::vector<Finding>& 
 
 // A text is a decimal number: an optional sign and one or more digits, nothing else.
 bool IsDecimalNumber(std::string_view text);
+
+}  // namespace tavrel

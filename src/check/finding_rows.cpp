@@ -2,7 +2,7 @@
 
 #include "platform/text_codec.h"
 
-using tavrel::GbkText;
+namespace tavrel {
 
 std::vector<FindingRow> FindingRows(const std::vector<Finding>& findings) {
   std::vector<FindingRow> rows;
@@ -26,3 +26,5 @@ std::string FindingCountsCaption(const std::vector<Finding>& findings) {
   }
   return text;
 }
+
+}  // namespace tavrel

@@ -6,6 +6,8 @@
 
 #include "check/data_check.h"
 
+namespace tavrel {
+
 // One row per finding (GBK): the kind in Chinese, "file:line", the subject, the detail.
 using FindingRow = std::array<std::string, 4>;
 std::vector<FindingRow> FindingRows(const std::vector<Finding>& findings);
@@ -13,3 +15,5 @@ std::vector<FindingRow> FindingRows(const std::vector<Finding>& findings);
 // The counts above the list (GBK): "共 N 项：未知物品 3，未知地图 1" (kinds without findings left
 // out), or the words for a clean set.
 std::string FindingCountsCaption(const std::vector<Finding>& findings);
+
+}  // namespace tavrel

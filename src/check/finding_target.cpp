@@ -5,6 +5,8 @@
 
 #include "store/store.h"
 
+namespace tavrel {
+
 namespace {
 
 FindingTarget CharacterOnLine(int32_t line) {
@@ -51,3 +53,5 @@ FindingTarget ResolveFinding(const Finding& finding) {
   }
   return {};
 }
+
+}  // namespace tavrel

@@ -7,6 +7,8 @@
 
 #include "check/data_check.h"
 
+namespace tavrel {
+
 struct FindingTarget {
   enum class Kind { None, Character, Item, DropTable };
   Kind kind = Kind::None;
@@ -19,3 +21,5 @@ struct FindingTarget {
 // finding of an item file; the drop table on (or, for a repeated id, first read for) the finding's
 // line of DROPITEM.TXT. Blocks without a name and lines of other files show nothing.
 FindingTarget ResolveFinding(const Finding& finding);
+
+}  // namespace tavrel

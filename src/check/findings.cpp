@@ -18,6 +18,8 @@
 #include "views/name_suggestions.h"
 #include "views/store_lookup.h"
 
+namespace tavrel {
+
 namespace {
 
 constexpr const char* kCharacterFile = "data/Players.txt";
@@ -250,3 +252,5 @@ std::vector<Finding> CheckData(const DataCheckRecorder& recorder) {
   });
   return findings;
 }
+
+}  // namespace tavrel

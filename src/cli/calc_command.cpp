@@ -7,6 +7,8 @@
 #include "cli/json_writer.h"
 #include "platform/text_codec.h"
 
+namespace tavrel {
+
 namespace {
 
 // How one argument reaches the calculator: as a field's text, or as the choice of one of a list's
@@ -190,3 +192,5 @@ int RunCalcCommand(const std::vector<std::string>& args, bool json, std::ostream
   }
   return answer.message == nullptr ? 0 : 1;
 }
+
+}  // namespace tavrel

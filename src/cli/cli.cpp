@@ -14,6 +14,8 @@
 #include "cli/load_answer.h"
 #include "platform/text_codec.h"
 
+namespace tavrel {
+
 namespace {
 
 constexpr int kExitDone = 0;
@@ -149,3 +151,5 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   return status;
 }
+
+}  // namespace tavrel

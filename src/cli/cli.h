@@ -4,5 +4,9 @@
 #include <string>
 #include <vector>
 
+namespace tavrel {
+
 // Runs the program with `args` (without the program name); returns the exit status.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tavrel

@@ -15,8 +15,7 @@
 #include "views/name_lists.h"
 #include "views/store_lookup.h"
 
-using tavrel::GbkText;
-using tavrel::GbkToUtf8;
+namespace tavrel {
 
 namespace {
 
@@ -206,3 +205,5 @@ const CliCommand* FindCliCommand(std::string_view name) {
   }
   return nullptr;
 }
+
+}  // namespace tavrel

@@ -8,6 +8,8 @@
 
 #include "cli/cli_sections.h"
 
+namespace tavrel {
+
 struct CliCommand {
   const char* name;
   const char* argumentName;  // null: the command takes no argument
@@ -27,3 +29,5 @@ const CliCommand* FindCliCommand(std::string_view name);
 // The whole word as a decimal integer (an optional minus, then digits, nothing else), if it fits
 // in 32 bits.
 std::optional<int32_t> ParseWholeNumber(std::string_view word);
+
+}  // namespace tavrel

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tavrel {
+
 namespace {
 
 constexpr std::string_view kDirPrefix = "--dir=";
@@ -56,3 +58,5 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (parsed.options.dir && parsed.options.dir->empty()) parsed.error = "--dir needs a folder";
   return parsed;
 }
+
+}  // namespace tavrel

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrel {
+
 struct CliOptions {
   std::optional<std::string> dir;  // none: the current folder
   bool json = false;
@@ -20,3 +22,5 @@ struct ParsedCommandLine {
 // The options may stand anywhere before a "--"; every word after "--" is the command or one of
 // its arguments. A word starting with a single '-' (such as the drop id -2) is an argument.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace tavrel

@@ -5,6 +5,8 @@
 #include "views/lookup_messages.h"
 #include "views/name_lists.h"
 
+namespace tavrel {
+
 namespace {
 
 enum class Shape { List, Table, Line };
@@ -106,3 +108,5 @@ JsonValue SectionJson(const SectionContent& content) {
   }
   return JsonValue::String(content.rows.empty() || content.rows[0].empty() ? "" : content.rows[0][0]);
 }
+
+}  // namespace tavrel

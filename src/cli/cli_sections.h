@@ -8,6 +8,8 @@
 #include "cli/json_writer.h"
 #include "views/detail_rows.h"
 
+namespace tavrel {
+
 struct LoadReport;
 
 enum class Section {
@@ -55,3 +57,5 @@ void WriteSectionText(std::ostream& out, const SectionContent& content);
 // the status line as a string.
 const char* SectionJsonKey(Section section);
 JsonValue SectionJson(const SectionContent& content);
+
+}  // namespace tavrel

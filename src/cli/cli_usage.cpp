@@ -7,6 +7,8 @@
 #include "platform/text_codec.h"
 #include "views/item_type_filter.h"
 
+namespace tavrel {
+
 namespace {
 
 constexpr const char* kSynopsis = "usage: tavrel-cli [--dir DIR] [--json] COMMAND [ARGUMENT]\n";
@@ -100,3 +102,5 @@ void WriteShortUsage(std::ostream& err) {
   err << " sources check calc\n"
       << "tavrel-cli --help explains each command.\n";
 }
+
+}  // namespace tavrel

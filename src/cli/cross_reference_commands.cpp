@@ -10,6 +10,8 @@
 #include "platform/text_codec.h"
 #include "views/source_trace.h"
 
+namespace tavrel {
+
 namespace {
 
 constexpr int kExitDone = 0;
@@ -76,3 +78,5 @@ int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& 
   WriteMessages(messages, err);
   return findings.empty() && messages.empty() ? kExitDone : kExitFound;
 }
+
+}  // namespace tavrel

@@ -3,7 +3,7 @@
 #include "platform/text_codec.h"
 #include "views/source_tree.h"
 
-using tavrel::GbkToUtf8;
+namespace tavrel {
 
 namespace {
 
@@ -107,3 +107,5 @@ void WriteCheckText(std::ostream& out, const std::vector<Finding>& findings) {
   }
   out << '\n';
 }
+
+}  // namespace tavrel

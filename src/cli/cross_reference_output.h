@@ -8,6 +8,8 @@
 #include "cli/json_writer.h"
 #include "views/source_trace.h"
 
+namespace tavrel {
+
 // {"item", "dropped_by", "in_bags", "messages"}; texts in UTF-8.
 JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources, const std::vector<std::string>& messages);
 // The item and its counts, then one indented line per character or bag.
@@ -17,3 +19,5 @@ void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const Sourc
 JsonValue CheckJson(const std::vector<Finding>& findings, const std::vector<std::string>& messages);
 // One line per finding: file:line, kind, subject, detail, separated by tabs; then the counts.
 void WriteCheckText(std::ostream& out, const std::vector<Finding>& findings);
+
+}  // namespace tavrel

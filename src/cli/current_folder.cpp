@@ -1,5 +1,7 @@
 #include "cli/current_folder.h"
 
+namespace tavrel {
+
 ScopedCurrentFolder::~ScopedCurrentFolder() {
   if (!entered_) return;
   std::error_code ignored;  // the previous folder may have gone; nothing better can be done then
@@ -27,3 +29,5 @@ bool ScopedCurrentFolder::Enter(const std::filesystem::path& folder, std::string
   entered_ = true;
   return true;
 }
+
+}  // namespace tavrel

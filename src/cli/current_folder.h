@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tavrel {
+
 class ScopedCurrentFolder {
  public:
   ScopedCurrentFolder() = default;
@@ -18,3 +20,5 @@ class ScopedCurrentFolder {
   std::filesystem::path previous_;
   bool entered_ = false;
 };
+
+}  // namespace tavrel

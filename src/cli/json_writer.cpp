@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace tavrel {
+
 namespace {
 
 // An array of strings shorter than this is printed on one line.
@@ -125,3 +127,5 @@ void JsonValue::Write(std::ostream& out, int indent) const {
   WriteIndent(out, indent);
   out << close;
 }
+
+}  // namespace tavrel

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace tavrel {
+
 class JsonValue {
  public:
   enum class Kind { String, Integer, Boolean, Null, Array, Object };
@@ -41,3 +43,5 @@ class JsonValue {
 // `utf8` as a JSON string literal, quotes included: '"' and '\' escaped, control characters
 // (below U+0020) written as \u00xx (0x1A as \u001a).
 std::string JsonQuote(std::string_view utf8);
+
+}  // namespace tavrel

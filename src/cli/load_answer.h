@@ -5,7 +5,11 @@
 
 #include "loading/load.h"
 
+namespace tavrel {
+
 class LoadObserver;
 
 // Loads, writes the duplicate drop lines to `err` and returns what happened.
 LoadReport LoadAndReportDuplicates(std::ostream& err, LoadObserver* observer = nullptr);
+
+}  // namespace tavrel

@@ -5,6 +5,8 @@
 #include "cli/cli.h"
 #include "platform/heap.h"
 
+using namespace tavrel;
+
 int main(int argc, char** argv) {
   tavrel::PrepareHeap();
   std::vector<std::string> args(argv + 1, argv + argc);

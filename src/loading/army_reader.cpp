@@ -12,6 +12,8 @@
 #include "store/store.h"
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 namespace {
 
 // Splits values at ","; the pieces are views into the value and keep their storage from one value
@@ -90,3 +92,5 @@ void ReadArmyFile() {
   FileRead<ArmyMaps> read = ReadArmyRecords(CurrentLoadObserver());
   PutArmyMaps(read.records);
 }
+
+}  // namespace tavrel

@@ -8,6 +8,8 @@
 
 #include "loading/line_rules.h"
 
+namespace tavrel {
+
 // Hands each block of `file` (a whole sectioned file, or part of one) to `block`, which offers
 //   void Begin(int32_t headerLine);                      // a header: a new block starts
 //   void Entry(std::string_view key, std::string_view value);  // one entry of the open block
@@ -43,3 +45,5 @@ std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Bloc
   if (!file.IsOpen()) return std::nullopt;
   return ReadBlocks(file, block);
 }
+
+}  // namespace tavrel

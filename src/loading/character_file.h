@@ -13,6 +13,8 @@
 #include "loading/readers.h"
 #include "store/records.h"
 
+namespace tavrel {
+
 using DropOwners = std::map<int32_t, std::set<std::string>>;  // g_dropOwners' shape
 
 class CharacterFileReading {
@@ -43,3 +45,5 @@ class CharacterFileReading {
 void PutCharacters(std::vector<PlayerStruct>& characters);
 // Adds `owners` to g_dropOwners.
 void PutDropOwners(DropOwners& owners);
+
+}  // namespace tavrel

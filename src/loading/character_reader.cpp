@@ -21,6 +21,8 @@
 #include "store/store.h"
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 namespace {
 
 // Keys the reader treats specially; every other key is stored with its value as read.
@@ -227,3 +229,5 @@ bool ReadCharacterFile() {
   PutDropOwners(owners);
   return reading.IsOpen();
 }
+
+}  // namespace tavrel

@@ -13,6 +13,8 @@
 #include <mutex>
 #endif
 
+namespace tavrel {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -104,3 +106,5 @@ void AddDataFileNotices(DataFileNotices& notices, DataFileNotices&& from) {
   for (AmbiguousDataFile& notice : from) AddDataFileNotice(notices, std::move(notice));
   from.clear();
 }
+
+}  // namespace tavrel

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrel {
+
 // A name that stood for several files: `path` as asked for, and the names found, in byte order;
 // the first was read.
 struct AmbiguousDataFile {
@@ -35,3 +37,5 @@ size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size);
 void AddDataFileNotice(DataFileNotices& notices, AmbiguousDataFile notice);
 // Adds each of `from` so, in order.
 void AddDataFileNotices(DataFileNotices& notices, DataFileNotices&& from);
+
+}  // namespace tavrel

@@ -13,6 +13,8 @@
 #include "loading/read_ahead.h"
 #include "store/records.h"
 
+namespace tavrel {
+
 class LoadObserver;
 
 using DropTables = std::map<int32_t, DropTable>;
@@ -52,3 +54,5 @@ class DropTableFileAhead {
   LoadObserver* observer_;
   std::optional<ReadAhead<DropTableFileRead>> ahead_;
 };
+
+}  // namespace tavrel

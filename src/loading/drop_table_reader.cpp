@@ -15,6 +15,8 @@
 #include "store/store.h"
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 namespace {
 
 std::ostream* g_duplicateReport = &std::cout;
@@ -153,3 +155,5 @@ DropTableFileRead DropTableFileAhead::Take() {
   ahead_.reset();
   return read;
 }
+
+}  // namespace tavrel

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <utility>
 
+namespace tavrel {
+
 namespace {
 
 // About 1 MB: an 11 MB character file makes eleven parts of a few milliseconds each, so that the
@@ -44,3 +46,5 @@ int32_t FileParts::LineNumbering::Offset(const Lines& part) {
 
 uint64_t FilePartBytes() { return g_partBytes.load(std::memory_order_relaxed); }
 void SetFilePartBytes(uint64_t bytes) { g_partBytes.store(bytes, std::memory_order_relaxed); }
+
+}  // namespace tavrel

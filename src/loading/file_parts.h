@@ -10,6 +10,8 @@
 
 #include "loading/data_file.h"
 
+namespace tavrel {
+
 class FileParts {
  public:
   // Opens `path` (OpenDataFile) and cuts it into parts of about `partBytes` bytes each, at least
@@ -60,3 +62,5 @@ class FileParts {
 // The part size of the large files' readings; tests make it small to cut small files.
 uint64_t FilePartBytes();
 void SetFilePartBytes(uint64_t bytes);
+
+}  // namespace tavrel

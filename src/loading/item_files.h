@@ -16,6 +16,8 @@
 #include "loading/read_ahead.h"
 #include "store/records.h"
 
+namespace tavrel {
+
 class LoadObserver;
 
 // What one item file held: one item per block.
@@ -68,3 +70,5 @@ class ItemFilesAhead {
   ReadAhead<ItemFileRecords> second_{ReadSecondItemFile};
   ReadAhead<ItemFilesRead> ahead_{[this] { return ReadItemFileRecords(second_); }};
 };
+
+}  // namespace tavrel

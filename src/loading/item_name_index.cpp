@@ -5,6 +5,8 @@
 #include "loading/name_key.h"
 #include "store/store.h"
 
+namespace tavrel {
+
 void IndexNames(const std::vector<std::string_view>& names, size_t first, std::map<std::string, size_t>& index) {
   std::vector<NameKey> keys;
   keys.reserve(names.size());
@@ -22,3 +24,5 @@ void IndexItemsByName(size_t first) {
   for (size_t i = first; i < g_items.size(); ++i) names.emplace_back(g_items[i].name);
   IndexNames(names, first, g_itemsByName);
 }
+
+}  // namespace tavrel

@@ -22,6 +22,8 @@
 #include "store/store.h"
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 namespace {
 
 constexpr std::string_view kLuckyBagType = "itemTypeLetto";
@@ -218,3 +220,5 @@ bool ReadItems() {
 }
 
 ItemFilesRead ItemFilesAhead::Take() { return ahead_.Take(); }
+
+}  // namespace tavrel

@@ -4,6 +4,8 @@
 
 #include "loading/data_file.h"
 
+namespace tavrel {
+
 namespace {
 
 constexpr size_t kBlockSize = size_t{1} << 16;
@@ -120,3 +122,5 @@ bool LineReader::NextAtEdge(std::string_view& line) {
   Show(line, length, next);
   return true;
 }
+
+}  // namespace tavrel

@@ -17,6 +17,8 @@
 #include "loading/data_file.h"
 #include "loading/line_scan.h"
 
+namespace tavrel {
+
 class LineReader {
  public:
   // Opens `path` (OpenDataFile), noting in `notices` a name that stood for several files.
@@ -98,3 +100,5 @@ class LineReader {
   size_t line_ = 0;               // where the last line shown starts, and its size
   size_t lineSize_ = 0;
 };
+
+}  // namespace tavrel

@@ -3,6 +3,8 @@
 #include "platform/byte_facts.h"
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 std::string_view CutComment(std::string_view line) { return Trim(line.substr(0, line.find("//"))); }
 
 SectionedFile::SectionedFile(const char* path, std::string_view header, DataFileNotices& notices)
@@ -10,3 +12,5 @@ SectionedFile::SectionedFile(const char* path, std::string_view header, DataFile
 
 SectionedFile::SectionedFile(std::FILE* file, uint64_t from, uint64_t to, std::string_view header)
     : reader_(file, from), header_(header), headerFirst_(header.empty() ? '\0' : header[0]), stopAt_(to) {}
+
+}  // namespace tavrel

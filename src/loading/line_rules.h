@@ -9,6 +9,8 @@
 #include "platform/byte_facts.h"
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 // The text before the line's first "//", trimmed at both ends.
 std::string_view CutComment(std::string_view line);
 
@@ -112,3 +114,5 @@ class SectionedFile {
   }
   return false;
 }
+
+}  // namespace tavrel

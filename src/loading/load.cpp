@@ -17,6 +17,8 @@
 #include "store/store.h"
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 bool g_loadingAll = false;
 bool g_loadingDrops = false;
 
@@ -147,3 +149,5 @@ LoadReport LoadDropTableData() {
   PutDropTableStep(drops, report);
   return Finish(std::move(report));
 }
+
+}  // namespace tavrel

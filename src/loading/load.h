@@ -7,6 +7,8 @@
 
 #include "loading/data_file.h"
 
+namespace tavrel {
+
 class LoadObserver;
 
 // Set while a load reads (the whole load, or its drop table step): a load asked for meanwhile
@@ -33,3 +35,5 @@ LoadReport LoadGameData(LoadObserver* observer = nullptr);
 
 // The drop table file alone, in place of the store's drop tables (g_dropTables, g_itemDropIds).
 LoadReport LoadDropTableData();
+
+}  // namespace tavrel

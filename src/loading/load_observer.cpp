@@ -1,5 +1,7 @@
 #include "loading/load_observer.h"
 
+namespace tavrel {
+
 namespace {
 LoadObserver* g_observer = nullptr;
 }  // namespace
@@ -11,3 +13,5 @@ LoadObserver* SetLoadObserver(LoadObserver* observer) {
 }
 
 LoadObserver* CurrentLoadObserver() { return g_observer; }
+
+}  // namespace tavrel

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace tavrel {
+
 class LoadObserver {
  public:
   virtual ~LoadObserver() = default;
@@ -26,3 +28,5 @@ class LoadObserver {
 // The observer the readers tell, or null (the default). Returns the one set before.
 LoadObserver* SetLoadObserver(LoadObserver* observer);
 LoadObserver* CurrentLoadObserver();
+
+}  // namespace tavrel

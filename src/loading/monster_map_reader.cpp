@@ -10,6 +10,8 @@
 #include "store/store.h"
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 FileRead<MonsterMaps> ReadMonsterMapRecords(LoadObserver* observer) {
   FileRead<MonsterMaps> read;
   LineReader reader("data/monstermap.txt", read.notices);
@@ -43,3 +45,5 @@ void ReadMonsterMapFile() {
   FileRead<MonsterMaps> read = ReadMonsterMapRecords(CurrentLoadObserver());
   PutMonsterMaps(read.records);
 }
+
+}  // namespace tavrel

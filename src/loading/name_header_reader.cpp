@@ -12,6 +12,8 @@
 #include "store/store.h"
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 namespace {
 
 struct Definition {
@@ -109,3 +111,5 @@ std::string LookupOfficeName(const OfficeNames& officeNames, const std::string& 
   const auto found = officeNames.find(text);
   return found != officeNames.end() ? found->second : text;
 }
+
+}  // namespace tavrel

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace tavrel {
+
 // A name with its first sixteen bytes as two numbers that order like the bytes (zeros after a
 // shorter name), so that a sort compares numbers and reaches the text itself only for two long
 // names alike in their first sixteen bytes. `tag` is the caller's (a position, an id): equal
@@ -46,3 +48,5 @@ struct NameKey {
            (uint64_t{bytes[6]} << 8) | uint64_t{bytes[7]};
   }
 };
+
+}  // namespace tavrel

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <thread>
 
+namespace tavrel {
+
 namespace read_ahead {
 namespace {
 
@@ -125,3 +127,5 @@ void Finish(Job& job) { Pool::Instance().Finish(job); }
 void Cancel(Job& job) { Pool::Instance().Cancel(job); }
 
 }  // namespace read_ahead
+
+}  // namespace tavrel

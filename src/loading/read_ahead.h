@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace tavrel {
+
 namespace read_ahead {
 
 // One reading: queued, then run once by a worker or by the thread that waits for it.
@@ -98,3 +100,5 @@ void AppendRecords(std::vector<T>& to, std::vector<T>& from) {
   }
   from.clear();
 }
+
+}  // namespace tavrel

@@ -17,6 +17,8 @@
 
 #include "loading/data_file.h"
 
+namespace tavrel {
+
 class LoadObserver;
 
 // What reading one game file gave: whether it opened, its records and what opening it noted.
@@ -86,3 +88,5 @@ std::string LookupOfficeName(const OfficeNames& officeNames, const std::string& 
 // (loading/item_files.h).
 std::optional<size_t> ReadLuckyBags();
 bool ReadItems();
+
+}  // namespace tavrel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tavrel {
+
 void CWnd::SetWindowText(std::string_view text) {
   text_.assign(text);
   Touch();
@@ -116,3 +118,5 @@ void CComboBox::EnableEntry(int index, bool enabled) {
 bool CComboBox::IsEntryEnabled(int index) const {
   return !std::binary_search(disabled_.begin(), disabled_.end(), index);
 }
+
+}  // namespace tavrel

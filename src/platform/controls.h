@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tavrel {
+
 constexpr int LB_ERR = -1;
 constexpr int CB_ERR = -1;
 constexpr int LVCFMT_LEFT = 0;
@@ -118,3 +120,5 @@ class CListCtrl : public CWnd {
   unsigned extendedStyle_ = 0;
   int selectionMark_ = -1;
 };
+
+}  // namespace tavrel

@@ -2,6 +2,8 @@
 
 #include "platform/text_codec.h"
 
+namespace tavrel {
+
 namespace {
 DialogRunner* g_runner = nullptr;
 CWinApp* g_app = nullptr;
@@ -137,3 +139,5 @@ CWinApp::~CWinApp() {
 }
 BOOL CWinApp::InitInstance() { return TRUE; }
 CWinApp* AfxGetApp() { return g_app; }
+
+}  // namespace tavrel

@@ -13,6 +13,8 @@
 #include "platform/message_map.h"
 #include "platform/win_types.h"
 
+namespace tavrel {
+
 class CDialog;
 
 // Control binding during DoDataExchange: each control object meets its control in the template.
@@ -119,3 +121,5 @@ class CWinApp {
   CDialog* m_pMainWnd = nullptr;
 };
 CWinApp* AfxGetApp();
+
+}  // namespace tavrel

@@ -5,6 +5,8 @@
 
 #include "platform/win_types.h"
 
+namespace tavrel {
+
 enum class ControlKind { ListBox, ListView, GroupBox, Edit, PushButton, DefPushButton, Static, ComboBox, TreeView };
 
 // Styles, as far as the window program needs them.
@@ -59,3 +61,5 @@ struct DialogTemplate {
   std::vector<ControlTemplate> controls;
   std::vector<MenuItemTemplate> menu;  // the entries of menu `menuId`, in order
 };
+
+}  // namespace tavrel

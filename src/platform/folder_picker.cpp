@@ -1,5 +1,7 @@
 #include "platform/folder_picker.h"
 
+namespace tavrel {
+
 namespace {
 FolderPickerPresenter* g_presenter = nullptr;
 }  // namespace
@@ -13,3 +15,5 @@ INT_PTR CFolderPickerDialog::DoModal() {
   chosen_ = std::move(*chosen);
   return IDOK;
 }
+
+}  // namespace tavrel

@@ -7,6 +7,8 @@
 
 #include "platform/win_types.h"
 
+namespace tavrel {
+
 class FolderPickerPresenter {
  public:
   virtual ~FolderPickerPresenter() = default;
@@ -31,3 +33,5 @@ class CFolderPickerDialog {
   std::string title_;
   std::string chosen_;
 };
+
+}  // namespace tavrel

@@ -1,5 +1,7 @@
 #include "platform/menu.h"
 
+namespace tavrel {
+
 BOOL CMenu::AppendMenu(UINT flags, UINT id, std::string_view text) {
   if (flags & MF_SEPARATOR) {
     entries_.push_back(MenuEntry{0, std::string(), true});
@@ -8,3 +10,5 @@ BOOL CMenu::AppendMenu(UINT flags, UINT id, std::string_view text) {
   }
   return TRUE;
 }
+
+}  // namespace tavrel

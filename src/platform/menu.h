@@ -6,6 +6,8 @@
 
 #include "platform/win_types.h"
 
+namespace tavrel {
+
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;  // shown, but cannot be chosen
 constexpr UINT MF_SEPARATOR = 0x0800;
@@ -25,3 +27,5 @@ class CMenu {
  private:
   std::vector<MenuEntry> entries_;
 };
+
+}  // namespace tavrel

@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+namespace tavrel {
+
 namespace {
 MessageBoxPresenter* g_presenter = nullptr;
 std::vector<std::string> g_recorded;
@@ -16,3 +18,5 @@ const std::vector<std::string>& RecordedMessages() { return g_recorded; }
 void ClearRecordedMessages() { g_recorded.clear(); }
 void SetApplicationTitle(std::string_view title) { g_title.assign(title); }
 const std::string& ApplicationTitle() { return g_title; }
+
+}  // namespace tavrel

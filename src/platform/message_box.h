@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tavrel {
+
 class MessageBoxPresenter {
  public:
   virtual ~MessageBoxPresenter() = default;
@@ -22,3 +24,5 @@ void ClearRecordedMessages();
 // The application's title, the caption of every message box.
 void SetApplicationTitle(std::string_view title);
 const std::string& ApplicationTitle();
+
+}  // namespace tavrel

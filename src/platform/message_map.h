@@ -5,6 +5,8 @@
 
 #include "platform/win_types.h"
 
+namespace tavrel {
+
 class CDialog;
 
 enum class MessageKind { SysCommand, Command, ControlNotification, DropFiles };
@@ -56,3 +58,5 @@ MessageRoute DropFilesRoute() {
                         (static_cast<Owner&>(dialog).*Handler)(reinterpret_cast<HDROP>(drop));
                       }};
 }
+
+}  // namespace tavrel

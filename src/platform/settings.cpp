@@ -2,6 +2,8 @@
 
 #include <map>
 
+namespace tavrel {
+
 namespace {
 
 class MemorySettings : public SettingsStore {
@@ -24,3 +26,5 @@ SettingsStore* g_store = &g_memory;
 
 void SetSettingsStore(SettingsStore* store) { g_store = store != nullptr ? store : &g_memory; }
 SettingsStore& Settings() { return *g_store; }
+
+}  // namespace tavrel

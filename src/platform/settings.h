@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrel {
+
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
@@ -14,3 +16,5 @@ class SettingsStore {
 
 void SetSettingsStore(SettingsStore* store);  // null: back to the store in memory
 SettingsStore& Settings();
+
+}  // namespace tavrel

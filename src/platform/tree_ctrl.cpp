@@ -1,5 +1,7 @@
 #include "platform/tree_ctrl.h"
 
+namespace tavrel {
+
 HTREEITEM CTreeCtrl::InsertItem(std::string_view text, HTREEITEM parent) {
   if (parent != TVI_ROOT && !IsNode(parent)) return 0;
   nodes_.push_back(Node{std::string(text), parent, 0, false});
@@ -41,3 +43,5 @@ bool CTreeCtrl::SelectItem(HTREEITEM item) {
   Touch();
   return true;
 }
+
+}  // namespace tavrel

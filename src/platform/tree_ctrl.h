@@ -13,6 +13,8 @@
 #include "platform/controls.h"
 #include "platform/win_types.h"
 
+namespace tavrel {
+
 // A node's handle: 1, 2, 3... in insertion order; null for none. TVI_ROOT stands for the root.
 using HTREEITEM = intptr_t;
 constexpr HTREEITEM TVI_ROOT = 0;
@@ -53,3 +55,5 @@ class CTreeCtrl : public CWnd {
   std::vector<Node> nodes_;
   HTREEITEM selection_ = 0;
 };
+
+}  // namespace tavrel

@@ -1,5 +1,7 @@
 #include "platform/wait_cursor.h"
 
+namespace tavrel {
+
 namespace {
 WaitCursorPresenter* g_presenter = nullptr;
 int g_depth = 0;
@@ -16,3 +18,5 @@ CWaitCursor::~CWaitCursor() {
 }
 
 bool CWaitCursor::Shown() { return g_depth > 0; }
+
+}  // namespace tavrel

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tavrel {
+
 // The busy cursor: a CWaitCursor shows it for its lifetime (nested ones count once). Without a
 // window system nothing is shown; the window program installs a presenter that shows it.
 class WaitCursorPresenter {
@@ -20,3 +23,5 @@ class CWaitCursor {
   // Whether a busy cursor is up now (any CWaitCursor alive).
   static bool Shown();
 };
+
+}  // namespace tavrel

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tavrel {
+
 using BOOL = int;
 using UINT = unsigned int;
 using INT_PTR = intptr_t;
@@ -49,3 +51,5 @@ struct DroppedFiles {
   std::vector<std::string> pathsUtf8;
 };
 using HDROP = const DroppedFiles*;
+
+}  // namespace tavrel

@@ -1,6 +1,8 @@
 // The two cross-reference dialogs: an item's sources as a tree, the data check's findings.
 #include "resources/resources.h"
 
+namespace tavrel {
+
 namespace {
 
 using namespace style;
@@ -46,3 +48,5 @@ const DialogTemplate& DataCheckDialogTemplate() {
       }};
   return dialog;
 }
+
+}  // namespace tavrel

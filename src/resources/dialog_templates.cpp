@@ -1,6 +1,8 @@
 #include "resources/resources.h"
 #include "tavrel_version.h"
 
+namespace tavrel {
+
 namespace {
 
 using namespace style;
@@ -134,3 +136,5 @@ const DialogTemplate& CalculatorDialogTemplate() {
   // clang-format on
   return dialog;
 }
+
+}  // namespace tavrel

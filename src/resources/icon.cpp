@@ -5,6 +5,8 @@
 #include "resources/icon_pixels.h"
 #include "resources/resources.h"
 
+namespace tavrel {
+
 namespace {
 
 constexpr int kSize = 64;
@@ -17,3 +19,5 @@ HICON LoadIconResource(UINT id) {
   static const Icon icon{kSize, kSize, pixels.data()};
   return &icon;
 }
+
+}  // namespace tavrel

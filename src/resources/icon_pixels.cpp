@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tavrel {
+
 namespace {
 
 // The drawing is laid out on a 64-unit square; each sample point is a position in it.
@@ -71,3 +73,5 @@ std::vector<uint32_t> DrawTavrelIcon(int size) {
   }
   return pixels;
 }
+
+}  // namespace tavrel

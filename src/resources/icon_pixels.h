@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace tavrel {
+
 // size x size pixels, row by row, each 0xAARRGGBB (not premultiplied). Edges are smoothed by
 // sampling each pixel 4 x 4 times.
 std::vector<uint32_t> DrawTavrelIcon(int size);
+
+}  // namespace tavrel

@@ -3,6 +3,8 @@
 // tests, the window program's tour and tavrel-cli all name them from here.
 #include "platform/win_types.h"
 
+namespace tavrel {
+
 // Resources.
 constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDS_ABOUTBOX = 101;
@@ -20,7 +22,7 @@ constexpr UINT IDM_ABOUTBOX = 0x0010;
 constexpr UINT ID_LOAD_ALL = 32771;
 constexpr UINT ID_FORMULA_CALC = 32772;
 constexpr UINT ID_OPEN_FOLDER = 32774;
-constexpr UINT ID_APP_ABOUT = 0xE140;  // 帮助 > 关于 Tavrel(&A)...
+constexpr UINT ID_APP_ABOUT = 0xE140;    // 帮助 > 关于 Tavrel(&A)...
 constexpr UINT ID_ITEM_SOURCES = 32790;  // "物品来源"
 constexpr UINT ID_DATA_CHECK = 32791;    // "数据检查"
 
@@ -70,3 +72,5 @@ enum CrossReferenceControlId : int {
   IDC_FINDING_COUNTS = 1102,
   IDC_FINDING_LIST = 1103,
 };
+
+}  // namespace tavrel

@@ -7,9 +7,11 @@
 #include "platform/win_types.h"
 #include "resources/resource_ids.h"
 
-const DialogTemplate& MainDialogTemplate();        // 102
-const DialogTemplate& AboutDialogTemplate();       // 100
-const DialogTemplate& CalculatorDialogTemplate();  // 132
+namespace tavrel {
+
+const DialogTemplate& MainDialogTemplate();         // 102
+const DialogTemplate& AboutDialogTemplate();        // 100
+const DialogTemplate& CalculatorDialogTemplate();   // 132
 const DialogTemplate& ItemSourcesDialogTemplate();  // 140
 const DialogTemplate& DataCheckDialogTemplate();    // 141
 
@@ -18,3 +20,5 @@ std::string LoadStringResource(UINT id);
 
 // Icon resource 128: one 64 x 64 image, 32 bits per pixel. Null for an unknown id.
 HICON LoadIconResource(UINT id);
+
+}  // namespace tavrel

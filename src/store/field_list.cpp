@@ -7,6 +7,8 @@
 #include <new>
 #include <stdexcept>
 
+namespace tavrel {
+
 namespace {
 
 constexpr size_t kLimit = std::numeric_limits<uint32_t>::max();
@@ -117,3 +119,5 @@ bool FieldList::operator==(const FieldList& other) const {
   return std::memcmp(block_ + kHeaderWords, other.block_ + kHeaderWords, 2 * size() * sizeof(uint32_t)) == 0 &&
          std::memcmp(Text(), other.Text(), block_[kTextSize]) == 0;
 }
+
+}  // namespace tavrel

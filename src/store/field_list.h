@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+namespace tavrel {
+
 class FieldList {
  public:
   using value_type = std::pair<std::string_view, std::string_view>;
@@ -128,3 +130,5 @@ class FieldList {
 
   uint32_t* block_ = nullptr;
 };
+
+}  // namespace tavrel

@@ -1,5 +1,7 @@
 #include "store/records.h"
 
+namespace tavrel {
+
 void PlayerStruct::Clear() {
   name.clear();
   line = 0;
@@ -12,3 +14,5 @@ void ItemStruct::Clear() {
   PlayerStruct::Clear();
   dropId = 0;
 }
+
+}  // namespace tavrel

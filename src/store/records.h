@@ -8,11 +8,13 @@
 
 #include "store/field_list.h"
 
+namespace tavrel {
+
 // One block of a sectioned game file (a header line such as [character] and its key lines).
 struct PlayerStruct {
-  std::string name;  // simplified GBK form of the block's last `code` value
-  int32_t line = 0;  // 1-based number of the header line; 0 in a scratch record: no block open
-  FieldList fields;  // the block's (key, value) pairs in file order
+  std::string name;             // simplified GBK form of the block's last `code` value
+  int32_t line = 0;             // 1-based number of the header line; 0 in a scratch record: no block open
+  FieldList fields;             // the block's (key, value) pairs in file order
   std::set<std::string> names;  // army reader only
   std::set<int32_t> mapIds;     // army reader only
 
@@ -50,3 +52,5 @@ struct DropTable {
 
   bool operator==(const DropTable& other) const = default;
 };
+
+}  // namespace tavrel

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace tavrel {
+
 std::map<int32_t, DropTable> g_dropTables;
 std::map<std::string, std::set<int32_t>> g_itemDropIds;
 std::vector<PlayerStruct> g_players;
@@ -69,3 +71,5 @@ void PutStore(StoreData&& data) {
     member.clear();
   });
 }
+
+}  // namespace tavrel

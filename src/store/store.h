@@ -10,6 +10,8 @@
 
 #include "store/records.h"
 
+namespace tavrel {
+
 extern std::map<int32_t, DropTable> g_dropTables;
 extern std::map<std::string, std::set<int32_t>> g_itemDropIds;
 extern std::vector<PlayerStruct> g_players;
@@ -52,3 +54,5 @@ struct StoreData {
 StoreData TakeStore();
 // Moves `data` into the store in place of what it held (which is dropped); `data` is left empty.
 void PutStore(StoreData&& data);
+
+}  // namespace tavrel

@@ -6,8 +6,7 @@
 
 #include "platform/byte_facts.h"
 
-using tavrel::IsBlank;
-using tavrel::IsCWhiteSpace;
+namespace tavrel {
 
 void TrimLeft(const char* source, std::string& destination) {
   if (source == nullptr) return;
@@ -138,3 +137,5 @@ bool ReplaceFirst(std::string& text, std::string_view token, std::string_view re
   text.replace(at, token.size(), replacement);
   return true;
 }
+
+}  // namespace tavrel

@@ -7,6 +7,8 @@
 
 #include "platform/byte_facts.h"
 
+namespace tavrel {
+
 // Big5 to simplified GBK is tavrel::ToSimplifiedGbk (platform/text_codec.h); blanks are
 // tavrel::IsBlank (platform/byte_facts.h).
 
@@ -44,3 +46,5 @@ std::string FillPlaceholder(std::string_view pattern, std::string_view value);
 
 // Replaces the first occurrence of `token` in `text` by `replacement`; false when there is none.
 bool ReplaceFirst(std::string& text, std::string_view token, std::string_view replacement);
+
+}  // namespace tavrel

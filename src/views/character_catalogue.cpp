@@ -2,6 +2,8 @@
 
 #include "views/vocabulary.h"
 
+namespace tavrel {
+
 namespace {
 
 // `code` and `code_gb2312` share one label. The label table says `ai_fast_fun_level` while the
@@ -91,12 +93,36 @@ constexpr KeyText kCharacterLabels[] = {
 
 // `boss_call_all` is hidden; `boss_cast_all`, a different key, is shown.
 constexpr std::string_view kHiddenCharacterFields[] = {
-    "code",          "name",           "set_color",          "run_speed",          "ai_fast_run_ratio",
-    "ai_fast_run_magic", "ai_fast_run_level", "ai_help_self_ratio", "ai_help_self_magic", "ai_help_self_level",
-    "sfx_move",      "sfx_attack",     "sfx_hit",            "sfx_hurt",           "sfx_dead",
-    "no_back_off",   "spc_flag",       "zoom",               "call_ratio",         "height",
-    "appear_ratio",  "attack_spec_ratio", "hp_low_ratio_attack", "gold",           "armor_bless",
-    "appear_time",   "boss_teleport",  "boss_call_all",      "dead_horse",         "cnpc_flag",
+    "code",
+    "name",
+    "set_color",
+    "run_speed",
+    "ai_fast_run_ratio",
+    "ai_fast_run_magic",
+    "ai_fast_run_level",
+    "ai_help_self_ratio",
+    "ai_help_self_magic",
+    "ai_help_self_level",
+    "sfx_move",
+    "sfx_attack",
+    "sfx_hit",
+    "sfx_hurt",
+    "sfx_dead",
+    "no_back_off",
+    "spc_flag",
+    "zoom",
+    "call_ratio",
+    "height",
+    "appear_ratio",
+    "attack_spec_ratio",
+    "hp_low_ratio_attack",
+    "gold",
+    "armor_bless",
+    "appear_time",
+    "boss_teleport",
+    "boss_call_all",
+    "dead_horse",
+    "cnpc_flag",
     "drop_mission",
 };
 
@@ -111,3 +137,5 @@ std::string CharacterFieldLabel(std::string_view key) {
   static const LabelTable labels(kCharacterLabels);
   return labels.LabelOr(key);
 }
+
+}  // namespace tavrel

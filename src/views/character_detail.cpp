@@ -7,7 +7,7 @@
 #include "views/character_places.h"
 #include "views/store_lookup.h"
 
-using tavrel::GbkText;
+namespace tavrel {
 
 namespace {
 
@@ -41,3 +41,5 @@ CharacterDetail DescribeCharacter(const PlayerStruct& character) {
   }
   return detail;
 }
+
+}  // namespace tavrel

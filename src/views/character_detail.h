@@ -5,6 +5,8 @@
 #include "store/records.h"
 #include "views/detail_rows.h"
 
+namespace tavrel {
+
 struct CharacterDetail {
   // The visible fields under their labels, a blank row, the "出现地点:" row and one row per map
   // the character appears on (monster placements first, then army placements).
@@ -17,3 +19,5 @@ struct CharacterDetail {
 };
 
 CharacterDetail DescribeCharacter(const PlayerStruct& character);
+
+}  // namespace tavrel

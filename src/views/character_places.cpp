@@ -7,6 +7,8 @@
 #include "store/text_helpers.h"
 #include "views/store_lookup.h"
 
+namespace tavrel {
+
 namespace {
 
 // The character's number from the role header: looked up by its name, and, when the header
@@ -38,3 +40,5 @@ std::vector<PlaceRow> CharacterPlaces(const PlayerStruct& character) {
   if (auto maps = g_armyMaps.find(character.name); maps != g_armyMaps.end()) AppendPlaces(rows, maps->second);
   return rows;
 }
+
+}  // namespace tavrel

@@ -6,6 +6,8 @@
 
 #include "store/records.h"
 
+namespace tavrel {
+
 struct PlaceRow {
   int32_t map = 0;
   std::string name;  // the map's symbol from stage.h, or "未知 配置有误" (GBK)
@@ -14,3 +16,5 @@ struct PlaceRow {
 // Monster placements first (by the character's number from the role header), then army
 // placements; a map named by both appears twice.
 std::vector<PlaceRow> CharacterPlaces(const PlayerStruct& character);
+
+}  // namespace tavrel

@@ -6,6 +6,8 @@
 #include "views/text_replace.h"
 #include "views/vocabulary.h"
 
+namespace tavrel {
+
 namespace {
 
 constexpr KeyText kEffectLabels[] = {
@@ -31,3 +33,5 @@ std::string FormatCharacterValue(std::string_view key, std::string_view value) {
   if (key == "anti_status") return FormatEffects(value);
   return std::string(value);
 }
+
+}  // namespace tavrel

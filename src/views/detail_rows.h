@@ -5,5 +5,9 @@
 #include <utility>
 #include <vector>
 
+namespace tavrel {
+
 using DetailRow = std::pair<std::string, std::string>;
 using DetailRows = std::vector<DetailRow>;
+
+}  // namespace tavrel

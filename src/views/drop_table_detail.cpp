@@ -4,6 +4,8 @@
 
 #include "views/store_lookup.h"
 
+namespace tavrel {
+
 DetailRows DropTableRows(const DropTable& table) {
   DetailRows rows;
   rows.reserve(table.entries.size());
@@ -15,3 +17,5 @@ const DropTable* LuckyBagDropTable(std::string_view name) {
   const ItemStruct* bag = FindFirstLuckyBag(name);
   return (bag != nullptr && bag->dropId > 0) ? FindDropTable(bag->dropId) : nullptr;
 }
+
+}  // namespace tavrel

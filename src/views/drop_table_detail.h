@@ -5,9 +5,13 @@
 #include "store/records.h"
 #include "views/detail_rows.h"
 
+namespace tavrel {
+
 // One row per entry, in file order: the item's name and its probability as read.
 DetailRows DropTableRows(const DropTable& table);
 
 // The drop table that the first lucky bag named `name` opens into; null when there is no such
 // bag, it names no table, or its table was not read.
 const DropTable* LuckyBagDropTable(std::string_view name);
+
+}  // namespace tavrel

@@ -4,11 +4,9 @@
 
 #include "platform/byte_facts.h"
 
-namespace {
+namespace tavrel {
 
-using tavrel::IsCWhiteSpace;
-using tavrel::IsLeadByte;
-using tavrel::LowerAscii;
+namespace {
 
 // Length of the character that starts at `position`: 2 for a lead byte with a byte after it.
 size_t CharacterLength(std::string_view text, size_t position) {
@@ -74,3 +72,5 @@ bool ContainsWholeCharacters(std::string_view text, std::string_view fragment) {
 bool ContainsWholeCharactersIgnoringAsciiCase(std::string_view text, std::string_view lowerFragment) {
   return Contains<true>(text, lowerFragment);
 }
+
+}  // namespace tavrel

@@ -5,6 +5,8 @@
 // matches the second byte of one character together with the first byte of the next.
 #include <string_view>
 
+namespace tavrel {
+
 // `text` without the C white space (space, tab, line feed, vertical tab, form feed, carriage
 // return) at either end; double-byte characters are stepped over whole.
 std::string_view TrimSearchText(std::string_view text);
@@ -17,3 +19,5 @@ bool ContainsWholeCharacters(std::string_view text, std::string_view fragment);
 // already have its ASCII capitals lowered (LowerAsciiGbk); bytes of double-byte characters are
 // always compared exactly.
 bool ContainsWholeCharactersIgnoringAsciiCase(std::string_view text, std::string_view lowerFragment);
+
+}  // namespace tavrel

@@ -2,6 +2,8 @@
 
 #include "views/vocabulary.h"
 
+namespace tavrel {
+
 namespace {
 
 // `use_duedate` and `use_magic_time` share one label.
@@ -60,8 +62,8 @@ constexpr KeyText kItemLabels[] = {
 
 // `code` is hidden: the name is shown through its `code_gb2312` entry.
 constexpr std::string_view kHiddenItemFields[] = {
-    "code",    "wait_type", "cost_level", "icon",     "wid",          "sp_effect", "name",      "help_string",
-    "sfx_hit", "sfx_attack", "light",     "sfx_run",  "sfx_walk",     "horse_height", "other_wid",
+    "code",    "wait_type",  "cost_level", "icon",    "wid",      "sp_effect",    "name",      "help_string",
+    "sfx_hit", "sfx_attack", "light",      "sfx_run", "sfx_walk", "horse_height", "other_wid",
 };
 
 }  // namespace
@@ -75,3 +77,5 @@ std::string ItemFieldLabel(std::string_view key) {
   static const LabelTable labels(kItemLabels);
   return labels.LabelOr(key);
 }
+
+}  // namespace tavrel

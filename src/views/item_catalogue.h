@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrel {
+
 bool IsHiddenItemField(std::string_view key);
 
 // The label of `key`, or `key` itself for a key without one.
@@ -12,3 +14,5 @@ std::string ItemFieldLabel(std::string_view key);
 
 // The value as shown for the entry `key`.
 std::string FormatItemValue(std::string_view key, std::string_view value);
+
+}  // namespace tavrel

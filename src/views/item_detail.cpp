@@ -7,6 +7,8 @@
 #include "store/text_helpers.h"
 #include "views/item_catalogue.h"
 
+namespace tavrel {
+
 namespace {
 
 // For each of the ids in ascending order, the names `sources` files under it, in their order.
@@ -38,3 +40,5 @@ ItemSources FindItemSources(const std::string& name) {
   AppendSources(sources.luckyBags, dropIds->second, g_luckyBagsByDrop);
   return sources;
 }
+
+}  // namespace tavrel

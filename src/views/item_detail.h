@@ -6,6 +6,8 @@
 #include "store/records.h"
 #include "views/detail_rows.h"
 
+namespace tavrel {
+
 // The item's visible fields under their labels, values in words.
 DetailRows ItemDetailRows(const ItemStruct& item);
 
@@ -16,3 +18,5 @@ struct ItemSources {
   std::vector<const std::string*> luckyBags;   // likewise
 };
 ItemSources FindItemSources(const std::string& name);
+
+}  // namespace tavrel

@@ -2,6 +2,8 @@
 
 #include "views/vocabulary.h"
 
+namespace tavrel {
+
 namespace {
 
 // By the index of the choice. The weapon choices test their own tokens, not those of the
@@ -47,3 +49,5 @@ const std::vector<std::string>& ItemTypeFilterChoices() {
   static const std::vector<std::string> texts = ConvertTexts(kFilterChoices);
   return texts;
 }
+
+}  // namespace tavrel

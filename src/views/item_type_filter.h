@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tavrel {
+
 // Whether a `type` value belongs to the choice at `index`. The separator entries, and indexes
 // outside the list, select nothing.
 bool MatchesItemTypeFilter(int index, std::string_view typeValue);
@@ -14,3 +16,5 @@ bool IsItemTypeFilterSeparator(int index);
 
 // The choices in the order of the list, as GBK texts; the list at start-up holds exactly these.
 const std::vector<std::string>& ItemTypeFilterChoices();
+
+}  // namespace tavrel

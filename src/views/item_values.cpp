@@ -6,11 +6,13 @@
 #include "views/text_replace.h"
 #include "views/vocabulary.h"
 
+namespace tavrel {
+
 namespace {
 
 // Every text ends in one blank.
 constexpr KeyText kJobTexts[] = {
-    {"jobWARLORD", "猛将 "}, {"jobLEADER", "豪杰 "},    {"jobADVISOR", "军师 "},
+    {"jobWARLORD", "猛将 "}, {"jobLEADER", "豪杰 "},     {"jobADVISOR", "军师 "},
     {"jobWIZARD", "方士 "},  {"jobENGINEER", "机关士 "}, {"jobASSASSIN", "卫士 "},
 };
 
@@ -86,3 +88,5 @@ std::string FormatItemValue(std::string_view key, std::string_view value) {
   if (key == "type") return FormatType(value);
   return std::string(value);
 }
+
+}  // namespace tavrel

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tavrel {
+
 // What the lookups say when they find nothing, in UTF-8 (shown in GBK through tavrel::GbkText).
 // "%s" stands for a name and is filled with FillPlaceholder, never used as a format. The window
 // shows them in message boxes; tavrel-cli prints them.
@@ -11,3 +14,5 @@ constexpr const char* kNoItemFoundMessage = "未能搜索到相关的物品信�
 
 // The status line before any character is shown.
 constexpr const char* kIdleStatusText = "player = ?, player_line = ?, drop = ?, dropitem_line = ?";
+
+}  // namespace tavrel

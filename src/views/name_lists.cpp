@@ -7,6 +7,8 @@
 #include "views/item_type_filter.h"
 #include "views/store_lookup.h"
 
+namespace tavrel {
+
 NameList CharacterNames() {
   NameList names;
   names.reserve(g_players.size());
@@ -45,3 +47,5 @@ NameList FilterItemNames(int choice) {
   }
   return matching;
 }
+
+}  // namespace tavrel

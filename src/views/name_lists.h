@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tavrel {
+
 using NameList = std::vector<const std::string*>;
 
 // Every character's name, in file order (g_players order).
@@ -23,3 +25,5 @@ NameList FindItemNames(std::string_view lowerFragment);
 // The names of the items whose first `type` value the item-type filter's choice `choice` selects,
 // in g_items order; none for a separator or a choice outside the list.
 NameList FilterItemNames(int choice);
+
+}  // namespace tavrel

@@ -5,6 +5,8 @@
 
 #include "store/text_helpers.h"
 
+namespace tavrel {
+
 namespace {
 
 // Pairs of neighbouring characters, the name's start and end counting as character 0, so that a
@@ -113,3 +115,5 @@ std::vector<std::string> NameSuggester::Closest(std::string_view name, size_t co
   for (size_t k = 0; k < measured.size() && k < count; ++k) closest.push_back(names_[measured[k].second]);
   return closest;
 }
+
+}  // namespace tavrel

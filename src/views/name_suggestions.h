@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace tavrel {
+
 class NameSuggester {
  public:
   // `names` in GBK, as they are to be shown; they are compared with ASCII capitals lowered, and of
@@ -34,3 +36,5 @@ std::vector<uint16_t> GbkCharacters(std::string_view gbk);
 
 // The edit distance between two character sequences, or `limit` + 1 when it exceeds `limit`.
 size_t EditDistance(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, size_t limit);
+
+}  // namespace tavrel

@@ -5,6 +5,8 @@
 #include "views/text_replace.h"
 #include "views/vocabulary.h"
 
+namespace tavrel {
+
 namespace {
 
 // Each name includes its comma; each label ends in one blank.
@@ -50,3 +52,5 @@ std::string FormatAttributeValue(std::string_view value, AttributeSide side) {
   if (found.empty()) return std::string(value);
   return AllAttributes(value, found, rows, labels);
 }
+
+}  // namespace tavrel

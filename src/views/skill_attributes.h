@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tavrel {
+
 enum class AttributeSide { Attack, Defence };
 
 // Every attribute name in `value` is replaced by its attack or defence label, and each attribute's
@@ -11,3 +13,5 @@ enum class AttributeSide { Attack, Defence };
 // own "%": "skillAttr_SLASH,10,skillAttr_FIRE,5" reads "砍防 + 10%,火防 + 5%". One name reads as
 // its label, the rest of the value and one "%" at the end. Without any name, `value` unchanged.
 std::string FormatAttributeValue(std::string_view value, AttributeSide side);
+
+}  // namespace tavrel

@@ -7,6 +7,8 @@
 #include "store/text_helpers.h"
 #include "views/store_lookup.h"
 
+namespace tavrel {
+
 namespace {
 
 // Items are known to the drop tables by their names with ASCII capitals lowered; a bag is one
@@ -91,3 +93,5 @@ size_t CountSourceNodes(const SourceNodes& sources) {
   for (const SourceBag& bag : sources.inBags) count += CountSourceNodes(bag.sources);
   return count;
 }
+
+}  // namespace tavrel

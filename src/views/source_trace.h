@@ -7,6 +7,8 @@
 
 #include "views/character_places.h"
 
+namespace tavrel {
+
 struct SourceCharacter {
   std::string character;
   int32_t dropId = 0;
@@ -43,3 +45,5 @@ SourcesAnswer TraceItemSources(const std::string& name);
 
 // The number of characters and bags in the answer, at every depth.
 size_t CountSourceNodes(const SourceNodes& sources);
+
+}  // namespace tavrel

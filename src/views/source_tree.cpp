@@ -2,7 +2,7 @@
 
 #include "platform/text_codec.h"
 
-using tavrel::GbkText;
+namespace tavrel {
 
 namespace {
 
@@ -59,3 +59,5 @@ std::string SourceTreeCaption(const std::string& item, const SourceNodes& source
   return item + GbkText("：") + std::to_string(characters) + GbkText(" 个角色，") + std::to_string(bags) +
          GbkText(" 个福袋");
 }
+
+}  // namespace tavrel

@@ -5,6 +5,8 @@
 
 #include "views/source_trace.h"
 
+namespace tavrel {
+
 struct SourceLine {
   int depth = 0;     // 0: directly under the asked item
   bool bag = false;  // a lucky bag; otherwise a character
@@ -18,3 +20,5 @@ std::vector<SourceLine> SourceTreeLines(const SourceNodes& sources);
 
 // The line above the tree (GBK): the item, and how many characters and bags the answer names.
 std::string SourceTreeCaption(const std::string& item, const SourceNodes& sources);
+
+}  // namespace tavrel

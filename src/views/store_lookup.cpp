@@ -4,6 +4,8 @@
 
 #include "store/store.h"
 
+namespace tavrel {
+
 const PlayerStruct* FindFirstCharacter(std::string_view name, size_t* position) {
   for (size_t i = 0; i < g_players.size(); ++i) {
     if (g_players[i].name == name) {
@@ -34,3 +36,5 @@ const DropTable* FindDropTable(int32_t id) {
 int DropTablePosition(const DropTable& table) {
   return static_cast<int>(std::distance(g_dropTables.begin(), g_dropTables.find(table.id)));
 }
+
+}  // namespace tavrel

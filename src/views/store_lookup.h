@@ -9,6 +9,8 @@
 
 #include "store/records.h"
 
+namespace tavrel {
+
 // The first character named `name`, and its position in g_players; null when there is none.
 const PlayerStruct* FindFirstCharacter(std::string_view name, size_t* position = nullptr);
 
@@ -33,3 +35,5 @@ inline std::optional<std::string_view> FindFirstField(const PlayerStruct& record
 
 // The table's position in g_dropTables, which is also its entry's position in the id list.
 int DropTablePosition(const DropTable& table);
+
+}  // namespace tavrel

@@ -7,6 +7,8 @@
 
 #include "store/text_helpers.h"  // FillPlaceholder, ReplaceFirst
 
+namespace tavrel {
+
 // Where a token of a table stands in a value: its offset and its row in the table.
 struct TokenAt {
   size_t at;
@@ -48,3 +50,5 @@ std::string ReplaceAllTokens(std::string_view value, const Row (&rows)[N], const
 inline bool ContainsToken(std::string_view text, std::string_view token) {
   return text.find(token) != std::string_view::npos;
 }
+
+}  // namespace tavrel

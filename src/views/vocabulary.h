@@ -11,6 +11,8 @@
 
 #include "platform/text_codec.h"
 
+namespace tavrel {
+
 // One row of a vocabulary: an ASCII key or token and its text in UTF-8.
 struct KeyText {
   std::string_view key;
@@ -81,3 +83,5 @@ class KeySet {
  private:
   std::unordered_set<std::string_view> keys_;
 };
+
+}  // namespace tavrel

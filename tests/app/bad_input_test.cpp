@@ -17,6 +17,8 @@
 #include "loading/readers.h"
 #include "platform/message_box.h"
 
+using namespace tavrel;
+
 namespace {
 
 // A small, complete data set; each file contributes one fact the check below looks for.
@@ -94,14 +96,12 @@ std::string ReplaceLineEnds(const std::string& text, const std::string& lineEnd)
 
 std::string Damaged(Damage damage, const std::string& big5) {
   switch (damage) {
-    case Damage::InvalidBig5:
-      return "\xFF\xFE\x80 = \xA4\n\x81\x30 drop = \xA4\n" + big5 + "\xFF = \xA4\xFF\n\xA4";
+    case Damage::InvalidBig5: return "\xFF\xFE\x80 = \xA4\n\x81\x30 drop = \xA4\n" + big5 + "\xFF = \xA4\xFF\n\xA4";
     case Damage::NulBytes: {
       std::string nul(1, '\0');
       return nul + nul + "\n" + ReplaceLineEnds(big5, nul + "junk = 1\n") + nul + "x";
     }
-    case Damage::CrOnly:
-      return ReplaceLineEnds(big5, "\r");
+    case Damage::CrOnly: return ReplaceLineEnds(big5, "\r");
     case Damage::MixedLineEnds: {
       std::string out;
       int count = 0;
@@ -113,8 +113,7 @@ std::string Damaged(Damage damage, const std::string& big5) {
       while (huge.size() < (1u << 20)) huge += "\xA4\x40 x, 1,";
       return huge + "\n" + big5 + huge;
     }
-    default:
-      return "";
+    default: return "";
   }
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/dlg_fixture.h"
 #include "platform/message_box.h"
 #include "store/store.h"
 #include "support/fixture.h"
-#include "app/dlg_fixture.h"
+
+using namespace tavrel;
 
 namespace tavrel::test {
 namespace {
@@ -41,14 +43,12 @@ TEST_P(CharacterSearchCases, lists_matching_names_in_store_order) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CharacterSearchCases,
-    ::testing::Values(SearchCase{"关", {"关羽", "关平", "Boss关"}},
-                      SearchCase{" \t关羽\r\n", {"关羽"}},
-                      // A shared name is listed once per character.
-                      SearchCase{"黄巾", {"黄巾兵", "黄巾兵"}},
-                      SearchCase{"Boss", {"Boss关"}},
-                      SearchCase{"枪", {"中枪"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, CharacterSearchCases,
+                         ::testing::Values(SearchCase{"关", {"关羽", "关平", "Boss关"}},
+                                           SearchCase{" \t关羽\r\n", {"关羽"}},
+                                           // A shared name is listed once per character.
+                                           SearchCase{"黄巾", {"黄巾兵", "黄巾兵"}}, SearchCase{"Boss", {"Boss关"}},
+                                           SearchCase{"枪", {"中枪"}}));
 
 TEST_F(CharacterSearchTest, letters_of_other_case_find_nothing) {
   Search("boss");

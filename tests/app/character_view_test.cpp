@@ -6,6 +6,8 @@
 #include "store/store.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "loading/readers.h"
 #include "platform/message_box.h"
 
+using namespace tavrel;
+
 namespace {
 
 class DataFileTest : public ReaderTest {

@@ -5,6 +5,8 @@
 #include "store/text_helpers.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 
 std::vector<std::vector<std::string>> GbkRows(std::initializer_list<RowUtf8> rows) {
@@ -36,7 +38,8 @@ void ViewTest::TearDown() {
 
 namespace {
 
-void FillRecord(PlayerStruct& record, std::string_view nameUtf8, int32_t line, std::initializer_list<FieldUtf8> fields) {
+void FillRecord(PlayerStruct& record, std::string_view nameUtf8, int32_t line,
+                std::initializer_list<FieldUtf8> fields) {
   record.name = Gbk(nameUtf8);
   record.line = line;
   for (const auto& [key, value] : fields) record.fields.emplace_back(std::string(key), Gbk(value));
@@ -51,7 +54,8 @@ int ViewTest::AddCharacter(std::string_view nameUtf8, int32_t line, std::initial
   return dlg.m_characterList.AddString(character.name);
 }
 
-void ViewTest::AddDropTable(int32_t id, int32_t line, std::initializer_list<std::pair<std::string_view, int32_t>> entries) {
+void ViewTest::AddDropTable(int32_t id, int32_t line,
+                            std::initializer_list<std::pair<std::string_view, int32_t>> entries) {
   DropTable table{id, line, {}};
   for (const auto& [name, probability] : entries) {
     // The drop table reader files item names with their ASCII capitals lowered.

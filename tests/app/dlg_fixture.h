@@ -13,6 +13,8 @@
 #include "app/tavrel_dlg.h"
 #include "store/records.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 
 // A key and its value in UTF-8; stored as GBK.

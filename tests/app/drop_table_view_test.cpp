@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/dlg_fixture.h"
 #include "platform/message_box.h"
 #include "store/store.h"
 #include "support/fixture.h"
-#include "app/dlg_fixture.h"
+
+using namespace tavrel;
 
 namespace tavrel::test {
 namespace {
@@ -116,8 +118,7 @@ TEST_P(LuckyBagFailureTest, shows_message_and_keeps_selection_and_rows) {
 INSTANTIATE_TEST_SUITE_P(Cases, LuckyBagFailureTest,
                          ::testing::Values(BagFailureCase{"not a lucky bag", kNoBag},
                                            BagFailureCase{"no drop id, even with a table 0", 0},
-                                           BagFailureCase{"negative drop id", -4},
-                                           BagFailureCase{"table missing", 6}));
+                                           BagFailureCase{"negative drop id", -4}, BagFailureCase{"table missing", 6}));
 
 TEST_F(DropTableViewTest, no_selection_does_nothing) {
   AddDropTable(1, 1, {{"甲", 1}});

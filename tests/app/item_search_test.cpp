@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/dlg_fixture.h"
 #include "platform/message_box.h"
 #include "store/store.h"
 #include "support/fixture.h"
-#include "app/dlg_fixture.h"
+
+using namespace tavrel;
 
 namespace tavrel::test {
 namespace {
@@ -41,16 +43,15 @@ TEST_P(ItemSearchCases, lists_matching_names_in_store_order) {
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ItemSearchCases,
-    ::testing::Values(
-        // ASCII letters match without regard to case on both sides.
-        SearchCase{"vip", {"VIP宝箱", "vip卡"}}, SearchCase{"VIP", {"VIP宝箱", "vip卡"}},
-        SearchCase{"VIP宝箱", {"VIP宝箱"}}, SearchCase{"Vip卡", {"vip卡"}},
-        // Blanks around the text are ignored; a name in both files is listed twice.
-        SearchCase{" \t青龙\r\n", {"青龙刀", "青龙刀"}}, SearchCase{"枪", {"中枪"}},
-        // A character whose second byte reads as 'A' is found by itself.
-        SearchCase{"怉", {"怉甲"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ItemSearchCases,
+                         ::testing::Values(
+                             // ASCII letters match without regard to case on both sides.
+                             SearchCase{"vip", {"VIP宝箱", "vip卡"}}, SearchCase{"VIP", {"VIP宝箱", "vip卡"}},
+                             SearchCase{"VIP宝箱", {"VIP宝箱"}}, SearchCase{"Vip卡", {"vip卡"}},
+                             // Blanks around the text are ignored; a name in both files is listed twice.
+                             SearchCase{" \t青龙\r\n", {"青龙刀", "青龙刀"}}, SearchCase{"枪", {"中枪"}},
+                             // A character whose second byte reads as 'A' is found by itself.
+                             SearchCase{"怉", {"怉甲"}}));
 
 struct MissCase {
   const char* what;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/dlg_fixture.h"
 #include "platform/message_box.h"
 #include "store/store.h"
 #include "support/fixture.h"
-#include "app/dlg_fixture.h"
+
+using namespace tavrel;
 
 namespace tavrel::test {
 namespace {

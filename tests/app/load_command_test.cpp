@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/tavrel_dlg.h"
+#include "loading/reader_test.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
-#include "loading/reader_test.h"
+
+using namespace tavrel;
 
 namespace {
 
@@ -28,8 +30,8 @@ const std::string& BusyMessage() {
 
 // Every container of the store, copied.
 auto StoreSnapshot() {
-  return std::make_tuple(g_dropTables, g_itemDropIds, g_players, g_dropOwners, g_luckyBags, g_luckyBagsByDrop,
-                         g_items, g_itemsByName, g_officeNames, g_roleIds, g_cityNames, g_monsterMaps, g_armyMaps);
+  return std::make_tuple(g_dropTables, g_itemDropIds, g_players, g_dropOwners, g_luckyBags, g_luckyBagsByDrop, g_items,
+                         g_itemsByName, g_officeNames, g_roleIds, g_cityNames, g_monsterMaps, g_armyMaps);
 }
 
 bool StoreIsEmpty() { return StoreSnapshot() == decltype(StoreSnapshot()){}; }

@@ -5,6 +5,8 @@
 #include "views/item_type_filter.h"
 #include "views/lookup_messages.h"
 
+using namespace tavrel;
+
 namespace {
 
 TEST(MainDialog, start_up_filter_list_holds_every_choice_with_the_first_selected) {

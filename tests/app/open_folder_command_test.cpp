@@ -12,6 +12,8 @@
 #include "support/fixture.h"
 #include "support/memory_settings.h"
 
+using namespace tavrel;
+
 namespace fs = std::filesystem;
 
 namespace tavrel::test {

@@ -21,6 +21,8 @@
 #include "store/text_helpers.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace {
 
 using tavrel::test::Gbk;

@@ -9,6 +9,8 @@
 #include "platform/message_box.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 
 class CalcDialogTest : public testing::Test {

@@ -10,6 +10,8 @@
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "calculator/formulas.h"
 
+using namespace tavrel;
+
 namespace {
 
 struct WeaponCase {

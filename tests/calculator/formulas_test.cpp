@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+using namespace tavrel;
+
 namespace {
 
 struct EnhancementCheckCase {
@@ -33,27 +35,26 @@ TEST_P(EnhancementCheck, first_failing_check_gives_its_message) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, EnhancementCheck,
-    testing::Values(
-        // Level first: empty, then not positive; the enhancement is not looked at.
-        EnhancementCheckCase{"", "", "等级参数异常！(参数为空)", 0, 0},
-        EnhancementCheckCase{"", "50", "等级参数异常！(参数为空)", 0, 0},
-        EnhancementCheckCase{"0", "", "等级参数异常！(参数为负或者0)", 0, 0},
-        EnhancementCheckCase{"-3", "5", "等级参数异常！(参数为负或者0)", 0, 0},
-        EnhancementCheckCase{"   ", "5", "等级参数异常！(参数为负或者0)", 0, 0},
-        EnhancementCheckCase{"abc", "5", "等级参数异常！(参数为负或者0)", 0, 0},
-        EnhancementCheckCase{"-99999999999", "5", "等级参数异常！(参数为负或者0)", 0, 0},
-        // Then the enhancement: empty, then outside 0..20.
-        EnhancementCheckCase{"12abc", "", "加持参数异常！(参数为空)", 0, 0},
-        EnhancementCheckCase{"12", "21", "加持参数异常！(参数为负或者大于20)", 0, 0},
-        EnhancementCheckCase{"12", "-1", "加持参数异常！(参数为负或者大于20)", 0, 0},
-        EnhancementCheckCase{"12", "99999999999", "加持参数异常！(参数为负或者大于20)", 0, 0},
-        // Accepted: atol rules, blanks read as 0, saturation at the 32-bit limit.
-        EnhancementCheckCase{"12abc", "0", nullptr, 12, 0},
-        EnhancementCheckCase{" +7", "20x", nullptr, 7, 20},
-        EnhancementCheckCase{"12", "  ", nullptr, 12, 0},
-        EnhancementCheckCase{"99999999999", "20", nullptr, 2147483647, 20}));
+INSTANTIATE_TEST_SUITE_P(Fields, EnhancementCheck,
+                         testing::Values(
+                             // Level first: empty, then not positive; the enhancement is not looked at.
+                             EnhancementCheckCase{"", "", "等级参数异常！(参数为空)", 0, 0},
+                             EnhancementCheckCase{"", "50", "等级参数异常！(参数为空)", 0, 0},
+                             EnhancementCheckCase{"0", "", "等级参数异常！(参数为负或者0)", 0, 0},
+                             EnhancementCheckCase{"-3", "5", "等级参数异常！(参数为负或者0)", 0, 0},
+                             EnhancementCheckCase{"   ", "5", "等级参数异常！(参数为负或者0)", 0, 0},
+                             EnhancementCheckCase{"abc", "5", "等级参数异常！(参数为负或者0)", 0, 0},
+                             EnhancementCheckCase{"-99999999999", "5", "等级参数异常！(参数为负或者0)", 0, 0},
+                             // Then the enhancement: empty, then outside 0..20.
+                             EnhancementCheckCase{"12abc", "", "加持参数异常！(参数为空)", 0, 0},
+                             EnhancementCheckCase{"12", "21", "加持参数异常！(参数为负或者大于20)", 0, 0},
+                             EnhancementCheckCase{"12", "-1", "加持参数异常！(参数为负或者大于20)", 0, 0},
+                             EnhancementCheckCase{"12", "99999999999", "加持参数异常！(参数为负或者大于20)", 0, 0},
+                             // Accepted: atol rules, blanks read as 0, saturation at the 32-bit limit.
+                             EnhancementCheckCase{"12abc", "0", nullptr, 12, 0},
+                             EnhancementCheckCase{" +7", "20x", nullptr, 7, 20},
+                             EnhancementCheckCase{"12", "  ", nullptr, 12, 0},
+                             EnhancementCheckCase{"99999999999", "20", nullptr, 2147483647, 20}));
 
 TEST(HealingCheck, first_empty_field_gives_the_empty_message) {
   for (const auto& [intelligence, spirit, attack] :

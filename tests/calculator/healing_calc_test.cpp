@@ -8,6 +8,8 @@
 
 #include "calculator/formulas.h"
 
+using namespace tavrel;
+
 namespace {
 
 using Values = std::vector<int64_t>;

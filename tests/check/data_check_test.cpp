@@ -7,6 +7,8 @@
 #include "check/finding_target.h"
 #include "support/loaded_folder.h"
 
+using namespace tavrel;
+
 namespace {
 
 using tavrel::test::Gbk;

@@ -5,6 +5,8 @@
 #include "cli/cli.h"
 #include "store/store.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 
 CliResult RunCliCaptured(const std::vector<std::string>& args) {

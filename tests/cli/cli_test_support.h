@@ -11,6 +11,8 @@
 
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 
 struct CliResult {

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+using namespace tavrel;
+
 namespace {
 
 std::string Written(const JsonValue& value) {

@@ -12,6 +12,8 @@
 #include "cli/cli.h"
 #include "cli_test_support.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "big5_chain.h"
 #include "platform/text_codec.h"
 
+using namespace tavrel;
+
 namespace {
 
 const tavrel::big5_table::Big5Chain& Reference() {

@@ -10,6 +10,8 @@
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
 
+using namespace tavrel;
+
 namespace {
 
 using Dlg = EquipmentUpCalcDlg;

@@ -12,6 +12,8 @@
 #include "loading/readers.h"
 #include "store/store.h"
 
+using namespace tavrel;
+
 namespace {
 
 struct Characters {

@@ -9,6 +9,8 @@
 #include "cli/cli.h"
 #include "fuzz_support.h"
 
+using namespace tavrel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavrel::fuzz::EnterDataFolder();
   std::vector<std::string> args(1);

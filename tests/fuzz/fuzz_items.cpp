@@ -2,6 +2,8 @@
 // then the whole load and a round of views run.
 #include "fuzz_support.h"
 
+using namespace tavrel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return tavrel::fuzz::FuzzReader({"item.txt", "item2.txt"}, data, size);
 }

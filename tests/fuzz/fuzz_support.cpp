@@ -20,6 +20,8 @@
 #include "views/name_lists.h"
 #include "views/store_lookup.h"
 
+using namespace tavrel;
+
 namespace tavrel::fuzz {
 namespace {
 

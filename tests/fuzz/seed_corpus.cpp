@@ -9,6 +9,8 @@
 
 #include "platform/text_codec.h"
 
+using namespace tavrel;
+
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   int next = 1;

@@ -8,6 +8,8 @@
 #include "loading/readers.h"
 #include "reader_test.h"
 
+using namespace tavrel;
+
 namespace {
 
 using CharacterReaderTest = ReaderTest;

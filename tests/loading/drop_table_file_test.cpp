@@ -15,6 +15,8 @@
 #include "loading/readers.h"
 #include "reader_test.h"
 
+using namespace tavrel;
+
 namespace {
 
 using DropTableFileTest = ReaderTest;

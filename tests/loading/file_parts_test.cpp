@@ -14,6 +14,8 @@
 #include "loading/line_rules.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace {
 
 // A line as a reader gives it: its text and where it starts in the file.

@@ -5,6 +5,8 @@
 #include "loading/readers.h"
 #include "reader_test.h"
 
+using namespace tavrel;
+
 namespace {
 
 using ItemReaderTest = ReaderTest;
@@ -118,8 +120,8 @@ TEST_F(ItemReaderTest, second_code_line_renames_the_item) {
   folder_.Write("item.txt", "[item]\ncode = 甲\ncode = 乙\n");
   ASSERT_TRUE(ReadBothPasses());
   EXPECT_EQ(g_items.at(0).name, Gbk("乙"));
-  EXPECT_EQ(g_items[0].fields, (Fields{{"code", Gbk("甲")}, {"code_gb2312", Gbk("甲")},
-                                       {"code", Gbk("乙")}, {"code_gb2312", Gbk("乙")}}));
+  EXPECT_EQ(g_items[0].fields,
+            (Fields{{"code", Gbk("甲")}, {"code_gb2312", Gbk("甲")}, {"code", Gbk("乙")}, {"code_gb2312", Gbk("乙")}}));
   EXPECT_TRUE(g_itemsByName.contains(Gbk("乙")));
   EXPECT_FALSE(g_itemsByName.contains(Gbk("甲")));
 }

@@ -11,6 +11,8 @@
 #include "store/text_helpers.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace {
 
 // What the key lines of the sectioned files have always been: pieces 0 and 1 of SplitString at "=".

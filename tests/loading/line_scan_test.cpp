@@ -12,6 +12,8 @@
 #include "store/text_helpers.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace {
 
 // The bits of `text` (any size) as MarkBytes gives them, and as MarkBytesPlain does.

@@ -9,6 +9,8 @@
 #include "loading/readers.h"
 #include "reader_test.h"
 
+using namespace tavrel;
+
 namespace {
 
 namespace fs = std::filesystem;

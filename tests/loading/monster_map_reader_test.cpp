@@ -3,6 +3,8 @@
 #include "loading/readers.h"
 #include "reader_test.h"
 
+using namespace tavrel;
+
 namespace {
 
 using MonsterMapReaderTest = ReaderTest;

@@ -3,6 +3,8 @@
 #include "loading/readers.h"
 #include "reader_test.h"
 
+using namespace tavrel;
+
 namespace {
 
 using NameHeaderReaderTest = ReaderTest;
@@ -22,7 +24,7 @@ TEST_F(NameHeaderReaderTest, officer_line_shapes) {
       {"#define off_將軍\t0x10", "0x10", "off_将军"},
       {"#define off_將軍\tabc", "abc", "off_将军"},
       {"#define OFFICE_MAX xoff_將軍\t5", "5", "off_将军"},  // the symbol starts at the prefix
-      {"#define off_將軍 3", nullptr, nullptr},               // a blank does not separate
+      {"#define off_將軍 3", nullptr, nullptr},              // a blank does not separate
       {"#define off_將軍\t", nullptr, nullptr},
       {"#define OFFICER_H", nullptr, nullptr},
       {"#ifndef off_將軍\t3", nullptr, nullptr},

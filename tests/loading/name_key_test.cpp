@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace tavrel;
+
 namespace {
 
 using namespace std::string_literals;
@@ -14,9 +16,24 @@ using namespace std::string_literals;
 // prefixes of one another, and repeats.
 std::vector<std::string> TrickyNames() {
   std::vector<std::string> names = {
-      ""s,         "a"s,          "a\0"s,        "a\0\0"s,       "\0"s,           "\xFF"s,
-      "\x80"s,     "ab"s,         "abcdefg"s,    "abcdefgh"s,    "abcdefgh\0"s,   "abcdefghi"s,
-      "abcdefgi"s, "abcdefgh\xFF"s, "\xA4\x40\xA4\x41"s, "\xA4\x40"s, "\xA4\x40\x41"s, "z"s,
+      ""s,
+      "a"s,
+      "a\0"s,
+      "a\0\0"s,
+      "\0"s,
+      "\xFF"s,
+      "\x80"s,
+      "ab"s,
+      "abcdefg"s,
+      "abcdefgh"s,
+      "abcdefgh\0"s,
+      "abcdefghi"s,
+      "abcdefgi"s,
+      "abcdefgh\xFF"s,
+      "\xA4\x40\xA4\x41"s,
+      "\xA4\x40"s,
+      "\xA4\x40\x41"s,
+      "z"s,
   };
   const std::string sixteen = "0123456789abcdef";
   for (const std::string& tail : {""s, "\0"s, "x"s, "\xFF"s, "\0\0"s, "xy"s}) {
@@ -32,7 +49,8 @@ std::vector<std::string> TrickyNames() {
 TEST(NameKey, sorts_like_std_string_and_then_by_tag) {
   const std::vector<std::string> names = TrickyNames();
   std::vector<NameKey> keys;
-  for (size_t i = 0; i < names.size(); ++i) keys.push_back(NameKey::Of(names[i], static_cast<int64_t>(names.size() - i)));
+  for (size_t i = 0; i < names.size(); ++i)
+    keys.push_back(NameKey::Of(names[i], static_cast<int64_t>(names.size() - i)));
   std::sort(keys.begin(), keys.end());
 
   std::vector<std::pair<std::string, int64_t>> expected;

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+using namespace tavrel;
+
 namespace {
 
 // Keeps every worker busy until Release, so that the readings queued meanwhile wait for the

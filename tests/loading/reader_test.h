@@ -12,6 +12,8 @@
 #include "store/store.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 class ReaderTest : public ::testing::Test {
  protected:
   void SetUp() override { ClearAllContainers(); }

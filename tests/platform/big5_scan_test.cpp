@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+using namespace tavrel;
+
 namespace {
 
 using tavrel::BadBytes;

@@ -9,6 +9,8 @@
 #include "platform/text_codec.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 using tavrel::test::Gbk;
 
 namespace {

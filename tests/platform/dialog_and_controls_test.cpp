@@ -5,6 +5,8 @@
 #include "platform/dialog.h"
 #include "platform/wait_cursor.h"
 
+using namespace tavrel;
+
 namespace {
 
 const DialogTemplate kTemplate{7, "", "MS Shell Dlg", 9, 100, 50, 0, 0, {}, {}};

@@ -7,6 +7,8 @@
 
 #ifdef TAVREL_USE_MIMALLOC
 #include <mimalloc.h>
+
+using namespace tavrel;
 #endif
 
 namespace {

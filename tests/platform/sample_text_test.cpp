@@ -12,6 +12,8 @@
 #include "big5_chain.h"
 #include "platform/text_codec.h"
 
+using namespace tavrel;
+
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {

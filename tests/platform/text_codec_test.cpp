@@ -8,6 +8,8 @@
 #include "big5_chain.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 using tavrel::test::Gbk;
 
 namespace {
@@ -36,16 +38,11 @@ TEST(ToSimplifiedGbk, simplifies_character_by_character_with_openccs_dictionary)
     const char* traditional;
     const char* simplified;
   } cases[] = {
-      {"殭屍", "僵尸"},
-      {"鎮嶽", "镇岳"},
-      {"沼澤殭屍", "沼泽僵尸"},
-      {"韆", "千"},
-      {"甦醒", "苏醒"},
-      {"俱", "俱"},    // a character of its own, not a traditional form of 具
-      {"跤", "跤"},
-      {"著", "著"},    // one character at a time: no phrase decides for 着
-      {"襬", "摆"},    // stays in GBK
-      {"鑪", "鑪"},    // simplifies outside GBK (U+2CB3B); GBK has the traditional character itself
+      {"殭屍", "僵尸"}, {"鎮嶽", "镇岳"}, {"沼澤殭屍", "沼泽僵尸"},
+      {"韆", "千"},     {"甦醒", "苏醒"}, {"俱", "俱"},  // a character of its own, not a traditional form of 具
+      {"跤", "跤"},     {"著", "著"},                    // one character at a time: no phrase decides for 着
+      {"襬", "摆"},                                      // stays in GBK
+      {"鑪", "鑪"},  // simplifies outside GBK (U+2CB3B); GBK has the traditional character itself
       {"紬繈", "紬繈"},
   };
   for (const Case& c : cases) {

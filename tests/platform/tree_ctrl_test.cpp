@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tavrel;
+
 namespace {
 
 TEST(TreeCtrl, nodes_keep_their_parent_data_and_insertion_order) {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+using namespace tavrel;
+
 namespace {
 
 PlayerStruct FilledPlayer() {

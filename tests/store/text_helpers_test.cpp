@@ -10,6 +10,8 @@
 #include "platform/text_codec.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 using tavrel::test::Gbk;
 
 namespace {

@@ -1,14 +1,15 @@
 #include "support/fixture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
 
-#include <unistd.h>
-
 #include "platform/text_codec.h"
+
+using namespace tavrel;
 
 namespace tavrel::test {
 

@@ -7,6 +7,8 @@
 #include "store/store.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 
 class LoadedFolderTest : public ::testing::Test {

@@ -5,6 +5,8 @@
 
 #include "platform/settings.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 
 class MemorySettings : public SettingsStore {

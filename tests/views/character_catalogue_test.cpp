@@ -9,6 +9,8 @@
 #include "support/fixture.h"
 #include "views/character_detail.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

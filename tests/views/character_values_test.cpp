@@ -3,6 +3,8 @@
 #include "support/fixture.h"
 #include "views/character_catalogue.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 
@@ -44,31 +46,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"magic_attack_type", "x skillAttr_EVIL,", "x 妖伤 + %"},
                       ValueCase{"magic_attack_type", "skillAttr_FIRE,20 ", "火伤 + 20 %"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    DefenceAttributes, FormatCharacterValueTest,
-    ::testing::Values(ValueCase{"magic_defense_type", "skillAttr_SLASH,10", "砍防 + 10%"},
-                      ValueCase{"magic_defense_type", "skillAttr_STING,11", "刺防 + 11%"},
-                      ValueCase{"magic_defense_type", "skillAttr_WATER,12", "水防 + 12%"},
-                      ValueCase{"magic_defense_type", "skillAttr_GOD,13", "仙防 + 13%"},
-                      ValueCase{"magic_defense_type", "skillAttr_BREAK,14", "碎防 + 14%"},
-                      ValueCase{"magic_defense_type", "skillAttr_FIRE,20", "火防 + 20%"},
-                      ValueCase{"magic_defense_type", "skillAttr_ARROW,15", "射防 + 15%"},
-                      ValueCase{"magic_defense_type", "skillAttr_EVIL,16", "妖防 + 16%"},
-                      ValueCase{"magic_defense_type", "skillAttr_SLASH,10,skillAttr_FIRE,5", "砍防 + 10%,火防 + 5%"},
-                      ValueCase{"magic_defense_type", "30", "30"}));
+INSTANTIATE_TEST_SUITE_P(DefenceAttributes, FormatCharacterValueTest,
+                         ::testing::Values(ValueCase{"magic_defense_type", "skillAttr_SLASH,10", "砍防 + 10%"},
+                                           ValueCase{"magic_defense_type", "skillAttr_STING,11", "刺防 + 11%"},
+                                           ValueCase{"magic_defense_type", "skillAttr_WATER,12", "水防 + 12%"},
+                                           ValueCase{"magic_defense_type", "skillAttr_GOD,13", "仙防 + 13%"},
+                                           ValueCase{"magic_defense_type", "skillAttr_BREAK,14", "碎防 + 14%"},
+                                           ValueCase{"magic_defense_type", "skillAttr_FIRE,20", "火防 + 20%"},
+                                           ValueCase{"magic_defense_type", "skillAttr_ARROW,15", "射防 + 15%"},
+                                           ValueCase{"magic_defense_type", "skillAttr_EVIL,16", "妖防 + 16%"},
+                                           ValueCase{"magic_defense_type", "skillAttr_SLASH,10,skillAttr_FIRE,5",
+                                                     "砍防 + 10%,火防 + 5%"},
+                                           ValueCase{"magic_defense_type", "30", "30"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    AttackEffect, FormatCharacterValueTest,
-    ::testing::Values(ValueCase{"function", "effFun_POISON", "中毒"}, ValueCase{"function", "effFun_STUN", "晕眩"},
-                      ValueCase{"function", "effFun_WEAKEN", "虚弱"}, ValueCase{"function", "effFun_SLOW", "缓慢"},
-                      ValueCase{"function", "effFun_NO_MAGIC", "封武将计"},
-                      ValueCase{"function", "effFun_NO_SPEC", "封必杀技"},
-                      // Several effects: every one, wherever it stands.
-                      ValueCase{"function", "effFun_SLOW|effFun_POISON", "缓慢|中毒"},
-                      ValueCase{"function", "effFun_POISON,effFun_STUN", "中毒,晕眩"},
-                      ValueCase{"function", "effFun_NONE,effFun_STUN,30", "effFun_NONE,晕眩,30"},
-                      ValueCase{"function", "effFun_NONE", "effFun_NONE"},
-                      ValueCase{"function", "effFun_POISON,30", "中毒,30"}));
+INSTANTIATE_TEST_SUITE_P(AttackEffect, FormatCharacterValueTest,
+                         ::testing::Values(ValueCase{"function", "effFun_POISON", "中毒"},
+                                           ValueCase{"function", "effFun_STUN", "晕眩"},
+                                           ValueCase{"function", "effFun_WEAKEN", "虚弱"},
+                                           ValueCase{"function", "effFun_SLOW", "缓慢"},
+                                           ValueCase{"function", "effFun_NO_MAGIC", "封武将计"},
+                                           ValueCase{"function", "effFun_NO_SPEC", "封必杀技"},
+                                           // Several effects: every one, wherever it stands.
+                                           ValueCase{"function", "effFun_SLOW|effFun_POISON", "缓慢|中毒"},
+                                           ValueCase{"function", "effFun_POISON,effFun_STUN", "中毒,晕眩"},
+                                           ValueCase{"function", "effFun_NONE,effFun_STUN,30", "effFun_NONE,晕眩,30"},
+                                           ValueCase{"function", "effFun_NONE", "effFun_NONE"},
+                                           ValueCase{"function", "effFun_POISON,30", "中毒,30"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Immunities, FormatCharacterValueTest,
@@ -81,13 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"anti_status", "effFun_STUN|effFun_STUN", "晕眩|晕眩"},
                       ValueCase{"anti_status", "none", "none"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    OtherKeys, FormatCharacterValueTest,
-    ::testing::Values(ValueCase{"level", "skillAttr_FIRE,20", "skillAttr_FIRE,20"},
-                      ValueCase{"Function", "effFun_POISON", "effFun_POISON"},
-                      ValueCase{"magic_attack_type ", "skillAttr_FIRE,20", "skillAttr_FIRE,20"},
-                      ValueCase{"equip_weapon", "青龙偃月刀", "青龙偃月刀"},
-                      ValueCase{"office", "off_太守", "off_太守"}, ValueCase{"drop", "", ""}));
+INSTANTIATE_TEST_SUITE_P(OtherKeys, FormatCharacterValueTest,
+                         ::testing::Values(ValueCase{"level", "skillAttr_FIRE,20", "skillAttr_FIRE,20"},
+                                           ValueCase{"Function", "effFun_POISON", "effFun_POISON"},
+                                           ValueCase{"magic_attack_type ", "skillAttr_FIRE,20", "skillAttr_FIRE,20"},
+                                           ValueCase{"equip_weapon", "青龙偃月刀", "青龙偃月刀"},
+                                           ValueCase{"office", "off_太守", "off_太守"}, ValueCase{"drop", "", ""}));
 
 }  // namespace
 }  // namespace tavrel::test

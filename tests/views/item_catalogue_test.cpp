@@ -8,6 +8,8 @@
 #include "support/fixture.h"
 #include "views/item_detail.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

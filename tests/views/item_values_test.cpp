@@ -3,6 +3,8 @@
 #include "support/fixture.h"
 #include "views/item_catalogue.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 
@@ -23,13 +25,11 @@ INSTANTIATE_TEST_SUITE_P(
     Jobs, FormatItemValueTest,
     ::testing::Values(ValueCase{"limit_job", "jobWARLORD", "猛将 "}, ValueCase{"limit_job", "jobLEADER", "豪杰 "},
                       ValueCase{"limit_job", "jobADVISOR", "军师 "}, ValueCase{"limit_job", "jobWIZARD", "方士 "},
-                      ValueCase{"limit_job", "jobENGINEER", "机关士 "},
-                      ValueCase{"limit_job", "jobASSASSIN", "卫士 "},
+                      ValueCase{"limit_job", "jobENGINEER", "机关士 "}, ValueCase{"limit_job", "jobASSASSIN", "卫士 "},
                       // Table order, whatever the value's order.
                       ValueCase{"limit_job", "jobWIZARD|jobWARLORD", "猛将 方士 "},
                       ValueCase{"limit_job", "jobWARLORD|jobWIZARD", "猛将 方士 "},
-                      ValueCase{"limit_job", "jobASSASSIN,jobLEADER,jobENGINEER,jobADVISOR",
-                                "豪杰 军师 机关士 卫士 "},
+                      ValueCase{"limit_job", "jobASSASSIN,jobLEADER,jobENGINEER,jobADVISOR", "豪杰 军师 机关士 卫士 "},
                       // The value itself is never shown.
                       ValueCase{"limit_job", "jobNONE", ""}, ValueCase{"limit_job", "", ""}));
 
@@ -49,62 +49,55 @@ INSTANTIATE_TEST_SUITE_P(
                       // Names of the character view are not these keys.
                       ValueCase{"magic_attack_type", "skillAttr_FIRE,20", "skillAttr_FIRE,20"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Sex, FormatItemValueTest,
-    ::testing::Values(ValueCase{"limit_sex", "sexMALE", "男专用"}, ValueCase{"limit_sex", "sexFEMALE", "女专用"},
-                      ValueCase{"limit_sex", "(sexFEMALE)", "(女专用)"},
-                      ValueCase{"limit_sex", "sexMALE|sexFEMALE", "男专用|sexFEMALE"},
-                      ValueCase{"limit_sex", "sexNONE", "sexNONE"}));
+INSTANTIATE_TEST_SUITE_P(Sex, FormatItemValueTest,
+                         ::testing::Values(ValueCase{"limit_sex", "sexMALE", "男专用"},
+                                           ValueCase{"limit_sex", "sexFEMALE", "女专用"},
+                                           ValueCase{"limit_sex", "(sexFEMALE)", "(女专用)"},
+                                           ValueCase{"limit_sex", "sexMALE|sexFEMALE", "男专用|sexFEMALE"},
+                                           ValueCase{"limit_sex", "sexNONE", "sexNONE"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Types, FormatItemValueTest,
-    ::testing::Values(
-        ValueCase{"type", "itemTypeWeapon,itemTypeThrow", "投掷"},
-        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeFalchion", "重兵"},
-        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeBow", "弓"},
-        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeTwo,", "双手"},
-        ValueCase{"type", "itemTypeWeapon,itemTypeSword", "短兵"},
-        ValueCase{"type", "itemTypeWeapon,itemTypeLance", "长兵"},
-        ValueCase{"type", "itemTypeP", "披风"},
-        ValueCase{"type", "itemTypeArm,itemTypeNoUse", "护腕"},
-        ValueCase{"type", "itemTypeArmor", "铠甲"},
-        ValueCase{"type", "itemTypeUnderwear", "内衣"},
-        ValueCase{"type", "itemTypeOther", "首饰/时效装扮"},
-        ValueCase{"type", "itemTypeSmallShield", "小盾"},
-        ValueCase{"type", "itemTypeShield", "大盾"},
-        ValueCase{"type", "itemTypeFoot", "鞋"},
-        ValueCase{"type", "itemTypeHead", "头盔"},
-        ValueCase{"type", "itemTypeHorse", "坐骑"},
-        ValueCase{"type", "itemTypeItem,itemTypeNoUse", "物品"},
-        ValueCase{"type", "itemTypeItem,itemTypeSoul", "物品(武魂)"},
-        ValueCase{"type", "itemTypeItem,itemTypeLetto", "物品(福袋)"},
-        ValueCase{"type", "itemTypeItem | itemTypeLetto", "物品(福袋)"},
-        ValueCase{"type", "itemTypeItem,itemTypeSkillBook", "物品(技能书)"},
-        ValueCase{"type", "itemTypeItem,itemTypeSoldier", "士兵"},
-        ValueCase{"type", "itemTypeItem,itemTypeComposite", "物品(制作法)"},
-        ValueCase{"type", "itemTypeArrow,itemTypeNoUse", "物品(箭)"},
-        // Order decides: a throwing two-hander is thrown; a two-handed sword without the
-        // two-hand tokens of rows 2-4 is a short weapon.
-        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeThrow", "投掷"},
-        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeSword", "短兵"},
-        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeFalchion,itemTypeSword", "重兵"},
-        // Weapon with TwoHand only falls through every row.
-        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand", "itemTypeWeapon,itemTypeTwoHand"},
-        // ...unless a later row matches: `itemTypeP` is in any value holding it.
-        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypePike", "披风"},
-        // The comma of `itemTypeArm,` keeps armour from being a bracer; without the comma a
-        // bracer falls through to its later rows.
-        ValueCase{"type", "itemTypeArmor,itemTypeNoUse", "铠甲"},
-        ValueCase{"type", "itemTypeArm itemTypeNoUse", "itemTypeArm itemTypeNoUse"},
-        ValueCase{"type", "itemTypeSmallShield,x", "小盾"},
-        ValueCase{"type", "itemTypeItem itemTypeSoul", "itemTypeItem itemTypeSoul"},
-        ValueCase{"type", "itemTypeItem, itemTypeNoUse", "itemTypeItem, itemTypeNoUse"},
-        ValueCase{"type2", "itemTypeHead", "itemTypeHead"},
-        ValueCase{"type", "", ""}));
+    ::testing::Values(ValueCase{"type", "itemTypeWeapon,itemTypeThrow", "投掷"},
+                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeFalchion", "重兵"},
+                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeBow", "弓"},
+                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeTwo,", "双手"},
+                      ValueCase{"type", "itemTypeWeapon,itemTypeSword", "短兵"},
+                      ValueCase{"type", "itemTypeWeapon,itemTypeLance", "长兵"}, ValueCase{"type", "itemTypeP", "披风"},
+                      ValueCase{"type", "itemTypeArm,itemTypeNoUse", "护腕"},
+                      ValueCase{"type", "itemTypeArmor", "铠甲"}, ValueCase{"type", "itemTypeUnderwear", "内衣"},
+                      ValueCase{"type", "itemTypeOther", "首饰/时效装扮"},
+                      ValueCase{"type", "itemTypeSmallShield", "小盾"}, ValueCase{"type", "itemTypeShield", "大盾"},
+                      ValueCase{"type", "itemTypeFoot", "鞋"}, ValueCase{"type", "itemTypeHead", "头盔"},
+                      ValueCase{"type", "itemTypeHorse", "坐骑"},
+                      ValueCase{"type", "itemTypeItem,itemTypeNoUse", "物品"},
+                      ValueCase{"type", "itemTypeItem,itemTypeSoul", "物品(武魂)"},
+                      ValueCase{"type", "itemTypeItem,itemTypeLetto", "物品(福袋)"},
+                      ValueCase{"type", "itemTypeItem | itemTypeLetto", "物品(福袋)"},
+                      ValueCase{"type", "itemTypeItem,itemTypeSkillBook", "物品(技能书)"},
+                      ValueCase{"type", "itemTypeItem,itemTypeSoldier", "士兵"},
+                      ValueCase{"type", "itemTypeItem,itemTypeComposite", "物品(制作法)"},
+                      ValueCase{"type", "itemTypeArrow,itemTypeNoUse", "物品(箭)"},
+                      // Order decides: a throwing two-hander is thrown; a two-handed sword without the
+                      // two-hand tokens of rows 2-4 is a short weapon.
+                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeThrow", "投掷"},
+                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeSword", "短兵"},
+                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeFalchion,itemTypeSword", "重兵"},
+                      // Weapon with TwoHand only falls through every row.
+                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand", "itemTypeWeapon,itemTypeTwoHand"},
+                      // ...unless a later row matches: `itemTypeP` is in any value holding it.
+                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypePike", "披风"},
+                      // The comma of `itemTypeArm,` keeps armour from being a bracer; without the comma a
+                      // bracer falls through to its later rows.
+                      ValueCase{"type", "itemTypeArmor,itemTypeNoUse", "铠甲"},
+                      ValueCase{"type", "itemTypeArm itemTypeNoUse", "itemTypeArm itemTypeNoUse"},
+                      ValueCase{"type", "itemTypeSmallShield,x", "小盾"},
+                      ValueCase{"type", "itemTypeItem itemTypeSoul", "itemTypeItem itemTypeSoul"},
+                      ValueCase{"type", "itemTypeItem, itemTypeNoUse", "itemTypeItem, itemTypeNoUse"},
+                      ValueCase{"type2", "itemTypeHead", "itemTypeHead"}, ValueCase{"type", "", ""}));
 
 INSTANTIATE_TEST_SUITE_P(OtherKeys, FormatItemValueTest,
-                         ::testing::Values(ValueCase{"cost", "1000", "1000"},
-                                           ValueCase{"use_magic_id", "12", "12"},
+                         ::testing::Values(ValueCase{"cost", "1000", "1000"}, ValueCase{"use_magic_id", "12", "12"},
                                            ValueCase{"Limit_job", "jobWARLORD", "jobWARLORD"},
                                            ValueCase{"code_gb2312", "青龙刀", "青龙刀"}));
 

@@ -9,6 +9,8 @@
 #include "views/item_detail.h"
 #include "views/name_lists.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

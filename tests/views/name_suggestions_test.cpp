@@ -8,6 +8,8 @@
 
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace {
 
 using tavrel::test::Gbk;

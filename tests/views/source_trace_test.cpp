@@ -6,6 +6,8 @@
 #include "support/loaded_folder.h"
 #include "views/source_tree.h"
 
+using namespace tavrel;
+
 namespace {
 
 using tavrel::test::Gbk;

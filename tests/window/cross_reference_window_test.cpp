@@ -10,6 +10,8 @@
 #include "support/fixture.h"
 #include "window_fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

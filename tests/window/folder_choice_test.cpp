@@ -20,6 +20,8 @@
 #include "support/fixture.h"
 #include "window_fixture.h"
 
+using namespace tavrel;
+
 namespace fs = std::filesystem;
 
 namespace tavrel::test {

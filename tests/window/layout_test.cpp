@@ -14,6 +14,8 @@
 #include "resources/resources.h"
 #include "window_fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 
@@ -35,8 +37,8 @@ class LayoutTest : public ::testing::TestWithParam<LayoutCase> {
     std::vector<QWidget*> widgets;
     int index = 0;
     for (const ControlTemplate& control : dialog_->Template().controls) {
-      const QString name = control.id >= 0 ? QStringLiteral("control_%1").arg(control.id)
-                                           : QStringLiteral("static_%1").arg(index);
+      const QString name =
+          control.id >= 0 ? QStringLiteral("control_%1").arg(control.id) : QStringLiteral("static_%1").arg(index);
       widgets.push_back(window_->Client()->findChild<QWidget*>(name));
       ++index;
     }
@@ -114,17 +116,18 @@ TEST_P(LayoutTest, tab_order_follows_the_template) {
   for (size_t i = 1; i < expected.size(); ++i) {
     do {
       widget = widget->nextInFocusChain();
-    } while (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled() || widget->parentWidget() != window_->Client());
+    } while (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled() ||
+             widget->parentWidget() != window_->Client());
     EXPECT_EQ(widget, expected[i]) << "after " << Text(expected[i - 1]->objectName());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, LayoutTest,
-    ::testing::Values(LayoutCase{"Main", [] { return std::unique_ptr<CDialog>(new CTavrelDlg); }},
-                      LayoutCase{"About", [] { return std::unique_ptr<CDialog>(new CAboutDlg); }},
-                      LayoutCase{"Calculator", [] { return std::unique_ptr<CDialog>(new EquipmentUpCalcDlg); }}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, LayoutTest,
+                         ::testing::Values(LayoutCase{"Main", [] { return std::unique_ptr<CDialog>(new CTavrelDlg); }},
+                                           LayoutCase{"About", [] { return std::unique_ptr<CDialog>(new CAboutDlg); }},
+                                           LayoutCase{"Calculator",
+                                                      [] { return std::unique_ptr<CDialog>(new EquipmentUpCalcDlg); }}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(MainLayoutTest, list_views_have_their_columns_grid_and_full_row_selection) {
   TestApplication();

@@ -14,6 +14,8 @@
 #include "views/item_type_filter.h"
 #include "window_fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

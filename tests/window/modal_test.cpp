@@ -9,6 +9,8 @@
 #include "support/fixture.h"
 #include "window_fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

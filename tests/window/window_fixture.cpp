@@ -12,6 +12,8 @@
 #include "store/store.h"
 #include "support/fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 
 QApplication& TestApplication() {

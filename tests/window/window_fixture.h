@@ -17,6 +17,8 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/wait_cursor.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 
 // The one QApplication of the test program.
@@ -38,14 +40,14 @@ class WindowTest : public ::testing::Test {
   W* Widget(int id) {
     return qobject_cast<W*>(window_->ControlWidget(id));
   }
-  QStringList Entries(int listId);                    // a list box's entries, as shown
-  QStringList Column(int listViewId, int column);     // one column of a list view, as shown
-  int CurrentRow(int listId);                         // the list box's highlighted row, -1 for none
+  QStringList Entries(int listId);                 // a list box's entries, as shown
+  QStringList Column(int listViewId, int column);  // one column of a list view, as shown
+  int CurrentRow(int listId);                      // the list box's highlighted row, -1 for none
 
-  void ChooseMenu(int commandId);                     // a click on the menu bar
-  void Click(int buttonId);                           // a mouse click
-  void DoubleClick(int listId, int row);              // a mouse double-click on an entry or row
-  void Type(int editId, const QString& text);         // replaces the edit's text as typed
+  void ChooseMenu(int commandId);              // a click on the menu bar
+  void Click(int buttonId);                    // a mouse click
+  void DoubleClick(int listId, int row);       // a mouse double-click on an entry or row
+  void Type(int editId, const QString& text);  // replaces the edit's text as typed
   void PressKey(DialogWindow& window, int editId, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // Runs `inside` on the next dialog that opens modally, while `open` runs.
   void WithNextDialog(const std::function<void(DialogWindow&)>& inside, const std::function<void()>& open);

@@ -13,6 +13,8 @@
 #include "support/fixture.h"
 #include "window_fixture.h"
 
+using namespace tavrel;
+
 namespace tavrel::test {
 namespace {
 

@@ -13,6 +13,8 @@
 
 #include "platform/byte_facts.h"
 
+using namespace tavrel;
+
 namespace tavrel::big5_table {
 namespace {
 

@@ -15,6 +15,8 @@
 #include "store/store.h"
 #include "views/name_lists.h"
 
+using namespace tavrel;
+
 namespace {
 
 void Out(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
