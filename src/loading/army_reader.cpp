@@ -6,6 +6,7 @@
 
 #include "loading/block_reader.h"
 #include "loading/load_observer.h"
+#include "loading/read_ahead.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
 #include "store/records.h"
@@ -79,14 +80,7 @@ FileRead<ArmyMaps> ReadArmyRecords(LoadObserver* observer) {
   return read;
 }
 
-void PutArmyMaps(ArmyMaps& maps) {
-  if (g_armyMaps.empty()) {
-    g_armyMaps.swap(maps);
-  } else {
-    for (auto& [name, mapIds] : maps) g_armyMaps[name].merge(mapIds);
-  }
-  maps.clear();
-}
+void PutArmyMaps(ArmyMaps& maps) { JoinSets(g_armyMaps, maps); }
 
 void ReadArmyFile() {
   FileRead<ArmyMaps> read = ReadArmyRecords(CurrentLoadObserver());

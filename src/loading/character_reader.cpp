@@ -207,14 +207,7 @@ DropOwners CharacterFileReading::TakeDropOwners() {
 
 void PutCharacters(std::vector<PlayerStruct>& characters) { AppendRecords(g_players, characters); }
 
-void PutDropOwners(DropOwners& owners) {
-  if (g_dropOwners.empty()) {
-    g_dropOwners.swap(owners);
-  } else {
-    for (auto& [dropId, names] : owners) g_dropOwners[dropId].merge(names);
-  }
-  owners.clear();
-}
+void PutDropOwners(DropOwners& owners) { JoinSets(g_dropOwners, owners); }
 
 bool ReadCharacterFile() {
   ReadOfficerHeader();

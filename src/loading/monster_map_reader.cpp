@@ -6,6 +6,7 @@
 #include "loading/line_reader.h"
 #include "loading/line_rules.h"
 #include "loading/load_observer.h"
+#include "loading/read_ahead.h"
 #include "loading/readers.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
@@ -32,14 +33,7 @@ FileRead<MonsterMaps> ReadMonsterMapRecords(LoadObserver* observer) {
   return read;
 }
 
-void PutMonsterMaps(MonsterMaps& maps) {
-  if (g_monsterMaps.empty()) {
-    g_monsterMaps.swap(maps);
-  } else {
-    for (auto& [character, mapIds] : maps) g_monsterMaps[character].merge(mapIds);
-  }
-  maps.clear();
-}
+void PutMonsterMaps(MonsterMaps& maps) { JoinSets(g_monsterMaps, maps); }
 
 void ReadMonsterMapFile() {
   FileRead<MonsterMaps> read = ReadMonsterMapRecords(CurrentLoadObserver());

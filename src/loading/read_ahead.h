@@ -89,6 +89,18 @@ class ReadAhead {
   std::unique_ptr<Outcome> job_;
 };
 
+// Joins each set of `from` into the set of its key in `to` and empties `from`; into an empty `to`,
+// the map itself.
+template <typename Map>
+void JoinSets(Map& to, Map& from) {
+  if (to.empty()) {
+    to.swap(from);
+  } else {
+    for (auto& [key, values] : from) to[key].merge(values);
+  }
+  from.clear();
+}
+
 // Appends `from`'s records to `to` and empties `from`; into an empty `to`, the records stay where
 // the reader built them.
 template <typename T>
