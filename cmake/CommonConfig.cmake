@@ -27,9 +27,9 @@ if(TAVREL_SANITIZE_THREAD)
   target_link_options(tavrel_common INTERFACE -fsanitize=thread)
 endif()
 
-# Every library of a fuzz build is instrumented for the fuzzer; only the fuzz targets link its main.
+# With the fuzz targets (TAVREL_FUZZ, which also turns TAVREL_SANITIZE on) every target is also
+# instrumented for the fuzzer, so one build serves the tests and the fuzz targets; only the fuzz
+# targets link the fuzzer's main.
 if(TAVREL_FUZZ)
-  target_compile_options(tavrel_common INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                                                 -fno-sanitize-recover=undefined -g)
-  target_link_options(tavrel_common INTERFACE -fsanitize=address,undefined)
+  target_compile_options(tavrel_common INTERFACE -fsanitize=fuzzer-no-link)
 endif()

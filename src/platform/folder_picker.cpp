@@ -3,14 +3,14 @@
 namespace tavrel {
 
 namespace {
-FolderPickerPresenter* g_presenter = nullptr;
+FolderPickerPresenter* g_folderPicker = nullptr;
 }  // namespace
 
-void SetFolderPickerPresenter(FolderPickerPresenter* presenter) { g_presenter = presenter; }
+void SetFolderPickerPresenter(FolderPickerPresenter* presenter) { g_folderPicker = presenter; }
 
 INT_PTR CFolderPickerDialog::DoModal() {
-  if (g_presenter == nullptr) return IDCANCEL;
-  std::optional<std::string> chosen = g_presenter->Choose(title_, startFolder_);
+  if (g_folderPicker == nullptr) return IDCANCEL;
+  std::optional<std::string> chosen = g_folderPicker->Choose(title_, startFolder_);
   if (!chosen || chosen->empty()) return IDCANCEL;
   chosen_ = std::move(*chosen);
   return IDOK;

@@ -3,17 +3,17 @@
 namespace tavrel {
 
 namespace {
-MessageBoxPresenter* g_presenter = nullptr;
+MessageBoxPresenter* g_messageBox = nullptr;
 std::vector<std::string> g_recorded;
 std::string g_title = "Tavrel";
 }  // namespace
 
 void ShowMessageBox(std::string_view textGbk) {
   g_recorded.emplace_back(textGbk);
-  if (g_presenter != nullptr) g_presenter->Present(g_title, g_recorded.back());
+  if (g_messageBox != nullptr) g_messageBox->Present(g_title, g_recorded.back());
 }
 
-void SetMessageBoxPresenter(MessageBoxPresenter* presenter) { g_presenter = presenter; }
+void SetMessageBoxPresenter(MessageBoxPresenter* presenter) { g_messageBox = presenter; }
 const std::vector<std::string>& RecordedMessages() { return g_recorded; }
 void ClearRecordedMessages() { g_recorded.clear(); }
 void SetApplicationTitle(std::string_view title) { g_title.assign(title); }

@@ -3,18 +3,18 @@
 namespace tavrel {
 
 namespace {
-WaitCursorPresenter* g_presenter = nullptr;
+WaitCursorPresenter* g_waitCursor = nullptr;
 int g_depth = 0;
 }  // namespace
 
-void SetWaitCursorPresenter(WaitCursorPresenter* presenter) { g_presenter = presenter; }
+void SetWaitCursorPresenter(WaitCursorPresenter* presenter) { g_waitCursor = presenter; }
 
 CWaitCursor::CWaitCursor() {
-  if (g_depth++ == 0 && g_presenter != nullptr) g_presenter->Begin();
+  if (g_depth++ == 0 && g_waitCursor != nullptr) g_waitCursor->Begin();
 }
 
 CWaitCursor::~CWaitCursor() {
-  if (--g_depth == 0 && g_presenter != nullptr) g_presenter->End();
+  if (--g_depth == 0 && g_waitCursor != nullptr) g_waitCursor->End();
 }
 
 bool CWaitCursor::Shown() { return g_depth > 0; }

@@ -170,7 +170,7 @@ TEST_F(SampleSetTest, item_drop_index_agrees_with_the_stored_tables) {
       const auto table = g_dropTables.find(id);
       ASSERT_NE(table, g_dropTables.end()) << id;
       const bool listed = std::any_of(table->second.entries.begin(), table->second.entries.end(),
-                                      [&](const DropEntry& entry) { return entry.name == name; });
+                                      [&name = name](const DropEntry& entry) { return entry.name == name; });
       EXPECT_TRUE(listed) << tavrel::test::Utf8(name) << " under " << id
                           << (duplicated.contains(id) ? " (a repeated id)" : "");
     }
@@ -210,8 +210,9 @@ TEST_F(SampleSetTest, lucky_bags_are_the_items_whose_type_names_a_lucky_bag) {
 
   for (const auto& [dropId, names] : g_luckyBagsByDrop) {
     for (const std::string& name : names) {
-      const bool filed = std::any_of(g_luckyBags.begin(), g_luckyBags.end(),
-                                     [&](const ItemStruct& bag) { return bag.name == name && bag.dropId == dropId; });
+      const bool filed = std::any_of(
+          g_luckyBags.begin(), g_luckyBags.end(),
+          [&name, &dropId = dropId](const ItemStruct& bag) { return bag.name == name && bag.dropId == dropId; });
       EXPECT_TRUE(filed) << tavrel::test::Utf8(name) << " under " << dropId;
     }
   }
