@@ -5,32 +5,40 @@
 # tests built with ThreadSanitizer; then a short run of every fuzz target from its corpus.
 # Each build is a unity build (a folder's files compiled a few at a time), and the sanitizer
 # builds take the Big5 table that the normal build wrote instead of building its writer again.
-# TAVREL_SKIP_SANITIZERS=1 stops after the normal build, TAVREL_SKIP_FUZZ=1 skips the fuzz run,
-# TAVREL_FUZZ_SECONDS sets its length per target (default 10).
+# TAVREL_SKIP_SANITIZERS=1 skips the ASan/UBSan tests and the TSan build, TAVREL_SKIP_FUZZ=1 the
+# fuzz run; TAVREL_FUZZ_SECONDS sets its length per target (default 10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# Each step says how long the run has taken so far.
+step() { echo "test.sh: $1 after ${SECONDS}s"; }
 ./scripts/install-deps.sh
 ./scripts/check-format.sh
 
 cmake --preset release -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+step "release build and tests done"
 
-[ "${TAVREL_SKIP_SANITIZERS:-0}" = 1 ] && exit 0
-table=$PWD/build/src/platform/generated/big5_gbk_table.cpp
+if [ "${TAVREL_SKIP_SANITIZERS:-0}" != 1 ]; then
+  table=$PWD/build/src/platform/generated/big5_gbk_table.cpp
 
-# The tests under ASan and UBSan, in the build that the fuzz targets share (scripts/fuzz.sh).
-cmake --preset sanitize -DCMAKE_UNITY_BUILD=ON -DTAVREL_BIG5_TABLE="$table" >/dev/null
-cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  # The tests under ASan and UBSan, in the build that the fuzz targets share (scripts/fuzz.sh).
+  cmake --preset sanitize -DCMAKE_UNITY_BUILD=ON -DTAVREL_BIG5_TABLE="$table" >/dev/null
+  cmake --build build-sanitize -j "$jobs"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  step "ASan/UBSan build and tests done"
 
-# The readers' tests under ThreadSanitizer: the load reads its files on worker threads.
-cmake --preset tsan -DCMAKE_UNITY_BUILD=ON -DTAVREL_BIG5_TABLE="$table" >/dev/null
-cmake --build build-tsan -j "$jobs" --target test_loading
-TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_loading
+  # The readers' tests under ThreadSanitizer: the load reads its files on worker threads.
+  cmake --preset tsan -DCMAKE_UNITY_BUILD=ON -DTAVREL_BIG5_TABLE="$table" >/dev/null
+  cmake --build build-tsan -j "$jobs" --target test_loading
+  TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_loading
+  step "TSan build and test_loading done"
+fi
 
 # A short run of every fuzz target from its corpus (scripts/fuzz.sh SECONDS for longer runs).
 if [ "${TAVREL_SKIP_FUZZ:-0}" != 1 ]; then
   ./scripts/fuzz.sh "${TAVREL_FUZZ_SECONDS:-10}"
+  step "fuzz run done"
 fi
