@@ -16,9 +16,6 @@ namespace tavrel {
 
 struct Finding;
 
-class LoadObserver;
-struct LoadReport;
-
 class CTavrelDlg : public CDialog {
  public:
   explicit CTavrelDlg(CWnd* parent = nullptr);

@@ -23,13 +23,6 @@ void Say(LookupView& view, const char* messageUtf8, const std::string& name) {
   view.messages.push_back(FillPlaceholder(GbkText(messageUtf8), name));
 }
 
-std::vector<std::string> Texts(const NameList& names) {
-  std::vector<std::string> texts;
-  texts.reserve(names.size());
-  for (const std::string* name : names) texts.push_back(*name);
-  return texts;
-}
-
 std::optional<std::string> ShowNothingMore(LookupView&, const std::string&) { return std::nullopt; }
 
 // The first entry of the name in the character list, double-clicked: the record at that position.
@@ -60,8 +53,8 @@ std::optional<std::string> ShowItem(LookupView& view, const std::string& name) {
   if (item == nullptr) return "no item is named " + GbkToUtf8(name);
   view.basicInfo = ItemDetailRows(*item);
   const ItemSources sources = FindItemSources(name);
-  view.dropCharacters = Texts(sources.characters);
-  view.dropBags = Texts(sources.luckyBags);
+  view.dropCharacters = NameTexts(sources.characters);
+  view.dropBags = NameTexts(sources.luckyBags);
   return std::nullopt;
 }
 
@@ -83,7 +76,7 @@ std::optional<std::string> SearchCharacters(LookupView& view, const std::string&
     view.messages.push_back(GbkText(kNoCharacterFoundMessage));
     return std::nullopt;
   }
-  view.dropCharacters = Texts(found);
+  view.dropCharacters = NameTexts(found);
   return std::nullopt;
 }
 
@@ -95,12 +88,12 @@ std::optional<std::string> SearchItems(LookupView& view, const std::string& text
     view.messages.push_back(GbkText(kNoItemFoundMessage));
     return std::nullopt;
   }
-  view.itemList = Texts(found);
+  view.itemList = NameTexts(found);
   return std::nullopt;
 }
 
 std::optional<std::string> FilterItems(LookupView& view, const std::string& index) {
-  view.itemList = Texts(FilterItemNames(*ParseWholeNumber(index)));
+  view.itemList = NameTexts(FilterItemNames(*ParseWholeNumber(index)));
   return std::nullopt;
 }
 

@@ -66,9 +66,7 @@ const std::vector<std::string>* List(const LookupView& view, Section section) {
 
 LookupView ViewAfterLoad(const LoadReport& report) {
   LookupView view;
-  if (report.charactersRead) {
-    for (const std::string* name : CharacterNames()) view.characterList.push_back(*name);
-  }
+  if (report.charactersRead) view.characterList = NameTexts(CharacterNames());
   if (report.dropTablesRead) view.dropIdList = DropTableIdTexts();
   view.status = tavrel::GbkText(kIdleStatusText);
   return view;

@@ -82,9 +82,6 @@ FileRead<ArmyMaps> ReadArmyRecords(LoadObserver* observer) {
 
 void PutArmyMaps(ArmyMaps& maps) { JoinSets(g_armyMaps, maps); }
 
-void ReadArmyFile() {
-  FileRead<ArmyMaps> read = ReadArmyRecords(CurrentLoadObserver());
-  PutArmyMaps(read.records);
-}
+void ReadArmyFile() { PutRead(ReadArmyRecords(CurrentLoadObserver()), PutArmyMaps); }
 
 }  // namespace tavrel

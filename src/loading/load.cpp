@@ -63,7 +63,7 @@ LoadReport Finish(LoadReport report) {
 template <typename Records>
 void PutNow(FileRead<Records> read, void (*put)(Records&), LoadReport& report) {
   AddDataFileNotices(report.notices, std::move(read.notices));
-  put(read.records);
+  PutRead(std::move(read), put);
 }
 
 // The drop table step: the reading's tables in place of the store's, unless a drop table step

@@ -35,9 +35,6 @@ FileRead<MonsterMaps> ReadMonsterMapRecords(LoadObserver* observer) {
 
 void PutMonsterMaps(MonsterMaps& maps) { JoinSets(g_monsterMaps, maps); }
 
-void ReadMonsterMapFile() {
-  FileRead<MonsterMaps> read = ReadMonsterMapRecords(CurrentLoadObserver());
-  PutMonsterMaps(read.records);
-}
+void ReadMonsterMapFile() { PutRead(ReadMonsterMapRecords(CurrentLoadObserver()), PutMonsterMaps); }
 
 }  // namespace tavrel

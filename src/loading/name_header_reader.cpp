@@ -89,23 +89,10 @@ void PutOfficeNames(OfficeNames& names) { PutDefinitions(g_officeNames, names); 
 void PutRoleIds(RoleIds& ids) { PutDefinitions(g_roleIds, ids); }
 void PutCityNames(CityNames& names) { PutDefinitions(g_cityNames, names); }
 
-bool ReadOfficerHeader() {
-  FileRead<OfficeNames> read = ReadOfficerHeaderRecords();
-  PutOfficeNames(read.records);
-  return read.opened;
-}
+bool ReadOfficerHeader() { return PutRead(ReadOfficerHeaderRecords(), PutOfficeNames); }
+bool ReadRoleHeader() { return PutRead(ReadRoleHeaderRecords(), PutRoleIds); }
 
-bool ReadRoleHeader() {
-  FileRead<RoleIds> read = ReadRoleHeaderRecords();
-  PutRoleIds(read.records);
-  return read.opened;
-}
-
-bool ReadStageHeader() {
-  FileRead<CityNames> read = ReadStageHeaderRecords();
-  PutCityNames(read.records);
-  return read.opened;
-}
+bool ReadStageHeader() { return PutRead(ReadStageHeaderRecords(), PutCityNames); }
 
 std::string LookupOfficeName(const OfficeNames& officeNames, const std::string& text) {
   const auto found = officeNames.find(text);

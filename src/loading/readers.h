@@ -29,6 +29,13 @@ struct FileRead {
   DataFileNotices notices;
 };
 
+// Puts `read`'s records into the store with `put`; returns whether its file opened.
+template <typename Records>
+bool PutRead(FileRead<Records> read, void (*put)(Records&)) {
+  put(read.records);
+  return read.opened;
+}
+
 // The store's shapes of the headers and maps.
 using OfficeNames = std::map<std::string, std::string>;
 using RoleIds = std::unordered_map<std::string, int32_t>;

@@ -9,6 +9,13 @@
 
 namespace tavrel {
 
+std::vector<std::string> NameTexts(const NameList& names) {
+  std::vector<std::string> texts;
+  texts.reserve(names.size());
+  for (const std::string* name : names) texts.push_back(*name);
+  return texts;
+}
+
 NameList CharacterNames() {
   NameList names;
   names.reserve(g_players.size());

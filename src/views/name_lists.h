@@ -9,6 +9,9 @@ namespace tavrel {
 
 using NameList = std::vector<const std::string*>;
 
+// The names themselves, in order.
+std::vector<std::string> NameTexts(const NameList& names);
+
 // Every character's name, in file order (g_players order).
 NameList CharacterNames();
 // Every drop table id as text, ascending.

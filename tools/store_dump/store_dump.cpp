@@ -115,11 +115,7 @@ int main(int argc, char** argv) {
   const LoadReport report = LoadGameData();
   DumpStore();
   // The window's two lists, as it fills them after this load.
-  std::vector<std::string> characters;
-  if (report.charactersRead) {
-    for (const std::string* name : CharacterNames()) characters.push_back(*name);
-  }
-  DumpList("character list", characters);
+  DumpList("character list", report.charactersRead ? NameTexts(CharacterNames()) : std::vector<std::string>{});
   DumpList("drop id list", report.dropTablesRead ? DropTableIdTexts() : std::vector<std::string>{});
   return 0;
 }
