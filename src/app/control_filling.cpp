@@ -1,5 +1,7 @@
 #include "app/control_filling.h"
 
+#include "views/store_lookup.h"
+
 namespace tavrel {
 
 void ShowRows(CListCtrl& view, const DetailRows& rows) {
@@ -20,6 +22,30 @@ void ShowNames(CListBox& list, const std::vector<std::string>& texts) {
   list.ResetContent();
   list.Reserve(texts.size());
   for (const std::string& text : texts) list.AddString(text);
+}
+
+namespace {
+
+// Entry data: the record's position plus one (0: none).
+template <typename PositionOfName>
+void ShowRecordNames(CListBox& list, const NameList& names, PositionOfName positionOf) {
+  ShowNames(list, names);
+  for (size_t entry = 0; entry < names.size(); ++entry) {
+    if (const std::optional<size_t> position = positionOf(names[entry])) {
+      list.SetItemData(static_cast<int>(entry), *position + 1);
+    }
+  }
+}
+
+}  // namespace
+
+void ShowCharacterNames(CListBox& list, const NameList& names) { ShowRecordNames(list, names, CharacterPositionOf); }
+void ShowItemNames(CListBox& list, const NameList& names) { ShowRecordNames(list, names, ItemPositionOf); }
+
+std::optional<size_t> SelectedRecord(const CListBox& list) {
+  const uintptr_t data = list.GetItemData(list.GetCurSel());
+  if (data == 0) return std::nullopt;
+  return static_cast<size_t>(data - 1);
 }
 
 }  // namespace tavrel

@@ -1,5 +1,7 @@
 #pragma once
 // Filling the main window's controls from what the views return.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,13 @@ void ShowRows(CListCtrl& view, const DetailRows& rows);
 // `list` holds exactly `names` (or `texts`), nothing selected.
 void ShowNames(CListBox& list, const NameList& names);
 void ShowNames(CListBox& list, const std::vector<std::string>& texts);
+
+// The same for names of records (g_players, g_items): each entry also keeps its record's position,
+// so that two records of one name each show their own.
+void ShowCharacterNames(CListBox& list, const NameList& names);
+void ShowItemNames(CListBox& list, const NameList& names);
+
+// The record position the selected entry keeps; nullopt when none is selected or it keeps none.
+std::optional<size_t> SelectedRecord(const CListBox& list);
 
 }  // namespace tavrel

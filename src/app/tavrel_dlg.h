@@ -61,7 +61,8 @@ class CTavrelDlg : public CDialog {
   // Item detail
   void OnDblclkItemList();
   void OnDblclkDropInfo();  // an item row of the drop table (1002)
-  void ShowItemAndSources(const std::string& name);
+  // The item `item` (or, when null, the one a drop table's row `name` names) and who gives it.
+  void ShowItemAndSources(const std::string& name, const ItemStruct* item = nullptr);
   void ShowItem(const ItemStruct& item);
   // Searches and the item-type filter
   void OnSearchCharacter();

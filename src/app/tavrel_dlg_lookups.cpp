@@ -11,6 +11,7 @@
 #include "views/drop_table_detail.h"
 #include "views/gbk_search.h"
 #include "views/item_detail.h"
+#include "views/lookup_messages.h"
 #include "views/name_lists.h"
 #include "views/store_lookup.h"
 #include "views/text_replace.h"
@@ -36,11 +37,20 @@ void CTavrelDlg::OnDblclkCharacterList() {
   ShowCharacter(*character);
 }
 
+// List 1011 holds the characters that drop an item (names: the first character of the name) or
+// the results of the character search (records: each entry its own).
 void CTavrelDlg::OnDblclkDropCharacterList() {
   std::string text;
   if (!GetSelectedText(m_dropCharacterList, text)) return;
   size_t position = 0;
-  const PlayerStruct* character = FindFirstCharacter(text, &position);
+  const PlayerStruct* character = nullptr;
+  const std::optional<size_t> record = SelectedRecord(m_dropCharacterList);
+  if (record && *record < g_players.size() && g_players[*record].name == text) {
+    position = *record;
+    character = &g_players[position];
+  } else {
+    character = FindFirstCharacter(text, &position);
+  }
   if (character == nullptr) {
     ShowMessageBox(FillPlaceholder(GbkText(kDropCharacterNotFoundMessage), text));
     return;
@@ -91,10 +101,13 @@ void CTavrelDlg::OnDblclkLuckyBagList() {
 // The item detail: an item's visible fields in list view 1014, the characters that drop it in
 // list 1011 and the lucky bags that give it in list 1012; from list 1010 or a row of drop table 1002.
 
+// Each entry of list 1010 keeps its item's position: two items of one name each show their own.
 void CTavrelDlg::OnDblclkItemList() {
   std::string name;
   if (!GetSelectedText(m_itemList, name)) return;
-  ShowItemAndSources(name);
+  const std::optional<size_t> record = SelectedRecord(m_itemList);
+  const bool kept = record && *record < g_items.size() && g_items[*record].name == name;
+  ShowItemAndSources(name, kept ? &g_items[*record] : nullptr);
 }
 
 // A drop table's row names an item: it is shown as a double-click in the item list shows it.
@@ -105,10 +118,18 @@ void CTavrelDlg::OnDblclkDropInfo() {
   if (!name.empty()) ShowItemAndSources(name);
 }
 
-void CTavrelDlg::ShowItemAndSources(const std::string& name) {
+void CTavrelDlg::ShowItemAndSources(const std::string& name, const ItemStruct* item) {
   m_dropCharacterList.ResetContent();
   m_luckyBagList.ResetContent();
-  if (const ItemStruct* item = FindItem(name)) ShowItem(*item);
+  if (item == nullptr) item = FindItemAsDropped(name);
+  if (item != nullptr) {
+    ShowItem(*item);
+  } else {
+    // A name no item has (a typo in a drop table): no other item's fields beside its droppers.
+    m_basicInfo.DeleteAllItems();
+    m_basicInfoItem.clear();
+    SetDlgItemText(IDC_STATUS_GROUP, FillPlaceholder(GbkText(kUnknownItemStatus), name));
+  }
   // Who gives the item is looked up by the selected name, whether or not an item of that name
   // was read.
   const ItemSources sources = FindItemSources(name);
@@ -132,7 +153,8 @@ void CTavrelDlg::OnSearchCharacter() {
     ShowMessageBox(GbkText(kNoCharacterFoundMessage));
     return;
   }
-  ShowNames(m_dropCharacterList, found);
+  ShowCharacterNames(m_dropCharacterList, found);
+  m_luckyBagList.ResetContent();  // the bags of the item shown before belong to no result
 }
 
 void CTavrelDlg::OnSearchItem() {
@@ -143,13 +165,13 @@ void CTavrelDlg::OnSearchItem() {
     ShowMessageBox(GbkText(kNoItemFoundMessage));
     return;
   }
-  ShowNames(m_itemList, found);
+  ShowItemNames(m_itemList, found);
 }
 
 void CTavrelDlg::OnFilterItems() {
   const int choice = m_typeFilter.GetCurSel();
   if (choice < 0) return;
-  ShowNames(m_itemList, FilterItemNames(choice));
+  ShowItemNames(m_itemList, FilterItemNames(choice));
 }
 
 }  // namespace tavrel

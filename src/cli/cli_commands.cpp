@@ -49,7 +49,8 @@ std::optional<std::string> ShowDropTable(LookupView& view, const std::string& id
 }
 
 std::optional<std::string> ShowItem(LookupView& view, const std::string& name) {
-  const ItemStruct* item = FindItem(name);
+  // As a drop table's row names it: `hp回复丹` is the item `HP回复丹`.
+  const ItemStruct* item = FindItemAsDropped(name);
   if (item == nullptr) return "no item is named " + GbkToUtf8(name);
   view.basicInfo = ItemDetailRows(*item);
   const ItemSources sources = FindItemSources(name);

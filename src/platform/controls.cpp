@@ -16,12 +16,14 @@ void CWnd::SetToolTipText(std::string_view text) {
 
 int CEntryList::AddString(std::string_view text) {
   entries_.emplace_back(text);
+  if (!data_.empty()) data_.push_back(0);
   Touch();
   return GetCount() - 1;
 }
 
 void CEntryList::ClearEntries() {
   entries_.clear();
+  data_.clear();
   selection_ = -1;
   Touch();
 }
@@ -31,6 +33,17 @@ int CEntryList::SetCurSel(int index) {
   selection_ = index;
   Touch();
   return index == -1 ? LB_ERR : index;
+}
+
+int CEntryList::SetItemData(int index, uintptr_t data) {
+  if (!HasEntry(index)) return LB_ERR;
+  if (data_.empty()) data_.resize(entries_.size(), 0);
+  data_[static_cast<size_t>(index)] = data;
+  return 0;
+}
+
+uintptr_t CEntryList::GetItemData(int index) const {
+  return HasEntry(index) && !data_.empty() ? data_[static_cast<size_t>(index)] : 0;
 }
 
 int CListBox::GetText(int index, std::string& text) const {

@@ -58,6 +58,9 @@ class CEntryList : public CWnd {
   int GetCurSel() const { return selection_; }
   int SetCurSel(int index);  // -1 clears the selection; -1 (LB_ERR, CB_ERR) for an index out of range
   const std::vector<std::string>& Entries() const { return entries_; }
+  // A number the program keeps with an entry (0 until set): what the entry stands for.
+  int SetItemData(int index, uintptr_t data);  // LB_ERR for an index out of range
+  uintptr_t GetItemData(int index) const;      // 0 for an index out of range
 
  protected:
   void ClearEntries();
@@ -67,6 +70,7 @@ class CEntryList : public CWnd {
 
  private:
   std::vector<std::string> entries_;
+  std::vector<uintptr_t> data_;  // as long as entries_ once any entry has data, else empty
   int selection_ = -1;
 };
 

@@ -12,6 +12,9 @@ constexpr const char* kNoLuckyBagDropMessage = "未能找到 %s 的掉落（drop
 constexpr const char* kNoCharacterFoundMessage = "未能搜索到相关的角色信息！";
 constexpr const char* kNoItemFoundMessage = "未能搜索到相关的物品信息！";
 
+// The status line when a drop table's row names an item that no item file holds (the data check
+// lists it as an unknown item).
+constexpr const char* kUnknownItemStatus = "物品文件中没有 %s 这个物品（掉落表里的未知物品）";
 // The status line before any character is shown.
 constexpr const char* kIdleStatusText = "player = ?, player_line = ?, drop = ?, dropitem_line = ?";
 

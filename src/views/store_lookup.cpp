@@ -1,8 +1,11 @@
 #include "views/store_lookup.h"
 
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include "store/store.h"
+#include "store/text_helpers.h"
 
 namespace tavrel {
 
@@ -26,6 +29,39 @@ const ItemStruct* FindFirstLuckyBag(std::string_view name) {
 const ItemStruct* FindItem(const std::string& name) {
   auto item = g_itemsByName.find(name);
   return item == g_itemsByName.end() ? nullptr : &g_items[item->second];
+}
+
+namespace {
+
+// The records lie in one block in order, so their name members' addresses ascend: a binary search
+// over the positions, comparing addresses with std::less (a total order on pointers).
+template <typename Record>
+std::optional<size_t> PositionOf(const std::vector<Record>& records, const std::string* name) {
+  const std::less<const std::string*> before;
+  size_t low = 0;
+  size_t high = records.size();
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    if (before(&records[middle].name, name)) low = middle + 1;
+    else high = middle;
+  }
+  if (low < records.size() && &records[low].name == name) return low;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<size_t> CharacterPositionOf(const std::string* name) { return PositionOf(g_players, name); }
+std::optional<size_t> ItemPositionOf(const std::string* name) { return PositionOf(g_items, name); }
+
+const ItemStruct* FindItemAsDropped(const std::string& name) {
+  if (const ItemStruct* exact = FindItem(name)) return exact;
+  const std::string lowered = LowerAsciiGbk(name);
+  size_t first = SIZE_MAX;
+  for (const auto& [itemName, position] : g_itemsByName) {
+    if (position < first && LowerAsciiGbk(itemName) == lowered) first = position;
+  }
+  return first == SIZE_MAX ? nullptr : &g_items[first];
 }
 
 const DropTable* FindDropTable(int32_t id) {

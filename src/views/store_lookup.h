@@ -21,6 +21,16 @@ const ItemStruct* FindFirstLuckyBag(std::string_view name);
 // that name; null when there is none.
 const ItemStruct* FindItem(const std::string& name);
 
+// The item a drop table's row names: the item named exactly `name`, else the first item in g_items
+// whose name with its ASCII capitals lowered is `name` (drop tables store names lowered, so a row
+// `hp回复丹` stands for the item `HP回复丹`); null when no item has the name.
+const ItemStruct* FindItemAsDropped(const std::string& name);
+
+// The position in g_players (g_items) of the record whose `name` member `name` is, as the name
+// lists point at them; nullopt for a name that is not such a record's (a drop owner's name, say).
+std::optional<size_t> CharacterPositionOf(const std::string* name);
+std::optional<size_t> ItemPositionOf(const std::string* name);
+
 // The drop table of `id`; null when there is none.
 const DropTable* FindDropTable(int32_t id);
 

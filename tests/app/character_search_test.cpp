@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/dlg_fixture.h"
 #include "platform/message_box.h"
 #include "store/store.h"
@@ -77,11 +79,13 @@ TEST_F(CharacterSearchTest, blank_text_does_nothing) {
   }
 }
 
-TEST_F(CharacterSearchTest, replaces_item_sources_and_leaves_other_lists_alone) {
+TEST_F(CharacterSearchTest, replaces_item_sources_and_their_bags_and_leaves_other_lists_alone) {
   dlg.m_dropCharacterList.AddString(Gbk("旧"));
   dlg.m_itemList.AddString(Gbk("物"));
+  dlg.m_luckyBagList.AddString(Gbk("旧福袋"));
   Search("关平");
   EXPECT_EQ(Results(), GbkEntries({"关平"}));
+  EXPECT_EQ(dlg.m_luckyBagList.GetCount(), 0);  // the bags of an item shown before
   EXPECT_EQ(dlg.m_itemList.Entries(), GbkEntries({"物"}));
   EXPECT_EQ(dlg.m_characterList.GetCount(), 6);
 }
@@ -92,11 +96,15 @@ TEST_F(CharacterSearchTest, empty_store_shows_message) {
   EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
 }
 
-TEST_F(CharacterSearchTest, result_double_click_shows_first_of_equal_names) {
+// Each result is a record: the second of two equal names shows the second character.
+TEST_F(CharacterSearchTest, result_double_click_shows_that_entrys_own_record) {
   Search("黄巾");
-  DoubleClick(dlg.m_dropCharacterList, 1, &CTavrelDlg::OnDblclkDropCharacterList);
-  EXPECT_EQ(dlg.m_characterList.GetCurSel(), 2);
-  EXPECT_EQ(Status(), Gbk("player = 黄巾兵, player_line = 3"));
+  for (const auto& [entry, position, status] : {std::tuple{0, 2, "player = 黄巾兵, player_line = 3"},
+                                                std::tuple{1, 3, "player = 黄巾兵, player_line = 4"}}) {
+    DoubleClick(dlg.m_dropCharacterList, entry, &CTavrelDlg::OnDblclkDropCharacterList);
+    EXPECT_EQ(dlg.m_characterList.GetCurSel(), position) << entry;
+    EXPECT_EQ(Status(), Gbk(status)) << entry;
+  }
 }
 
 }  // namespace

@@ -133,14 +133,15 @@ TEST_F(ItemViewTest, all_fields_hidden_empties_the_detail) {
   EXPECT_EQ(dlg.m_basicInfo.GetItemCount(), 0);
 }
 
-TEST_F(ItemViewTest, name_not_an_item_keeps_detail_but_empties_and_refills_sources) {
+TEST_F(ItemViewTest, name_not_an_item_empties_detail_and_refills_sources) {
   AddItem("宝剑", {{"cost", "1"}});
   Open("宝剑");
   // A name that only the drop tables know.
   AddDropTable(3, 1, {{"幻影", 1}});
   g_dropOwners[3] = {Gbk("鬼")};
   Open("幻影");
-  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"购买价格", "1"}}));
+  EXPECT_EQ(dlg.m_basicInfo.GetItemCount(), 0);  // never the last item beside another's droppers
+  EXPECT_EQ(Status(), Gbk("物品文件中没有 幻影 这个物品（掉落表里的未知物品）"));
   EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"鬼"}));
   EXPECT_TRUE(RecordedMessages().empty());
 }
@@ -156,6 +157,54 @@ TEST_F(ItemViewTest, unnamed_item_shows_first_item_without_name) {
   AddItem("", {{"type", "itemTypeHead"}});
   Open("");
   EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"类型", "itemTypeItem"}}));
+}
+
+// A row of the drop table names an item as the drop table stores it (ASCII capitals lowered).
+class DropRowTest : public ItemViewTest {
+ protected:
+  void SetUp() override {
+    ItemViewTest::SetUp();
+    AddItem("布衣", {{"code_gb2312", "布衣"}});
+    AddItem("HP回复丹", {{"code_gb2312", "HP回复丹"}, {"cost", "5"}});
+    AddDropTable(3, 1, {{"hp回复丹", 50}, {"回复单", 10}});
+    g_dropOwners[3] = {Gbk("山贼")};
+    Open("布衣");  // an item on show before the row is chosen
+  }
+  void OpenRow(std::string_view nameUtf8) {
+    dlg.m_dropInfo.DeleteAllItems();
+    const int row = dlg.m_dropInfo.InsertItem(0, Gbk(nameUtf8));
+    dlg.m_dropInfo.SetItemText(row, 1, "50");
+    dlg.m_dropInfo.SetSelectionMark(row);
+    dlg.OnDblclkDropInfo();
+  }
+};
+
+TEST_F(DropRowTest, lowered_name_shows_the_item_written_with_capitals_and_its_droppers) {
+  OpenRow("hp回复丹");
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"名称", "HP回复丹"}, {"购买价格", "5"}}));
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"山贼"}));
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
+TEST_F(DropRowTest, name_no_item_has_empties_the_item_panel_and_says_so) {
+  OpenRow("回复单");
+  EXPECT_EQ(dlg.m_basicInfo.GetItemCount(), 0);
+  EXPECT_EQ(Status(), Gbk("物品文件中没有 回复单 这个物品（掉落表里的未知物品）"));
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"山贼"}));
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
+// Results of the search and the filter are records: two items of one name each show their own.
+TEST_F(ItemViewTest, two_items_of_one_name_in_search_results_each_show_their_own) {
+  AddItem("宝剑", {{"code_gb2312", "宝剑"}, {"cost", "1"}});
+  AddItem("宝剑", {{"code_gb2312", "宝剑"}, {"cost", "2"}});
+  dlg.m_itemSearchEdit.SetWindowText(Gbk("宝"));
+  dlg.OnSearchItem();
+  ASSERT_EQ(dlg.m_itemList.Entries(), GbkEntries({"宝剑", "宝剑"}));
+  for (const auto& [entry, cost] : {std::pair{0, "1"}, std::pair{1, "2"}}) {
+    DoubleClick(dlg.m_itemList, entry, &CTavrelDlg::OnDblclkItemList);
+    EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"名称", "宝剑"}, {"购买价格", cost}})) << entry;
+  }
 }
 
 }  // namespace

@@ -53,6 +53,20 @@ const LookupCase kLookupCases[] = {
     {{"filter", "6"}, 0, "物品名称：\n", ""},
 };
 
+// Drop tables store item names with ASCII capitals lowered; `item` takes a name as a drop row
+// shows it, and finds the item written with capitals.
+TEST_F(CliTest, item_named_as_a_drop_row_finds_the_item_with_capitals) {
+  folder_.Write("Players.txt", "[character]\ncode = 山賊\ndrop = 3\n");
+  folder_.Write("DROPITEM.TXT", "drop = 3, HP回復丹, 50\n");
+  folder_.Write("item.txt", "[item]\ncode = HP回復丹\ntype = itemTypeItem\n");
+  for (const std::string name : {"hp回复丹", "HP回复丹", "Hp回复丹"}) {
+    const CliResult result = Run({"item", name});
+    EXPECT_EQ(result.status, 0) << name;
+    EXPECT_EQ(result.out, "基本信息：\n名称\tHP回复丹\n类型\titemTypeItem\n\n掉落角色：\n山贼\n\n掉落福袋：\n") << name;
+  }
+  EXPECT_EQ(Run({"item", "hp回复"}).status, 1);
+}
+
 TEST_F(CliTest, lookup_commands_print_what_the_window_shows) {
   WriteGameData();
   for (const LookupCase& c : kLookupCases) {
