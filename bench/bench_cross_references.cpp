@@ -55,16 +55,15 @@ void TimeSources() {
   std::printf("%-40s %9zu nodes (%s)\n", "  largest answer", largest, tavrel::GbkToUtf8(largestName).c_str());
 }
 
-// The load as "分析文件" runs it; with a recorder watching, and the check after it.
+// The load as "分析文件" runs it; the load and the check after it.
 Timing TimeLoad() {
   return bench::TimeInProcess([] { LoadGameData(); });
 }
 
 Timing TimeCheck(size_t& findings) {
   return bench::TimeInProcess([&] {
-    DataCheckRecorder recorder;
-    LoadGameData(&recorder);
-    findings = CheckData(recorder).size();
+    LoadGameData();
+    findings = CheckData().size();
   });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// "数据检查": the data check's findings in a list (template 141) under their counts; a
-// double-click on a finding asks the owner to show what it is about.
+// "数据检查": the data check's findings in a list (template 141) under their counts, in a tool
+// window; a double-click (or Enter) on a finding asks the owner to show what it is about.
 #include <functional>
 #include <vector>
 
@@ -19,9 +19,13 @@ class CDataCheckDlg : public CDialog {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* exchange) override;
+  BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
 
-  void OnDblclkFindingList();  // list view 1103
+  void OnDblclkFindingList();  // list view 1103; Enter on the list does the same
+
+  // Lists `findings` instead (the window stays open).
+  void ShowFindings(std::vector<Finding> findings);
 
   CListCtrl m_findingList;  // 1103
 

@@ -18,6 +18,22 @@ void CItemSourcesDlg::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CItemSourcesDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  ShowSources(item_);
+  return TRUE;
+}
+
+BOOL CItemSourcesDlg::PreTranslateMessage(MSG* message) {
+  if (message->message == WM_KEYDOWN && message->wParam == VK_RETURN && message->hwnd == &m_sourceTree) {
+    OnDblclkSourceTree();
+    return TRUE;
+  }
+  return CDialog::PreTranslateMessage(message);
+}
+
+void CItemSourcesDlg::ShowSources(const std::string& item) {
+  item_ = item;
+  m_sourceTree.DeleteAllItems();
+  characters_.clear();
   const SourcesAnswer answer = TraceItemSources(item_);
   SetDlgItemText(IDC_SOURCE_CAPTION, SourceTreeCaption(item_, answer.sources));
   // The last node seen at each depth is the parent of the next one a level deeper.
@@ -34,7 +50,6 @@ BOOL CItemSourcesDlg::OnInitDialog() {
   for (size_t handle = 1; handle <= m_sourceTree.GetCount(); ++handle) {
     m_sourceTree.Expand(static_cast<HTREEITEM>(handle), TVE_EXPAND);
   }
-  return TRUE;
 }
 
 const MessageMap& CItemSourcesDlg::GetMessageMap() const {

@@ -21,9 +21,14 @@ class CItemSourcesDlg : public CDialog {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* exchange) override;
+  BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
 
-  void OnDblclkSourceTree();  // tree 1101
+  void OnDblclkSourceTree();  // tree 1101; Enter on the tree does the same
+
+  // Shows where `item` comes from instead (the window stays open).
+  void ShowSources(const std::string& item);
+  const std::string& Item() const { return item_; }
 
   CTreeCtrl m_sourceTree;  // 1101
 

@@ -2,6 +2,7 @@
 // The main window: its controls, the load command and every lookup view. It knows no window
 // system: the same object runs in the window program, in tavrel-cli and in the tests.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@
 namespace tavrel {
 
 struct Finding;
+class CDataCheckDlg;
+class CItemSourcesDlg;
 
 class CTavrelDlg : public CDialog {
  public:
@@ -40,8 +43,8 @@ class CTavrelDlg : public CDialog {
 
   // Load command (tavrel_dlg_load.cpp): the load (loading/load.h), then the lists filled and what
   // happened shown.
-  void LoadAll();                              // menu 32771
-  void LoadWatchedBy(LoadObserver* observer);  // LoadAll, `observer` (if any) watching the readers
+  void LoadAll();  // menu 32771
+  void RefreshToolWindows();
   // Empties the drop table views and reads the drop tables again.
   void LoadDropTables();
   // Empties every list and list view of the main window.
@@ -70,8 +73,12 @@ class CTavrelDlg : public CDialog {
   void OnFilterItems();
 
   // Cross-references (tavrel_dlg_cross_references.cpp)
-  void OnItemSources();  // menu "物品来源": the item shown in 1014, else the one selected in 1010
-  void OnDataCheck();    // menu "数据检查": loads again, watched, and lists the findings
+  // Menu "物品来源": a tool window with where the item shown in 1014 (else the one selected in
+  // 1010) comes from; chosen again, the open window shows the item now meant and comes to the front.
+  void OnItemSources();
+  // Menu "数据检查": a tool window with the findings over the data loaded (nothing is read again);
+  // chosen again, the open window checks again and comes to the front.
+  void OnDataCheck();
   void ShowCharacterNamed(const std::string& name);  // the first character of the name
   void ShowCharacterAt(int position);                // the character at that position of 1005
   void ShowFinding(const Finding& finding);          // what the finding is about, if anything
@@ -91,6 +98,9 @@ class CTavrelDlg : public CDialog {
   EquipmentUpCalcDlg m_calculator;
   std::string m_basicInfoItem;  // the item whose detail 1014 shows; empty for none
   CComboBox m_typeFilter;       // 1019
+  // The tool windows, at most one of each; they show records in this window while they stay open.
+  std::unique_ptr<CItemSourcesDlg> m_itemSourcesDlg;
+  std::unique_ptr<CDataCheckDlg> m_dataCheckDlg;
 };
 
 }  // namespace tavrel

@@ -17,17 +17,25 @@ void CTavrelDlg::OnItemSources() {
     ShowMessageBox(GbkText("请先选择一个物品：双击物品列表中的物品，或在其中选中一个。"));
     return;
   }
-  CItemSourcesDlg dialog(
+  if (m_itemSourcesDlg && m_itemSourcesDlg->IsModelessOpen()) {
+    m_itemSourcesDlg->ShowSources(item);
+    m_itemSourcesDlg->BringWindowToTop();
+    return;
+  }
+  m_itemSourcesDlg = std::make_unique<CItemSourcesDlg>(
       item, [this](const std::string& name) { ShowCharacterNamed(name); }, this);
-  dialog.DoModal();
+  m_itemSourcesDlg->Create();
 }
 
 void CTavrelDlg::OnDataCheck() {
-  DataCheckRecorder recorder;
-  LoadWatchedBy(&recorder);
-  CDataCheckDlg dialog(
-      CheckData(recorder), [this](const Finding& finding) { ShowFinding(finding); }, this);
-  dialog.DoModal();
+  if (m_dataCheckDlg && m_dataCheckDlg->IsModelessOpen()) {
+    m_dataCheckDlg->ShowFindings(CheckData());
+    m_dataCheckDlg->BringWindowToTop();
+    return;
+  }
+  m_dataCheckDlg = std::make_unique<CDataCheckDlg>(
+      CheckData(), [this](const Finding& finding) { ShowFinding(finding); }, this);
+  m_dataCheckDlg->Create();
 }
 
 void CTavrelDlg::ShowCharacterNamed(const std::string& name) {

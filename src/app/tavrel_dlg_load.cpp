@@ -3,7 +3,10 @@
 #include <string>
 
 #include "app/control_filling.h"
+#include "app/data_check_dlg.h"
+#include "app/item_sources_dlg.h"
 #include "app/tavrel_dlg.h"
+#include "check/data_check.h"
 #include "loading/load.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
@@ -22,20 +25,25 @@ void ShowWhatHappened(const LoadReport& report) {
 
 }  // namespace
 
-void CTavrelDlg::LoadAll() { LoadWatchedBy(nullptr); }
-
-void CTavrelDlg::LoadWatchedBy(LoadObserver* observer) {
+void CTavrelDlg::LoadAll() {
   LoadReport report;
   {
     CWaitCursor wait;  // the busy cursor until the last file is read
-    report = LoadGameData(observer);
+    report = LoadGameData();
     if (!report.busy) {
       ClearViews();
       if (report.charactersRead) ShowNames(m_characterList, CharacterNames());
       if (report.dropTablesRead) ShowNames(m_dropIdList, DropTableIdTexts());
+      RefreshToolWindows();
     }
   }
   ShowWhatHappened(report);
+}
+
+// The open tool windows show the data now loaded.
+void CTavrelDlg::RefreshToolWindows() {
+  if (m_itemSourcesDlg && m_itemSourcesDlg->IsModelessOpen()) m_itemSourcesDlg->ShowSources(m_itemSourcesDlg->Item());
+  if (m_dataCheckDlg && m_dataCheckDlg->IsModelessOpen()) m_dataCheckDlg->ShowFindings(CheckData());
 }
 
 void CTavrelDlg::LoadDropTables() {

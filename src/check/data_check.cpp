@@ -40,25 +40,4 @@ std::array<size_t, kFindingKindCount> CountFindings(const std::vector<Finding>& 
   return counts;
 }
 
-bool IsDecimalNumber(std::string_view text) {
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-void DataCheckRecorder::DuplicateDropId(int32_t id, int32_t line) { duplicateDropLines.push_back({id, line}); }
-
-void DataCheckRecorder::DropProbability(int32_t line, std::string_view name, std::string_view text, int32_t value) {
-  if (value > 0 && IsDecimalNumber(text)) return;
-  badProbabilities.push_back({line, std::string(name), std::string(text)});
-}
-
-void DataCheckRecorder::MapNumber(const char* path, int32_t line, int32_t map) {
-  mapLines.push_back({path, line, map});
-}
-
-void DataCheckRecorder::ItemFileRead(const char* path, bool luckyBagPass, size_t end) {
-  if (std::string_view(path) != "data/item.txt") return;
-  (luckyBagPass ? luckyBagsOfFirstFile : itemsOfFirstFile) = end;
-}
-
 }  // namespace tavrel

@@ -83,7 +83,7 @@ void FindUnknownItems(std::vector<Finding>& findings) {
   }
 }
 
-void FindMissingTables(const DataCheckRecorder& recorder, std::vector<Finding>& findings) {
+void FindMissingTables(const LoadFacts& facts, std::vector<Finding>& findings) {
   for (const PlayerStruct& character : g_players) {
     for (const auto& [key, value] : character.fields) {
       if (key != "drop") continue;
@@ -96,7 +96,7 @@ void FindMissingTables(const DataCheckRecorder& recorder, std::vector<Finding>& 
   for (size_t i = 0; i < g_luckyBags.size(); ++i) {
     const ItemStruct& bag = g_luckyBags[i];
     if (g_dropTables.contains(bag.dropId)) continue;
-    findings.push_back({FindingKind::MissingDropTable, ItemFileOf(i, recorder.luckyBagsOfFirstFile), bag.line, bag.name,
+    findings.push_back({FindingKind::MissingDropTable, ItemFileOf(i, facts.luckyBagsOfFirstFile), bag.line, bag.name,
                         std::to_string(bag.dropId)});
   }
 }
@@ -109,16 +109,16 @@ void FindUnusedTables(std::vector<Finding>& findings) {
 }
 
 // Missing and unused drop tables, repeated drop ids, bad probabilities.
-void FindDropTableFaults(const DataCheckRecorder& recorder, std::vector<Finding>& findings) {
-  FindMissingTables(recorder, findings);
-  for (const DataCheckRecorder::DropLine& repeated : recorder.duplicateDropLines) {
+void FindDropTableFaults(const LoadFacts& facts, std::vector<Finding>& findings) {
+  FindMissingTables(facts, findings);
+  for (const LoadFacts::DropLine& repeated : facts.duplicateDropLines) {
     auto first = g_dropTables.find(repeated.id);
     const std::string firstLine = first != g_dropTables.end() ? std::to_string(first->second.line) : "";
     findings.push_back(
         {FindingKind::DuplicateDropId, kDropFile, repeated.line, std::to_string(repeated.id), firstLine});
   }
   FindUnusedTables(findings);
-  for (const DataCheckRecorder::Probability& bad : recorder.badProbabilities) {
+  for (const LoadFacts::Probability& bad : facts.badProbabilities) {
     findings.push_back({FindingKind::BadProbability, kDropFile, bad.line, bad.name, tavrel::ToSimplifiedGbk(bad.text)});
   }
 }
@@ -166,19 +166,19 @@ void FindUnknownOffices(std::vector<Finding>& findings) {
 }
 
 // Characters and items: repeated names, blocks without a name, unknown offices.
-void FindBlockFaults(const DataCheckRecorder& recorder, std::vector<Finding>& findings) {
+void FindBlockFaults(const LoadFacts& facts, std::vector<Finding>& findings) {
   NameRegister characters;
   for (const PlayerStruct& character : g_players) CheckBlock(character, kCharacterFile, characters, findings);
   NameRegister items;
   for (size_t i = 0; i < g_items.size(); ++i) {
-    CheckBlock(g_items[i], ItemFileOf(i, recorder.itemsOfFirstFile), items, findings);
+    CheckBlock(g_items[i], ItemFileOf(i, facts.itemsOfFirstFile), items, findings);
   }
   FindUnknownOffices(findings);
 }
 
 // Placements on maps that stage.h does not define.
-void FindUnknownMaps(const DataCheckRecorder& recorder, std::vector<Finding>& findings) {
-  for (const DataCheckRecorder::MapLine& placement : recorder.mapLines) {
+void FindUnknownMaps(const LoadFacts& facts, std::vector<Finding>& findings) {
+  for (const LoadFacts::MapLine& placement : facts.mapLines) {
     if (g_cityNames.contains(placement.map)) continue;
     findings.push_back({FindingKind::UnknownMap, placement.path, placement.line, std::to_string(placement.map), ""});
   }
@@ -238,13 +238,14 @@ void FindUndecodableText(std::vector<Finding>& findings) {
 
 }  // namespace
 
-std::vector<Finding> CheckData(const DataCheckRecorder& recorder) {
+std::vector<Finding> CheckData() {
+  const LoadFacts& facts = g_loadFacts;
   std::vector<Finding> findings;
   FindUndecodableText(findings);
   FindUnknownItems(findings);
-  FindDropTableFaults(recorder, findings);
-  FindBlockFaults(recorder, findings);
-  FindUnknownMaps(recorder, findings);
+  FindDropTableFaults(facts, findings);
+  FindBlockFaults(facts, findings);
+  FindUnknownMaps(facts, findings);
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
     if (a.file != b.file) return a.file < b.file;
     if (a.line != b.line) return a.line < b.line;

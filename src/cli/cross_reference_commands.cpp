@@ -18,11 +18,11 @@ constexpr int kExitDone = 0;
 constexpr int kExitFound = 1;
 constexpr int kExitUsage = 2;
 
-// The load as the menu command runs it, watched by `observer` (if any); the duplicate-id lines go
-// to `err`. Returns the texts of the message boxes the window would show (UTF-8).
-std::vector<std::string> Load(std::ostream& err, LoadObserver* observer = nullptr) {
+// The load as the menu command runs it; the duplicate-id lines go to `err`. Returns the texts of the message boxes the
+// window would show (UTF-8).
+std::vector<std::string> Load(std::ostream& err) {
   std::vector<std::string> messages;
-  for (const std::string& message : LoadAndReportDuplicates(err, observer).messages) {
+  for (const std::string& message : LoadAndReportDuplicates(err).messages) {
     messages.push_back(tavrel::GbkToUtf8(message));
   }
   return messages;
@@ -66,9 +66,8 @@ int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream
 int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   ScopedCurrentFolder folder;
   if (!EnterFolder(options, folder, err)) return kExitUsage;
-  DataCheckRecorder recorder;
-  std::vector<std::string> messages = Load(err, &recorder);
-  const std::vector<Finding> findings = CheckData(recorder);
+  std::vector<std::string> messages = Load(err);
+  const std::vector<Finding> findings = CheckData();
   if (options.json) {
     CheckJson(findings, messages).Write(out);
     out << '\n';

@@ -4,8 +4,8 @@
 
 namespace tavrel {
 
-LoadReport LoadAndReportDuplicates(std::ostream& err, LoadObserver* observer) {
-  LoadReport report = LoadGameData(observer);
+LoadReport LoadAndReportDuplicates(std::ostream& err) {
+  LoadReport report = LoadGameData();
   for (const std::string& line : report.duplicateDropLines) err << line << '\n';
   return report;
 }

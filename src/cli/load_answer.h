@@ -7,9 +7,7 @@
 
 namespace tavrel {
 
-class LoadObserver;
-
 // Loads, writes the duplicate drop lines to `err` and returns what happened.
-LoadReport LoadAndReportDuplicates(std::ostream& err, LoadObserver* observer = nullptr);
+LoadReport LoadAndReportDuplicates(std::ostream& err);
 
 }  // namespace tavrel

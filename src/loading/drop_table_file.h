@@ -11,6 +11,7 @@
 #include "loading/data_file.h"
 #include "loading/name_key.h"
 #include "loading/read_ahead.h"
+#include "store/load_facts.h"
 #include "store/records.h"
 
 namespace tavrel {
@@ -31,27 +32,27 @@ struct DropTableFileRead {
   DropIndex index;                  // g_itemDropIds' part
   std::vector<int32_t> duplicates;  // the repeated ids, in line order
   DataFileNotices notices;
+  LoadFacts facts;  // its drop lines and probabilities, when read ahead
 };
 
 // Reads the file in this thread, telling `observer` (if any) of each line. Touches no store
 // container.
 DropTableFileRead ReadDropTableRecords(LoadObserver* observer);
 
-// Puts what was read in place of g_dropTables and g_itemDropIds (whatever they held).
+// Puts what was read in place of g_dropTables and g_itemDropIds (whatever they held), and its
+// facts in place of g_loadFacts' drop lines and probabilities.
 void PutDropTables(DropTableFileRead& read);
 
-// Starts reading the file ahead, unless `observer` watches: it hears of each line as it is read,
-// in the thread that takes the reading. Destroyed before Take, it waits for the reading, if it
-// started, and drops what it read.
+// Starts reading the file ahead, noting its facts with what it reads. Destroyed before Take, it
+// waits for the reading and drops what it read.
 class DropTableFileAhead {
  public:
-  explicit DropTableFileAhead(LoadObserver* observer);
+  DropTableFileAhead();
 
-  // What the file held, read ahead or (watched) read here now. Call it once.
+  // What the file held. Call it once.
   DropTableFileRead Take();
 
  private:
-  LoadObserver* observer_;
   std::optional<ReadAhead<DropTableFileRead>> ahead_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "loading/drop_table_file.h"
 #include "loading/line_reader.h"
+#include "loading/load_facts_recorder.h"
 #include "loading/load_observer.h"
 #include "loading/name_key.h"
 #include "loading/readers.h"
@@ -143,14 +144,21 @@ void PutDropTables(DropTableFileRead& read) {
   g_itemDropIds.swap(read.index);
   read.tables.clear();
   read.index.clear();
+  g_loadFacts.duplicateDropLines = std::move(read.facts.duplicateDropLines);
+  g_loadFacts.badProbabilities = std::move(read.facts.badProbabilities);
 }
 
-DropTableFileAhead::DropTableFileAhead(LoadObserver* observer) : observer_(observer) {
-  if (observer_ == nullptr) ahead_.emplace([] { return ReadDropTableRecords(nullptr); });
+DropTableFileAhead::DropTableFileAhead() {
+  ahead_.emplace([] {
+    DropTableFileRead read;
+    LoadFactsRecorder recorder(read.facts);
+    read.opened = ReadDropTables(
+        read.tables, read.index, &recorder, [&](int32_t id) { read.duplicates.push_back(id); }, read.notices);
+    return read;
+  });
 }
 
 DropTableFileRead DropTableFileAhead::Take() {
-  if (!ahead_) return ReadDropTableRecords(observer_);
   DropTableFileRead read = ahead_->Take();
   ahead_.reset();
   return read;

@@ -11,7 +11,7 @@
 #include "loading/character_file.h"
 #include "loading/drop_table_file.h"
 #include "loading/item_files.h"
-#include "loading/load_observer.h"
+#include "loading/load_facts_recorder.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
 #include "store/store.h"
@@ -75,6 +75,8 @@ void PutDropTableStep(DropTableFileAhead& drops, LoadReport& report) {
   }
   g_dropTables.clear();
   g_itemDropIds.clear();
+  g_loadFacts.duplicateDropLines.clear();
+  g_loadFacts.badProbabilities.clear();
   DropTableFileRead read;
   {
     BusyScope busy(g_loadingDrops);
@@ -92,19 +94,19 @@ void PutDropTableStep(DropTableFileAhead& drops, LoadReport& report) {
 
 }  // namespace
 
-LoadReport LoadGameData(LoadObserver* observer) {
+LoadReport LoadGameData() {
   LoadReport report;
   if (g_loadingAll) {
     report.busy = true;
     report.messages.push_back(tavrel::GbkText(kBusyMessage));
     return report;
   }
-  if (observer == nullptr) observer = CurrentLoadObserver();
   ClearAllContainers();
+  LoadFactsRecorder facts(g_loadFacts);
 
   // Queued first, read ahead while this thread reads the headers and maps. A reading never taken
   // (the load stops without characters) is dropped, with what it noted.
-  DropTableFileAhead drops(observer);
+  DropTableFileAhead drops;
   ItemFilesAhead items;
 
   std::optional<CharacterFileReading> characters;
@@ -114,8 +116,8 @@ LoadReport LoadGameData(LoadObserver* observer) {
     characters.emplace(g_officeNames);  // its parts are read ahead from here on
     PutNow(ReadRoleHeaderRecords(), PutRoleIds, report);
     PutNow(ReadStageHeaderRecords(), PutCityNames, report);
-    PutNow(ReadMonsterMapRecords(observer), PutMonsterMaps, report);
-    PutNow(ReadArmyRecords(observer), PutArmyMaps, report);
+    PutNow(ReadMonsterMapRecords(&facts), PutMonsterMaps, report);
+    PutNow(ReadArmyRecords(&facts), PutArmyMaps, report);
     AddDataFileNotices(report.notices, DataFileNotices(characters->Notices()));
     std::vector<PlayerStruct> read = characters->TakeCharacters();
     PutCharacters(read);
@@ -130,7 +132,7 @@ LoadReport LoadGameData(LoadObserver* observer) {
 
   ItemFilesRead itemFiles = items.Take();
   AddDataFileNotices(report.notices, std::move(itemFiles.notices));
-  PutItemFiles(itemFiles, observer);
+  PutItemFiles(itemFiles, &facts);
 
   // Joined by a worker while the other files were put: the store is whole once the load ends.
   DropOwners owners = characters->TakeDropOwners();
@@ -145,7 +147,7 @@ LoadReport LoadDropTableData() {
     report.messages.push_back(tavrel::GbkText(kBusyMessage));
     return report;
   }
-  DropTableFileAhead drops(CurrentLoadObserver());
+  DropTableFileAhead drops;
   PutDropTableStep(drops, report);
   return Finish(std::move(report));
 }

@@ -9,8 +9,6 @@
 
 namespace tavrel {
 
-class LoadObserver;
-
 // Set while a load reads (the whole load, or its drop table step): a load asked for meanwhile
 // changes nothing and says so.
 extern bool g_loadingAll;
@@ -29,9 +27,9 @@ struct LoadReport {
   std::vector<std::string> duplicateDropLines;
 };
 
-// Empties the store and reads every file into it. `observer` (if any) hears what the readers see
-// but the store does not keep; the drop table file is then read on the calling thread.
-LoadReport LoadGameData(LoadObserver* observer = nullptr);
+// Empties the store and reads every file into it, with what the readers see but the containers do
+// not keep in g_loadFacts.
+LoadReport LoadGameData();
 
 // The drop table file alone, in place of the store's drop tables (g_dropTables, g_itemDropIds).
 LoadReport LoadDropTableData();

@@ -1,5 +1,8 @@
 #include "loading/load_observer.h"
 
+#include "loading/load_facts_recorder.h"
+#include "store/store.h"
+
 namespace tavrel {
 
 namespace {
@@ -12,6 +15,9 @@ LoadObserver* SetLoadObserver(LoadObserver* observer) {
   return previous;
 }
 
-LoadObserver* CurrentLoadObserver() { return g_observer; }
+LoadObserver* CurrentLoadObserver() {
+  static LoadFactsRecorder storeFacts(g_loadFacts);
+  return g_observer != nullptr ? g_observer : &storeFacts;
+}
 
 }  // namespace tavrel

@@ -2,7 +2,8 @@
 // What the readers see but do not keep in the store, told to whoever asks for it: the data check
 // watches a load through this to learn the lines that the store forgets (a drop line dropped for
 // its repeated id, a probability's text, the map number of each placement line, where the first
-// item file's items end). Nobody watches by default, and then the readers pay one test per fact.
+// item file's items end). By default the facts are kept with the store (g_loadFacts); the load
+// itself always keeps them there.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,7 +26,8 @@ class LoadObserver {
   virtual void ItemFileRead(const char* path, bool luckyBagPass, size_t end) = 0;
 };
 
-// The observer the readers tell, or null (the default). Returns the one set before.
+// The observer the readers that read one file into the store tell: the one set (null: the
+// default, which keeps the facts in g_loadFacts). Returns the one set before.
 LoadObserver* SetLoadObserver(LoadObserver* observer);
 LoadObserver* CurrentLoadObserver();
 

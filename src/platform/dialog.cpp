@@ -20,7 +20,11 @@ void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
 }
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
-CDialog::~CDialog() = default;
+CDialog::~CDialog() {
+  if (modeless_ && g_runner != nullptr) g_runner->Forget(*this);
+}
+
+void DialogRunner::ShowModeless(CDialog& dialog) { dialog.CreateHeadless(); }
 
 INT_PTR CDialog::DoModal() {
   // A second run would rebuild the controls' objects under the window of the first.
@@ -37,6 +41,20 @@ INT_PTR CDialog::DoModal() {
     ~Running() { flag = false; }
   } running(running_);
   return g_runner->RunModal(*this);
+}
+
+BOOL CDialog::Create() {
+  if (running_ || IsModelessOpen()) return FALSE;
+  modeless_ = true;
+  ended_ = false;
+  result_ = 0;
+  if (g_runner == nullptr) return CreateHeadless();
+  g_runner->ShowModeless(*this);
+  return !ended_;
+}
+
+void CDialog::BringWindowToTop() {
+  if (IsModelessOpen() && g_runner != nullptr) g_runner->Raise(*this);
 }
 
 BOOL CDialog::CreateHeadless() {

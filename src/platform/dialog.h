@@ -33,11 +33,18 @@ class CDataExchange {
 // Binds `control` to the template's control `id` (no value exchange).
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 
-// Runs dialogs modally on a window system. Without one, DoModal only creates the dialog.
+// Runs dialogs on a window system: modally, or as tool windows that stay open beside their owner.
+// Without one, DoModal and Create only create the dialog.
 class DialogRunner {
  public:
   virtual ~DialogRunner() = default;
   virtual INT_PTR RunModal(CDialog& dialog) = 0;
+  // Opens the dialog's window and returns at once; the window lives until the dialog ends.
+  virtual void ShowModeless(CDialog& dialog);  // by default: created without a window
+  // Brings the modeless dialog's window to the front and gives it the focus.
+  virtual void Raise(CDialog&) {}
+  // The modeless dialog is going away: its window (if any) closes now, touching it no more.
+  virtual void Forget(CDialog&) {}
 };
 void SetDialogRunner(DialogRunner* runner);
 DialogRunner* CurrentDialogRunner();
@@ -54,6 +61,13 @@ class CDialog : public CWnd {
   // time: asked again while its run goes on, it returns -1 and the running one stays as it is.
   INT_PTR DoModal();
   bool IsRunning() const { return running_; }
+  // Opens the dialog as a tool window (modeless): it stays open, the owner goes on taking input,
+  // until the dialog ends (its window closed, Escape, EndDialog). False when it is open already.
+  BOOL Create();
+  // Whether the dialog is open as a tool window (Create, and not ended since).
+  bool IsModelessOpen() const { return modeless_ && !ended_; }
+  // Brings an open tool window to the front.
+  void BringWindowToTop();
   // Creates the dialog without a window: binds the controls and runs OnInitDialog.
   BOOL CreateHeadless();
   void EndDialog(INT_PTR result);
@@ -105,6 +119,7 @@ class CDialog : public CWnd {
   bool acceptsFiles_ = false;
   bool ended_ = false;
   bool running_ = false;
+  bool modeless_ = false;
   INT_PTR result_ = 0;
 };
 

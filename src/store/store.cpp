@@ -17,6 +17,7 @@ std::unordered_map<std::string, int32_t> g_roleIds;
 std::unordered_map<int32_t, std::string> g_cityNames;
 std::unordered_map<int32_t, std::set<int32_t>> g_monsterMaps;
 std::unordered_map<std::string, std::set<int32_t>> g_armyMaps;
+LoadFacts g_loadFacts;
 
 void ClearAllContainers() {
   g_dropTables.clear();
@@ -32,6 +33,7 @@ void ClearAllContainers() {
   g_armyMaps.clear();
   g_items.clear();
   g_itemsByName.clear();
+  g_loadFacts.clear();
 }
 
 namespace {
@@ -52,6 +54,7 @@ void ForEachContainer(Data& data, Visit visit) {
   visit(g_cityNames, data.cityNames);
   visit(g_monsterMaps, data.monsterMaps);
   visit(g_armyMaps, data.armyMaps);
+  visit(g_loadFacts, data.facts);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/load_facts.h"
 #include "store/records.h"
 
 namespace tavrel {
@@ -26,6 +27,9 @@ extern std::unordered_map<std::string, int32_t> g_roleIds;
 extern std::unordered_map<int32_t, std::string> g_cityNames;
 extern std::unordered_map<int32_t, std::set<int32_t>> g_monsterMaps;
 extern std::unordered_map<std::string, std::set<int32_t>> g_armyMaps;
+
+// What the load saw that the containers do not keep (the data check reads it).
+extern LoadFacts g_loadFacts;
 
 // Empties every container, in the load command's fixed order. Vectors keep their capacity.
 void ClearAllContainers();
@@ -46,6 +50,7 @@ struct StoreData {
   std::unordered_map<int32_t, std::string> cityNames;
   std::unordered_map<int32_t, std::set<int32_t>> monsterMaps;
   std::unordered_map<std::string, std::set<int32_t>> armyMaps;
+  LoadFacts facts;  // g_loadFacts, which goes with them
 
   bool operator==(const StoreData&) const = default;
 };

@@ -138,4 +138,9 @@ bool ReplaceFirst(std::string& text, std::string_view token, std::string_view re
   return true;
 }
 
+bool IsDecimalNumber(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace tavrel

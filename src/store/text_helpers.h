@@ -47,4 +47,7 @@ std::string FillPlaceholder(std::string_view pattern, std::string_view value);
 // Replaces the first occurrence of `token` in `text` by `replacement`; false when there is none.
 bool ReplaceFirst(std::string& text, std::string_view token, std::string_view replacement);
 
+// A text is a decimal number: an optional sign and one or more digits, nothing else.
+bool IsDecimalNumber(std::string_view text);
+
 }  // namespace tavrel

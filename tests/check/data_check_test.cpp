@@ -54,13 +54,9 @@ class DataCheckTest : public tavrel::test::LoadedFolderTest {
   }
 
   std::vector<std::string> Check() {
-    DataCheckRecorder recorder;
-    {
-      WatchedLoad watch(recorder);
-      Load();
-    }
+    Load();
     std::vector<std::string> shown;
-    for (const Finding& f : CheckData(recorder)) {
+    for (const Finding& f : CheckData()) {
       shown.push_back(Show(FindingKindName(f.kind), f.file, f.line, Utf8(f.subject), Utf8(f.detail)));
     }
     return shown;
@@ -176,12 +172,8 @@ namespace {
 
 TEST_F(DataCheckTest, window_rows_and_caption_name_the_kind_in_chinese) {
   folder_.Write("Players.txt", "[character]\ncode = 山賊\noffice = 9\ndrop = 10\n[character]\ncode = 狼\ndrop = 77\n");
-  DataCheckRecorder recorder;
-  {
-    WatchedLoad watch(recorder);
-    Load();
-  }
-  const std::vector<Finding> findings = CheckData(recorder);
+  Load();
+  const std::vector<Finding> findings = CheckData();
   const std::vector<FindingRow> rows = FindingRows(findings);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(Utf8(rows[0][0]), "未知官职");
@@ -203,14 +195,10 @@ TEST_F(DataCheckTest, findings_point_at_the_character_item_or_table_they_are_abo
                 "drop = 10, 金創藥, 500, 錦囊, 1\ndrop = 20, HP藥水, 5, 無此物, 1\ndrop = 10, 錦囊, 9\n");
   folder_.Write("item2.txt", "[item]\ncode = HP藥水\n[item]\ncode = 金創藥\n");
   folder_.Write("monstermap.txt", "400 5\n");
-  DataCheckRecorder recorder;
-  {
-    WatchedLoad watch(recorder);
-    Load();
-  }
+  Load();
   using K = FindingTarget::Kind;
   std::vector<std::string> targets;
-  for (const Finding& f : CheckData(recorder)) {
+  for (const Finding& f : CheckData()) {
     const FindingTarget t = ResolveFinding(f);
     std::string shown = std::string(FindingKindName(f.kind)) + " -> ";
     if (t.kind == K::Character) shown += "character " + std::to_string(t.characterPosition);

@@ -14,6 +14,7 @@
 #include "loading/load_observer.h"
 #include "loading/readers.h"
 #include "reader_test.h"
+#include "store/text_helpers.h"
 
 using namespace tavrel;
 
@@ -64,7 +65,7 @@ DropStore OnThisThread() {
 // As the load does it: read ahead, then put, its repeated ids reported.
 DropStore Ahead() {
   return ReadWith([](DataFileNotices& notices) {
-    DropTableFileAhead ahead(nullptr);
+    DropTableFileAhead ahead;
     DropTableFileRead read = ahead.Take();
     notices = read.notices;
     std::vector<std::string> lines;
@@ -139,33 +140,39 @@ class Recorder : public LoadObserver {
   std::vector<Fact> facts;
 };
 
-TEST_F(DropTableFileTest, a_watched_load_hears_every_line_as_it_is_read) {
-  folder_.Write("DROPITEM.TXT", kDrops);
-  std::vector<Recorder::Fact> heard[2];
-  for (const bool ahead : {false, true}) {
-    Recorder recorder;
-    LoadObserver* const previous = SetLoadObserver(&recorder);
-    std::ostream* const reports = SetDuplicateReportStream(nullptr);
-    if (ahead) {
-      DropTableFileAhead drops(&recorder);  // watched: read by the thread that takes it
-      EXPECT_TRUE(drops.Take().opened);
-    } else {
-      EXPECT_TRUE(ReadDropTableFile());
-    }
-    SetDuplicateReportStream(reports);
-    SetLoadObserver(previous);
-    heard[ahead] = recorder.facts;
-    ClearAllContainers();
+// The reading ahead keeps, with what it read, the facts a watching observer hears: the repeated
+// ids' lines and the probabilities that are no positive decimal number.
+TEST_F(DropTableFileTest, read_ahead_keeps_the_facts_a_watched_reading_hears) {
+  folder_.Write("DROPITEM.TXT", kDrops + std::string("drop = 8, 甲, 0, 乙, x5, 丙, +3, 丁, -2\n"));
+  Recorder recorder;
+  LoadObserver* const previous = SetLoadObserver(&recorder);
+  std::ostream* const reports = SetDuplicateReportStream(nullptr);
+  EXPECT_TRUE(ReadDropTableFile());
+  SetDuplicateReportStream(reports);
+  SetLoadObserver(previous);
+  ClearAllContainers();
+  LoadFacts heard;
+  for (const auto& [kind, line, name, text, value] : recorder.facts) {
+    if (kind == "duplicate") heard.duplicateDropLines.push_back({value, line});
+    else if (value <= 0 || !IsDecimalNumber(text)) heard.badProbabilities.push_back({line, name, text});
   }
-  EXPECT_EQ(heard[1], heard[0]);
-  EXPECT_EQ(heard[0].size(), 7u);  // five probabilities, two repeated ids
+  ASSERT_EQ(heard.duplicateDropLines.size(), 2u);
+  ASSERT_EQ(heard.badProbabilities.size(), 3u);  // 0, x5 and -2; +3 is a decimal number
+
+  DropTableFileAhead ahead;
+  DropTableFileRead read = ahead.Take();
+  EXPECT_EQ(read.facts.duplicateDropLines, heard.duplicateDropLines);
+  EXPECT_EQ(read.facts.badProbabilities, heard.badProbabilities);
+  PutDropTables(read);
+  EXPECT_EQ(g_loadFacts.duplicateDropLines, heard.duplicateDropLines);
+  EXPECT_EQ(g_loadFacts.badProbabilities, heard.badProbabilities);
 }
 
 TEST_F(DropTableFileTest, dropped_unput_when_the_load_stops_early) {
   folder_.Write("DROPITEM.TXT", kDrops);
   std::ostringstream reports;
   std::ostream* const previous = SetDuplicateReportStream(&reports);
-  { DropTableFileAhead ahead(nullptr); }  // the load found no characters: the reading is waited for or dropped
+  { DropTableFileAhead ahead; }  // the load found no characters: the reading is waited for or dropped
   SetDuplicateReportStream(previous);
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());

@@ -1,5 +1,6 @@
 // "物品来源" and "数据检查" through the widgets: the tree of an item's sources, the list of findings,
 // and double-clicks that show what they name in the main window.
+#include <QApplication>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -37,27 +38,51 @@ W* Find(DialogWindow& window, int id) {
   return window.findChild<W*>(QStringLiteral("control_%1").arg(id));
 }
 
-TEST_F(CrossReferenceWindowTest, sources_tree_shows_characters_and_bags_and_a_double_click_shows_the_character) {
+// 物品来源 is a tool window: a double-click shows the character in the main window at once, and
+// the window stays open for the next one; chosen again, the one window shows the item now meant.
+TEST_F(CrossReferenceWindowTest, sources_tool_window_navigates_the_main_window_and_stays_open) {
   ShowItem("回复丹");
-  WithNextDialog(
-      [&](DialogWindow& window) {
-        auto* caption = Find<QLabel>(window, IDC_SOURCE_CAPTION);
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(Text(caption->text()), "回复丹：1 个角色，1 个福袋");
-        auto* tree = Find<QTreeWidget>(window, IDC_SOURCE_TREE);
-        ASSERT_NE(tree, nullptr);
-        ASSERT_EQ(tree->topLevelItemCount(), 2);
-        EXPECT_EQ(Text(tree->topLevelItem(0)->text(0)), "角色 火狐  掉落表 5  几率 50");
-        EXPECT_EQ(Text(tree->topLevelItem(1)->text(0)), "福袋 宝箱福袋  掉落表 9  几率 1");
-        QTreeWidgetItem* character = tree->topLevelItem(0);
-        const QPoint where = tree->visualItemRect(character).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, where);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, where);
-        ASSERT_FALSE(dlg_.m_basicInfo.Rows().empty());
-        EXPECT_EQ(dlg_.m_characterList.GetCurSel(), 0);  // 火狐, shown in the main window
-        EXPECT_EQ(tavrel::GbkToUtf8(dlg_.m_basicInfo.Rows()[0][1]), "火狐");
-      },
-      [&] { ChooseMenu(ID_ITEM_SOURCES); });
+  ChooseMenu(ID_ITEM_SOURCES);
+  ASSERT_EQ(WindowsOf(IDD_ITEM_SOURCES).size(), 1u);
+  DialogWindow& window = *WindowsOf(IDD_ITEM_SOURCES).front();
+  EXPECT_FALSE(Main().IsBlocked());
+  auto* caption = Find<QLabel>(window, IDC_SOURCE_CAPTION);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(Text(caption->text()), "回复丹：1 个角色，1 个福袋");
+  auto* tree = Find<QTreeWidget>(window, IDC_SOURCE_TREE);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(Text(tree->topLevelItem(0)->text(0)), "角色 火狐  掉落表 5  几率 50");
+  EXPECT_EQ(Text(tree->topLevelItem(1)->text(0)), "福袋 宝箱福袋  掉落表 9  几率 1");
+  const QPoint where = tree->visualItemRect(tree->topLevelItem(0)).center();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, where);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, where);
+  ASSERT_FALSE(dlg_.m_basicInfo.Rows().empty());
+  EXPECT_EQ(dlg_.m_characterList.GetCurSel(), 0);  // 火狐, shown in the main window
+  EXPECT_EQ(tavrel::GbkToUtf8(dlg_.m_basicInfo.Rows()[0][1]), "火狐");
+  EXPECT_EQ(Column(IDC_BASIC_INFO, 1).value(0), QString::fromUtf8("火狐"));  // on screen already
+  EXPECT_TRUE(window.isVisible());
+
+  ShowItem("短剑");
+  ChooseMenu(ID_ITEM_SOURCES);
+  ASSERT_EQ(WindowsOf(IDD_ITEM_SOURCES).size(), 1u);
+  EXPECT_EQ(WindowsOf(IDD_ITEM_SOURCES).front(), &window);
+  EXPECT_EQ(Text(caption->text()), "短剑：2 个角色，0 个福袋");
+}
+
+// Enter on the tree shows the selected character, as a double-click does; the window stays open.
+TEST_F(CrossReferenceWindowTest, enter_in_the_sources_tree_shows_the_character) {
+  ShowItem("短剑");
+  ChooseMenu(ID_ITEM_SOURCES);
+  ASSERT_EQ(WindowsOf(IDD_ITEM_SOURCES).size(), 1u);
+  DialogWindow& window = *WindowsOf(IDD_ITEM_SOURCES).front();
+  auto* tree = Find<QTreeWidget>(window, IDC_SOURCE_TREE);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  tree->setCurrentItem(tree->topLevelItem(1));
+  PressKey(window, IDC_SOURCE_TREE, Qt::Key_Return);
+  EXPECT_EQ(dlg_.m_characterList.GetCurSel(), 1);  // 山贼
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(CrossReferenceWindowTest, sources_without_an_item_say_so_in_a_message) {
@@ -66,32 +91,60 @@ TEST_F(CrossReferenceWindowTest, sources_without_an_item_say_so_in_a_message) {
   EXPECT_EQ(Text(closer_->SeenBoxes().back().text), "请先选择一个物品：双击物品列表中的物品，或在其中选中一个。");
 }
 
-TEST_F(CrossReferenceWindowTest, check_lists_findings_with_counts_and_a_double_click_shows_the_table) {
+// 数据检查 works on the data loaded: it reads nothing again and leaves the main window as it was;
+// a double-click or Enter on a finding shows it in the main window at once, and the list stays.
+TEST_F(CrossReferenceWindowTest, check_tool_window_lists_findings_and_navigates_without_reloading) {
   folder_.Write("DROPITEM.TXT",
                 "drop = 9, 回復丹, 1\ndrop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10\ndrop = 11, 長劍, 5\n");
-  WithNextDialog(
-      [&](DialogWindow& window) {
-        auto* counts = Find<QLabel>(window, IDC_FINDING_COUNTS);
-        ASSERT_NE(counts, nullptr);
-        EXPECT_EQ(Text(counts->text()), "共 2 项：未知物品 1，未使用的掉落表 1");
-        auto* list = Find<QTableView>(window, IDC_FINDING_LIST);
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->model()->rowCount(), 2);
-        const auto cell = [&](int row, int column) {
-          return Text(list->model()->index(row, column).data().toString());
-        };
-        EXPECT_EQ(cell(0, 0), "未知物品");
-        EXPECT_EQ(cell(0, 1), "data/DROPITEM.TXT:4");
-        EXPECT_EQ(cell(0, 2), "长剑");
-        EXPECT_EQ(cell(0, 3), "短剑");
-        const QPoint where = list->visualRect(list->model()->index(0, 0)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
-        EXPECT_EQ(dlg_.m_dropIdList.GetText(dlg_.m_dropIdList.GetCurSel()), "11");
-        ASSERT_EQ(dlg_.m_dropInfo.Rows().size(), 1u);
-        EXPECT_EQ(tavrel::GbkToUtf8(dlg_.m_dropInfo.Rows()[0][0]), "长剑");
-      },
-      [&] { ChooseMenu(ID_DATA_CHECK); });
+  ChooseMenu(ID_LOAD_ALL);
+  DoubleClick(IDC_CHARACTER_LIST, 1);
+  const auto shown = dlg_.m_basicInfo.Rows();
+  const std::string status = dlg_.GetDlgItemText(IDC_STATUS_GROUP);
+  folder_.Write("Players.txt", "");  // read again, the check would find no character at all
+
+  ChooseMenu(ID_DATA_CHECK);
+  ASSERT_EQ(WindowsOf(IDD_DATA_CHECK).size(), 1u);
+  DialogWindow& window = *WindowsOf(IDD_DATA_CHECK).front();
+  EXPECT_EQ(dlg_.m_basicInfo.Rows(), shown);
+  EXPECT_EQ(dlg_.GetDlgItemText(IDC_STATUS_GROUP), status);
+  EXPECT_EQ(dlg_.m_characterList.GetCount(), 2);
+  EXPECT_FALSE(Main().IsBlocked());
+
+  auto* counts = Find<QLabel>(window, IDC_FINDING_COUNTS);
+  ASSERT_NE(counts, nullptr);
+  EXPECT_EQ(Text(counts->text()), "共 2 项：未知物品 1，未使用的掉落表 1");
+  auto* list = Find<QTableView>(window, IDC_FINDING_LIST);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->model()->rowCount(), 2);
+  const auto cell = [&](int row, int column) { return Text(list->model()->index(row, column).data().toString()); };
+  EXPECT_EQ(cell(0, 0), "未知物品");
+  EXPECT_EQ(cell(0, 1), "data/DROPITEM.TXT:4");
+  EXPECT_EQ(cell(0, 2), "长剑");
+  EXPECT_EQ(cell(0, 3), "短剑");
+  const QPoint where = list->visualRect(list->model()->index(0, 0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
+  EXPECT_EQ(dlg_.m_dropIdList.GetText(dlg_.m_dropIdList.GetCurSel()), "11");
+  ASSERT_EQ(dlg_.m_dropInfo.Rows().size(), 1u);
+  EXPECT_EQ(tavrel::GbkToUtf8(dlg_.m_dropInfo.Rows()[0][0]), "长剑");
+  EXPECT_EQ(Column(IDC_DROP_INFO, 0), QStringList{QString::fromUtf8("长剑")});  // on screen already
+  EXPECT_TRUE(window.isVisible());
+
+  // The next finding by keyboard: table 11 again, which nothing uses, after another table was shown.
+  DoubleClick(IDC_DROP_ID_LIST, 0);
+  ASSERT_EQ(dlg_.m_dropIdList.GetText(dlg_.m_dropIdList.GetCurSel()), "5");
+  list->setCurrentIndex(list->model()->index(1, 0));
+  PressKey(window, IDC_FINDING_LIST, Qt::Key_Return);
+  EXPECT_EQ(dlg_.m_dropIdList.GetText(dlg_.m_dropIdList.GetCurSel()), "11");
+  EXPECT_TRUE(window.isVisible());
+
+  ChooseMenu(ID_DATA_CHECK);  // chosen again: the same window, in front
+  EXPECT_EQ(WindowsOf(IDD_DATA_CHECK).size(), 1u);
+  window.close();
+  QApplication::processEvents();
+  EXPECT_TRUE(WindowsOf(IDD_DATA_CHECK).empty());
+  ChooseMenu(ID_DATA_CHECK);  // closed, it opens anew
+  EXPECT_EQ(WindowsOf(IDD_DATA_CHECK).size(), 1u);
 }
 
 }  // namespace

@@ -113,6 +113,14 @@ void WindowTest::PressKey(DialogWindow& window, int editId, Qt::Key key, Qt::Key
   QTest::keyClick(window.windowHandle(), key, modifiers);
 }
 
+std::vector<DialogWindow*> WindowTest::WindowsOf(UINT templateId) {
+  std::vector<DialogWindow*> windows;
+  for (DialogWindow* window : DialogWindow::OpenWindows()) {
+    if (window->Dialog().TemplateId() == templateId) windows.push_back(window);
+  }
+  return windows;
+}
+
 void WindowTest::WithNextDialog(const std::function<void(DialogWindow&)>& inside, const std::function<void()>& open) {
   bool ran = false;
   runner_.SetOpenedHook([&](DialogWindow& window) {

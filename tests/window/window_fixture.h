@@ -49,6 +49,8 @@ class WindowTest : public ::testing::Test {
   void DoubleClick(int listId, int row);       // a mouse double-click on an entry or row
   void Type(int editId, const QString& text);  // replaces the edit's text as typed
   void PressKey(DialogWindow& window, int editId, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  // The open windows of dialogs made from template `templateId` (tool windows: at most one).
+  std::vector<DialogWindow*> WindowsOf(UINT templateId);
   // Runs `inside` on the next dialog that opens modally, while `open` runs.
   void WithNextDialog(const std::function<void(DialogWindow&)>& inside, const std::function<void()>& open);
 

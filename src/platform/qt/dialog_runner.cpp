@@ -17,8 +17,7 @@ QtDialogRunner::~QtDialogRunner() {
 INT_PTR QtDialogRunner::RunModal(CDialog& dialog) {
   QElapsedTimer timer;
   timer.start();
-  const auto& open = DialogWindow::OpenWindows();
-  DialogWindow window(dialog, open.empty() ? nullptr : open.back());
+  DialogWindow window(dialog, DialogWindow::Foremost());
   window.Initialise();
   // Modal from the first show on: the owner (and its owners) take no input until the run ends.
   // Set after the show, as exec() would, the modality would never reach the window system.
@@ -35,6 +34,33 @@ INT_PTR QtDialogRunner::RunModal(CDialog& dialog) {
   }
   if (!dialog.IsEnded()) window.exec();
   return dialog.Result();
+}
+
+void QtDialogRunner::ShowModeless(CDialog& dialog) {
+  auto* window = new DialogWindow(dialog, DialogWindow::Foremost(), true);
+  window->Initialise();
+  window->show();
+  if (opened_) {
+    auto hook = opened_;
+    QTimer::singleShot(0, window, [hook, window] { hook(*window); });
+  }
+}
+
+void QtDialogRunner::Raise(CDialog& dialog) {
+  DialogWindow* window = DialogWindow::WindowOf(dialog);
+  if (window == nullptr) return;
+  if (window->isMinimized()) window->showNormal();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void QtDialogRunner::Forget(CDialog& dialog) {
+  DialogWindow* window = DialogWindow::WindowOf(dialog);
+  if (window == nullptr) return;
+  window->Detach();
+  window->hide();
+  window->deleteLater();
 }
 
 }  // namespace tavrel

@@ -6,9 +6,9 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -58,17 +58,44 @@ DroppedFiles LocalFiles(const QMimeData* data) {
 
 }  // namespace
 
-DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent, bool modeless)
+    : QDialog(parent), dialog_(dialog), modeless_(modeless) {
   setObjectName(QStringLiteral("dialog_%1").arg(dialog.TemplateId()));
   g_openWindows.push_back(this);
 }
 
-DialogWindow::~DialogWindow() {
+DialogWindow::~DialogWindow() { Detach(); }
+
+void DialogWindow::Detach() {
+  detached_ = true;
   bindings_.clear();
   g_openWindows.erase(std::remove(g_openWindows.begin(), g_openWindows.end(), this), g_openWindows.end());
 }
 
 const std::vector<DialogWindow*>& DialogWindow::OpenWindows() { return g_openWindows; }
+
+DialogWindow* DialogWindow::WindowOf(const CDialog& dialog) {
+  for (DialogWindow* window : g_openWindows) {
+    if (&window->dialog_ == &dialog) return window;
+  }
+  return nullptr;
+}
+
+DialogWindow* DialogWindow::Foremost() {
+  const QWidget* active = QApplication::activeWindow();
+  for (DialogWindow* window : g_openWindows) {
+    if (window == active && !window->IsBlocked()) return window;
+  }
+  for (auto window = g_openWindows.rbegin(); window != g_openWindows.rend(); ++window) {
+    if (!(*window)->modeless_) return *window;
+  }
+  return g_openWindows.empty() ? nullptr : g_openWindows.back();
+}
+
+void DialogWindow::RefreshAll() {
+  const std::vector<DialogWindow*> open = g_openWindows;  // a refresh never opens or closes one
+  for (DialogWindow* window : open) window->RefreshControls();
+}
 void DialogWindow::SetTiming(bool on) { g_timing = on; }
 bool DialogWindow::Timing() { return g_timing; }
 
@@ -173,6 +200,7 @@ void DialogWindow::BindObject(int id, CWnd& object) {
 }
 
 void DialogWindow::RefreshControls() {
+  if (detached_) return;
   if (dialog_.Revision() != titleRevision_) {
     titleRevision_ = dialog_.Revision();
     setWindowTitle(QStringFromGbk(dialog_.WindowText()));
@@ -182,7 +210,11 @@ void DialogWindow::RefreshControls() {
   for (auto& [id, binding] : bindings_) binding->Refresh();
 }
 
-bool DialogWindow::IsBlocked() const { return !g_openWindows.empty() && g_openWindows.back() != this; }
+bool DialogWindow::IsBlocked() const {
+  auto self = std::find(g_openWindows.begin(), g_openWindows.end(), this);
+  if (self == g_openWindows.end()) return true;  // detached
+  return std::any_of(self + 1, g_openWindows.end(), [](const DialogWindow* newer) { return !newer->modeless_; });
+}
 
 void DialogWindow::Deliver(MessageKind kind, int id, Notification notification, WPARAM wParam) {
   // The owner of a running modal dialog takes no input, whichever way it would arrive.
@@ -192,7 +224,7 @@ void DialogWindow::Deliver(MessageKind kind, int id, Notification notification, 
   dialog_.Dispatch(kind, id, notification, wParam, 0);
   const double handlerMs = Milliseconds(timer);
   timer.restart();
-  RefreshControls();
+  RefreshAll();
   const double refreshMs = Milliseconds(timer);
   if (kind == MessageKind::SysCommand) ApplySystemCommand(static_cast<UINT>(wParam));
   if (g_timing && isVisible()) {
@@ -211,8 +243,15 @@ void DialogWindow::Deliver(MessageKind kind, int id, Notification notification, 
 }
 
 void DialogWindow::EndIfDialogEnded() {
-  if (!dialog_.IsEnded() || finished_) return;
+  if (detached_ || !dialog_.IsEnded() || finished_) return;
   finished_ = true;
+  if (modeless_) {
+    // A tool window has no run to end: it lets go of its dialog and goes away.
+    Detach();
+    hide();
+    deleteLater();
+    return;
+  }
   done(static_cast<int>(dialog_.Result()));
 }
 
@@ -241,6 +280,7 @@ QMenu* DialogWindow::OpenSystemMenu(const QPoint& globalPosition) {
 }
 
 bool DialogWindow::RouteKey(QKeyEvent* event) {
+  if (detached_) return false;
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if (modifiers == Qt::AltModifier && event->key() == Qt::Key_Space) {
     OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
@@ -252,7 +292,7 @@ bool DialogWindow::RouteKey(QKeyEvent* event) {
   }
   MSG message{WM_KEYDOWN, VirtualKeyOf(event->key()), 0, FocusedObject()};
   const bool swallowed = dialog_.PreTranslateMessage(&message) != FALSE;
-  RefreshControls();
+  RefreshAll();
   EndIfDialogEnded();
   return swallowed;
 }
@@ -277,6 +317,10 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
 // decides through its system-command handler, which ends it through OnCancel. A window that owns a
 // running modal dialog stays open.
 void DialogWindow::closeEvent(QCloseEvent* event) {
+  if (detached_) {
+    event->accept();
+    return;
+  }
   if (IsBlocked() && !dialog_.IsEnded()) {
     event->ignore();
     return;
@@ -306,9 +350,9 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 
 // Escape reaches this when the dialog's PreTranslateMessage lets it through.
 void DialogWindow::reject() {
-  if (IsBlocked()) return;
+  if (detached_ || IsBlocked()) return;
   dialog_.OnCancel();
-  RefreshControls();
+  RefreshAll();
   EndIfDialogEnded();
 }
 
@@ -328,7 +372,7 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DialogWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange) dialog_.SetIconic(isMinimized());
+  if (!detached_ && event->type() == QEvent::WindowStateChange) dialog_.SetIconic(isMinimized());
   QDialog::changeEvent(event);
 }
 

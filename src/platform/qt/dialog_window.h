@@ -20,7 +20,8 @@ class DialogWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit DialogWindow(CDialog& dialog, QWidget* parent = nullptr);
+  // `modeless`: a tool window beside its owner, which goes on taking input.
+  explicit DialogWindow(CDialog& dialog, QWidget* parent = nullptr, bool modeless = false);
   ~DialogWindow() override;
 
   // Builds the controls and runs the dialog's OnInitDialog with every object bound to its widget.
@@ -41,11 +42,22 @@ class DialogWindow : public QDialog {
   // Connects control `id` to its object (the window's data exchange calls this).
   void BindObject(int id, CWnd& object);
 
-  // Whether a newer window (a modal dialog it owns) is open: then this one takes no input.
+  // Whether a newer modal window is open: then this one takes no input. Tool windows block nothing.
   bool IsBlocked() const;
+  bool IsModeless() const { return modeless_; }
+  // Lets go of the dialog (which may go away from here on): the window takes no more input and
+  // leaves the open windows.
+  void Detach();
 
   // The windows open now, the newest last.
   static const std::vector<DialogWindow*>& OpenWindows();
+  // The window of `dialog`, or null.
+  static DialogWindow* WindowOf(const CDialog& dialog);
+  // The window a new message box or dialog belongs to: the active window if it takes input, else
+  // the newest window that is no tool window.
+  static DialogWindow* Foremost();
+  // Shows what changed in every open window (a handler of one window may change another's).
+  static void RefreshAll();
   // Prints how long each handler, refresh and repaint takes, on standard error.
   static void SetTiming(bool on);
   static bool Timing();
@@ -78,6 +90,8 @@ class DialogWindow : public QDialog {
   std::map<int, std::unique_ptr<ControlBinding>> bindings_;
   uint64_t titleRevision_ = UINT64_MAX;
   bool finished_ = false;
+  bool modeless_ = false;
+  bool detached_ = false;
 };
 
 }  // namespace tavrel

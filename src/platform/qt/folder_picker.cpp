@@ -13,11 +13,11 @@ QtFolderPickerPresenter::~QtFolderPickerPresenter() { SetFolderPickerPresenter(n
 
 std::optional<std::string> QtFolderPickerPresenter::Choose(const std::string& titleGbk,
                                                            const std::string& startFolderUtf8) {
-  const auto& open = DialogWindow::OpenWindows();
-  for (DialogWindow* window : open) window->RefreshControls();
-  QWidget* parent = open.empty() ? nullptr : open.back();
+  DialogWindow::RefreshAll();
+  QWidget* parent = DialogWindow::Foremost();
   const QString folder =
-      QFileDialog::getExistingDirectory(parent, QStringFromGbk(titleGbk), QString::fromStdString(startFolderUtf8));
+      QFileDialog::getExistingDirectory(parent, QStringFromGbk(titleGbk), QString::fromStdString(startFolderUtf8),
+                                        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
   if (folder.isEmpty()) return std::nullopt;
   return folder.toStdString();
 }

@@ -16,11 +16,9 @@ QtMessageBoxPresenter::QtMessageBoxPresenter() { SetMessageBoxPresenter(this); }
 QtMessageBoxPresenter::~QtMessageBoxPresenter() { SetMessageBoxPresenter(nullptr); }
 
 void QtMessageBoxPresenter::Present(const std::string& captionGbk, const std::string& textGbk) {
-  const auto& open = DialogWindow::OpenWindows();
-  for (DialogWindow* window : open) window->RefreshControls();
-  QWidget* parent = open.empty() ? nullptr : open.back();
-  QMessageBox box(QMessageBox::Warning, QStringFromGbk(captionGbk), QStringFromGbk(textGbk), QMessageBox::Ok,
-                  parent);
+  DialogWindow::RefreshAll();
+  QWidget* parent = DialogWindow::Foremost();
+  QMessageBox box(QMessageBox::Warning, QStringFromGbk(captionGbk), QStringFromGbk(textGbk), QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("message_box"));
   box.setTextFormat(Qt::PlainText);
   box.button(QMessageBox::Ok)->setText(OkButtonText());
