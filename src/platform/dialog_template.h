@@ -29,8 +29,17 @@ constexpr UINT kCaption = 1u << 17;
 constexpr UINT kSysMenu = 1u << 18;
 constexpr UINT kMinimizeBox = 1u << 19;
 constexpr UINT kModalFrame = 1u << 20;
-constexpr UINT kAppWindow = 1u << 21;  // has a taskbar button
+constexpr UINT kAppWindow = 1u << 21;   // has a taskbar button
+constexpr UINT kThickFrame = 1u << 22;  // the user can resize it; its controls follow their anchors
+constexpr UINT kMaximizeBox = 1u << 23;
 }  // namespace style
+
+// How a control follows a resizable dialog: the shares (in percent) of the dialog's growth beyond
+// its template size by which the control moves right and down, and grows wider and taller. Shrunk
+// below the template size (down to its smallest size), the control moves and shrinks the same way.
+struct Anchor {
+  unsigned char moveX = 0, moveY = 0, sizeX = 0, sizeY = 0;
+};
 
 struct ControlTemplate {
   int id = -1;  // -1: a control without id (labels, frames)
@@ -38,6 +47,7 @@ struct ControlTemplate {
   const char* captionUtf8 = "";
   int x = 0, y = 0, cx = 0, cy = 0;
   UINT style = 0;
+  Anchor anchor{};  // only for a dialog with kThickFrame
 };
 
 // An entry of a dialog's menu bar: a command (id and caption), a separator, or a drop-down menu
@@ -60,6 +70,11 @@ struct DialogTemplate {
   UINT menuId = 0;  // 0: no menu
   std::vector<ControlTemplate> controls;
   std::vector<MenuItemTemplate> menu;  // the entries of menu `menuId`, in order
+  // A resizable dialog's smallest size in dialog units (0: its template size). Smaller windows
+  // scroll the controls.
+  int minCx = 0, minCy = 0;
+  // The controls' ids in the order Tab visits them (empty: the template's order).
+  std::vector<int> tabOrder;
 };
 
 }  // namespace tavrel

@@ -8,7 +8,8 @@ namespace {
 using namespace style;
 using K = ControlKind;
 
-constexpr UINT kDialog = kPopup | kCaption | kSysMenu | kModalFrame;
+// Tool windows beside the main window: resizable, the list taking the space.
+constexpr UINT kDialog = kPopup | kCaption | kSysMenu | kMinimizeBox | kMaximizeBox | kThickFrame;
 constexpr UINT kView = kVisible | kBorder | kTabStop;
 
 }  // namespace
@@ -24,9 +25,9 @@ const DialogTemplate& ItemSourcesDialogTemplate() {
       kDialog,
       0,
       {
-          {IDC_SOURCE_CAPTION, K::Static, "", 7, 7, 346, 10, kVisible},
-          {IDC_SOURCE_TREE, K::TreeView, "", 7, 20, 346, 216, kView},
-          {static_cast<int>(IDOK), K::DefPushButton, "关闭", 303, 241, 50, 14, kVisible | kTabStop},
+          {IDC_SOURCE_CAPTION, K::Static, "", 7, 7, 346, 10, kVisible, {0, 0, 100, 0}},
+          {IDC_SOURCE_TREE, K::TreeView, "", 7, 20, 346, 216, kView, {0, 0, 100, 100}},
+          {static_cast<int>(IDOK), K::DefPushButton, "关闭", 303, 241, 50, 14, kVisible | kTabStop, {100, 100, 0, 0}},
       }};
   return dialog;
 }
@@ -42,9 +43,9 @@ const DialogTemplate& DataCheckDialogTemplate() {
       kDialog,
       0,
       {
-          {IDC_FINDING_COUNTS, K::Static, "", 7, 5, 416, 18, kVisible},  // two lines of counts
-          {IDC_FINDING_LIST, K::ListView, "", 7, 26, 416, 210, kView | kReport},
-          {static_cast<int>(IDOK), K::DefPushButton, "关闭", 373, 241, 50, 14, kVisible | kTabStop},
+          {IDC_FINDING_COUNTS, K::Static, "", 7, 5, 416, 18, kVisible, {0, 0, 100, 0}},  // two lines of counts
+          {IDC_FINDING_LIST, K::ListView, "", 7, 26, 416, 210, kView | kReport, {0, 0, 100, 100}},
+          {static_cast<int>(IDOK), K::DefPushButton, "关闭", 373, 241, 50, 14, kVisible | kTabStop, {100, 100, 0, 0}},
       }};
   return dialog;
 }

@@ -42,14 +42,14 @@ class FocusAndCopyTest : public WindowTest {
 };
 
 // Once Tab reached a list view it stepped from cell to cell and never left.
-TEST_F(FocusAndCopyTest, tab_and_shift_tab_leave_list_views_in_template_order) {
+TEST_F(FocusAndCopyTest, tab_and_shift_tab_leave_list_views_in_window_order) {
   struct Case {
     int from;
     int next;
     int previous;
   };
-  for (const Case& c : {Case{IDC_BASIC_INFO, IDC_TYPE_FILTER, IDC_LUCKY_BAG_LIST},
-                        Case{IDC_DROP_INFO, IDC_CHARACTER_LIST, IDC_DROP_ID_LIST}}) {
+  for (const Case& c : {Case{IDC_BASIC_INFO, IDC_DROP_ID_LIST, IDC_CHARACTER_LIST},
+                        Case{IDC_DROP_INFO, IDC_ITEM_SEARCH_EDIT, IDC_DROP_ID_LIST}}) {
     Main().ControlWidget(c.from)->setFocus();
     QTest::keyClick(Main().windowHandle(), Qt::Key_Tab);
     EXPECT_EQ(Focused(), Main().ControlWidget(c.next)) << c.from;
@@ -59,11 +59,21 @@ TEST_F(FocusAndCopyTest, tab_and_shift_tab_leave_list_views_in_template_order) {
   }
 }
 
-TEST_F(FocusAndCopyTest, tab_visits_every_control_once_in_template_order) {
-  const std::vector<int> order{
-      IDC_DROP_ID_LIST,     IDC_DROP_INFO,   IDC_CHARACTER_LIST, IDC_CHARACTER_SEARCH_EDIT, IDC_CHARACTER_SEARCH,
-      IDC_ITEM_SEARCH_EDIT, IDC_ITEM_SEARCH, IDC_ITEM_LIST,      IDC_DROP_CHARACTER_LIST,   IDC_LUCKY_BAG_LIST,
-      IDC_BASIC_INFO,       IDC_TYPE_FILTER, IDC_FILTER};
+// Left to right, top to bottom: the character panel, then the item panel.
+TEST_F(FocusAndCopyTest, tab_visits_every_control_once_left_to_right_top_to_bottom) {
+  const std::vector<int> order{IDC_CHARACTER_LIST,
+                               IDC_BASIC_INFO,
+                               IDC_DROP_ID_LIST,
+                               IDC_DROP_INFO,
+                               IDC_ITEM_SEARCH_EDIT,
+                               IDC_ITEM_SEARCH,
+                               IDC_CHARACTER_SEARCH_EDIT,
+                               IDC_CHARACTER_SEARCH,
+                               IDC_TYPE_FILTER,
+                               IDC_FILTER,
+                               IDC_ITEM_LIST,
+                               IDC_DROP_CHARACTER_LIST,
+                               IDC_LUCKY_BAG_LIST};
   Main().ControlWidget(order.front())->setFocus();
   for (size_t i = 1; i <= order.size(); ++i) {
     QTest::keyClick(Main().windowHandle(), Qt::Key_Tab);

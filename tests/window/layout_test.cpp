@@ -102,11 +102,13 @@ TEST_P(LayoutTest, captions_survive_their_way_through_gbk) {
   }
 }
 
+// Tab follows the template's tab order, else the order of its controls.
 TEST_P(LayoutTest, tab_order_follows_the_template) {
   std::vector<QWidget*> expected;
   const auto& controls = dialog_->Template().controls;
   const std::vector<QWidget*> widgets = TemplateWidgets();
-  for (size_t i = 0; i < controls.size(); ++i) {
+  for (const int id : dialog_->Template().tabOrder) expected.push_back(window_->ControlWidget(id));
+  for (size_t i = 0; i < controls.size() && dialog_->Template().tabOrder.empty(); ++i) {
     if ((controls[i].style & style::kTabStop) != 0 && (controls[i].style & style::kDisabled) == 0) {
       expected.push_back(widgets[i]);
     }

@@ -46,6 +46,8 @@ WindowTest::~WindowTest() {
 DialogWindow& WindowTest::OpenMain() {
   window_ = std::make_unique<DialogWindow>(dlg_);
   window_->Initialise();
+  // The test screen is smaller than the window: the tests see it at its template size.
+  window_->resize(window_->TemplateSize());
   window_->show();
   window_->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

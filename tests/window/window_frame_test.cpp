@@ -27,14 +27,47 @@ class WindowFrameTest : public WindowTest {
   DataFolder folder_;
 };
 
-TEST_F(WindowFrameTest, window_has_fixed_size_and_no_maximize_button) {
-  const QSize size = Main().size();
-  EXPECT_EQ(Main().minimumSize(), size);
-  EXPECT_EQ(Main().maximumSize(), size);
-  Main().resize(size + QSize(200, 100));
-  EXPECT_EQ(Main().size(), size);
-  EXPECT_FALSE(Main().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+// The window grows and the lists take the space: each list its share of the growth, the buttons
+// and labels keep their size; maximise is offered.
+TEST_F(WindowFrameTest, window_resizes_and_the_lists_take_the_space) {
+  EXPECT_TRUE(Main().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(Main().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_LT(Main().minimumSize().width(), Main().Client()->width());
+  const auto geometry = [&](int id) { return Main().ControlWidget(id)->geometry(); };
+  const QRect characters = geometry(IDC_CHARACTER_LIST);
+  const QRect detail = geometry(IDC_BASIC_INFO);
+  const QRect bags = geometry(IDC_LUCKY_BAG_LIST);
+  const QRect search = geometry(IDC_ITEM_SEARCH);
+  const QSize client = Main().Client()->size();
+
+  Main().resize(Main().size() + QSize(500, 200));
+  ASSERT_EQ(Main().Client()->size(), client + QSize(500, 200));
+  EXPECT_EQ(geometry(IDC_CHARACTER_LIST).width(), characters.width() + 70);  // 14% of 500
+  EXPECT_EQ(geometry(IDC_CHARACTER_LIST).height(), characters.height() + 200);
+  EXPECT_EQ(geometry(IDC_BASIC_INFO).width(), detail.width() + 110);  // 22%
+  EXPECT_EQ(geometry(IDC_BASIC_INFO).left(), detail.left() + 70);
+  EXPECT_EQ(geometry(IDC_LUCKY_BAG_LIST).right(), bags.right() + 500);  // still at the right edge
+  EXPECT_EQ(geometry(IDC_ITEM_SEARCH).size(), search.size());
+  EXPECT_EQ(geometry(IDC_ITEM_SEARCH).top(), search.top());
+  EXPECT_LE(geometry(IDC_ITEM_SEARCH_EDIT).right(), geometry(IDC_ITEM_SEARCH).left());
+
+  // Smaller than its smallest layout, the client area keeps that layout and scrolls.
+  Main().resize(300, 200);
+  EXPECT_EQ(Main().Client()->size(), Main().Client()->minimumSize());
+  EXPECT_LT(Main().Client()->minimumWidth(), client.width());
+  EXPECT_GE(geometry(IDC_ITEM_SEARCH_EDIT).width(), geometry(IDC_ITEM_SEARCH).width() * 3 / 4);
+}
+
+// Opened on a screen smaller than the template, the window fits the screen's free area.
+TEST(WindowSizeTest, window_opens_no_larger_than_the_screen) {
+  TestApplication();
+  CTavrelDlg dialog;
+  DialogWindow window(dialog);
+  window.Initialise();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_LT(available.width(), window.TemplateSize().width());  // the offscreen screen is small
+  EXPECT_LE(window.width(), available.width());
+  EXPECT_LE(window.height(), available.height());
 }
 
 TEST_F(WindowFrameTest, window_shows_caption_icon_and_menu_bar) {

@@ -5,11 +5,15 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -23,6 +27,7 @@
 #include "platform/qt/system_menu.h"
 #include "platform/qt/text.h"
 #include "platform/qt/widget_factory.h"
+#include "platform/settings.h"
 
 namespace tavrel {
 
@@ -30,6 +35,22 @@ namespace {
 
 std::vector<DialogWindow*> g_openWindows;
 bool g_timing = false;
+bool g_remembersGeometry = false;
+
+// Room for the window system's frame and title bar, which a window's own size leaves out.
+constexpr QSize kFrameAllowance(16, 48);
+
+bool IsResizable(const DialogTemplate& dialogTemplate) { return (dialogTemplate.style & style::kThickFrame) != 0; }
+
+std::string GeometryKey(const CDialog& dialog) { return "window/" + std::to_string(dialog.TemplateId()) + "/geometry"; }
+
+// `base` moved and stretched by the anchor's shares of `growth`.
+QRect Anchored(const QRect& base, const Anchor& anchor, const QSize& growth) {
+  const auto share = [](int amount, int percent) { return (amount * percent + (amount < 0 ? -50 : 50)) / 100; };
+  return QRect(base.x() + share(growth.width(), anchor.moveX), base.y() + share(growth.height(), anchor.moveY),
+               base.width() + share(growth.width(), anchor.sizeX),
+               base.height() + share(growth.height(), anchor.sizeY));
+}
 
 // Binds each control object to its widget while the dialog's DoDataExchange runs.
 class WindowDataExchange : public CDataExchange {
@@ -97,6 +118,7 @@ void DialogWindow::RefreshAll() {
   for (DialogWindow* window : open) window->RefreshControls();
 }
 void DialogWindow::SetTiming(bool on) { g_timing = on; }
+void DialogWindow::SetRemembersGeometry(bool on) { g_remembersGeometry = on; }
 bool DialogWindow::Timing() { return g_timing; }
 
 void DialogWindow::Initialise() {
@@ -115,6 +137,7 @@ void DialogWindow::Initialise() {
   }
   RefreshControls();
   setAcceptDrops(dialog_.AcceptsDroppedFiles());
+  TakeRememberedSize();
 
   winId();  // the native window exists from here on: keys pass through it first
   windowHandle()->installEventFilter(this);
@@ -164,24 +187,102 @@ void DialogWindow::BuildControls() {
   client_->setObjectName(QStringLiteral("client"));
   const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
   const QSize clientSize(units.ToPixelsX(dialogTemplate.cx), units.ToPixelsY(dialogTemplate.cy));
-  client_->setGeometry(QRect(QPoint(0, menuHeight), clientSize));
-  if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, clientSize.width(), menuHeight);
-  setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+  baseClientSize_ = clientSize;
+  if (IsResizable(dialogTemplate)) {
+    // The client area scrolls when the window is smaller than the controls' smallest layout (a
+    // small screen, a large scale factor): every control stays reachable.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("client_area"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(client_);
+    client_->setMinimumSize(dialogTemplate.minCx > 0 ? units.ToPixelsX(dialogTemplate.minCx) : clientSize.width(),
+                            dialogTemplate.minCy > 0 ? units.ToPixelsY(dialogTemplate.minCy) : clientSize.height());
+    client_->installEventFilter(this);
+    setMinimumSize(std::min(clientSize.width(), 320), std::min(clientSize.height() + menuHeight, 240));
+    resize(clientSize.width(), clientSize.height() + menuHeight);
+    PlaceFrame();
+    client_->resize(clientSize);
+  } else {
+    client_->setGeometry(QRect(QPoint(0, menuHeight), clientSize));
+    if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, clientSize.width(), menuHeight);
+    setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+  }
 
   int index = 0;
   for (const ControlTemplate& control : dialogTemplate.controls) {
     QWidget* widget = CreateControlWidget(control, index++, units, client_);
     if (control.id >= 0) widgets_[control.id] = widget;
     if (IsDecoration(control.kind)) widget->lower();  // frames lie under the controls they frame
+    if (scroll_ != nullptr) placed_.push_back({widget, widget->geometry(), control.anchor});
   }
+  const std::vector<int>& tabOrder = dialogTemplate.tabOrder;
+  for (size_t i = 1; i < tabOrder.size(); ++i) {
+    QWidget* before = ControlWidget(tabOrder[i - 1]);
+    QWidget* after = ControlWidget(tabOrder[i]);
+    if (before != nullptr && after != nullptr) setTabOrder(before, after);
+  }
+}
+
+QSize DialogWindow::TemplateSize() const {
+  return baseClientSize_ + QSize(0, menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0);
+}
+
+void DialogWindow::PlaceFrame() {
+  if (scroll_ == nullptr) return;
+  const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+  if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, width(), menuHeight);
+  scroll_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+void DialogWindow::PlaceControls(const QSize& size) {
+  const QSize growth = size - baseClientSize_;
+  for (const Placed& placed : placed_) placed.widget->setGeometry(Anchored(placed.base, placed.anchor, growth));
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PlaceFrame();
+}
+
+void DialogWindow::TakeRememberedSize() {
+  if (scroll_ == nullptr) return;
+  if (g_remembersGeometry) {
+    if (const std::optional<std::string> saved = Settings().Read(GeometryKey(dialog_))) {
+      restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*saved)));
+    }
+  }
+  // Never larger than the screen's free area, the window system's frame included.
+  const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr || isMaximized()) return;
+  const QRect available = screen->availableGeometry();
+  const QSize room = available.size() - kFrameAllowance;
+  if (width() > room.width() || height() > room.height()) {
+    resize(std::min(width(), room.width()), std::min(height(), room.height()));
+  }
+  if (!available.contains(QRect(pos(), size() + kFrameAllowance))) {
+    move(available.left() + std::max(0, (room.width() - width()) / 2),
+         available.top() + std::max(0, (room.height() - height()) / 2));
+  }
+}
+
+void DialogWindow::RememberSize() const {
+  if (scroll_ == nullptr || !g_remembersGeometry || detached_) return;
+  Settings().Write(GeometryKey(dialog_), saveGeometry().toBase64().toStdString());
 }
 
 void DialogWindow::ApplyWindowStyle() {
   const UINT windowStyle = dialog_.Template().style;
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+  const bool resizable = (windowStyle & style::kThickFrame) != 0;
+  // A resizable window without an owner is a main window; a dialog stays above its owner.
+  Qt::WindowFlags flags = resizable && parentWidget() == nullptr ? Qt::Window : Qt::Dialog;
+  flags |= Qt::CustomizeWindowHint;
+  if (!resizable) flags |= Qt::MSWindowsFixedSizeDialogHint;
   if ((windowStyle & style::kCaption) != 0) flags |= Qt::WindowTitleHint;
   if ((windowStyle & style::kSysMenu) != 0) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if ((windowStyle & style::kMinimizeBox) != 0) flags |= Qt::WindowMinimizeButtonHint;
+  if ((windowStyle & style::kMaximizeBox) != 0) flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
   setSizeGripEnabled(false);
 }
@@ -245,6 +346,7 @@ void DialogWindow::Deliver(MessageKind kind, int id, Notification notification, 
 void DialogWindow::EndIfDialogEnded() {
   if (detached_ || !dialog_.IsEnded() || finished_) return;
   finished_ = true;
+  RememberSize();
   if (modeless_) {
     // A tool window has no run to end: it lets go of its dialog and goes away.
     Detach();
@@ -307,6 +409,17 @@ CWnd* DialogWindow::FocusedObject() const {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    PlaceControls(static_cast<QResizeEvent*>(event)->size());
+    return false;
+  }
+  // In a scrolled client area the empty area's clicks reach the client, not the window.
+  if (watched == client_ && event->type() == QEvent::ContextMenu) {
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    if (client_->childAt(menuEvent->pos()) != nullptr) return false;  // a control's own click
+    OpenContextMenu(menuEvent->pos(), menuEvent->globalPos());
+    return true;
+  }
   if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
     return RouteKey(static_cast<QKeyEvent*>(event));
   }
@@ -359,16 +472,21 @@ void DialogWindow::reject() {
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
   // Only a click on the window's empty area (frames and labels let clicks through) opens it.
   QWidget* under = childAt(event->pos());
-  if (under != nullptr && under != client_) {
+  const bool empty = under == nullptr || under == client_ || (scroll_ != nullptr && under == scroll_->viewport());
+  if (!empty) {
     event->ignore();
     return;
   }
+  OpenContextMenu(client_->mapFromGlobal(event->globalPos()), event->globalPos());
+}
+
+void DialogWindow::OpenContextMenu(const QPoint& inClient, const QPoint& globalPosition) {
   // On a frame's title or a label: a menu that copies that caption.
-  if (QWidget* caption = CaptionWidgetAt(client_, client_->mapFrom(this, event->pos()))) {
-    OpenCopyMenu(this, event->globalPos(), CaptionText(caption));
+  if (QWidget* caption = CaptionWidgetAt(client_, inClient)) {
+    OpenCopyMenu(this, globalPosition, CaptionText(caption));
     return;
   }
-  OpenSystemMenu(event->globalPos());
+  OpenSystemMenu(globalPosition);
 }
 
 void DialogWindow::changeEvent(QEvent* event) {

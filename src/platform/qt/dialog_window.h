@@ -13,6 +13,7 @@
 
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 
 namespace tavrel {
 
@@ -31,6 +32,8 @@ class DialogWindow : public QDialog {
   QWidget* ControlWidget(int id) const;
   QMenuBar* MenuBar() const { return menuBar_; }
   QWidget* Client() const { return client_; }
+  // The window's size with its client area at the template's size.
+  QSize TemplateSize() const;
 
   // Runs the handler of a message, shows what changed, and closes the window if the dialog ended.
   void Deliver(MessageKind kind, int id, Notification notification, WPARAM wParam = 0);
@@ -58,6 +61,9 @@ class DialogWindow : public QDialog {
   static DialogWindow* Foremost();
   // Shows what changed in every open window (a handler of one window may change another's).
   static void RefreshAll();
+  // Whether resizable windows take the size, position and state they had when last closed (the
+  // window program turns this on; tests start from the template's size).
+  static void SetRemembersGeometry(bool on);
   // Prints how long each handler, refresh and repaint takes, on standard error.
   static void SetTiming(bool on);
   static bool Timing();
@@ -65,6 +71,7 @@ class DialogWindow : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -75,6 +82,13 @@ class DialogWindow : public QDialog {
 
  private:
   void BuildControls();
+  // A resizable window: the controls placed by their anchors for a client area of `size`.
+  void PlaceControls(const QSize& size);
+  void PlaceFrame();          // the menu bar and the scrolled client area across the window
+  void TakeRememberedSize();  // the size last used, or the template's; within the screen
+  void RememberSize() const;
+  // The menu of a right click on the client area's empty part or on a caption.
+  void OpenContextMenu(const QPoint& inClient, const QPoint& globalPosition);
   void BuildMenuBar();
   void AddMenuEntries(QWidget* menu, const std::vector<MenuItemTemplate>& entries);
   CWnd* FocusedObject() const;
@@ -87,6 +101,15 @@ class DialogWindow : public QDialog {
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;
   std::map<int, QWidget*> widgets_;
+  // A resizable window's controls with their geometry at the template's size.
+  struct Placed {
+    QWidget* widget;
+    QRect base;
+    Anchor anchor;
+  };
+  std::vector<Placed> placed_;
+  QSize baseClientSize_;
+  QScrollArea* scroll_ = nullptr;  // holds the client area of a resizable window
   std::map<int, std::unique_ptr<ControlBinding>> bindings_;
   uint64_t titleRevision_ = UINT64_MAX;
   bool finished_ = false;
