@@ -20,6 +20,30 @@ void FillCombo(CComboBox& combo, const char* const (&entries)[N]) {
 
 void WriteNumber(CEdit& field, int64_t value) { field.SetWindowText(std::to_string(value)); }
 
+// Each field and list with the button of its formula.
+struct FormulaOfControl {
+  int control;
+  int button;
+};
+constexpr FormulaOfControl kFormulaOfControl[] = {
+    {IDC_WEAPON_LEVEL, IDC_WEAPON_CALC},
+    {IDC_WEAPON_ENHANCE, IDC_WEAPON_CALC},
+    {IDC_WEAPON_ATTACK, IDC_WEAPON_CALC},
+    {IDC_ARMOR_LEVEL, IDC_ARMOR_CALC},
+    {IDC_ARMOR_ENHANCE, IDC_ARMOR_CALC},
+    {IDC_ARMOR_DEFENSE, IDC_ARMOR_CALC},
+    {IDC_ARMOR_HP, IDC_ARMOR_CALC},
+    {IDC_HEAL_JOB, IDC_HEALING_CALC},
+    {IDC_HEAL_INTELLIGENCE, IDC_HEALING_CALC},
+    {IDC_HEAL_SPIRIT, IDC_HEALING_CALC},
+    {IDC_HEAL_ATTACK, IDC_HEALING_CALC},
+    {IDC_HEAL_SKILL, IDC_HEALING_CALC},
+    {IDC_HEAL_FIRST_RESULT, IDC_HEALING_CALC},
+    {IDC_HEAL_FIRST_RESULT + 1, IDC_HEALING_CALC},
+    {IDC_HEAL_FIRST_RESULT + 2, IDC_HEALING_CALC},
+    {IDC_HEAL_FIRST_RESULT + 3, IDC_HEALING_CALC},
+};
+
 }  // namespace
 
 EquipmentUpCalcDlg::EquipmentUpCalcDlg(CWnd* parent) : CDialogEx(CalculatorDialogTemplate(), parent) {}
@@ -52,6 +76,18 @@ BOOL EquipmentUpCalcDlg::OnInitDialog() {
   FillCombo(m_healJob, kJobGroupEntries);
   FillCombo(m_healSkill, kProficiencyEntries);
   return TRUE;
+}
+
+BOOL EquipmentUpCalcDlg::PreTranslateMessage(MSG* message) {
+  if (message->message == WM_KEYDOWN && message->wParam == VK_RETURN && message->hwnd != nullptr) {
+    const int focused = message->hwnd->GetDlgCtrlID();
+    for (const FormulaOfControl& formula : kFormulaOfControl) {
+      if (formula.control != focused) continue;
+      Dispatch(MessageKind::ControlNotification, formula.button, Notification::Clicked);
+      return TRUE;
+    }
+  }
+  return CDialogEx::PreTranslateMessage(message);
 }
 
 const MessageMap& EquipmentUpCalcDlg::GetMessageMap() const {

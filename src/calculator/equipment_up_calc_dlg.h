@@ -16,6 +16,9 @@ class EquipmentUpCalcDlg : public CDialogEx {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* exchange) override;
+  // Enter in a field (or on a list) runs the formula that field belongs to, as its button does;
+  // the dialog stays open. On a button Enter keeps its usual meaning.
+  BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
 
   void OnWeaponCalc();   // button 1015

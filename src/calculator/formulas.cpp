@@ -2,9 +2,24 @@
 
 #include <cassert>
 
+#include "platform/byte_facts.h"
 #include "store/text_helpers.h"
 
 namespace tavrel {
+
+bool FitsField(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsCWhiteSpace(static_cast<unsigned char>(text[i]))) ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  while (i < text.size() && text[i] == '0') ++i;
+  size_t end = i;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  const std::string_view digits = text.substr(i, end - i);
+  const std::string_view limit = negative ? "2147483648" : "2147483647";
+  // Same length: the digits compare as the numbers do.
+  return digits.size() < limit.size() || (digits.size() == limit.size() && digits <= limit);
+}
 
 EnhancementInput ReadEnhancementFields(std::string_view levelText, std::string_view enhancementText) {
   EnhancementInput input;
@@ -15,6 +30,10 @@ EnhancementInput ReadEnhancementFields(std::string_view levelText, std::string_v
   input.level = ReadDecimal(levelText);
   if (input.level <= 0) {
     input.message = kLevelNotPositiveMessage;
+    return input;
+  }
+  if (!FitsField(levelText)) {
+    input.message = kLevelTooLargeMessage;
     return input;
   }
   if (enhancementText.empty()) {
@@ -52,6 +71,15 @@ HealingInput ReadHealingFields(std::string_view intelligenceText, std::string_vi
   if (intelligenceText.empty() || spiritText.empty() || attackText.empty()) {
     input.message = kLevelEmptyMessage;
     return input;
+  }
+  const std::pair<std::string_view, const char*> fields[] = {{intelligenceText, kIntelligenceRangeMessage},
+                                                             {spiritText, kSpiritRangeMessage},
+                                                             {attackText, kAttackRangeMessage}};
+  for (const auto& [text, message] : fields) {
+    if (!FitsField(text)) {
+      input.message = message;
+      return input;
+    }
   }
   input.intelligence = ReadDecimal(intelligenceText);
   input.spirit = ReadDecimal(spiritText);

@@ -1,9 +1,10 @@
 #pragma once
 // The calculator's three game formulas and the checks of their input fields, free of any window.
 //
-// The fields hold 32-bit numbers (read by atol rules, saturating), but every result is computed
-// exactly in 64 bits: no input the fields accept can overflow, and a result beyond the 32-bit range
-// is shown as the exact number rather than a wrapped one.
+// The fields hold 32-bit numbers, read by atol rules. A number written beyond the 32-bit range is
+// not what the field holds: it gets the field's message, never a silently clamped value. Every
+// result is computed exactly in 64 bits: no input the fields accept can overflow, and a result
+// beyond the 32-bit range is shown as the exact number rather than a wrapped one.
 #include <cstdint>
 #include <string_view>
 
@@ -14,18 +15,26 @@ inline constexpr const char* kLevelEmptyMessage = "等级参数异常！(参数�
 inline constexpr const char* kLevelNotPositiveMessage = "等级参数异常！(参数为负或者0)";
 inline constexpr const char* kEnhancementEmptyMessage = "加持参数异常！(参数为空)";
 inline constexpr const char* kEnhancementRangeMessage = "加持参数异常！(参数为负或者大于20)";
+inline constexpr const char* kLevelTooLargeMessage = "等级参数异常！(参数大于2147483647)";
+inline constexpr const char* kIntelligenceRangeMessage = "智力参数异常！(参数超出范围)";
+inline constexpr const char* kSpiritRangeMessage = "精神参数异常！(参数超出范围)";
+inline constexpr const char* kAttackRangeMessage = "攻击加持参数异常！(参数超出范围)";
 
 inline constexpr int32_t kMaxEnhancement = 20;
 
 // A level and enhancement field pair, read and checked. `message` is the first failing check's
-// text (level empty, level not positive, enhancement empty, enhancement outside 0..20), or null
-// when both values can be used. A field is empty only when its text has no characters.
+// text (level empty, level not positive, level beyond 2147483647, enhancement empty, enhancement
+// outside 0..20), or null when both values can be used. A field is empty only when its text has no
+// characters.
 struct EnhancementInput {
   int32_t level = 0;
   int32_t enhancement = 0;
   const char* message = nullptr;
 };
 EnhancementInput ReadEnhancementFields(std::string_view levelText, std::string_view enhancementText);
+
+// Whether the number `text` holds by atol rules (no digits: 0) lies within the 32-bit range.
+bool FitsField(std::string_view text);
 
 // Weapon: E up to 3 gives E; above, E + (E - 3)^2 * L / 100 (division truncating toward zero).
 // For a checked pair: level of any 32-bit value, enhancement 0..20.
@@ -35,8 +44,9 @@ int32_t ArmorDefenseBonus(int32_t enhancement);
 // Armor HP: E * L / 10 up to 15; (E - 15) * 100 + (L / 10) * 15 for 16..20.
 int64_t ArmorHpBonus(int32_t level, int32_t enhancement);
 
-// The healing fields (intelligence, spirit, attack bonus), read. `message` names the first empty
-// field (the same text for each), or is null. Any value, zero and negative included, is used.
+// The healing fields (intelligence, spirit, attack bonus), read. `message` is the empty-field text
+// (the same for each) when a field is empty, else the message of the first field whose number lies
+// outside the 32-bit range, else null. Any other value, zero and negative included, is used.
 struct HealingInput {
   int32_t intelligence = 0;
   int32_t spirit = 0;

@@ -159,8 +159,9 @@ void FindUnknownOffices(std::vector<Finding>& findings) {
   for (const PlayerStruct& character : g_players) {
     for (const auto& [key, value] : character.fields) {
       if (key != "office" || symbols.contains(value)) continue;
+      // The value is what the file wrote (Big5), shown converted like every text.
       findings.push_back(
-          {FindingKind::UnknownOffice, kCharacterFile, character.line, character.name, std::string(value)});
+          {FindingKind::UnknownOffice, kCharacterFile, character.line, character.name, tavrel::ToSimplifiedGbk(value)});
     }
   }
 }

@@ -81,9 +81,7 @@ void WriteText(const LookupAnswer& answer, std::ostream& out, std::ostream& err)
 
 void WriteJson(const LookupAnswer& answer, std::ostream& out) {
   JsonValue object = JsonValue::Object();
-  for (const SectionContent& section : answer.sections) {
-    object.Set(SectionJsonKey(section.section), SectionJson(section));
-  }
+  for (const SectionContent& section : answer.sections) SetSectionJson(object, section);
   object.Set("messages", JsonValue::StringArray(answer.messages));
   object.Write(out);
   out << '\n';

@@ -34,6 +34,7 @@ std::optional<std::string> ShowCharacter(LookupView& view, const std::string& na
   }
   const CharacterDetail detail = DescribeCharacter(g_players[entry - view.characterList.begin()]);
   view.basicInfo = detail.rows;
+  view.basicInfoFields = detail.fields;
   view.dropInfo = detail.dropTable != nullptr ? DropTableRows(*detail.dropTable) : DetailRows{};
   view.status = detail.status;
   return std::nullopt;
@@ -52,7 +53,8 @@ std::optional<std::string> ShowItem(LookupView& view, const std::string& name) {
   // As a drop table's row names it: `hp回复丹` is the item `HP回复丹`.
   const ItemStruct* item = FindItemAsDropped(name);
   if (item == nullptr) return "no item is named " + GbkToUtf8(name);
-  view.basicInfo = ItemDetailRows(*item);
+  view.basicInfoFields = ItemDetailFields(*item);
+  view.basicInfo = ShownRows(view.basicInfoFields);
   const ItemSources sources = FindItemSources(name);
   view.dropCharacters = NameTexts(sources.characters);
   view.dropBags = NameTexts(sources.luckyBags);

@@ -51,6 +51,29 @@ std::vector<std::vector<std::string>> TableRows(const DetailRows& view) {
   return rows;
 }
 
+std::vector<FieldContent> FieldRows(const DetailFields& fields) {
+  std::vector<FieldContent> rows;
+  rows.reserve(fields.size());
+  for (const DetailField& field : fields) {
+    rows.push_back(
+        {field.key, tavrel::GbkToUtf8(field.label), tavrel::GbkToUtf8(field.value), tavrel::GbkToUtf8(field.raw)});
+  }
+  return rows;
+}
+
+JsonValue FieldsJson(const std::vector<FieldContent>& fields) {
+  JsonValue array = JsonValue::Array();
+  for (const FieldContent& field : fields) {
+    JsonValue object = JsonValue::Object();
+    if (!field.key.empty()) object.Set("key", JsonValue::String(field.key));
+    object.Set("label", JsonValue::String(field.label));
+    object.Set("value", JsonValue::String(field.value));
+    if (field.raw != field.value) object.Set("raw", JsonValue::String(field.raw));
+    array.Append(std::move(object));
+  }
+  return array;
+}
+
 const std::vector<std::string>* List(const LookupView& view, Section section) {
   switch (section) {
     case Section::CharacterList: return &view.characterList;
@@ -79,6 +102,7 @@ SectionContent ReadSection(const LookupView& view, Section section) {
     case Shape::Table: content.rows = TableRows(section == Section::BasicInfo ? view.basicInfo : view.dropInfo); break;
     case Shape::Line: content.rows.push_back({tavrel::GbkToUtf8(view.status)}); break;
   }
+  if (section == Section::BasicInfo) content.fields = FieldRows(view.basicInfoFields);
   return content;
 }
 
@@ -105,6 +129,11 @@ JsonValue SectionJson(const SectionContent& content) {
     case Shape::Line: break;
   }
   return JsonValue::String(content.rows.empty() || content.rows[0].empty() ? "" : content.rows[0][0]);
+}
+
+void SetSectionJson(JsonValue& object, const SectionContent& content) {
+  object.Set(SectionJsonKey(content.section), SectionJson(content));
+  if (content.section == Section::BasicInfo) object.Set("basic_info_fields", FieldsJson(content.fields));
 }
 
 }  // namespace tavrel

@@ -25,9 +25,18 @@ enum class Section {
 
 // A control's content in UTF-8: one row per list entry or list-view row (one cell per column);
 // the status line is one row of one cell.
+// A detail row's key, label, shown value and value before it was put into words (UTF-8).
+struct FieldContent {
+  std::string key;  // empty: the row shows no field of the record
+  std::string label;
+  std::string value;
+  std::string raw;
+};
+
 struct SectionContent {
   Section section;
   std::vector<std::vector<std::string>> rows;
+  std::vector<FieldContent> fields;  // list view 1014 only: its rows as fields, parallel to `rows`
 };
 
 // What the main window's controls hold, in GBK, as a lookup leaves them: each section's content,
@@ -36,6 +45,7 @@ struct LookupView {
   std::vector<std::string> characterList;
   std::vector<std::string> dropIdList;
   DetailRows basicInfo;
+  DetailFields basicInfoFields;  // the rows of basicInfo with their keys and values before words
   DetailRows dropInfo;
   std::string status;
   std::vector<std::string> itemList;
@@ -57,5 +67,10 @@ void WriteSectionText(std::ostream& out, const SectionContent& content);
 // the status line as a string.
 const char* SectionJsonKey(Section section);
 JsonValue SectionJson(const SectionContent& content);
+
+// Sets the section's member of `object`; list view 1014 adds a second member, "basic_info_fields":
+// one object per row, {"key", "label", "value", "raw"}, where "key" is there only for a row that
+// shows a field and "raw" only where the value before words differs from the value shown.
+void SetSectionJson(JsonValue& object, const SectionContent& content);
 
 }  // namespace tavrel

@@ -86,7 +86,11 @@ void WriteHelp(std::ostream& out) {
          "\nOptions:\n"
          "  --dir DIR   the folder whose data sub-folder holds the game files\n"
          "  --json      print one JSON object instead: the lists shown, and \"messages\", the texts of\n"
-         "              every message box in order\n"
+         "              every message box in order. Beside \"basic_info\" (the rows as shown),\n"
+         "              \"basic_info_fields\" gives each row as {\"key\", \"label\", \"value\", \"raw\"}:\n"
+         "              the record's key (rows showing a field), the row as shown, and the value\n"
+         "              before it was put into words (only where that differs: \"sexMALE\" for 男);\n"
+         "              a map of sources gives its symbol as \"raw\" beside its \"name\"\n"
          "  --help      this help\n"
          "  --          ends the options (for a NAME that starts with --)\n";
   WriteCommands(out);

@@ -15,10 +15,12 @@ JsonValue Integers(const std::vector<int32_t>& numbers) {
 
 JsonValue CharacterJson(const SourceCharacter& character) {
   JsonValue maps = JsonValue::Array();
+  // "name" as shown; "raw", the map's symbol, where that differs.
   for (const PlaceRow& place : character.maps) {
-    maps.Append(JsonValue::Object()
-                    .Set("map", JsonValue::Integer(place.map))
-                    .Set("name", JsonValue::String(GbkToUtf8(place.name))));
+    JsonValue map = JsonValue::Object();
+    map.Set("map", JsonValue::Integer(place.map)).Set("name", JsonValue::String(GbkToUtf8(place.name)));
+    if (!place.symbol.empty() && place.symbol != place.name) map.Set("raw", JsonValue::String(GbkToUtf8(place.symbol)));
+    maps.Append(std::move(map));
   }
   JsonValue object = JsonValue::Object();
   object.Set("character", JsonValue::String(GbkToUtf8(character.character)));

@@ -23,6 +23,7 @@ constexpr UINT kReport = 1u << 8;            // list view: report mode
 constexpr UINT kNumber = 1u << 9;            // edit: digits only
 constexpr UINT kAutoHScroll = 1u << 10;      // edit: scrolls horizontally
 constexpr UINT kDropDownList = 1u << 11;     // combo box: no typing
+constexpr UINT kReadOnly = 1u << 12;         // edit: shows its text, selectable and copyable, not typed into
 // Window styles of the dialog itself.
 constexpr UINT kPopup = 1u << 16;
 constexpr UINT kCaption = 1u << 17;

@@ -13,7 +13,8 @@ constexpr UINT kListView = kVisible | kReport | kBorder | kTabStop;
 constexpr UINT kSearchEdit = kVisible | kBorder | kTabStop;  // no automatic horizontal scrolling
 constexpr UINT kButton = kVisible | kTabStop;
 constexpr UINT kInputField = kVisible | kBorder | kTabStop | kNumber | kAutoHScroll;
-constexpr UINT kResultField = kInputField | kDisabled;
+// A result: read in the window's normal colours, selectable and copyable, reached with Tab.
+constexpr UINT kResultField = kVisible | kBorder | kTabStop | kAutoHScroll | kReadOnly;
 constexpr UINT kDropDown = kVisible | kDropDownList | kVScroll | kTabStop;
 
 }  // namespace
@@ -98,7 +99,8 @@ const DialogTemplate& AboutDialogTemplate() {
 }
 
 const DialogTemplate& CalculatorDialogTemplate() {
-  // One control a line, in template order.
+  // One control a line, in reading (and tab) order: the first field has the focus when the
+  // dialog opens. Result fields are wide enough for the longest result their formula gives.
   // clang-format off
   static const DialogTemplate dialog{
       IDD_EQUIPMENT_CALC,
@@ -110,44 +112,44 @@ const DialogTemplate& CalculatorDialogTemplate() {
       kPopup | kCaption | kSysMenu | kModalFrame,
       0,
       {
-          {IDC_WEAPON_CALC, K::DefPushButton, "计算", 108, 29, 40, 14, kButton},
-          {IDC_ARMOR_CALC, K::PushButton, "计算", 107, 84, 40, 14, kButton},
-          {IDC_WEAPON_LEVEL, K::Edit, "", 10, 29, 40, 14, kInputField},
+          {-1, K::GroupBox, "武器加持", 3, 1, 285, 52, kVisible},
           {-1, K::Static, "等级", 10, 17, 17, 8, kVisible},
           {-1, K::Static, "加持", 62, 18, 17, 8, kVisible},
-          {IDC_WEAPON_ENHANCE, K::Edit, "", 62, 29, 40, 14, kInputField},
-          {IDC_WEAPON_ATTACK, K::Edit, "", 156, 29, 40, 14, kResultField},
           {-1, K::Static, "攻击加持+", 156, 18, 38, 8, kVisible},
-          {IDC_ARMOR_LEVEL, K::Edit, "", 9, 84, 40, 14, kInputField},
+          {IDC_WEAPON_LEVEL, K::Edit, "", 10, 29, 40, 14, kInputField},
+          {IDC_WEAPON_ENHANCE, K::Edit, "", 62, 29, 40, 14, kInputField},
+          {IDC_WEAPON_CALC, K::DefPushButton, "计算", 108, 29, 40, 14, kButton},
+          {IDC_WEAPON_ATTACK, K::Edit, "", 156, 29, 64, 14, kResultField},
+          {-1, K::GroupBox, "防具加持", 3, 59, 285, 52, kVisible},
           {-1, K::Static, "等级", 9, 71, 17, 8, kVisible},
           {-1, K::Static, "加持", 61, 71, 17, 8, kVisible},
-          {IDC_ARMOR_ENHANCE, K::Edit, "", 61, 84, 40, 14, kInputField},
-          {IDC_ARMOR_DEFENSE, K::Edit, "", 155, 84, 40, 14, kResultField},
           {-1, K::Static, "防御+", 155, 71, 22, 8, kVisible},
-          {IDC_ARMOR_HP, K::Edit, "", 199, 84, 40, 14, kResultField},
           {-1, K::Static, "HP+", 199, 71, 15, 8, kVisible},
-          {-1, K::GroupBox, "武器加持", 3, 1, 285, 52, kVisible},
-          {-1, K::GroupBox, "防具加持", 3, 59, 285, 52, kVisible},
-          {IDC_HEAL_JOB, K::ComboBox, "", 7, 143, 95, 30, kDropDown},
+          {IDC_ARMOR_LEVEL, K::Edit, "", 9, 84, 40, 14, kInputField},
+          {IDC_ARMOR_ENHANCE, K::Edit, "", 61, 84, 40, 14, kInputField},
+          {IDC_ARMOR_CALC, K::PushButton, "计算", 107, 84, 40, 14, kButton},
+          {IDC_ARMOR_DEFENSE, K::Edit, "", 155, 84, 40, 14, kResultField},
+          {IDC_ARMOR_HP, K::Edit, "", 199, 84, 64, 14, kResultField},
           {-1, K::GroupBox, "命疗计算", 3, 117, 285, 94, kVisible},
-          {IDC_HEAL_INTELLIGENCE, K::Edit, "", 104, 142, 40, 14, kInputField},
-          {IDC_HEAL_SPIRIT, K::Edit, "", 147, 142, 40, 14, kInputField},
           {-1, K::Static, "职业", 9, 132, 17, 8, kVisible},
           {-1, K::Static, "智力", 103, 131, 17, 8, kVisible},
           {-1, K::Static, "精神", 149, 131, 17, 8, kVisible},
-          {IDC_HEAL_ATTACK, K::Edit, "", 190, 142, 40, 14, kInputField},
           {-1, K::Static, "攻击加持+", 191, 132, 38, 8, kVisible},
-          {IDC_HEAL_SKILL, K::ComboBox, "", 236, 143, 48, 30, kDropDown},
           {-1, K::Static, "命疗熟练等级", 236, 133, 49, 8, kVisible},
+          {IDC_HEAL_JOB, K::ComboBox, "", 7, 143, 95, 30, kDropDown},
+          {IDC_HEAL_INTELLIGENCE, K::Edit, "", 104, 142, 40, 14, kInputField},
+          {IDC_HEAL_SPIRIT, K::Edit, "", 147, 142, 40, 14, kInputField},
+          {IDC_HEAL_ATTACK, K::Edit, "", 190, 142, 40, 14, kInputField},
+          {IDC_HEAL_SKILL, K::ComboBox, "", 236, 143, 48, 30, kDropDown},
           {IDC_HEALING_CALC, K::PushButton, "计算", 97, 160, 50, 14, kButton},
-          {-1, K::Static, "命疗术", 45, 179, 25, 8, kVisible},
-          {-1, K::Static, "强命疗术", 82, 179, 33, 8, kVisible},
-          {-1, K::Static, "命疗结界", 130, 179, 33, 8, kVisible},
-          {-1, K::Static, "唯心术", 177, 179, 25, 8, kVisible},
-          {IDC_HEAL_FIRST_RESULT, K::Edit, "", 36, 192, 40, 14, kResultField},
-          {IDC_HEAL_FIRST_RESULT + 1, K::Edit, "", 82, 192, 40, 14, kResultField},
-          {IDC_HEAL_FIRST_RESULT + 2, K::Edit, "", 129, 192, 40, 14, kResultField},
-          {IDC_HEAL_FIRST_RESULT + 3, K::Edit, "", 175, 192, 40, 14, kResultField},
+          {-1, K::Static, "命疗术", 10, 179, 25, 8, kVisible},
+          {-1, K::Static, "强命疗术", 78, 179, 33, 8, kVisible},
+          {-1, K::Static, "命疗结界", 146, 179, 33, 8, kVisible},
+          {-1, K::Static, "唯心术", 214, 179, 25, 8, kVisible},
+          {IDC_HEAL_FIRST_RESULT, K::Edit, "", 10, 192, 64, 14, kResultField},
+          {IDC_HEAL_FIRST_RESULT + 1, K::Edit, "", 78, 192, 64, 14, kResultField},
+          {IDC_HEAL_FIRST_RESULT + 2, K::Edit, "", 146, 192, 64, 14, kResultField},
+          {IDC_HEAL_FIRST_RESULT + 3, K::Edit, "", 214, 192, 64, 14, kResultField},
       }};
   // clang-format on
   return dialog;

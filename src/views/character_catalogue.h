@@ -11,8 +11,9 @@ bool IsHiddenCharacterField(std::string_view key);
 // The label of `key`, or `key` itself for a key without one.
 std::string CharacterFieldLabel(std::string_view key);
 
-// The value as shown: attack and defence attributes, the normal-attack effect and the status
-// immunities are put into words; every other value is shown as stored.
+// The value (GBK) as shown: attack and defence attributes, the normal-attack effect, the status
+// immunities and the sex are put into words, the office loses its "off_" prefix; every other
+// value, and every token without a word, is shown as it is.
 std::string FormatCharacterValue(std::string_view key, std::string_view value);
 
 }  // namespace tavrel

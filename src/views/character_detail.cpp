@@ -6,31 +6,39 @@
 #include "views/character_catalogue.h"
 #include "views/character_places.h"
 #include "views/store_lookup.h"
+#include "views/stored_text.h"
 
 namespace tavrel {
 
 namespace {
 
-void AppendFieldRows(DetailRows& rows, const PlayerStruct& character) {
+// Values stored as read are converted first, then put into words.
+void AppendFieldRows(DetailFields& rows, const PlayerStruct& character) {
   for (const auto& [key, value] : character.fields) {
     if (IsHiddenCharacterField(key)) continue;
-    rows.emplace_back(CharacterFieldLabel(key), FormatCharacterValue(key, value));
+    std::string text = CharacterValueText(key, value);
+    std::string shown = FormatCharacterValue(key, text);
+    rows.push_back({std::string(key), CharacterFieldLabel(key), std::move(shown), std::move(text)});
   }
 }
 
 // Monster placements first, then army placements; a map named by both appears twice.
-void AppendPlacesOfAppearance(DetailRows& rows, const PlayerStruct& character) {
-  rows.emplace_back(" ", " ");
-  rows.emplace_back(GbkText("出现地点:"), " ");
-  for (const PlaceRow& place : CharacterPlaces(character)) rows.emplace_back(std::to_string(place.map), place.name);
+void AppendPlacesOfAppearance(DetailFields& rows, const PlayerStruct& character) {
+  rows.push_back({{}, " ", " ", " "});
+  rows.push_back({{}, GbkText("出现地点:"), " ", " "});
+  for (PlaceRow& place : CharacterPlaces(character)) {
+    std::string raw = place.symbol.empty() ? place.name : std::move(place.symbol);
+    rows.push_back({{}, std::to_string(place.map), std::move(place.name), std::move(raw)});
+  }
 }
 
 }  // namespace
 
 CharacterDetail DescribeCharacter(const PlayerStruct& character) {
   CharacterDetail detail;
-  AppendFieldRows(detail.rows, character);
-  AppendPlacesOfAppearance(detail.rows, character);
+  AppendFieldRows(detail.fields, character);
+  AppendPlacesOfAppearance(detail.fields, character);
+  detail.rows = ShownRows(detail.fields);
 
   detail.status = "player = " + character.name + ", player_line = " + std::to_string(character.line);
   const std::optional<std::string_view> drop = FindFirstField(character, "drop");

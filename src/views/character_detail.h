@@ -11,6 +11,8 @@ struct CharacterDetail {
   // The visible fields under their labels, a blank row, the "出现地点:" row and one row per map
   // the character appears on (monster placements first, then army placements).
   DetailRows rows;
+  // The same rows with the record's keys and the values before they were put into words.
+  DetailFields fields;
   // The drop table its `drop` field names; null when it names none that was read.
   const DropTable* dropTable = nullptr;
   // The status line: "player = NAME, player_line = N", and ", drop = ID, dropitem_line = N" when

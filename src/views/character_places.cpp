@@ -6,6 +6,7 @@
 #include "store/store.h"
 #include "store/text_helpers.h"
 #include "views/store_lookup.h"
+#include "views/value_words.h"
 
 namespace tavrel {
 
@@ -26,7 +27,11 @@ void AppendPlaces(std::vector<PlaceRow>& rows, const std::set<int32_t>& maps) {
   static const std::string& unknownCity = tavrel::GbkText("未知 配置有误");
   for (int32_t map : maps) {
     auto city = g_cityNames.find(map);
-    rows.push_back(PlaceRow{map, city != g_cityNames.end() ? city->second : unknownCity});
+    if (city == g_cityNames.end()) {
+      rows.push_back(PlaceRow{map, unknownCity, {}});
+      continue;
+    }
+    rows.push_back(PlaceRow{map, std::string(WithoutSymbolPrefix(city->second, kCityPrefix)), city->second});
   }
 }
 

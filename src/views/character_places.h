@@ -10,7 +10,8 @@ namespace tavrel {
 
 struct PlaceRow {
   int32_t map = 0;
-  std::string name;  // the map's symbol from stage.h, or "未知 配置有误" (GBK)
+  std::string name;    // as shown (GBK): the map's symbol from stage.h without its "city_", or "未知 配置有误"
+  std::string symbol;  // the map's symbol from stage.h as stored; empty for a map it does not name
 };
 
 // Monster placements first (by the character's number from the role header), then army

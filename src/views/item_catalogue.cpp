@@ -58,6 +58,7 @@ constexpr KeyText kItemLabels[] = {
     {"reduce_gen_magic_dmg", "武将计伤害减伤-"},
     {"no_attack", "不会被怪主动攻击"},
     {"use_magic_time", "时效时间"},
+    {"use_magic_id", "使用魔法ID"},
 };
 
 // `code` is hidden: the name is shown through its `code_gb2312` entry.

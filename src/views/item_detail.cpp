@@ -23,14 +23,17 @@ void AppendSources(std::vector<const std::string*>& names, const std::set<int32_
 
 }  // namespace
 
-DetailRows ItemDetailRows(const ItemStruct& item) {
-  DetailRows rows;
+// The items of g_items hold every value converted already.
+DetailFields ItemDetailFields(const ItemStruct& item) {
+  DetailFields rows;
   for (const auto& [key, value] : item.fields) {
     if (IsHiddenItemField(key)) continue;
-    rows.emplace_back(ItemFieldLabel(key), FormatItemValue(key, value));
+    rows.push_back({std::string(key), ItemFieldLabel(key), FormatItemValue(key, value), std::string(value)});
   }
   return rows;
 }
+
+DetailRows ItemDetailRows(const ItemStruct& item) { return ShownRows(ItemDetailFields(item)); }
 
 ItemSources FindItemSources(const std::string& name) {
   ItemSources sources;

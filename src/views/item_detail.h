@@ -10,6 +10,8 @@ namespace tavrel {
 
 // The item's visible fields under their labels, values in words.
 DetailRows ItemDetailRows(const ItemStruct& item);
+// The same rows with the item's keys and the values before they were put into words.
+DetailFields ItemDetailFields(const ItemStruct& item);
 
 // The characters and the lucky bags whose drop tables name the item `name`. The drop tables file
 // their item names with ASCII capitals lowered, and so is `name` here. Names point into the store.

@@ -37,6 +37,13 @@ bool MatchesItemTypeFilter(int index, std::string_view typeValue) {
   return HoldsAllTokens(typeValue, kFilterChoices[index].tokens);
 }
 
+int FindItemTypeFilterChoice(std::string_view typeValue) {
+  for (size_t i = 0; i < std::size(kFilterChoices); ++i) {
+    if (HoldsAllTokens(typeValue, kFilterChoices[i].tokens)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 bool IsItemTypeFilterSeparator(int index) {
   if (index < 0 || index >= static_cast<int>(std::size(kFilterChoices))) return false;
   for (std::string_view token : kFilterChoices[index].tokens) {

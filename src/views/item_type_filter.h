@@ -11,6 +11,9 @@ namespace tavrel {
 // outside the list, select nothing.
 bool MatchesItemTypeFilter(int index, std::string_view typeValue);
 
+// The first choice, in the list's order, that selects a `type` value; -1 when none does.
+int FindItemTypeFilterChoice(std::string_view typeValue);
+
 // Whether the choice at `index` is a separator line ("-----"), which selects nothing.
 bool IsItemTypeFilterSeparator(int index);
 

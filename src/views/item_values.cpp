@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "views/item_catalogue.h"
+#include "views/item_type_filter.h"
 #include "views/skill_attributes.h"
 #include "views/text_replace.h"
+#include "views/value_words.h"
 #include "views/vocabulary.h"
 
 namespace tavrel {
@@ -14,12 +16,6 @@ namespace {
 constexpr KeyText kJobTexts[] = {
     {"jobWARLORD", "猛将 "}, {"jobLEADER", "豪杰 "},     {"jobADVISOR", "军师 "},
     {"jobWIZARD", "方士 "},  {"jobENGINEER", "机关士 "}, {"jobASSASSIN", "卫士 "},
-};
-
-// `sexFEMALE` does not contain `sexMALE`, so the order only says which is tried first.
-constexpr KeyText kSexTexts[] = {
-    {"sexMALE", "男专用"},
-    {"sexFEMALE", "女专用"},
 };
 
 // The first row whose tokens the value all holds names the type. The order decides between
@@ -61,20 +57,18 @@ std::string FormatJobs(std::string_view value) {
   return jobs;
 }
 
-std::string FormatSex(std::string_view value) {
-  static const std::vector<std::string> texts = ConvertTexts(kSexTexts);
-  std::string text(value);
-  for (size_t i = 0; i < std::size(kSexTexts); ++i) {
-    if (ReplaceFirst(text, kSexTexts[i].key, texts[i])) break;
-  }
-  return text;
-}
+// The sex an item is made for: the first sex token reads as its word and "专用".
+std::string FormatSex(std::string_view value) { return FormatFirstSex(value, GbkText("专用")); }
 
+// The detail's own type names first; a type none of them names reads as the type filter's choice
+// that selects it (`itemTypeItem,itemTypeQuest` is an item, 物品), else as written.
 std::string FormatType(std::string_view value) {
   static const std::vector<std::string> texts = ConvertTexts(kTypeNames);
   for (size_t i = 0; i < std::size(kTypeNames); ++i) {
     if (HoldsAllTokens(value, kTypeNames[i].tokens)) return texts[i];
   }
+  const int choice = FindItemTypeFilterChoice(value);
+  if (choice >= 0) return ItemTypeFilterChoices()[static_cast<size_t>(choice)];
   return std::string(value);
 }
 
@@ -84,6 +78,9 @@ std::string FormatItemValue(std::string_view key, std::string_view value) {
   if (key == "limit_job") return FormatJobs(value);
   if (key == "eq_magic_attack_type") return FormatAttributeValue(value, AttributeSide::Attack);
   if (key == "eq_magic_resist") return FormatAttributeValue(value, AttributeSide::Defence);
+  if (key == "eq_skill_attack_type") return FormatAttributeValue(value, AttributeSide::Attack);
+  if (key == "function") return FormatEffects(value);
+  if (key == "anti_status_ratio") return FormatEffects(value);
   if (key == "limit_sex") return FormatSex(value);
   if (key == "type") return FormatType(value);
   return std::string(value);

@@ -45,9 +45,9 @@ TEST_F(CharacterViewTest, character_shows_visible_fields_places_drop_table_and_s
                                              {"mystery", "x"},
                                              {" ", " "},
                                              {"出现地点:", " "},
-                                             {"10", "city_洛阳"},
-                                             {"30", "city_许昌"},
-                                             {"10", "city_洛阳"},
+                                             {"10", "洛阳"},
+                                             {"30", "许昌"},
+                                             {"10", "洛阳"},
                                              {"99", "未知 配置有误"}}));
   EXPECT_EQ(dlg.m_dropInfo.Rows(), GbkRows({{"青龙刀", "10"}, {"金创药", "-5"}}));
   EXPECT_EQ(dlg.m_dropIdList.GetCurSel(), 1);
@@ -177,7 +177,7 @@ TEST_F(CharacterViewTest, role_number_without_monster_maps_gives_only_army_place
   g_armyMaps[Gbk("魏延")] = {2};
   g_cityNames[2] = "city_2";
   Open(0);
-  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{" ", " "}, {"出现地点:", " "}, {"2", "city_2"}}));
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{" ", " "}, {"出现地点:", " "}, {"2", "2"}}));
 }
 
 // The role header names characters by the symbol of their `name` field; when it does not know
@@ -189,7 +189,7 @@ TEST_F(CharacterViewTest, name_not_in_role_header_finds_number_through_name_fiel
   g_monsterMaps[12] = {40};
   g_cityNames[40] = "city_40";
   Open(0);
-  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{" ", " "}, {"出现地点:", " "}, {"40", "city_40"}}));
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{" ", " "}, {"出现地点:", " "}, {"40", "40"}}));
 }
 
 TEST_F(CharacterViewTest, name_in_role_header_wins_over_name_field) {

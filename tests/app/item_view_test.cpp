@@ -34,7 +34,7 @@ TEST_F(ItemViewTest, item_shows_visible_fields_with_labels_and_words) {
                                              {"职业限制", "猛将 豪杰 "},
                                              {"性别限制", "男专用"},
                                              {"属性伤害+", "火伤 + 20%"},
-                                             {"use_magic_id", "5"},
+                                             {"使用魔法ID", "5"},
                                              {"购买价格", "1000"}}));
 }
 
@@ -156,7 +156,7 @@ TEST_F(ItemViewTest, unnamed_item_shows_first_item_without_name) {
   AddItem("", {{"type", "itemTypeItem"}});
   AddItem("", {{"type", "itemTypeHead"}});
   Open("");
-  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"类型", "itemTypeItem"}}));
+  EXPECT_EQ(dlg.m_basicInfo.Rows(), GbkRows({{"类型", "物品"}}));
 }
 
 // A row of the drop table names an item as the drop table stores it (ASCII capitals lowered).

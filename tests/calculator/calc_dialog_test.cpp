@@ -168,6 +168,43 @@ TEST_F(CalcDialogTest, weapon_and_armor_are_independent) {
   EXPECT_EQ(dialog.m_weaponAttack.WindowText(), "59");
 }
 
+// Enter in a field or list runs the formula the control belongs to; on a button, or with no
+// control focused, the key goes on to the window as usual.
+TEST_F(CalcDialogTest, enter_runs_the_formula_of_the_focused_control) {
+  dialog.m_weaponLevel.SetWindowText("100");
+  dialog.m_weaponEnhance.SetWindowText("10");
+  dialog.m_armorLevel.SetWindowText("100");
+  dialog.m_armorEnhance.SetWindowText("16");
+  for (CEdit* field : {&dialog.m_healIntelligence, &dialog.m_healSpirit, &dialog.m_healAttack}) {
+    field->SetWindowText("1");
+  }
+  struct Case {
+    CWnd* focused;
+    CEdit* result;  // the one result the key fills
+  };
+  const Case cases[] = {{&dialog.m_weaponEnhance, &dialog.m_weaponAttack},
+                        {&dialog.m_armorLevel, &dialog.m_armorHp},
+                        {&dialog.m_healJob, &dialog.m_healResults[0]},
+                        {&dialog.m_healAttack, &dialog.m_healResults[0]},
+                        {&dialog.m_healResults[3], &dialog.m_healResults[0]}};
+  for (const Case& c : cases) {
+    for (CEdit* result : {&dialog.m_weaponAttack, &dialog.m_armorHp, &dialog.m_healResults[0]}) {
+      result->SetWindowText("");
+    }
+    MSG enter{WM_KEYDOWN, VK_RETURN, 0, c.focused};
+    EXPECT_TRUE(dialog.PreTranslateMessage(&enter)) << c.focused->GetDlgCtrlID();
+    for (CEdit* result : {&dialog.m_weaponAttack, &dialog.m_armorHp, &dialog.m_healResults[0]}) {
+      EXPECT_EQ(result->WindowText().empty(), result != c.result) << c.focused->GetDlgCtrlID();
+    }
+  }
+  MSG onButton{WM_KEYDOWN, VK_RETURN, 0, dialog.GetDlgItem(IDC_ARMOR_CALC)};
+  EXPECT_FALSE(dialog.PreTranslateMessage(&onButton));
+  MSG nowhere{WM_KEYDOWN, VK_RETURN, 0, nullptr};
+  EXPECT_FALSE(dialog.PreTranslateMessage(&nowhere));
+  EXPECT_FALSE(dialog.IsEnded());
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(CalcDialogTest, healing_empty_field_shows_one_message_and_keeps_results) {
   const std::vector<std::string> shown{"351", "462", "492", "522"};
   auto fill = [this](const char* intelligence, const char* spirit, const char* attack) {

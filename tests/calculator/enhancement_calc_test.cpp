@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Formula, WeaponCalc,
                                          // Beyond 32-bit arithmetic: the exact result.
                                          WeaponCase{"7500000", "20", 21675020},
                                          WeaponCase{"2147483647", "20", 6206227759},
-                                         WeaponCase{"99999999999", "20", 6206227759}));
+                                         WeaponCase{"0002147483647", "12", 1739461766}));
 
 struct ArmorCase {
   const char* level;
@@ -78,15 +78,19 @@ TEST_P(EnhancementChecks, bad_fields_give_the_first_failing_checks_message) {
   EXPECT_STREQ(armor.message, c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, EnhancementChecks,
-                         testing::Values(CheckCase{"", "", "等级参数异常！(参数为空)"},
-                                         CheckCase{"", "25", "等级参数异常！(参数为空)"},
-                                         CheckCase{"0", "5", "等级参数异常！(参数为负或者0)"},
-                                         CheckCase{"  ", "5", "等级参数异常！(参数为负或者0)"},
-                                         CheckCase{"abc", "", "等级参数异常！(参数为负或者0)"},
-                                         CheckCase{"-4", "5", "等级参数异常！(参数为负或者0)"},
-                                         CheckCase{"10", "", "加持参数异常！(参数为空)"},
-                                         CheckCase{"10", "21", "加持参数异常！(参数为负或者大于20)"},
-                                         CheckCase{"10", "-1", "加持参数异常！(参数为负或者大于20)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Fields, EnhancementChecks,
+    testing::Values(
+        CheckCase{"", "", "等级参数异常！(参数为空)"}, CheckCase{"", "25", "等级参数异常！(参数为空)"},
+        CheckCase{"0", "5", "等级参数异常！(参数为负或者0)"}, CheckCase{"  ", "5", "等级参数异常！(参数为负或者0)"},
+        CheckCase{"abc", "", "等级参数异常！(参数为负或者0)"}, CheckCase{"-4", "5", "等级参数异常！(参数为负或者0)"},
+        CheckCase{"10", "", "加持参数异常！(参数为空)"}, CheckCase{"10", "21", "加持参数异常！(参数为负或者大于20)"},
+        CheckCase{"10", "-1", "加持参数异常！(参数为负或者大于20)"},
+        // A number the field cannot hold is refused, never clamped.
+        CheckCase{"2147483648", "12", "等级参数异常！(参数大于2147483647)"},
+        CheckCase{"99999999999999999999", "12", "等级参数异常！(参数大于2147483647)"},
+        CheckCase{"-99999999999999999999", "12", "等级参数异常！(参数为负或者0)"},
+        CheckCase{"10", "99999999999999999999", "加持参数异常！(参数为负或者大于20)"},
+        CheckCase{"10", "-99999999999999999999", "加持参数异常！(参数为负或者大于20)"}));
 
 }  // namespace

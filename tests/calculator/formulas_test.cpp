@@ -54,7 +54,20 @@ INSTANTIATE_TEST_SUITE_P(Fields, EnhancementCheck,
                              EnhancementCheckCase{"12abc", "0", nullptr, 12, 0},
                              EnhancementCheckCase{" +7", "20x", nullptr, 7, 20},
                              EnhancementCheckCase{"12", "  ", nullptr, 12, 0},
-                             EnhancementCheckCase{"99999999999", "20", nullptr, 2147483647, 20}));
+                             EnhancementCheckCase{"2147483647", "20", nullptr, 2147483647, 20},
+                             // A level the field cannot hold is refused, not clamped.
+                             EnhancementCheckCase{"99999999999", "20", "等级参数异常！(参数大于2147483647)", 0, 0}));
+
+TEST(FitsField, numbers_within_32_bits_by_atol_rules) {
+  for (const char* text : {"", "abc", "0", "2147483647", "-2147483648", "+2147483647", " \t2147483647x",
+                           "000000000002147483647", "-0000000000002147483648", "12abc99999999999999"}) {
+    EXPECT_TRUE(FitsField(text)) << text;
+  }
+  for (const char* text : {"2147483648", "-2147483649", "+2147483648", "  99999999999", "10000000000", "3000000000x",
+                           "-99999999999999999999"}) {
+    EXPECT_FALSE(FitsField(text)) << text;
+  }
+}
 
 TEST(HealingCheck, first_empty_field_gives_the_empty_message) {
   for (const auto& [intelligence, spirit, attack] :

@@ -74,4 +74,28 @@ TEST(HealingChecks, any_empty_field_gives_the_empty_message) {
   }
 }
 
+// Each field refuses a number beyond the 32-bit range with its own message; the first such field
+// speaks, an empty field before any of them.
+TEST(HealingChecks, number_beyond_32_bits_gives_its_fields_message) {
+  struct Case {
+    const char* intelligence;
+    const char* spirit;
+    const char* attack;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"2147483648", "1", "1", "智力参数异常！(参数超出范围)"},
+      {"-2147483649", "1", "1", "智力参数异常！(参数超出范围)"},
+      {"1", "9999999999", "1", "精神参数异常！(参数超出范围)"},
+      {"1", "1", "99999999999999999999", "攻击加持参数异常！(参数超出范围)"},
+      {"1", "9999999999", "9999999999", "精神参数异常！(参数超出范围)"},
+      {"9999999999", "", "1", "等级参数异常！(参数为空)"},
+  };
+  for (const Case& c : cases) {
+    const HealingAnswer answer = CalcHealing(1, c.intelligence, c.spirit, c.attack, 1);
+    ASSERT_NE(answer.message, nullptr) << c.intelligence << " " << c.spirit << " " << c.attack;
+    EXPECT_STREQ(answer.message, c.message);
+  }
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextCase{{"weapon", "100", "10"}, "攻击加持+\t59\n"},
         TextCase{{"weapon", "2147483647", "20"}, "攻击加持+\t6206227759\n"},
+        TextCase{{"weapon", "2147483647", "12"}, "攻击加持+\t1739461766\n"},
         TextCase{{"armor", "100", "16"}, "防御+\t24\nHP+\t250\n"}, TextCase{{"armor", "1", "0"}, "防御+\t0\nHP+\t0\n"},
         TextCase{{"healing", "0", "100", "50", "10", "10"}, "命疗术\t351\n强命疗术\t462\n命疗结界\t492\n唯心术\t522\n"},
         TextCase{{"healing", "1", "37", "23", "5", "15"}, "命疗术\t362\n强命疗术\t556\n命疗结界\t609\n唯心术\t661\n"},
@@ -66,15 +67,22 @@ TEST_P(CalcMessage, bad_field_prints_the_message_on_stderr_with_status_1) {
   EXPECT_EQ(run.err, GetParam().message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, CalcMessage,
-                         testing::Values(MessageCase{{"weapon", "", ""}, "等级参数异常！(参数为空)"},
-                                         MessageCase{{"weapon", "abc", "5"}, "等级参数异常！(参数为负或者0)"},
-                                         // A full-width digit is no digit: the level reads as 0.
-                                         MessageCase{{"weapon", "１２", "5"}, "等级参数异常！(参数为负或者0)"},
-                                         MessageCase{{"armor", "10", ""}, "加持参数异常！(参数为空)"},
-                                         MessageCase{{"armor", "10", "21"}, "加持参数异常！(参数为负或者大于20)"},
-                                         MessageCase{{"healing", "1", "100", "", "10", "15"},
-                                                     "等级参数异常！(参数为空)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CalcMessage,
+    testing::Values(MessageCase{{"weapon", "", ""}, "等级参数异常！(参数为空)"},
+                    MessageCase{{"weapon", "abc", "5"}, "等级参数异常！(参数为负或者0)"},
+                    // A full-width digit is no digit: the level reads as 0.
+                    MessageCase{{"weapon", "１２", "5"}, "等级参数异常！(参数为负或者0)"},
+                    MessageCase{{"armor", "10", ""}, "加持参数异常！(参数为空)"},
+                    MessageCase{{"armor", "10", "21"}, "加持参数异常！(参数为负或者大于20)"},
+                    MessageCase{{"healing", "1", "100", "", "10", "15"}, "等级参数异常！(参数为空)"},
+                    // A number a field cannot hold gets that field's message,
+                    // in every calculator.
+                    MessageCase{{"weapon", "99999999999999999999", "12"}, "等级参数异常！(参数大于2147483647)"},
+                    MessageCase{{"armor", "2147483648", "5"}, "等级参数异常！(参数大于2147483647)"},
+                    MessageCase{{"healing", "1", "9999999999", "1", "1", "10"}, "智力参数异常！(参数超出范围)"},
+                    MessageCase{{"healing", "1", "1", "-9999999999", "1", "10"}, "精神参数异常！(参数超出范围)"},
+                    MessageCase{{"healing", "0", "1", "1", "2147483648", "15"}, "攻击加持参数异常！(参数超出范围)"}));
 
 TEST(CalcJson, results_are_numbers_under_their_keys_only) {
   EXPECT_EQ(RunCalc({"weapon", "100", "10"}, true).out, "{\n  \"attack_bonus\": 59,\n  \"messages\": []\n}\n");

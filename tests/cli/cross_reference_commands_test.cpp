@@ -33,10 +33,10 @@ TEST_F(CrossReferenceCliTest, sources_text_is_an_indented_tree) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out,
             "金创药：2 个角色，3 个福袋\n"
-            "  角色 山贼  掉落表 10  几率 500  出现地点 100 city_洛阳\n"
+            "  角色 山贼  掉落表 10  几率 500  出现地点 100 洛阳\n"
             "  福袋 宝箱  掉落表 20  几率 5\n"
             "    福袋 锦囊  掉落表 21  几率 1\n"
-            "      角色 山贼  掉落表 10  几率 1  出现地点 100 city_洛阳\n"
+            "      角色 山贼  掉落表 10  几率 1  出现地点 100 洛阳\n"
             "      福袋 锦囊  掉落表 21  几率 2  (循环：这个福袋已在上层)\n");
   EXPECT_EQ(result.err, "");
 }
@@ -64,7 +64,8 @@ TEST_F(CrossReferenceCliTest, sources_json_follows_the_contract) {
             "          \"maps\": [\n"
             "            {\n"
             "              \"map\": 100,\n"
-            "              \"name\": \"city_洛阳\"\n"
+            "              \"name\": \"洛阳\",\n"
+            "              \"raw\": \"city_洛阳\"\n"
             "            }\n"
             "          ]\n"
             "        }\n"

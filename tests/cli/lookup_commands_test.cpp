@@ -22,7 +22,7 @@ const LookupCase kLookupCases[] = {
     {{"drop-ids"}, 0, "掉落信息：\n-2\n12\n40\n", ""},
     {{"character", "黄巾贼"},
      0,
-     "基本信息：\n名称\t黄巾贼\n等级\t5\n血量HP\t120\n掉落ID\t12\n \t \n出现地点:\t \n3\tcity_洛阳\n"
+     "基本信息：\n名称\t黄巾贼\n等级\t5\n血量HP\t120\n掉落ID\t12\n \t \n出现地点:\t \n3\t洛阳\n"
      "\n掉落信息：\n铁剑\t3000\n药水\t500\n"
      "\nplayer = 黄巾贼, player_line = 1, drop = 12, dropitem_line = 1\n",
      ""},
@@ -37,8 +37,11 @@ const LookupCase kLookupCases[] = {
     {{"drop", "-2"}, 0, "掉落信息：\n药水\t7\n", ""},
     {{"drop", "012"}, 0, "掉落信息：\n铁剑\t3000\n药水\t500\n", ""},
     {{"drop", "7"}, 1, "", "tavrel-cli: no drop table has the id 7\n"},
-    {{"item", "铁剑"}, 0, "基本信息：\n名称\t铁剑\n类型\titemTypeSword\n\n掉落角色：\n黄巾力士\n黄巾贼\n\n掉落福袋：\n黄巾福袋\n", ""},
-    {{"item", "药水"}, 0, "基本信息：\n名称\t药水\n类型\titemTypeItem\n\n掉落角色：\n黄巾力士\n黄巾贼\n\n掉落福袋：\n", ""},
+    {{"item", "铁剑"},
+     0,
+     "基本信息：\n名称\t铁剑\n类型\t短兵\n\n掉落角色：\n黄巾力士\n黄巾贼\n\n掉落福袋：\n黄巾福袋\n",
+     ""},
+    {{"item", "药水"}, 0, "基本信息：\n名称\t药水\n类型\t物品\n\n掉落角色：\n黄巾力士\n黄巾贼\n\n掉落福袋：\n", ""},
     {{"item", "长枪"}, 1, "", "tavrel-cli: no item is named 长枪\n"},
     {{"bag", "黄巾福袋"}, 0, "掉落信息：\n铁剑\t100\n", ""},
     {{"bag", "铁剑"}, 1, "", "未能找到 铁剑 的掉落（drop）信息！\n"},
@@ -99,7 +102,7 @@ TEST_F(CliTest, missing_drop_table_file_answers_and_reports_the_load_message) {
 
   const CliResult item = Run({"item", "黄巾福袋"});
   EXPECT_EQ(item.status, 1);
-  EXPECT_EQ(item.out, "基本信息：\n名称\t黄巾福袋\n类型\t物品(福袋)\nuse_magic_id\t40\n\n掉落角色：\n\n掉落福袋：\n");
+  EXPECT_EQ(item.out, "基本信息：\n名称\t黄巾福袋\n类型\t物品(福袋)\n使用魔法ID\t40\n\n掉落角色：\n\n掉落福袋：\n");
 }
 
 TEST_F(CliTest, folder_without_data_says_the_character_file_is_missing) {

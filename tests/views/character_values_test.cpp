@@ -84,12 +84,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"anti_status", "effFun_STUN|effFun_STUN", "晕眩|晕眩"},
                       ValueCase{"anti_status", "none", "none"}));
 
+INSTANTIATE_TEST_SUITE_P(Sex, FormatCharacterValueTest,
+                         ::testing::Values(ValueCase{"sex", "sexMALE", "男"}, ValueCase{"sex", "sexFEMALE", "女"},
+                                           // Every token becomes its word; others stay.
+                                           ValueCase{"sex", "sexFEMALE|sexMALE", "女|男"},
+                                           ValueCase{"sex", "sexNONE", "sexNONE"}, ValueCase{"sex", "1", "1"}));
+
+// The office reads without the symbol's prefix; an office that officer.h did not name stays.
+INSTANTIATE_TEST_SUITE_P(Office, FormatCharacterValueTest,
+                         ::testing::Values(ValueCase{"office", "off_太守", "太守"},
+                                           ValueCase{"office", "off_县令", "县令"}, ValueCase{"office", "21", "21"},
+                                           ValueCase{"office", "off_", "off_"},
+                                           ValueCase{"office", "xoff_太守", "xoff_太守"}));
+
 INSTANTIATE_TEST_SUITE_P(OtherKeys, FormatCharacterValueTest,
                          ::testing::Values(ValueCase{"level", "skillAttr_FIRE,20", "skillAttr_FIRE,20"},
                                            ValueCase{"Function", "effFun_POISON", "effFun_POISON"},
                                            ValueCase{"magic_attack_type ", "skillAttr_FIRE,20", "skillAttr_FIRE,20"},
                                            ValueCase{"equip_weapon", "青龙偃月刀", "青龙偃月刀"},
-                                           ValueCase{"office", "off_太守", "off_太守"}, ValueCase{"drop", "", ""}));
+                                           ValueCase{"limit_sex", "sexMALE", "sexMALE"},
+                                           ValueCase{"Office", "off_太守", "off_太守"}, ValueCase{"drop", "", ""}));
 
 }  // namespace
 }  // namespace tavrel::test

@@ -35,7 +35,8 @@ TEST(ItemFieldCatalogue, labelled_keys_are_shown_under_their_gbk_label) {
                                    {"add_defense", "防御力"},
                                    {"new_exp", "杀怪获得经验加成"},
                                    {"new_explevel", "杀怪获得经验加成等级限制"},
-                                   {"reduce_super_dmg", "必杀技伤害减伤-"}}) {
+                                   {"reduce_super_dmg", "必杀技伤害减伤-"},
+                                   {"use_magic_id", "使用魔法ID"}}) {
     EXPECT_FALSE(IsHiddenItemField(key)) << key;
     EXPECT_EQ(ItemFieldLabel(key), Gbk(label)) << key;
   }
@@ -49,7 +50,7 @@ TEST(ItemFieldCatalogue, hidden_keys_have_no_label) {
 }
 
 TEST(ItemFieldCatalogue, key_outside_the_tables_is_shown_under_itself) {
-  for (std::string_view key : {"use_magic_id", "Type", "type ", "code_gb", "level", ""}) {
+  for (std::string_view key : {"use_magic_ID", "Type", "type ", "code_gb", "level", ""}) {
     EXPECT_FALSE(IsHiddenItemField(key)) << key;
     EXPECT_EQ(ItemFieldLabel(key), key);
   }

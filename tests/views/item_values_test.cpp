@@ -58,43 +58,61 @@ INSTANTIATE_TEST_SUITE_P(Sex, FormatItemValueTest,
 
 INSTANTIATE_TEST_SUITE_P(
     Types, FormatItemValueTest,
-    ::testing::Values(ValueCase{"type", "itemTypeWeapon,itemTypeThrow", "投掷"},
-                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeFalchion", "重兵"},
-                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeBow", "弓"},
-                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeTwo,", "双手"},
-                      ValueCase{"type", "itemTypeWeapon,itemTypeSword", "短兵"},
-                      ValueCase{"type", "itemTypeWeapon,itemTypeLance", "长兵"}, ValueCase{"type", "itemTypeP", "披风"},
-                      ValueCase{"type", "itemTypeArm,itemTypeNoUse", "护腕"},
-                      ValueCase{"type", "itemTypeArmor", "铠甲"}, ValueCase{"type", "itemTypeUnderwear", "内衣"},
-                      ValueCase{"type", "itemTypeOther", "首饰/时效装扮"},
-                      ValueCase{"type", "itemTypeSmallShield", "小盾"}, ValueCase{"type", "itemTypeShield", "大盾"},
-                      ValueCase{"type", "itemTypeFoot", "鞋"}, ValueCase{"type", "itemTypeHead", "头盔"},
-                      ValueCase{"type", "itemTypeHorse", "坐骑"},
-                      ValueCase{"type", "itemTypeItem,itemTypeNoUse", "物品"},
-                      ValueCase{"type", "itemTypeItem,itemTypeSoul", "物品(武魂)"},
-                      ValueCase{"type", "itemTypeItem,itemTypeLetto", "物品(福袋)"},
-                      ValueCase{"type", "itemTypeItem | itemTypeLetto", "物品(福袋)"},
-                      ValueCase{"type", "itemTypeItem,itemTypeSkillBook", "物品(技能书)"},
-                      ValueCase{"type", "itemTypeItem,itemTypeSoldier", "士兵"},
-                      ValueCase{"type", "itemTypeItem,itemTypeComposite", "物品(制作法)"},
-                      ValueCase{"type", "itemTypeArrow,itemTypeNoUse", "物品(箭)"},
-                      // Order decides: a throwing two-hander is thrown; a two-handed sword without the
-                      // two-hand tokens of rows 2-4 is a short weapon.
-                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeThrow", "投掷"},
-                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeSword", "短兵"},
-                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeFalchion,itemTypeSword", "重兵"},
-                      // Weapon with TwoHand only falls through every row.
-                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand", "itemTypeWeapon,itemTypeTwoHand"},
-                      // ...unless a later row matches: `itemTypeP` is in any value holding it.
-                      ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypePike", "披风"},
-                      // The comma of `itemTypeArm,` keeps armour from being a bracer; without the comma a
-                      // bracer falls through to its later rows.
-                      ValueCase{"type", "itemTypeArmor,itemTypeNoUse", "铠甲"},
-                      ValueCase{"type", "itemTypeArm itemTypeNoUse", "itemTypeArm itemTypeNoUse"},
-                      ValueCase{"type", "itemTypeSmallShield,x", "小盾"},
-                      ValueCase{"type", "itemTypeItem itemTypeSoul", "itemTypeItem itemTypeSoul"},
-                      ValueCase{"type", "itemTypeItem, itemTypeNoUse", "itemTypeItem, itemTypeNoUse"},
-                      ValueCase{"type2", "itemTypeHead", "itemTypeHead"}, ValueCase{"type", "", ""}));
+    ::testing::Values(
+        ValueCase{"type", "itemTypeWeapon,itemTypeThrow", "投掷"},
+        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeFalchion", "重兵"},
+        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeBow", "弓"},
+        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeTwo,", "双手"},
+        ValueCase{"type", "itemTypeWeapon,itemTypeSword", "短兵"},
+        ValueCase{"type", "itemTypeWeapon,itemTypeLance", "长兵"}, ValueCase{"type", "itemTypeP", "披风"},
+        ValueCase{"type", "itemTypeArm,itemTypeNoUse", "护腕"}, ValueCase{"type", "itemTypeArmor", "铠甲"},
+        ValueCase{"type", "itemTypeUnderwear", "内衣"}, ValueCase{"type", "itemTypeOther", "首饰/时效装扮"},
+        ValueCase{"type", "itemTypeSmallShield", "小盾"}, ValueCase{"type", "itemTypeShield", "大盾"},
+        ValueCase{"type", "itemTypeFoot", "鞋"}, ValueCase{"type", "itemTypeHead", "头盔"},
+        ValueCase{"type", "itemTypeHorse", "坐骑"}, ValueCase{"type", "itemTypeItem,itemTypeNoUse", "物品"},
+        ValueCase{"type", "itemTypeItem,itemTypeSoul", "物品(武魂)"},
+        ValueCase{"type", "itemTypeItem,itemTypeLetto", "物品(福袋)"},
+        ValueCase{"type", "itemTypeItem | itemTypeLetto", "物品(福袋)"},
+        ValueCase{"type", "itemTypeItem,itemTypeSkillBook", "物品(技能书)"},
+        ValueCase{"type", "itemTypeItem,itemTypeSoldier", "士兵"},
+        ValueCase{"type", "itemTypeItem,itemTypeComposite", "物品(制作法)"},
+        ValueCase{"type", "itemTypeArrow,itemTypeNoUse", "物品(箭)"},
+        // Order decides: a throwing two-hander is thrown; a two-handed sword without the
+        // two-hand tokens of rows 2-4 is a short weapon.
+        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeThrow", "投掷"},
+        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeSword", "短兵"},
+        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeFalchion,itemTypeSword", "重兵"},
+        // Weapon with TwoHand only falls through every row.
+        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand", "itemTypeWeapon,itemTypeTwoHand"},
+        // ...unless a later row matches: `itemTypeP` is in any value holding it.
+        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypePike", "披风"},
+        // The comma of `itemTypeArm,` keeps armour from being a bracer; without the comma a
+        // bracer falls through to its later rows.
+        ValueCase{"type", "itemTypeArmor,itemTypeNoUse", "铠甲"},
+        ValueCase{"type", "itemTypeArm itemTypeNoUse", "itemTypeArm itemTypeNoUse"},
+        ValueCase{"type", "itemTypeSmallShield,x", "小盾"}, ValueCase{"type", "itemTypeItem itemTypeSoul", "物品"},
+        ValueCase{"type", "itemTypeItem, itemTypeNoUse", "物品"}, ValueCase{"type2", "itemTypeHead", "itemTypeHead"},
+        ValueCase{"type", "", ""}));
+
+// A type none of the detail's names fits reads as the type filter's choice that selects it.
+INSTANTIATE_TEST_SUITE_P(TypesOfTheFilter, FormatItemValueTest,
+                         ::testing::Values(ValueCase{"type", "itemTypeItem,itemTypeQuest", "物品"},
+                                           ValueCase{"type", "itemTypeItem", "物品"},
+                                           ValueCase{"type", "itemTypeTwoHand,itemTypeBow", "弓"},
+                                           ValueCase{"type", "itemTypeSword", "短兵"},
+                                           ValueCase{"type", "itemTypeQuest", "itemTypeQuest"}));
+
+// Effects and attributes read with the words the character detail has for them.
+INSTANTIATE_TEST_SUITE_P(Effects, FormatItemValueTest,
+                         ::testing::Values(ValueCase{"function", "effFun_STUN,23", "晕眩,23"},
+                                           ValueCase{"function", "effFun_POISON|effFun_NO_SPEC", "中毒|封必杀技"},
+                                           ValueCase{"function", "effFun_NONE,5", "effFun_NONE,5"},
+                                           ValueCase{"anti_status_ratio", "effFun_SLOW,20", "缓慢,20"},
+                                           ValueCase{"anti_status_ratio", "15", "15"},
+                                           ValueCase{"eq_skill_attack_type", "skillAttr_BREAK,13", "碎伤 + 13%"},
+                                           ValueCase{"eq_skill_attack_type", "skillAttr_WATER,11,skillAttr_GOD,4",
+                                                     "水伤 + 11%,仙伤 + 4%"},
+                                           ValueCase{"eq_skill_attack_type", "7", "7"}));
 
 INSTANTIATE_TEST_SUITE_P(OtherKeys, FormatItemValueTest,
                          ::testing::Values(ValueCase{"cost", "1000", "1000"}, ValueCase{"use_magic_id", "12", "12"},

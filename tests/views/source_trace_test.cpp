@@ -90,17 +90,21 @@ class ItemSourcesTest : public tavrel::test::LoadedFolderTest {
 TEST_F(ItemSourcesTest, direct_drops_list_every_entry_probability_and_the_places_of_the_character) {
   const std::vector<std::string> tree = Tree("金创药");
   ASSERT_GE(tree.size(), 2u);
-  EXPECT_EQ(tree[0], "char 山贼 10 [500,20] @100=city_洛阳");
+  EXPECT_EQ(tree[0], "char 山贼 10 [500,20] @100=洛阳");
   EXPECT_EQ(tree[1], "char 狼 11 [30]");
+  // The map reads without its symbol's prefix; the symbol itself is kept beside it.
+  const PlaceRow& place = TraceItemSources(Gbk("金创药")).sources.droppedBy.at(0).maps.at(0);
+  EXPECT_EQ(Utf8(place.name), "洛阳");
+  EXPECT_EQ(Utf8(place.symbol), "city_洛阳");
 }
 
 TEST_F(ItemSourcesTest, bags_are_followed_depth_first_and_each_bag_only_once) {
   const std::vector<std::string> expected = {
-      "char 山贼 10 [500,20] @100=city_洛阳",
+      "char 山贼 10 [500,20] @100=洛阳",
       "char 狼 11 [30]",
-      "bag 宝箱 20 [5]",                      // the chest holds the potion ...
-      "  bag 锦囊 21 [1]",                    // ... the purse holds the chest ...
-      "    char 山贼 10 [1] @100=city_洛阳",  // ... and the bandit drops the purse
+      "bag 宝箱 20 [5]",                 // the chest holds the potion ...
+      "  bag 锦囊 21 [1]",               // ... the purse holds the chest ...
+      "    char 山贼 10 [1] @100=洛阳",  // ... and the bandit drops the purse
       "  bag 福袋 23 [2]",
       "bag 宝盒 22 [7]",
       "  bag 福袋 23 [3] repeat",  // the sack was followed under the chest already
@@ -138,8 +142,8 @@ TEST_F(ItemSourcesTest, name_is_looked_up_with_ascii_capitals_lowered) {
   folder_.Write("DROPITEM.TXT", "drop = 10, HP藥水, 50\n");
   folder_.Write("item.txt", "[item]\ncode = HP藥水\n");
   Load();
-  EXPECT_EQ(Tree("HP药水"), std::vector<std::string>{"char 山贼 10 [50] @100=city_洛阳"});
-  EXPECT_EQ(Tree("hp药水"), std::vector<std::string>{"char 山贼 10 [50] @100=city_洛阳"});
+  EXPECT_EQ(Tree("HP药水"), std::vector<std::string>{"char 山贼 10 [50] @100=洛阳"});
+  EXPECT_EQ(Tree("hp药水"), std::vector<std::string>{"char 山贼 10 [50] @100=洛阳"});
 }
 
 TEST_F(ItemSourcesTest, node_count_covers_every_depth) {
@@ -166,8 +170,7 @@ TEST_F(ItemSourcesTest, tree_lines_say_what_each_node_is_with_its_table_probabil
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("草药"), answer.sources)), "草药：1 个角色，3 个福袋");
   const SourcesAnswer bandit = TraceItemSources(Gbk("金创药"));
-  EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text),
-            "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 city_洛阳");
+  EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text), "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 洛阳");
   EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(Gbk("孤品")).sources)),
             "孤品：没有角色掉落，也不在任何福袋中");
 }

@@ -151,7 +151,8 @@ TEST_F(KeyboardTest, number_fields_accept_digits_only) {
         calculator.ControlWidget(IDC_WEAPON_LEVEL)->setFocus();
         QTest::keyClicks(calculator.ControlWidget(IDC_WEAPON_LEVEL), QStringLiteral("1a2-3"));
         EXPECT_EQ(Text(qobject_cast<QLineEdit*>(calculator.ControlWidget(IDC_WEAPON_LEVEL))->text()), "123");
-        EXPECT_FALSE(calculator.ControlWidget(IDC_WEAPON_ATTACK)->isEnabled());  // a result field
+        // A result field.
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(calculator.ControlWidget(IDC_WEAPON_ATTACK))->isReadOnly());
       },
       [&] { ChooseMenu(ID_FORMULA_CALC); });
 }

@@ -108,7 +108,11 @@ class EditBinding : public ControlBinding {
  private:
   void Show() override {
     const QString text = QStringFromGbk(Object().WindowText());
-    if (text != edit_->text()) edit_->setText(text);
+    if (text == edit_->text()) return;
+    edit_->setText(text);
+    // A text the program writes for reading starts at its beginning (the leading digits of a
+    // number), should it ever be wider than its field.
+    if (edit_->isReadOnly()) edit_->home(false);
   }
   QLineEdit* edit_;
 };

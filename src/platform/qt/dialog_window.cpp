@@ -128,7 +128,7 @@ void DialogWindow::Initialise() {
 
   WindowDataExchange exchange(dialog_, *this);
   dialog_.SetDataExchange(&exchange);
-  dialog_.CreateHeadless();
+  const bool focusFirst = dialog_.CreateHeadless() != FALSE;
   dialog_.SetDataExchange(nullptr);
 
   // Controls without a member object (labels, group boxes with ids) show the dialog's item objects.
@@ -136,11 +136,23 @@ void DialogWindow::Initialise() {
     if (control.id >= 0 && bindings_.count(control.id) == 0) BindObject(control.id, *dialog_.GetDlgItem(control.id));
   }
   RefreshControls();
+  // OnInitDialog's TRUE asks for the focus in the first control of the tab order.
+  if (focusFirst) FocusFirstControl();
   setAcceptDrops(dialog_.AcceptsDroppedFiles());
   TakeRememberedSize();
 
   winId();  // the native window exists from here on: keys pass through it first
   windowHandle()->installEventFilter(this);
+}
+
+void DialogWindow::FocusFirstControl() {
+  for (const ControlTemplate& control : dialog_.Template().controls) {
+    QWidget* widget = control.id >= 0 ? ControlWidget(control.id) : nullptr;
+    if (widget == nullptr || (control.style & style::kTabStop) == 0 || !widget->isEnabled()) continue;
+    if ((control.style & style::kVisible) == 0) continue;
+    widget->setFocus(Qt::TabFocusReason);
+    return;
+  }
 }
 
 void DialogWindow::BuildMenuBar() {

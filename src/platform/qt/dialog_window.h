@@ -92,6 +92,7 @@ class DialogWindow : public QDialog {
   void BuildMenuBar();
   void AddMenuEntries(QWidget* menu, const std::vector<MenuItemTemplate>& entries);
   CWnd* FocusedObject() const;
+  void FocusFirstControl();
   void ApplyWindowStyle();
   bool RouteKey(QKeyEvent* event);
   void ApplySystemCommand(UINT command);

@@ -71,6 +71,7 @@ QWidget* MakeTreeView(QWidget* parent) {
 QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setFrame((control.style & kBorder) != 0);
+  edit->setReadOnly((control.style & kReadOnly) != 0);
   if ((control.style & kNumber) != 0) {
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
   }
