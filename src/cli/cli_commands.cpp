@@ -69,9 +69,8 @@ std::optional<std::string> ShowLuckyBag(LookupView& view, const std::string& nam
 }
 
 std::optional<std::string> SearchCharacters(LookupView& view, const std::string& text) {
-  const std::string_view fragment = TrimSearchText(text);
-  if (fragment.empty()) return std::nullopt;
-  const NameList found = FindCharacterNames(fragment);
+  if (TrimSearchText(text).empty()) return std::nullopt;
+  const NameList found = FindCharacterNames(text);
   if (found.empty()) {
     view.messages.push_back(GbkText(kNoCharacterFoundMessage));
     return std::nullopt;
@@ -81,9 +80,8 @@ std::optional<std::string> SearchCharacters(LookupView& view, const std::string&
 }
 
 std::optional<std::string> SearchItems(LookupView& view, const std::string& text) {
-  const std::string fragment = LowerAsciiGbk(TrimSearchText(text));
-  if (fragment.empty()) return std::nullopt;
-  const NameList found = FindItemNames(fragment);
+  if (TrimSearchText(text).empty()) return std::nullopt;
+  const NameList found = FindItemNames(text);
   if (found.empty()) {
     view.messages.push_back(GbkText(kNoItemFoundMessage));
     return std::nullopt;
