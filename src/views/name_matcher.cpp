@@ -1,6 +1,7 @@
 #include "views/name_matcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/byte_facts.h"
@@ -46,9 +47,40 @@ ReadingRange ReadingsOf(uint16_t unit) {
   return {kPinyinReadings + kPinyinReadingStart[index], kPinyinReadings + kPinyinReadingStart[index + 1]};
 }
 
+// What the search asks of the readings table most often, worked out once from it: each
+// syllable's length, and for each character the first letters of its readings (bit 0 for 'a'),
+// so that most characters are passed over with one look-up.
+struct ReadingFacts {
+  std::vector<uint8_t> syllableLengths;
+  std::vector<uint32_t> firstLetters;  // by GBK pair index
+
+  ReadingFacts() : syllableLengths(kPinyinSyllableCount), firstLetters(kGbkPairCount, 0) {
+    for (size_t s = 0; s < kPinyinSyllableCount; ++s) {
+      syllableLengths[s] = static_cast<uint8_t>(strnlen(kPinyinSyllables[s], kSyllableSize));
+    }
+    for (size_t i = 0; i < kGbkPairCount; ++i) {
+      for (uint16_t r = kPinyinReadingStart[i]; r < kPinyinReadingStart[i + 1]; ++r) {
+        firstLetters[i] |= uint32_t{1} << (kPinyinSyllables[kPinyinReadings[r]][0] - 'a');
+      }
+    }
+  }
+};
+
+const ReadingFacts& Facts() {
+  static const ReadingFacts facts;
+  return facts;
+}
+
 std::string_view Syllable(uint16_t index) {
-  const char* s = kPinyinSyllables[index];
-  return std::string_view(s, strnlen(s, kSyllableSize));
+  return std::string_view(kPinyinSyllables[index], Facts().syllableLengths[index]);
+}
+
+// Whether any reading of the character (a GBK pair) begins with the lower-case letter.
+bool HasReadingStartingWith(uint16_t unit, char letter) {
+  const unsigned lead = unit >> 8;
+  const unsigned trail = unit & 0xFF;
+  if (lead < kGbkFirstLead || lead > kGbkLastLead || trail < kGbkFirstTrail || trail > kGbkLastTrail) return false;
+  return (Facts().firstLetters[GbkPairIndex(lead, trail)] >> (letter - 'a')) & 1;
 }
 
 uint16_t Simplified(uint16_t unit) {
@@ -176,7 +208,8 @@ struct Step {
     if (unit >= kFirstPair) {
       return (c.unit == unit || c.unit == simplifiedUnits[at]) && reach(at + 1, std::string_view(), false);
     }
-    if (!IsLetter(static_cast<char>(unit))) return false;
+    if (!IsLetter(static_cast<char>(unit)) || !HasReadingStartingWith(c.unit, LowerAscii(static_cast<char>(unit))))
+      return false;
     const ReadingRange range = ReadingsOf(c.unit);
     for (const uint16_t* r = range.begin; r != range.end; ++r) {
       const std::string_view syllable = Syllable(*r);
@@ -200,10 +233,38 @@ struct Step {
 
 }  // namespace
 
+namespace {
+
+// The reading of a name for a query of fewer than 64 units: the positions reached are the bits of
+// one word.
+bool ReadsShortQuery(std::string_view name, const Step& step, size_t n) {
+  uint64_t current = 0;
+  for (size_t position = 0; position < name.size();) {
+    const Character c = CharacterAt(name, position);
+    position += c.length;
+    current |= 1;  // a run may begin at any character
+    uint64_t next = 0;
+    for (uint64_t bits = current; bits != 0; bits &= bits - 1) {
+      const auto at = static_cast<size_t>(std::countr_zero(bits));
+      const bool done = step.Take(c, at, [&](size_t after, std::string_view, bool) {
+        if (after == n) return true;
+        next |= uint64_t{1} << after;
+        return false;
+      });
+      if (done) return true;
+    }
+    current = next;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool NameMatcher::MatchesReadings(std::string_view name, bool initialsOnly) const {
   if (!hasLetters_) return false;
   const size_t n = units_.size();
   const Step step{units_, simplifiedUnits_, asciiCase_, initialsOnly};
+  if (n < 64) return ReadsShortQuery(name, step, n);
   // Where the query stands after each character: a run may begin at any character.
   Positions current(n + 1);
   Positions next(n + 1);
