@@ -48,7 +48,7 @@ std::vector<Query> Queries() {
   const std::string name = tavrel::GbkToUtf8(g_items[g_items.size() / 2].name);
   std::vector<Query> queries = {
       {"text, one character", "剑"},
-      {"traditional, two characters", "鐵甲"},
+      {"traditional, two characters", "狂瀾"},
       {"pinyin, full syllables", "tiejia"},
       {"pinyin, last syllable cut short", "kuanglanshuangg"},
       {"initials", "kl"},
