@@ -63,7 +63,7 @@ std::string Completion() {
          "  done\n"
          "  if [[ -z $command ]]; then\n"
          "    if [[ -z $ended && $cur == -* ]]; then\n"
-         "      mapfile -t COMPREPLY < <(compgen -W '--dir --json --help --' -- \"$cur\")\n"
+         "      mapfile -t COMPREPLY < <(compgen -W '--dir --json --explain --help --' -- \"$cur\")\n"
          "    else\n"
          "      mapfile -t COMPREPLY < <(compgen -W '"
       << CommandNames()

@@ -3,6 +3,7 @@
 # is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libicu-dev libopencc-dev libopencc-data opencc
+          unicode-data libbz2-dev
           libmimalloc-dev libgtest-dev googletest libbenchmark-dev qt6-base-dev libgl-dev fonts-wqy-microhei
           desktop-file-utils appstream man-db dpkg-dev file
           qt6-translations-l10n clang-format-14 clang libclang-rt-14-dev lld)

@@ -145,10 +145,12 @@ void CTavrelDlg::ShowItem(const ItemStruct& item) {
 // The character search (results into list 1011), the item search and the item-type filter
 // (results into list 1010).
 
+// Both searches find names by their text, by pinyin or initials, and by traditional characters
+// (views/name_matcher.h).
 void CTavrelDlg::OnSearchCharacter() {
-  const std::string_view fragment = TrimSearchText(m_characterSearchEdit.WindowText());
-  if (fragment.empty()) return;
-  const NameList found = FindCharacterNames(fragment);
+  const std::string& typed = m_characterSearchEdit.WindowText();
+  if (TrimSearchText(typed).empty()) return;
+  const NameList found = FindCharacterNames(typed);
   if (found.empty()) {
     ShowMessageBox(GbkText(kNoCharacterFoundMessage));
     return;
@@ -158,9 +160,9 @@ void CTavrelDlg::OnSearchCharacter() {
 }
 
 void CTavrelDlg::OnSearchItem() {
-  const std::string fragment = LowerAsciiGbk(TrimSearchText(m_itemSearchEdit.WindowText()));
-  if (fragment.empty()) return;
-  const NameList found = FindItemNames(fragment);
+  const std::string& typed = m_itemSearchEdit.WindowText();
+  if (TrimSearchText(typed).empty()) return;
+  const NameList found = FindItemNames(typed);
   if (found.empty()) {
     ShowMessageBox(GbkText(kNoItemFoundMessage));
     return;

@@ -12,6 +12,7 @@
 #include "cli/cross_reference_commands.h"
 #include "cli/current_folder.h"
 #include "cli/load_answer.h"
+#include "cli/search_explanation.h"
 #include "platform/text_codec.h"
 
 namespace tavrel {
@@ -30,6 +31,8 @@ struct LookupAnswer {
   std::vector<std::string> messages;  // UTF-8; a not-found reason is the last one
   std::optional<std::string> missing;
   bool answered = false;  // the action showed what it was asked for: no message, nothing missing
+  bool search = false;    // a name search: `matches` says how each name listed matched
+  std::vector<SearchMatchText> matches;
 };
 
 int UsageError(std::ostream& err, const std::string& reason) {
@@ -57,6 +60,8 @@ LookupAnswer Lookup(const CliCommand& command, const std::string& argumentUtf8, 
 
   LookupAnswer answer;
   answer.missing = command.run(view, tavrel::Utf8ToGbk(argumentUtf8));
+  answer.search = IsNameSearch(command);
+  for (const FoundName& found : view.searchMatches) answer.matches.push_back(DescribeMatch(found));
   // A handler that shows a message changes nothing, so there is nothing of its own to print as
   // text; JSON still shows what the controls hold.
   const bool actionSpoke = view.messages.size() > report.messages.size();
@@ -67,11 +72,15 @@ LookupAnswer Lookup(const CliCommand& command, const std::string& argumentUtf8, 
   return answer;
 }
 
-void WriteText(const LookupAnswer& answer, std::ostream& out, std::ostream& err) {
+void WriteText(const LookupAnswer& answer, bool explain, std::ostream& out, std::ostream& err) {
   if (answer.answered) {
     for (size_t index = 0; index < answer.sections.size(); ++index) {
       if (index > 0) out << '\n';
-      WriteSectionText(out, answer.sections[index]);
+      if (explain && answer.search) {
+        WriteSectionText(out, ExplainedSection(answer.sections[index], answer.matches));
+      } else {
+        WriteSectionText(out, answer.sections[index]);
+      }
     }
   }
   // The not-found reason is said below, in the program's own voice.
@@ -82,6 +91,7 @@ void WriteText(const LookupAnswer& answer, std::ostream& out, std::ostream& err)
 void WriteJson(const LookupAnswer& answer, std::ostream& out) {
   JsonValue object = JsonValue::Object();
   for (const SectionContent& section : answer.sections) SetSectionJson(object, section);
+  if (answer.search) object.Set("matches", MatchesJson(answer.matches));
   object.Set("messages", JsonValue::StringArray(answer.messages));
   object.Write(out);
   out << '\n';
@@ -99,7 +109,7 @@ int RunLookup(const CliCommand& command, const CliOptions& options, std::ostream
   if (options.json) {
     WriteJson(answer, out);
   } else {
-    WriteText(answer, out, err);
+    WriteText(answer, options.explain, out, err);
   }
   if (answer.missing) err << "tavrel-cli: " << *answer.missing << '\n';
   return answer.missing || !answer.messages.empty() ? kExitNotFound : kExitDone;
@@ -114,6 +124,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitDone;
   }
   if (options.command.empty()) return UsageError(err, "no command given");
+  if (options.explain) {
+    const CliCommand* search = FindCliCommand(options.command);
+    if (search == nullptr || !IsNameSearch(*search))
+      return UsageError(err, "--explain goes with find-character and find-item");
+  }
   if (options.command == "calc") return RunCalcCommand(options.arguments, options.json, out, err);
   if (options.command == "sources") {
     if (options.arguments.size() != 1)

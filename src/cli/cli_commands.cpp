@@ -71,27 +71,36 @@ std::optional<std::string> ShowLuckyBag(LookupView& view, const std::string& nam
   return std::nullopt;
 }
 
+std::vector<std::string> FoundTexts(const std::vector<FoundName>& found) {
+  std::vector<std::string> texts;
+  texts.reserve(found.size());
+  for (const FoundName& entry : found) texts.push_back(*entry.name);
+  return texts;
+}
+
+// The window's searches, as its handlers run them (the same matcher), each name with how it
+// matched.
 std::optional<std::string> SearchCharacters(LookupView& view, const std::string& text) {
-  const std::string_view fragment = TrimSearchText(text);
-  if (fragment.empty()) return std::nullopt;
-  const NameList found = FindCharacterNames(fragment);
+  if (TrimSearchText(text).empty()) return std::nullopt;
+  std::vector<FoundName> found = ExplainCharacterSearch(text);
   if (found.empty()) {
     view.messages.push_back(GbkText(kNoCharacterFoundMessage));
     return std::nullopt;
   }
-  view.dropCharacters = NameTexts(found);
+  view.dropCharacters = FoundTexts(found);
+  view.searchMatches = std::move(found);
   return std::nullopt;
 }
 
 std::optional<std::string> SearchItems(LookupView& view, const std::string& text) {
-  const std::string fragment = LowerAsciiGbk(TrimSearchText(text));
-  if (fragment.empty()) return std::nullopt;
-  const NameList found = FindItemNames(fragment);
+  if (TrimSearchText(text).empty()) return std::nullopt;
+  std::vector<FoundName> found = ExplainItemSearch(text);
   if (found.empty()) {
     view.messages.push_back(GbkText(kNoItemFoundMessage));
     return std::nullopt;
   }
-  view.itemList = NameTexts(found);
+  view.itemList = FoundTexts(found);
+  view.searchMatches = std::move(found);
   return std::nullopt;
 }
 
@@ -172,14 +181,14 @@ const std::vector<CliCommand>& CliCommands() {
        ShowLuckyBag},
       {"find-character",
        "TEXT",
-       "characters whose name contains TEXT",
+       "characters whose name contains TEXT, or reads it in pinyin",
        "find-character 恶鬼",
        {S::DropCharacters},
        nullptr,
        SearchCharacters},
       {"find-item",
        "TEXT",
-       "items whose name contains TEXT (letters in any case)",
+       "items whose name contains TEXT (letters in any case), or reads it in pinyin",
        "find-item 剑",
        {S::ItemList},
        nullptr,
@@ -194,6 +203,8 @@ const std::vector<CliCommand>& CliCommands() {
   };
   return commands;
 }
+
+bool IsNameSearch(const CliCommand& command) { return command.run == SearchCharacters || command.run == SearchItems; }
 
 const CliCommand* FindCliCommand(std::string_view name) {
   for (const CliCommand& command : CliCommands()) {

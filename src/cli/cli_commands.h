@@ -25,6 +25,8 @@ struct CliCommand {
 
 const std::vector<CliCommand>& CliCommands();
 const CliCommand* FindCliCommand(std::string_view name);
+// find-character and find-item: they say how each name matched (--explain, and in JSON).
+bool IsNameSearch(const CliCommand& command);
 
 // The whole word as a decimal integer (an optional minus, then digits, nothing else), if it fits
 // in 32 bits.

@@ -7,6 +7,7 @@
 
 #include "cli/json_writer.h"
 #include "views/detail_rows.h"
+#include "views/name_lists.h"
 
 namespace tavrel {
 
@@ -52,6 +53,8 @@ struct LookupView {
   std::vector<std::string> dropCharacters;
   std::vector<std::string> dropBags;
   std::vector<std::string> messages;
+  // The name searches: each name listed, with how it matched.
+  std::vector<FoundName> searchMatches;
 };
 
 // The window right after a load that `report` tells of: the character and drop table id lists

@@ -11,7 +11,7 @@ namespace tavrel {
 
 namespace {
 
-constexpr const char* kSynopsis = "usage: tavrel-cli [--dir DIR] [--json] COMMAND [ARGUMENT]\n";
+constexpr const char* kSynopsis = "usage: tavrel-cli [--dir DIR] [--json] [--explain] COMMAND [ARGUMENT]\n";
 
 // The calculator's commands, answered without loading any game data.
 struct CalcLine {
@@ -91,10 +91,18 @@ void WriteHelp(std::ostream& out) {
          "              the record's key (rows showing a field), the row as shown, and the value\n"
          "              before it was put into words (only where that differs: \"sexMALE\" for 男);\n"
          "              a map of sources gives its symbol as \"raw\" beside its \"name\"\n"
+         "  --explain   find-character and find-item: after each name, how it matched (text,\n"
+         "              traditional, pinyin, initials) and the reading that matched; with --json\n"
+         "              the searches always add \"matches\": [{\"name\", \"match\", \"reading\"}]\n"
          "  --help      this help\n"
          "  --          ends the options (for a NAME that starts with --)\n";
   WriteCommands(out);
   WriteFilterEntries(out);
+  out << "\nSearching (find-character, find-item, and the window's 搜索角色, 搜索物品): TEXT is found in\n"
+         "a name as typed; traditional characters are simplified first (殭屍 finds 僵尸王); letters also\n"
+         "read the name in pinyin without tones, in full (jiangshi), by initials (js) or mixed (jshi),\n"
+         "the last syllable perhaps cut short (tieji finds 铁甲), every reading of a character counting\n"
+         "(长: chang, zhang), ü typed v or u. e.g. tavrel-cli --dir sample --explain find-item kl\n";
   out << "\nMessage box texts go to standard error (in --json also into \"messages\").\n"
          "Exit status: 0 done; 1 a message box was shown, or a name or id was not found;\n"
          "2 a usage error or a DIR that is not a folder; 3 the answer could not be written.\n";

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "store/store.h"
-#include "views/gbk_search.h"
 #include "views/item_type_filter.h"
 #include "views/store_lookup.h"
 
@@ -30,20 +29,42 @@ std::vector<std::string> DropTableIdTexts() {
   return ids;
 }
 
-NameList FindCharacterNames(std::string_view fragment) {
+namespace {
+
+template <typename Records>
+NameList FindNames(const Records& records, std::string_view typed, AsciiCase asciiCase) {
+  const NameMatcher matcher(typed, asciiCase);
   NameList found;
-  for (const PlayerStruct& character : g_players) {
-    if (ContainsWholeCharacters(character.name, fragment)) found.push_back(&character.name);
+  for (const auto& record : records) {
+    if (matcher.Matches(record.name)) found.push_back(&record.name);
   }
   return found;
 }
 
-NameList FindItemNames(std::string_view lowerFragment) {
-  NameList found;
-  for (const ItemStruct& item : g_items) {
-    if (ContainsWholeCharactersIgnoringAsciiCase(item.name, lowerFragment)) found.push_back(&item.name);
+template <typename Records>
+std::vector<FoundName> ExplainNames(const Records& records, std::string_view typed, AsciiCase asciiCase) {
+  const NameMatcher matcher(typed, asciiCase);
+  std::vector<FoundName> found;
+  for (const auto& record : records) {
+    if (std::optional<NameMatch> match = matcher.Explain(record.name)) {
+      found.push_back({&record.name, std::move(*match)});
+    }
   }
   return found;
+}
+
+}  // namespace
+
+NameList FindCharacterNames(std::string_view typed) { return FindNames(g_players, typed, AsciiCase::Exact); }
+
+NameList FindItemNames(std::string_view typed) { return FindNames(g_items, typed, AsciiCase::Ignore); }
+
+std::vector<FoundName> ExplainCharacterSearch(std::string_view typed) {
+  return ExplainNames(g_players, typed, AsciiCase::Exact);
+}
+
+std::vector<FoundName> ExplainItemSearch(std::string_view typed) {
+  return ExplainNames(g_items, typed, AsciiCase::Ignore);
 }
 
 NameList FilterItemNames(int choice) {

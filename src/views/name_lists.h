@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "views/name_matcher.h"
+
 namespace tavrel {
 
 using NameList = std::vector<const std::string*>;
@@ -17,13 +19,21 @@ NameList CharacterNames();
 // Every drop table id as text, ascending.
 std::vector<std::string> DropTableIdTexts();
 
-// The names of the characters whose name holds `fragment` on character boundaries, in file order.
-// `fragment` is taken as it is (the caller trims what the user typed).
-NameList FindCharacterNames(std::string_view fragment);
+// The name searches (views/name_matcher.h): `typed` is what the user typed, GBK; C white space at
+// either end does not count. Each record found once, in list order; two records of one name are
+// both listed.
+// The characters (g_players order), their names' ASCII letters compared byte for byte as text.
+NameList FindCharacterNames(std::string_view typed);
+// The items (g_items order), ASCII letters in any case on both sides.
+NameList FindItemNames(std::string_view typed);
 
-// The names of the items whose name holds `lowerFragment` on character boundaries, ASCII letters
-// in any case, in g_items order. `lowerFragment` has its ASCII capitals lowered already.
-NameList FindItemNames(std::string_view lowerFragment);
+// The same searches, each name with how it matched.
+struct FoundName {
+  const std::string* name;
+  NameMatch match;
+};
+std::vector<FoundName> ExplainCharacterSearch(std::string_view typed);
+std::vector<FoundName> ExplainItemSearch(std::string_view typed);
 
 // The names of the items whose first `type` value the item-type filter's choice `choice` selects,
 // in g_items order; none for a separator or a choice outside the list.

@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CharacterSearchCases,
                                            SearchCase{" \t关羽\r\n", {"关羽"}},
                                            // A shared name is listed once per character.
                                            SearchCase{"黄巾", {"黄巾兵", "黄巾兵"}}, SearchCase{"Boss", {"Boss关"}},
-                                           SearchCase{"枪", {"中枪"}}));
+                                           SearchCase{"枪", {"中枪"}},
+                                           // Pinyin, initials, traditional characters.
+                                           SearchCase{"guan", {"关羽", "关平", "Boss关"}},
+                                           SearchCase{"hjb", {"黄巾兵", "黄巾兵"}}, SearchCase{"gy", {"关羽"}},
+                                           SearchCase{"Bossg", {"Boss关"}}, SearchCase{"zhongqiang", {"中枪"}},
+                                           SearchCase{"關羽", {"关羽"}}));
 
 TEST_F(CharacterSearchTest, letters_of_other_case_find_nothing) {
   Search("boss");

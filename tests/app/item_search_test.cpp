@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemSearchCases,
                              // Blanks around the text are ignored; a name in both files is listed twice.
                              SearchCase{" \t青龙\r\n", {"青龙刀", "青龙刀"}}, SearchCase{"枪", {"中枪"}},
                              // A character whose second byte reads as 'A' is found by itself.
-                             SearchCase{"怉", {"怉甲"}}));
+                             SearchCase{"怉", {"怉甲"}},
+                             // Pinyin, initials, traditional characters; each record once.
+                             SearchCase{"qinglong", {"青龙刀", "青龙刀"}}, SearchCase{"qld", {"青龙刀", "青龙刀"}},
+                             SearchCase{"VIPbx", {"VIP宝箱"}}, SearchCase{"vipk", {"vip卡"}},
+                             SearchCase{"zhongq", {"中枪"}}, SearchCase{"青龍", {"青龙刀", "青龙刀"}}));
 
 struct MissCase {
   const char* what;

@@ -76,7 +76,11 @@ TEST_F(CliTest, json_lists_use_their_keys) {
       {{"characters"}, "{\n  \"character_list\": [\"黄巾贼\", \"张角\", \"黄巾力士\"],\n  \"messages\": []\n}\n"},
       {{"drop-ids"}, "{\n  \"drop_id_list\": [\"-2\", \"12\", \"40\"],\n  \"messages\": []\n}\n"},
       {{"drop", "40"}, "{\n  \"drop_info\": [\n    [\"铁剑\", \"100\"]\n  ],\n  \"messages\": []\n}\n"},
-      {{"find-character", "黄巾"}, "{\n  \"drop_characters\": [\"黄巾贼\", \"黄巾力士\"],\n  \"messages\": []\n}\n"},
+      {{"find-character", "黄巾"},
+       "{\n  \"drop_characters\": [\"黄巾贼\", \"黄巾力士\"],\n  \"matches\": [\n"
+       "    {\n      \"name\": \"黄巾贼\",\n      \"match\": \"text\",\n      \"reading\": \"\"\n    },\n"
+       "    {\n      \"name\": \"黄巾力士\",\n      \"match\": \"text\",\n      \"reading\": \"\"\n    }\n"
+       "  ],\n  \"messages\": []\n}\n"},
       {{"filter", "6"}, "{\n  \"item_list\": [],\n  \"messages\": []\n}\n"},
       {{"bag", "黄巾福袋"}, "{\n  \"drop_info\": [\n    [\"铁剑\", \"100\"]\n  ],\n  \"messages\": []\n}\n"},
   };
@@ -121,7 +125,8 @@ TEST_F(CliTest, json_message_box_keeps_every_key_of_the_command) {
   WriteGameData();
   const CliResult result = RunJson({"find-character", "曹操"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "{\n  \"drop_characters\": [],\n  \"messages\": [\"未能搜索到相关的角色信息！\"]\n}\n");
+  EXPECT_EQ(result.out,
+            "{\n  \"drop_characters\": [],\n  \"matches\": [],\n  \"messages\": [\"未能搜索到相关的角色信息！\"]\n}\n");
   EXPECT_EQ(result.err, "dropitem id(12) duplicate !!!\n");
 }
 

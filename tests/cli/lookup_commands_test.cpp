@@ -51,6 +51,16 @@ const LookupCase kLookupCases[] = {
     {{"find-character", "曹操"}, 1, "", "未能搜索到相关的角色信息！\n"},
     {{"find-item", "药"}, 0, "物品名称：\n药水\n", ""},
     {{"find-item", "刀"}, 1, "", "未能搜索到相关的物品信息！\n"},
+    // The searches also read names in pinyin, and simplify traditional characters.
+    {{"find-character", "huangjin"}, 0, "掉落角色：\n黄巾贼\n黄巾力士\n", ""},
+    {{"find-character", "hjl"}, 0, "掉落角色：\n黄巾力士\n", ""},
+    {{"find-character", "HJzei"}, 0, "掉落角色：\n黄巾贼\n", ""},
+    {{"find-character", "黃巾"}, 0, "掉落角色：\n黄巾贼\n黄巾力士\n", ""},
+    {{"find-character", "hjlishiwang"}, 1, "", "未能搜索到相关的角色信息！\n"},
+    {{"find-item", "yao"}, 0, "物品名称：\n药水\n", ""},
+    {{"find-item", "tiej"}, 0, "物品名称：\n铁剑\n", ""},
+    {{"find-item", "y"}, 0, "物品名称：\n药水\n", ""},
+    {{"find-item", "鐵劍"}, 0, "物品名称：\n铁剑\n", ""},
     {{"filter", "0"}, 0, "物品名称：\n铁剑\n", ""},
     {{"filter", "18"}, 0, "物品名称：\n药水\n黄巾福袋\n", ""},
     {{"filter", "6"}, 0, "物品名称：\n", ""},
@@ -65,7 +75,7 @@ TEST_F(CliTest, item_named_as_a_drop_row_finds_the_item_with_capitals) {
   for (const std::string name : {"hp回复丹", "HP回复丹", "Hp回复丹"}) {
     const CliResult result = Run({"item", name});
     EXPECT_EQ(result.status, 0) << name;
-    EXPECT_EQ(result.out, "基本信息：\n名称\tHP回复丹\n类型\titemTypeItem\n\n掉落角色：\n山贼\n\n掉落福袋：\n") << name;
+    EXPECT_EQ(result.out, "基本信息：\n名称\tHP回复丹\n类型\t物品\n\n掉落角色：\n山贼\n\n掉落福袋：\n") << name;
   }
   EXPECT_EQ(Run({"item", "hp回复"}).status, 1);
 }

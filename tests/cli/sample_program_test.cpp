@@ -1,7 +1,6 @@
 // The built tavrel-cli program on the committed sample set: real arguments, real standard output
 // and standard error, real exit statuses. The tests follow the set's structure, not its names.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>

@@ -121,6 +121,23 @@ TEST_F(MainWindowTest, character_search_typed_text_reaches_the_handler) {
   EXPECT_EQ(Entries(IDC_DROP_CHARACTER_LIST), Strings({"山贼"}));
 }
 
+TEST_F(MainWindowTest, item_search_typed_in_pinyin_lists_the_item) {
+  ChooseMenu(ID_LOAD_ALL);
+  Type(IDC_ITEM_SEARCH_EDIT, QStringLiteral("huifud"));
+  Click(IDC_ITEM_SEARCH);
+  EXPECT_EQ(Entries(IDC_ITEM_LIST), Strings({"回复丹"}));
+  Type(IDC_ITEM_SEARCH_EDIT, QStringLiteral("DJ"));
+  Click(IDC_ITEM_SEARCH);
+  EXPECT_EQ(Entries(IDC_ITEM_LIST), Strings({"短剑"}));
+  Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("寶箱"));
+  Click(IDC_ITEM_SEARCH);
+  EXPECT_EQ(Entries(IDC_ITEM_LIST), Strings({"宝箱福袋"}));
+  Type(IDC_CHARACTER_SEARCH_EDIT, QStringLiteral("shanz"));
+  Click(IDC_CHARACTER_SEARCH);
+  EXPECT_EQ(Entries(IDC_DROP_CHARACTER_LIST), Strings({"山贼"}));
+  EXPECT_TRUE(closer_->SeenBoxes().empty());
+}
+
 TEST_F(MainWindowTest, search_without_result_shows_warning_box_and_keeps_list) {
   ChooseMenu(ID_LOAD_ALL);
   Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("回复"));

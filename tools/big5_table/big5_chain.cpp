@@ -155,6 +155,17 @@ std::string Big5Chain::SimplifyUtf8(std::string_view utf8Character) const {
   return out;
 }
 
+std::string Big5Chain::SimplifyGbkCharacter(std::string_view gbk) const {
+  const icu::UnicodeString unicode = parts_->Decode(parts_->gbk.get(), gbk);
+  std::string result;
+  for (int32_t i = 0; i < unicode.length();) {
+    const UChar32 c = unicode.char32At(i);
+    i += U16_LENGTH(c);
+    result += parts_->ConvertCodePoint(c);
+  }
+  return result;
+}
+
 const char* DefaultCharacterDictionary() { return TAVREL_OPENCC_CHARACTERS; }
 
 }  // namespace tavrel::big5_table

@@ -30,6 +30,11 @@ class Big5Chain {
   // dictionary has no entry for it).
   std::string SimplifyUtf8(std::string_view utf8Character) const;
 
+  // One GBK character (one or two bytes) through the same simplification as a Big5 character:
+  // the GBK bytes of its simplified form, the character itself where that form is not in GBK,
+  // '?' for what cannot be decoded. (A traditional character typed in a search is met in GBK.)
+  std::string SimplifyGbkCharacter(std::string_view gbk) const;
+
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;
