@@ -15,6 +15,8 @@ bool TakeOption(const std::vector<std::string>& args, size_t& index, CliOptions&
   const std::string& word = args[index];
   if (word == "--json") {
     options.json = true;
+  } else if (word == "--markdown") {
+    options.markdown = true;
   } else if (word == "--help" || word == "-h") {
     options.help = true;
   } else if (word == "--dir") {

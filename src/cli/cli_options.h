@@ -1,5 +1,5 @@
 #pragma once
-// The command line of tavrel-cli: [--dir DIR] [--json] COMMAND [ARGUMENT...].
+// The command line of tavrel-cli: [--dir DIR] [--json | --markdown] COMMAND [ARGUMENT...].
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@ namespace tavrel {
 struct CliOptions {
   std::optional<std::string> dir;  // none: the current folder
   bool json = false;
+  bool markdown = false;  // diff only: the changelog as Markdown
   bool help = false;
   std::string command;  // empty when none was given
   std::vector<std::string> arguments;
