@@ -1,5 +1,6 @@
 #include "cli/diff_command.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "cli/current_folder.h"
 #include "cli/diff_output.h"
 #include "cli/load_answer.h"
+#include "loading/data_file.h"
 #include "platform/text_codec.h"
 #include "store/store.h"
 #include "views/version_diff.h"
@@ -44,17 +46,19 @@ struct Side {
   fs::path folder;
 };
 
-// Why `side` cannot be compared, or nothing: a folder that is there and holds data/Players.txt.
+// Why `side` cannot be compared, or nothing: a folder whose data/Players.txt the load can open
+// (found as the load finds it, whatever its ASCII case).
 std::optional<std::string> CheckFolder(const Side& side) {
   const std::string named = std::string(side.role) + " folder " + side.given;
   std::error_code code;
   if (!fs::is_directory(side.folder, code)) {
     return fs::exists(side.folder, code) ? named + " is not a folder" : named + " does not exist";
   }
-  if (!fs::is_directory(side.folder / "data", code)) return named + " has no data folder (" + side.given + "/data)";
-  if (!fs::exists(side.folder / "data" / "Players.txt", code)) {
-    return named + " has no data/Players.txt: it holds no game data";
-  }
+  if (!fs::is_directory(side.folder / "data", code)) return named + " has no data folder: it holds no game data";
+  DataFileNotices notices;
+  std::FILE* file = OpenDataFile((side.folder / "data" / "Players.txt").string().c_str(), notices);
+  if (file == nullptr) return named + " has no readable data/Players.txt: it holds no game data";
+  std::fclose(file);
   return std::nullopt;
 }
 
@@ -71,7 +75,7 @@ bool LoadSide(const Side& side, std::vector<std::string>& messages, std::ostream
   const LoadReport report = LoadAndReportDuplicates(err);
   for (const std::string& message : report.messages) messages.push_back(GbkToUtf8(message));
   if (!report.charactersRead) {
-    error = std::string(side.role) + " folder " + side.given + ": data/Players.txt cannot be read";
+    error = std::string(side.role) + " folder " + side.given + ": data/Players.txt could not be read";
     return false;
   }
   return true;
