@@ -60,7 +60,7 @@ void WriteDiff(std::ostream& out) {
          "                        the items each character and lucky bag drops differently; as a\n"
          "                        changelog under the headings 新增角色 删除角色 角色属性变化 新增物品\n"
          "                        删除物品 物品属性变化 掉落变化, or with --markdown as Markdown\n"
-         "                        e.g. tavrel-cli diff old-version new-version\n"
+         "                        for example tavrel-cli --markdown diff 1.0 1.1 (two game folders)\n"
          "                        status 0 nothing differs, 1 something does, 2 a folder without\n"
          "                        data/Players.txt (or OLD and NEW the same folder)\n";
 }
