@@ -6,12 +6,13 @@
 #   tavrel-bench-load   the load against iconv over the same bytes, peak memory, time per reader
 #   tavrel-bench-views  the lookups after a load, and a whole tavrel-cli run against the load
 #   tavrel-bench-xref   the sources of every item, and the data check against the load
+#   tavrel-bench-diff   tavrel-cli diff of the set and a changed copy, against one load
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_WINDOW=OFF >/dev/null
-cmake --build build-bench --target tavrel-bench-load tavrel-bench-views tavrel-bench-xref -j "$(nproc)"
+cmake --build build-bench --target tavrel-bench-load tavrel-bench-views tavrel-bench-xref tavrel-bench-diff -j "$(nproc)"
 
 echo "== load =="
 build-bench/bench/tavrel-bench-load "$@"
@@ -21,3 +22,6 @@ build-bench/bench/tavrel-bench-views "$@"
 echo
 echo "== sources and the data check =="
 build-bench/bench/tavrel-bench-xref "$@"
+echo
+echo "== version comparison =="
+build-bench/bench/tavrel-bench-diff "$@"

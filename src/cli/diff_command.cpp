@@ -81,6 +81,14 @@ bool LoadSide(const Side& side, std::vector<std::string>& messages, std::ostream
   return true;
 }
 
+// Where the old version stays after a comparison, until the next one: tavrel-cli ends without
+// emptying what it loaded (see main), and freeing a whole data set record by record would cost
+// about a tenth of a load for nothing.
+StoreData& KeptOldVersion() {
+  static StoreData kept;
+  return kept;
+}
+
 Side MakeSide(const char* role, const std::string& given) {
   std::error_code code;
   fs::path absolute = fs::absolute(fs::path(given), code);
@@ -111,7 +119,8 @@ int RunDiffCommand(const CliOptions& options, std::ostream& out, std::ostream& e
     return kExitTrouble;
   }
   const size_t oldMessages = messages.size();
-  StoreData oldData = TakeStore();
+  StoreData& oldData = KeptOldVersion();
+  oldData = TakeStore();
   if (!LoadSide(after, messages, err, error)) {
     err << "tavrel-cli: " << error << '\n';
     return kExitTrouble;

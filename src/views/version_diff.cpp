@@ -1,5 +1,6 @@
 #include "views/version_diff.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -83,37 +84,80 @@ std::vector<FieldChange> CompareFields(const RecordKind& kind, const PlayerStruc
   return keys.Changes();
 }
 
-// Pairs the records of two containers by name and occurrence.
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+// A record of NEW with a name: its position, the position of its pair in OLD (kNone: added), and
+// whether it is the first of its name (then its pair, if any, is OLD's first of the name too).
+struct NewRecord {
+  size_t position;
+  size_t old;
+  bool first;
+};
+
+// The records of two containers by name and occurrence. Records without a name are left out.
+struct NamePairing {
+  std::vector<NewRecord> newRecords;  // in NEW's order
+  std::vector<size_t> removed;        // OLD's unpaired positions, in order
+  std::vector<size_t> oldOnlyFirsts;  // the first position of each name only OLD has, in order
+};
+
 template <typename Record>
-RecordChanges CompareRecords(const RecordKind& kind, const std::vector<Record>& before,
-                             const std::vector<Record>& after) {
-  std::unordered_map<std::string_view, std::vector<size_t>> oldByName;
+NamePairing PairByName(const std::vector<Record>& before, const std::vector<Record>& after) {
+  // Per name: OLD's first and last record, its first not yet paired, and whether NEW has it. OLD's
+  // records of a name are chained through `nextOld`.
+  struct Places {
+    size_t oldFirst = kNone;
+    size_t oldLast = kNone;
+    size_t oldUnpaired = kNone;
+    bool inNew = false;
+  };
+  std::unordered_map<std::string_view, Places> places;
+  places.reserve(before.size() + after.size() / 8);
+  std::vector<size_t> nextOld(before.size(), kNone);
   for (size_t i = 0; i < before.size(); ++i) {
-    if (!before[i].name.empty()) oldByName[before[i].name].push_back(i);
-  }
-  RecordChanges changes;
-  std::unordered_map<std::string_view, size_t> newCount;
-  for (size_t i = 0; i < after.size(); ++i) {
-    const std::string& name = after[i].name;
-    if (name.empty()) continue;
-    const size_t occurrence = newCount[name]++;
-    const auto old = oldByName.find(name);
-    if (old == oldByName.end() || occurrence >= old->second.size()) {
-      changes.added.push_back({name, i});
-      continue;
+    if (before[i].name.empty()) continue;
+    Places& name = places[before[i].name];
+    if (name.oldFirst == kNone) {
+      name.oldFirst = name.oldUnpaired = i;
+    } else {
+      nextOld[name.oldLast] = i;
     }
-    const size_t oldPosition = old->second[occurrence];
-    std::vector<FieldChange> fields = CompareFields(kind, before[oldPosition], after[i]);
-    if (!fields.empty()) changes.changed.push_back({name, oldPosition, i, std::move(fields)});
+    name.oldLast = i;
   }
-  std::unordered_map<std::string_view, size_t> oldCount;
-  for (size_t i = 0; i < before.size(); ++i) {
-    const std::string& name = before[i].name;
-    if (name.empty()) continue;
-    const size_t occurrence = oldCount[name]++;
-    const auto paired = newCount.find(name);
-    if (paired == newCount.end() || occurrence >= paired->second) changes.removed.push_back({name, i});
+  NamePairing pairing;
+  pairing.newRecords.reserve(after.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (after[i].name.empty()) continue;
+    Places& name = places[after[i].name];
+    pairing.newRecords.push_back({i, name.oldUnpaired, !name.inNew});
+    name.inNew = true;
+    if (name.oldUnpaired != kNone) name.oldUnpaired = nextOld[name.oldUnpaired];
   }
+  for (const auto& [text, name] : places) {
+    for (size_t k = name.oldUnpaired; k != kNone; k = nextOld[k]) pairing.removed.push_back(k);
+    if (!name.inNew) pairing.oldOnlyFirsts.push_back(name.oldFirst);
+  }
+  std::sort(pairing.removed.begin(), pairing.removed.end());
+  std::sort(pairing.oldOnlyFirsts.begin(), pairing.oldOnlyFirsts.end());
+  return pairing;
+}
+
+// Compares the paired records. `onFirst(old, new)` is called for the first record of each name of
+// NEW (with its pair, or kNone), right after the pair is compared, while both are in the cache.
+template <typename Record, typename OnFirst>
+RecordChanges CompareRecords(const RecordKind& kind, const std::vector<Record>& before,
+                             const std::vector<Record>& after, const NamePairing& pairing, OnFirst onFirst) {
+  RecordChanges changes;
+  for (const NewRecord& record : pairing.newRecords) {
+    const Record& now = after[record.position];
+    if (record.old == kNone) {
+      changes.added.push_back({now.name, record.position});
+    } else if (std::vector<FieldChange> fields = CompareFields(kind, before[record.old], now); !fields.empty()) {
+      changes.changed.push_back({now.name, record.old, record.position, std::move(fields)});
+    }
+    if (record.first) onFirst(record.old, record.position);
+  }
+  for (size_t position : pairing.removed) changes.removed.push_back({before[position].name, position});
   return changes;
 }
 
@@ -122,45 +166,45 @@ std::string ReadableItemValue(std::string_view key, std::string_view value) { re
 constexpr RecordKind kCharacterKind = {CharacterFieldLabel, ReadableCharacterValue};
 constexpr RecordKind kItemKind = {ItemFieldLabel, ReadableItemValue};
 
-// One version's drop sources of one kind: the first record of each name and its drop table.
-using SourceTables = std::unordered_map<std::string_view, const DropTable*>;
-
-const DropTable* TableOf(const StoreData& data, int32_t id) {
-  const auto table = data.dropTables.find(id);
+const DropTable* TableOf(const StoreData& data, std::optional<int32_t> id) {
+  if (!id) return nullptr;
+  const auto table = data.dropTables.find(*id);
   return table == data.dropTables.end() ? nullptr : &table->second;
 }
 
-// The table the character detail shows: the one its first `drop` field names.
-const DropTable* CharacterTable(const StoreData& data, const PlayerStruct& character) {
+// The id of the table the character detail shows: the one its first `drop` field names.
+std::optional<int32_t> CharacterDropId(const PlayerStruct& character) {
   const std::optional<std::string_view> drop = FindFirstField(character, "drop");
-  return drop ? TableOf(data, ReadDecimal(*drop)) : nullptr;
+  return drop ? std::optional<int32_t>(ReadDecimal(*drop)) : std::nullopt;
 }
 
-// The table the lucky bag view shows: the one the bag opens into.
-const DropTable* BagTable(const StoreData& data, const ItemStruct& bag) {
-  return bag.dropId > 0 ? TableOf(data, bag.dropId) : nullptr;
+// The id of the table the lucky bag view shows: the one the bag opens into.
+std::optional<int32_t> BagDropId(const ItemStruct& bag) {
+  return bag.dropId > 0 ? std::optional<int32_t>(bag.dropId) : std::nullopt;
 }
 
-// The sources of one version in its order (names of first records only), and their tables.
-struct Sources {
-  std::vector<std::string_view> names;
-  SourceTables tables;
-};
-
-template <typename Record, typename Table>
-Sources CollectSources(const StoreData& data, const std::vector<Record>& records, Table table) {
-  Sources sources;
-  for (const Record& record : records) {
-    if (record.name.empty()) continue;
-    const auto [entry, first] = sources.tables.try_emplace(record.name, nullptr);
-    if (!first) continue;
-    sources.names.push_back(record.name);
-    entry->second = table(data, record);
+// The ids whose tables differ between the versions, one version's missing included; ascending.
+// Every other id names the same table (or none) in both, so a source that keeps its id keeps
+// what it gives.
+std::vector<int32_t> ChangedTableIds(const StoreData& before, const StoreData& after) {
+  std::vector<int32_t> changed;
+  auto old = before.dropTables.begin();
+  auto now = after.dropTables.begin();
+  while (old != before.dropTables.end() || now != after.dropTables.end()) {
+    if (now == after.dropTables.end() || (old != before.dropTables.end() && old->first < now->first)) {
+      changed.push_back((old++)->first);
+    } else if (old == before.dropTables.end() || now->first < old->first) {
+      changed.push_back((now++)->first);
+    } else {
+      if (old->second.entries != now->second.entries) changed.push_back(old->first);
+      ++old;
+      ++now;
+    }
   }
-  return sources;
+  return changed;
 }
 
-// The probabilities of each item a source's two tables name, where they differ.
+// The probabilities of one item in a source's two tables.
 struct ItemProbabilities {
   std::string_view item;
   std::vector<int32_t> oldProbabilities;
@@ -190,28 +234,58 @@ void CompareTables(DropSourceKind kind, std::string_view source, const DropTable
   }
 }
 
-const DropTable* TableNamed(const Sources& sources, std::string_view name) {
-  const auto found = sources.tables.find(name);
-  return found == sources.tables.end() ? nullptr : found->second;
+// The two versions of the data and the ids whose tables differ between them.
+struct Versions {
+  const StoreData& before;
+  const StoreData& after;
+  std::vector<int32_t> changedIds;
+};
+
+// What one source gives in the two versions, where its table ids are `oldId` and `newId`.
+void CompareSource(DropSourceKind kind, std::string_view source, const Versions& versions, std::optional<int32_t> oldId,
+                   std::optional<int32_t> newId, std::vector<DropChange>& changes) {
+  if (oldId == newId &&
+      (!oldId || !std::binary_search(versions.changedIds.begin(), versions.changedIds.end(), *oldId))) {
+    return;
+  }
+  CompareTables(kind, source, TableOf(versions.before, oldId), TableOf(versions.after, newId), changes);
 }
 
-void CompareSources(DropSourceKind kind, const Sources& before, const Sources& after,
-                    std::vector<DropChange>& changes) {
-  for (std::string_view name : after.names) {
-    CompareTables(kind, name, TableNamed(before, name), TableNamed(after, name), changes);
-  }
-  for (std::string_view name : before.names) {
-    if (!after.tables.contains(name)) CompareTables(kind, name, TableNamed(before, name), nullptr, changes);
-  }
-}
+// What each source of one kind gives in the two versions: the first record of each name, those
+// of NEW first in its order, called by CompareRecords or CompareSources; then those only OLD has,
+// by CompareOldOnlySources.
+template <typename Record, typename DropId>
+struct SourceComparison {
+  DropSourceKind kind;
+  const Versions& versions;
+  const std::vector<Record>& oldRecords;
+  const std::vector<Record>& newRecords;
+  DropId dropId;
+  std::vector<DropChange>& changes;
 
-std::vector<DropChange> CompareDrops(const StoreData& before, const StoreData& after) {
-  std::vector<DropChange> changes;
-  CompareSources(DropSourceKind::Character, CollectSources(before, before.players, CharacterTable),
-                 CollectSources(after, after.players, CharacterTable), changes);
-  CompareSources(DropSourceKind::LuckyBag, CollectSources(before, before.luckyBags, BagTable),
-                 CollectSources(after, after.luckyBags, BagTable), changes);
-  return changes;
+  void operator()(size_t old, size_t now) const {
+    const std::optional<int32_t> oldId = old == kNone ? std::nullopt : dropId(oldRecords[old]);
+    CompareSource(kind, newRecords[now].name, versions, oldId, dropId(newRecords[now]), changes);
+  }
+  void CompareOldOnlySources(const NamePairing& pairing) const {
+    for (size_t old : pairing.oldOnlyFirsts) {
+      CompareSource(kind, oldRecords[old].name, versions, dropId(oldRecords[old]), std::nullopt, changes);
+    }
+  }
+  void CompareSources(const NamePairing& pairing) const {
+    for (const NewRecord& record : pairing.newRecords) {
+      if (record.first) (*this)(record.old, record.position);
+    }
+    CompareOldOnlySources(pairing);
+  }
+};
+
+template <typename Record, typename DropId>
+SourceComparison<Record, DropId> CompareSourcesOf(DropSourceKind kind, const Versions& versions,
+                                                  const std::vector<Record>& oldRecords,
+                                                  const std::vector<Record>& newRecords, DropId dropId,
+                                                  std::vector<DropChange>& changes) {
+  return {kind, versions, oldRecords, newRecords, dropId, changes};
 }
 
 }  // namespace
@@ -225,9 +299,17 @@ std::string ReadableCharacterValue(std::string_view key, std::string_view value)
 
 VersionDiff CompareVersions(const StoreData& oldData, const StoreData& newData) {
   VersionDiff diff;
-  diff.characters = CompareRecords(kCharacterKind, oldData.players, newData.players);
-  diff.items = CompareRecords(kItemKind, oldData.items, newData.items);
-  diff.drops = CompareDrops(oldData, newData);
+  const Versions versions{oldData, newData, ChangedTableIds(oldData, newData)};
+  // The characters' drops are compared with their fields (see CompareRecords), then the bags'.
+  const NamePairing characters = PairByName(oldData.players, newData.players);
+  const auto characterSources = CompareSourcesOf(DropSourceKind::Character, versions, oldData.players, newData.players,
+                                                 CharacterDropId, diff.drops);
+  diff.characters = CompareRecords(kCharacterKind, oldData.players, newData.players, characters, characterSources);
+  characterSources.CompareOldOnlySources(characters);
+  CompareSourcesOf(DropSourceKind::LuckyBag, versions, oldData.luckyBags, newData.luckyBags, BagDropId, diff.drops)
+      .CompareSources(PairByName(oldData.luckyBags, newData.luckyBags));
+  diff.items = CompareRecords(kItemKind, oldData.items, newData.items, PairByName(oldData.items, newData.items),
+                              [](size_t, size_t) {});
   return diff;
 }
 
