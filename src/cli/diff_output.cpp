@@ -92,19 +92,18 @@ JsonValue DiffJson(const std::string& oldFolder, const std::string& newFolder, c
 }
 
 void WriteChangelog(std::ostream& out, const VersionDiff& diff, ChangelogFormat format) {
+  const std::vector<ChangelogGroup> groups = ChangelogGroups(diff);
+  if (format == ChangelogFormat::Text) {
+    out << GbkToUtf8(ChangelogText(groups));
+    return;
+  }
   bool first = true;
-  for (const ChangelogGroup& group : ChangelogGroups(diff)) {
+  for (const ChangelogGroup& group : groups) {
     if (group.lines.empty()) continue;
     if (!first) out << '\n';
     first = false;
-    const std::string heading = GbkToUtf8(group.heading);
-    if (format == ChangelogFormat::Markdown) {
-      out << "## " << heading << "\n\n";
-      for (const ChangelogLine& line : group.lines) out << "- " << EscapeMarkdown(GbkToUtf8(line.text)) << '\n';
-    } else {
-      out << "【" << heading << "】\n";
-      for (const ChangelogLine& line : group.lines) out << GbkToUtf8(line.text) << '\n';
-    }
+    out << "## " << GbkToUtf8(group.heading) << "\n\n";
+    for (const ChangelogLine& line : group.lines) out << "- " << EscapeMarkdown(GbkToUtf8(line.text)) << '\n';
   }
 }
 

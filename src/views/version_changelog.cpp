@@ -78,4 +78,15 @@ std::vector<ChangelogGroup> ChangelogGroups(const VersionDiff& diff) {
   return groups;
 }
 
+std::string ChangelogText(const std::vector<ChangelogGroup>& groups) {
+  std::string text;
+  for (const ChangelogGroup& group : groups) {
+    if (group.lines.empty()) continue;
+    if (!text.empty()) text += '\n';
+    text += GbkText("【") + group.heading + GbkText("】") + '\n';
+    for (const ChangelogLine& line : group.lines) text += line.text + '\n';
+  }
+  return text;
+}
+
 }  // namespace tavrel

@@ -36,4 +36,8 @@ struct ChangelogGroup {
 //   an item newly given:          SOURCE：新增 ITEM（NEW）
 std::vector<ChangelogGroup> ChangelogGroups(const VersionDiff& diff);
 
+// The changelog as text to paste: each group that holds a line under its heading in 【】, one
+// line a change, a blank line between groups; empty when no group holds a line.
+std::string ChangelogText(const std::vector<ChangelogGroup>& groups);
+
 }  // namespace tavrel
