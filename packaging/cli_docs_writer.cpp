@@ -30,10 +30,20 @@ constexpr CalcForm kCalcForms[] = {
 };
 constexpr const char* kCalcKinds = "weapon armor healing";
 
+// `diff` loads two folders of its own rather than DIR.
+constexpr const char* kDiffText =
+    "What changed from the game folder OLD to the game folder NEW (each holding data/, each loaded as "
+    "分析文件 loads; --dir is not used): the characters and items added, removed and changed, each "
+    "changed field with its old and new values, and the items each character and lucky bag drops "
+    "differently. Printed as a changelog under the headings 新增角色, 删除角色, 角色属性变化, 新增物品, "
+    "删除物品, 物品属性变化 and 掉落变化, one line per change; with --markdown as Markdown, with --json "
+    "as one object. Exit status 0 when nothing differs, 1 when something does, 2 for a usage error or "
+    "a folder without a readable data/Players.txt.";
+
 std::string CommandNames() {
   std::string names;
   for (const CliCommand& command : CliCommands()) names += std::string(command.name) + ' ';
-  return names + "calc";
+  return names + "diff calc";
 }
 
 std::string Completion() {
@@ -63,12 +73,15 @@ std::string Completion() {
          "  done\n"
          "  if [[ -z $command ]]; then\n"
          "    if [[ -z $ended && $cur == -* ]]; then\n"
-         "      mapfile -t COMPREPLY < <(compgen -W '--dir --json --explain --help --' -- \"$cur\")\n"
+         "      mapfile -t COMPREPLY < <(compgen -W '--dir --json --explain --markdown --help --' -- \"$cur\")\n"
          "    else\n"
          "      mapfile -t COMPREPLY < <(compgen -W '"
       << CommandNames()
       << "' -- \"$cur\")\n"
          "    fi\n"
+         "  elif [[ $command == diff && $position -lt 2 ]]; then\n"
+         "    compopt -o filenames 2>/dev/null\n"
+         "    mapfile -t COMPREPLY < <(compgen -d -- \"$cur\")\n"
          "  elif [[ $command == calc && $position == 0 ]]; then\n"
          "    mapfile -t COMPREPLY < <(compgen -W '"
       << kCalcKinds
@@ -122,6 +135,7 @@ std::string ManCommands() {
         << Roff(command.example) << "\n";
   }
   out << ".PP\nThe entries of the type filter, by\n.IR INDEX :\n" << Roff(FilterEntries()) << ".\n";
+  out << ".TP\n.BI \"diff \" OLD \" \" NEW\n" << Roff(kDiffText) << "\n";
   for (const CalcForm& form : kCalcForms)
     out << ".TP\n.B " << Roff(form.words) << "\n" << Sentence(form.summary) << "\n";
   return out.str();

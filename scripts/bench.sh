@@ -7,12 +7,13 @@
 #   tavrel-bench-views  the lookups after a load, and a whole tavrel-cli run against the load
 #   tavrel-bench-xref   the sources of every item, and the data check against the load
 #   tavrel-bench-search the name search (text, traditional, pinyin) over 30,000 item names
+#   tavrel-bench-diff   tavrel-cli diff of the set and a changed copy, against one load
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_WINDOW=OFF >/dev/null
-cmake --build build-bench --target tavrel-bench-load tavrel-bench-views tavrel-bench-xref tavrel-bench-search -j "$(nproc)"
+cmake --build build-bench --target tavrel-bench-load tavrel-bench-views tavrel-bench-xref tavrel-bench-search tavrel-bench-diff -j "$(nproc)"
 
 echo "== load =="
 build-bench/bench/tavrel-bench-load "$@"
@@ -25,3 +26,5 @@ build-bench/bench/tavrel-bench-xref "$@"
 echo
 echo "== the name search =="
 build-bench/bench/tavrel-bench-search "$@"
+echo "== version comparison =="
+build-bench/bench/tavrel-bench-diff "$@"

@@ -13,6 +13,7 @@
 #include "app/scripted_tour.h"
 #include "app/tavrel_app.h"
 #include "platform/heap.h"
+#include "platform/qt/clipboard.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/folder_picker.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIconFromIcon(LoadIconResource(IDR_MAINFRAME)));
   QtSettingsStore settings;
   QtFolderPickerPresenter folderPicker;
+  QtClipboardPresenter clipboard;
   if (const auto folder = game_folder::StartFolder(commandLineFolder)) {
     std::error_code error;
     std::filesystem::current_path(*folder, error);

@@ -47,6 +47,7 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
       Route<&CTavrelDlg::OnFormulaCalc>(K::Command, ID_FORMULA_CALC),
       Route<&CTavrelDlg::OnItemSources>(K::Command, ID_ITEM_SOURCES),
       Route<&CTavrelDlg::OnDataCheck>(K::Command, ID_DATA_CHECK),
+      Route<&CTavrelDlg::OnVersionDiff>(K::Command, ID_VERSION_DIFF),
       Route<&CTavrelDlg::OnFilterItems>(K::ControlNotification, IDC_FILTER, N::Clicked),
       Route<&CTavrelDlg::OnOpenFolder>(K::Command, ID_OPEN_FOLDER),
       DropFilesRoute<&CTavrelDlg::OnDropFiles>(),

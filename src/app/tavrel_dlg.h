@@ -18,6 +18,8 @@ namespace tavrel {
 struct Finding;
 class CDataCheckDlg;
 class CItemSourcesDlg;
+struct ChangelogLine;
+struct StoreData;
 
 class CTavrelDlg : public CDialog {
  public:
@@ -82,6 +84,11 @@ class CTavrelDlg : public CDialog {
   void ShowCharacterNamed(const std::string& name);  // the first character of the name
   void ShowCharacterAt(int position);                // the character at that position of 1005
   void ShowFinding(const Finding& finding);          // what the finding is about, if anything
+
+  // Version comparison (tavrel_dlg_version_diff.cpp)
+  void OnVersionDiff();  // menu "比较版本...": an older version chosen and compared with the data loaded
+  // The record a change is about: the loaded one, else the older version's, marked as such.
+  void ShowChange(const ChangelogLine& line, StoreData& oldVersion);
 
   HICON m_hIcon;
   CListCtrl m_dropInfo;             // 1002

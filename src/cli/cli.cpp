@@ -11,6 +11,7 @@
 #include "cli/cli_usage.h"
 #include "cli/cross_reference_commands.h"
 #include "cli/current_folder.h"
+#include "cli/diff_command.h"
 #include "cli/load_answer.h"
 #include "cli/search_explanation.h"
 #include "platform/text_codec.h"
@@ -124,6 +125,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitDone;
   }
   if (options.command.empty()) return UsageError(err, "no command given");
+  if (options.command == "diff") return RunDiffCommand(options, out, err);
+  if (options.markdown) return UsageError(err, "--markdown is only for diff");
   if (options.explain) {
     const CliCommand* search = FindCliCommand(options.command);
     if (search == nullptr || !IsNameSearch(*search))

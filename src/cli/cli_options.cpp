@@ -17,6 +17,8 @@ bool TakeOption(const std::vector<std::string>& args, size_t& index, CliOptions&
     options.json = true;
   } else if (word == "--explain") {
     options.explain = true;
+  } else if (word == "--markdown") {
+    options.markdown = true;
   } else if (word == "--help" || word == "-h") {
     options.help = true;
   } else if (word == "--dir") {

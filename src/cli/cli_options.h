@@ -1,5 +1,5 @@
 #pragma once
-// The command line of tavrel-cli: [--dir DIR] [--json] [--explain] COMMAND [ARGUMENT...].
+// The command line of tavrel-cli: [--dir DIR] [--json | --markdown] [--explain] COMMAND [ARGUMENT...].
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@ struct CliOptions {
   std::optional<std::string> dir;  // none: the current folder
   bool json = false;
   bool explain = false;  // the name searches say how each name matched
+  bool markdown = false;  // diff only: the changelog as Markdown
   bool help = false;
   std::string command;  // empty when none was given
   std::vector<std::string> arguments;

@@ -11,7 +11,9 @@ namespace tavrel {
 
 namespace {
 
-constexpr const char* kSynopsis = "usage: tavrel-cli [--dir DIR] [--json] [--explain] COMMAND [ARGUMENT]\n";
+constexpr const char* kSynopsis =
+    "usage: tavrel-cli [--dir DIR] [--json] [--explain] COMMAND [ARGUMENT]\n"
+    "       tavrel-cli [--json | --markdown] diff OLD NEW\n";
 
 // The calculator's commands, answered without loading any game data.
 struct CalcLine {
@@ -50,6 +52,19 @@ void WriteCrossReferences(std::ostream& out) {
          "                        unknown_office, unused_drop_table, bad_probability\n";
 }
 
+// diff loads two folders of its own instead of DIR.
+void WriteDiff(std::ostream& out) {
+  out << "\nVersion comparison (OLD and NEW are game folders, each holding data/; no --dir):\n"
+         "  diff OLD NEW          what changed from OLD to NEW: characters and items added, removed\n"
+         "                        and changed (each changed field with its old and new values), and\n"
+         "                        the items each character and lucky bag drops differently; as a\n"
+         "                        changelog under the headings 新增角色 删除角色 角色属性变化 新增物品\n"
+         "                        删除物品 物品属性变化 掉落变化, or with --markdown as Markdown\n"
+         "                        for example tavrel-cli --markdown diff 1.0 1.1 (two game folders)\n"
+         "                        status 0 nothing differs, 1 something does, 2 a folder without\n"
+         "                        data/Players.txt (or OLD and NEW the same folder)\n";
+}
+
 void WriteCommands(std::ostream& out) {
   out << "\nCommands (each first loads DIR/data, as the menu command 分析文件 does):\n";
   for (const CliCommand& command : CliCommands()) {
@@ -58,6 +73,7 @@ void WriteCommands(std::ostream& out) {
         << "e.g. tavrel-cli --dir sample " << command.example << '\n';
   }
   WriteCrossReferences(out);
+  WriteDiff(out);
   out << "\nCalculator (no game data needed):\n";
   for (const CalcLine& line : kCalcLines) {
     out << "  " << std::left << std::setw(42) << line.words << line.summary << '\n'
@@ -94,6 +110,7 @@ void WriteHelp(std::ostream& out) {
          "  --explain   find-character and find-item: after each name, how it matched (text,\n"
          "              traditional, pinyin, initials) and the reading that matched; with --json\n"
          "              the searches always add \"matches\": [{\"name\", \"match\", \"reading\"}]\n"
+         "  --markdown  diff only: the changelog as Markdown (headings and lists)\n"
          "  --help      this help\n"
          "  --          ends the options (for a NAME that starts with --)\n";
   WriteCommands(out);
@@ -111,7 +128,7 @@ void WriteHelp(std::ostream& out) {
 void WriteShortUsage(std::ostream& err) {
   err << kSynopsis << "commands:";
   for (const CliCommand& command : CliCommands()) err << ' ' << command.name;
-  err << " sources check calc\n"
+  err << " sources check diff calc\n"
       << "tavrel-cli --help explains each command.\n";
 }
 

@@ -107,9 +107,17 @@ int CListCtrl::SetSelectionMark(int row) {
   return previous;
 }
 
+void CListCtrl::SetSelectedRows(std::vector<int> rows) {
+  std::erase_if(rows, [this](int row) { return row < 0 || row >= GetItemCount(); });
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  selectedRows_ = std::move(rows);
+}
+
 bool CListCtrl::DeleteAllItems() {
   rows_.clear();
   selectionMark_ = -1;
+  selectedRows_.clear();
   Touch();
   return true;
 }

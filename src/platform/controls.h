@@ -117,12 +117,16 @@ class CListCtrl : public CWnd {
   // The row the user last clicked or moved to (-1: none); new content clears it.
   int GetSelectionMark() const { return selectionMark_; }
   int SetSelectionMark(int row);  // returns the previous mark; -1 or a row out of range clears it
+  // The rows selected, ascending: the window lets the user select several. New content clears them.
+  const std::vector<int>& GetSelectedRows() const { return selectedRows_; }
+  void SetSelectedRows(std::vector<int> rows);  // rows out of range are left out
 
  private:
   std::vector<ListColumn> columns_;
   std::vector<std::vector<std::string>> rows_;
   unsigned extendedStyle_ = 0;
   int selectionMark_ = -1;
+  std::vector<int> selectedRows_;
 };
 
 }  // namespace tavrel

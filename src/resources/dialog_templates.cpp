@@ -69,6 +69,7 @@ const DialogTemplate& MainDialogTemplate() {
           {ID_FORMULA_CALC, "公式计算", false, false, {}},
           {ID_ITEM_SOURCES, "物品来源", false, false, {}},
           {ID_DATA_CHECK, "数据检查", false, false, {}},
+          {ID_VERSION_DIFF, "比较版本...", false, false, {}},
           {0, "帮助(&H)", false, false, {{ID_APP_ABOUT, "关于 Tavrel(&A)...", false, false, {}}}},
       },
       500,  // the lists shrink with the window down to about two thirds of their width

@@ -14,6 +14,7 @@ constexpr UINT IDR_MENU = 130;
 constexpr UINT IDD_EQUIPMENT_CALC = 132;
 constexpr UINT IDD_ITEM_SOURCES = 140;
 constexpr UINT IDD_DATA_CHECK = 141;
+constexpr UINT IDD_VERSION_DIFF = 142;
 
 // The About entry of the system menu.
 constexpr UINT IDM_ABOUTBOX = 0x0010;
@@ -25,6 +26,7 @@ constexpr UINT ID_OPEN_FOLDER = 32774;
 constexpr UINT ID_APP_ABOUT = 0xE140;    // 帮助 > 关于 Tavrel(&A)...
 constexpr UINT ID_ITEM_SOURCES = 32790;  // "物品来源"
 constexpr UINT ID_DATA_CHECK = 32791;    // "数据检查"
+constexpr UINT ID_VERSION_DIFF = 32792;  // "比较版本..."
 
 // Controls of the main window (template 102).
 enum MainControlId : int {
@@ -71,6 +73,15 @@ enum CrossReferenceControlId : int {
   IDC_SOURCE_TREE = 1101,
   IDC_FINDING_COUNTS = 1102,
   IDC_FINDING_LIST = 1103,
+};
+
+// Controls of the version comparison dialog (template 142).
+enum VersionDiffControlId : int {
+  IDC_DIFF_CAPTION = 1110,
+  IDC_DIFF_FILTER_EDIT = 1111,
+  IDC_DIFF_FILTER = 1112,
+  IDC_DIFF_LIST = 1113,
+  IDC_DIFF_COPY = 1114,
 };
 
 }  // namespace tavrel

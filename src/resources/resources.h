@@ -14,6 +14,7 @@ const DialogTemplate& AboutDialogTemplate();        // 100
 const DialogTemplate& CalculatorDialogTemplate();   // 132
 const DialogTemplate& ItemSourcesDialogTemplate();  // 140
 const DialogTemplate& DataCheckDialogTemplate();    // 141
+const DialogTemplate& VersionDiffDialogTemplate();  // 142
 
 // A string of the string table, in GBK; empty when the table has none.
 std::string LoadStringResource(UINT id);

@@ -38,6 +38,7 @@ check_man() {
   done
 }
 check_man tavrel-cli.1.gz "find-character TEXT"
+check_man tavrel-cli.1.gz "diff OLD NEW"
 
 # The completion offers commands, calc's formulas and folders after --dir.
 completions() {
@@ -60,6 +61,11 @@ check_completion "" tavrel-cli character ""
 check_completion "--dir " tavrel-cli --d
 check_completion "game one gate " tavrel-cli --dir ga
 check_completion "game one gate " tavrel-cli --dir = ga
+check_completion "diff " tavrel-cli di
+check_completion "--markdown " tavrel-cli --m
+check_completion "game one gate " tavrel-cli diff ga
+check_completion "game one gate " tavrel-cli --markdown diff "game one" ga
+check_completion "" tavrel-cli diff a b ga
 
 # The installed tavrel-cli works from any folder.
 out=$(cd / && "$usr/bin/tavrel-cli" --dir "$sample" characters 2>/dev/null)

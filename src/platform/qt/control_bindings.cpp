@@ -73,6 +73,12 @@ class ListViewBinding : public ControlBinding {
                      [this](const QModelIndex& current) {
                        if (!Showing()) control_.SetSelectionMark(current.isValid() ? current.row() : -1);
                      });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this] {
+      if (Showing()) return;
+      std::vector<int> rows;
+      for (const QModelIndex& index : view_->selectionModel()->selectedRows()) rows.push_back(index.row());
+      control_.SetSelectedRows(std::move(rows));
+    });
     QObject::connect(view, &QAbstractItemView::doubleClicked, view, [this, notify](const QModelIndex& index) {
       control_.SetSelectionMark(index.row());
       notify(control_.GetDlgCtrlID(), Notification::DoubleClick);

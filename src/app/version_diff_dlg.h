@@ -1,0 +1,53 @@
+#pragma once
+// "比较版本": the changes from an older version of the data to the one loaded, one line each under
+// its group (template 142), with a filter field; a double-click or Enter on a line asks the owner
+// to show what it is about, and "复制" copies the selected lines as changelog text. The dialog
+// keeps the older version, so that a record only it has can still be shown.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "store/store.h"
+#include "views/version_changelog.h"
+
+namespace tavrel {
+
+class CVersionDiffDlg : public CDialog {
+ public:
+  // Shows what `line` is about; `oldVersion` is the older data set, which it may swap into the
+  // store for a moment (and must put back).
+  using ShowLineFunction = std::function<void(const ChangelogLine& line, StoreData& oldVersion)>;
+
+  CVersionDiffDlg(std::string captionGbk, std::vector<ChangelogGroup> groups, StoreData oldVersion,
+                  ShowLineFunction showLine, CWnd* parent = nullptr);
+  ~CVersionDiffDlg() override;
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* exchange) override;
+  BOOL PreTranslateMessage(MSG* message) override;
+  const MessageMap& GetMessageMap() const override;
+
+  void OnFilter();          // button 1112, or Enter in the filter field: the lines holding its text
+  void OnDblclkDiffList();  // list view 1113, or Enter in it: shows the line's record
+  void OnCopy();            // button 1114: the selected lines, else every line shown
+
+  CEdit m_filterEdit;    // 1111
+  CListCtrl m_diffList;  // 1113
+
+ private:
+  struct ShownLine {
+    size_t group;
+    size_t line;
+  };
+  void ShowLines();
+
+  std::string caption_;
+  std::vector<ChangelogGroup> groups_;
+  StoreData oldVersion_;
+  ShowLineFunction showLine_;
+  std::vector<ShownLine> shown_;  // the list's rows
+};
+
+}  // namespace tavrel

@@ -1,0 +1,42 @@
+// The version comparison dialog: the changes between an older version of the data and the one
+// loaded, under a filter field, with a button that copies the selected lines.
+#include "resources/resources.h"
+
+namespace tavrel {
+
+namespace {
+
+using namespace style;
+using K = ControlKind;
+
+// Named apart from the other template files': a unity build compiles them together.
+constexpr UINT kDiffDialog = kPopup | kCaption | kSysMenu | kModalFrame;
+constexpr UINT kDiffView = kVisible | kBorder | kTabStop;
+constexpr UINT kDiffButton = kVisible | kTabStop;
+
+}  // namespace
+
+const DialogTemplate& VersionDiffDialogTemplate() {
+  static const DialogTemplate dialog{
+      IDD_VERSION_DIFF,
+      "比较版本",
+      "MS Shell Dlg",
+      9,
+      430,
+      262,
+      kDiffDialog,
+      0,
+      {
+          {IDC_DIFF_CAPTION, K::Static, "", 7, 5, 416, 18, kVisible},  // the two versions, the count
+          {-1, K::Static, "筛选：", 7, 28, 24, 8, kVisible},
+          {IDC_DIFF_FILTER_EDIT, K::Edit, "", 32, 26, 200, 12, kVisible | kBorder | kTabStop | kAutoHScroll},
+          {IDC_DIFF_FILTER, K::PushButton, "筛选", 236, 25, 40, 14, kDiffButton},
+          {IDC_DIFF_LIST, K::ListView, "", 7, 43, 416, 193, kDiffView | kReport},
+          {IDC_DIFF_COPY, K::PushButton, "复制", 7, 241, 50, 14, kDiffButton},
+          {static_cast<int>(IDOK), K::DefPushButton, "关闭", 373, 241, 50, 14, kDiffButton},
+      },
+      {}};
+  return dialog;
+}
+
+}  // namespace tavrel
