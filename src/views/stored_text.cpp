@@ -17,8 +17,8 @@ constexpr std::string_view kConvertedKeys[] = {
 
 // An office the reader found in officer.h stands as that file's symbol; any other office value
 // is what the file wrote.
-bool IsOfficeSymbol(std::string_view value) {
-  for (const auto& [number, symbol] : g_officeNames) {
+bool IsOfficeSymbol(std::string_view value, const std::map<std::string, std::string>& officeNames) {
+  for (const auto& [number, symbol] : officeNames) {
     if (symbol == value) return true;
   }
   return false;
@@ -26,14 +26,16 @@ bool IsOfficeSymbol(std::string_view value) {
 
 }  // namespace
 
-bool IsStoredAsGbk(std::string_view key, std::string_view stored) {
+bool IsStoredAsGbk(std::string_view key, std::string_view stored,
+                   const std::map<std::string, std::string>& officeNames) {
   static const KeySet converted(kConvertedKeys);
   if (converted.Contains(key)) return true;
-  return key == "office" && IsOfficeSymbol(stored);
+  return key == "office" && IsOfficeSymbol(stored, officeNames);
 }
 
-std::string CharacterValueText(std::string_view key, std::string_view stored) {
-  if (IsStoredAsGbk(key, stored)) return std::string(stored);
+std::string CharacterValueText(std::string_view key, std::string_view stored,
+                               const std::map<std::string, std::string>& officeNames) {
+  if (IsStoredAsGbk(key, stored, officeNames)) return std::string(stored);
   return tavrel::ToSimplifiedGbk(stored);
 }
 

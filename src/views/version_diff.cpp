@@ -22,7 +22,8 @@ bool IsNameKey(std::string_view key) { return key == "code" || key == "code_gb23
 // How one kind of record is read and shown.
 struct RecordKind {
   std::string (*label)(std::string_view key);
-  std::string (*readable)(std::string_view key, std::string_view value);
+  // The value as shown; `side` is the data set the record belongs to.
+  std::string (*readable)(std::string_view key, std::string_view value, const StoreData& side);
 };
 
 // The readable values of one key in each side's record, in file order.
@@ -37,14 +38,14 @@ class KeyTable {
  public:
   explicit KeyTable(const RecordKind& kind) : kind_(kind) {}
 
-  void AddNew(const FieldList& fields) {
+  void AddNew(const FieldList& fields, const StoreData& side) {
     for (const auto& [key, value] : fields) {
-      if (!IsNameKey(key)) Slot(key).newValues.push_back(kind_.readable(key, value));
+      if (!IsNameKey(key)) Slot(key).newValues.push_back(kind_.readable(key, value, side));
     }
   }
-  void AddOld(const FieldList& fields) {
+  void AddOld(const FieldList& fields, const StoreData& side) {
     for (const auto& [key, value] : fields) {
-      if (!IsNameKey(key)) Slot(key).oldValues.push_back(kind_.readable(key, value));
+      if (!IsNameKey(key)) Slot(key).oldValues.push_back(kind_.readable(key, value, side));
     }
   }
   std::vector<FieldChange> Changes() {
@@ -69,11 +70,12 @@ class KeyTable {
   std::unordered_map<std::string_view, size_t> index_;
 };
 
-std::vector<FieldChange> CompareFields(const RecordKind& kind, const PlayerStruct& before, const PlayerStruct& after) {
+std::vector<FieldChange> CompareFields(const RecordKind& kind, const PlayerStruct& before, const PlayerStruct& after,
+                                       const StoreData& oldData, const StoreData& newData) {
   if (before.fields == after.fields) return {};
   KeyTable keys(kind);
-  keys.AddNew(after.fields);
-  keys.AddOld(before.fields);
+  keys.AddNew(after.fields, newData);
+  keys.AddOld(before.fields, oldData);
   return keys.Changes();
 }
 
@@ -139,13 +141,15 @@ NamePairing PairByName(const std::vector<Record>& before, const std::vector<Reco
 // NEW (with its pair, or kNone), right after the pair is compared, while both are in the cache.
 template <typename Record, typename OnFirst>
 RecordChanges CompareRecords(const RecordKind& kind, const std::vector<Record>& before,
-                             const std::vector<Record>& after, const NamePairing& pairing, OnFirst onFirst) {
+                             const std::vector<Record>& after, const NamePairing& pairing, OnFirst onFirst,
+                             const StoreData& oldData, const StoreData& newData) {
   RecordChanges changes;
   for (const NewRecord& record : pairing.newRecords) {
     const Record& now = after[record.position];
     if (record.old == kNone) {
       changes.added.push_back({now.name, record.position});
-    } else if (std::vector<FieldChange> fields = CompareFields(kind, before[record.old], now); !fields.empty()) {
+    } else if (std::vector<FieldChange> fields = CompareFields(kind, before[record.old], now, oldData, newData);
+               !fields.empty()) {
       changes.changed.push_back({now.name, record.old, record.position, std::move(fields)});
     }
     if (record.first) onFirst(record.old, record.position);
@@ -154,9 +158,15 @@ RecordChanges CompareRecords(const RecordKind& kind, const std::vector<Record>& 
   return changes;
 }
 
-std::string ReadableItemValue(std::string_view key, std::string_view value) { return FormatItemValue(key, value); }
+std::string ReadableItemValue(std::string_view key, std::string_view value, const StoreData&) {
+  return FormatItemValue(key, value);
+}
 
-constexpr RecordKind kCharacterKind = {CharacterFieldLabel, ReadableCharacterValue};
+std::string ReadableCharacterValueOf(std::string_view key, std::string_view value, const StoreData& side) {
+  return ReadableCharacterValue(key, value, side.officeNames);
+}
+
+constexpr RecordKind kCharacterKind = {CharacterFieldLabel, ReadableCharacterValueOf};
 constexpr RecordKind kItemKind = {ItemFieldLabel, ReadableItemValue};
 
 const DropTable* TableOf(const StoreData& data, std::optional<int32_t> id) {
@@ -284,8 +294,9 @@ SourceComparison<Record, DropId> CompareSourcesOf(DropSourceKind kind, const Ver
 }  // namespace
 
 // As the character detail shows it: stored as read (Big5) converted, then put into words.
-std::string ReadableCharacterValue(std::string_view key, std::string_view value) {
-  return FormatCharacterValue(key, CharacterValueText(key, value));
+std::string ReadableCharacterValue(std::string_view key, std::string_view value,
+                                   const std::map<std::string, std::string>& officeNames) {
+  return FormatCharacterValue(key, CharacterValueText(key, value, officeNames));
 }
 
 VersionDiff CompareVersions(const StoreData& oldData, const StoreData& newData) {
@@ -295,12 +306,14 @@ VersionDiff CompareVersions(const StoreData& oldData, const StoreData& newData) 
   const NamePairing characters = PairByName(oldData.players, newData.players);
   const auto characterSources = CompareSourcesOf(DropSourceKind::Character, versions, oldData.players, newData.players,
                                                  CharacterDropId, diff.drops);
-  diff.characters = CompareRecords(kCharacterKind, oldData.players, newData.players, characters, characterSources);
+  diff.characters =
+      CompareRecords(kCharacterKind, oldData.players, newData.players, characters, characterSources, oldData, newData);
   characterSources.CompareOldOnlySources(characters);
   CompareSourcesOf(DropSourceKind::LuckyBag, versions, oldData.luckyBags, newData.luckyBags, BagDropId, diff.drops)
       .CompareSources(PairByName(oldData.luckyBags, newData.luckyBags));
-  diff.items = CompareRecords(kItemKind, oldData.items, newData.items, PairByName(oldData.items, newData.items),
-                              [](size_t, size_t) {});
+  diff.items = CompareRecords(
+      kItemKind, oldData.items, newData.items, PairByName(oldData.items, newData.items), [](size_t, size_t) {}, oldData,
+      newData);
   return diff;
 }
 

@@ -3,6 +3,7 @@
 // and changed, and what each character and lucky bag drops differently. Every text is GBK.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,9 @@ struct VersionDiff {
 VersionDiff CompareVersions(const StoreData& oldData, const StoreData& newData);
 
 // A character's stored value as the detail view makes it readable: a value the character file
-// stores as read (Big5) converted to simplified GBK, then the value put into words.
-std::string ReadableCharacterValue(std::string_view key, std::string_view value);
+// stores as read (Big5) converted to simplified GBK, then the value put into words. `officeNames`
+// are those of the character's data set (an office found there is stored converted).
+std::string ReadableCharacterValue(std::string_view key, std::string_view value,
+                                   const std::map<std::string, std::string>& officeNames);
 
 }  // namespace tavrel

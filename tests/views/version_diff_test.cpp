@@ -128,7 +128,7 @@ TEST(VersionDiffRecords, values_are_shown_as_the_detail_view_shows_them) {
   const VersionDiff diff = CompareVersions(before, after);
   EXPECT_EQ(Render(diff.characters),
             (Lines{"~ 狼 0>0", "  note(note) [旧的 // 说明] > [新的 // 说明]", "  equip_weapon(武器) [铁剑] > [长枪]",
-                   "  office(官职) [off_将军] > [4]", "  function(普攻效果) [中毒] > [晕眩]"}));
+                   "  office(官职) [将军] > [4]", "  function(普攻效果) [中毒] > [晕眩]"}));
 }
 
 // A value that differs as read but reads the same once converted is no change.
