@@ -3,6 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/data_check_dlg.h"
 #include "app/item_sources_dlg.h"
+#include "app/version_diff_dlg.h"
 #include "loading/read_ahead.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"

@@ -18,6 +18,7 @@ namespace tavrel {
 struct Finding;
 class CDataCheckDlg;
 class CItemSourcesDlg;
+class CVersionDiffDlg;
 struct ChangelogLine;
 struct StoreData;
 
@@ -108,6 +109,7 @@ class CTavrelDlg : public CDialog {
   // The tool windows, at most one of each; they show records in this window while they stay open.
   std::unique_ptr<CItemSourcesDlg> m_itemSourcesDlg;
   std::unique_ptr<CDataCheckDlg> m_dataCheckDlg;
+  std::unique_ptr<CVersionDiffDlg> m_versionDiffDlg;
 };
 
 }  // namespace tavrel

@@ -115,10 +115,11 @@ void CTavrelDlg::OnVersionDiff() {
   PutStore(std::move(loaded));
   std::vector<ChangelogGroup> groups = ChangelogGroups(diff);
   std::string caption = Caption(*folder, groups);
-  CVersionDiffDlg dialog(
+  // A tool window, one at most: a new comparison takes the place of the one open.
+  m_versionDiffDlg = std::make_unique<CVersionDiffDlg>(
       std::move(caption), std::move(groups), std::move(*old),
       [this](const ChangelogLine& line, StoreData& oldVersion) { ShowChange(line, oldVersion); }, this);
-  dialog.DoModal();
+  m_versionDiffDlg->Create();
 }
 
 void CTavrelDlg::ShowChange(const ChangelogLine& line, StoreData& oldVersion) {

@@ -10,7 +10,8 @@ using namespace style;
 using K = ControlKind;
 
 // Named apart from the other template files': a unity build compiles them together.
-constexpr UINT kDiffDialog = kPopup | kCaption | kSysMenu | kModalFrame;
+// A tool window beside the main window: resizable, the list taking the space.
+constexpr UINT kDiffDialog = kPopup | kCaption | kSysMenu | kMinimizeBox | kMaximizeBox | kThickFrame;
 constexpr UINT kDiffView = kVisible | kBorder | kTabStop;
 constexpr UINT kDiffButton = kVisible | kTabStop;
 
@@ -27,13 +28,15 @@ const DialogTemplate& VersionDiffDialogTemplate() {
       kDiffDialog,
       0,
       {
-          {IDC_DIFF_CAPTION, K::Static, "", 7, 5, 416, 18, kVisible},  // the two versions, the count
+          // the two versions, the count
+          {IDC_DIFF_CAPTION, K::Static, "", 7, 5, 416, 18, kVisible, {0, 0, 100, 0}},
           {-1, K::Static, "筛选：", 7, 28, 24, 8, kVisible},
-          {IDC_DIFF_FILTER_EDIT, K::Edit, "", 32, 26, 200, 12, kVisible | kBorder | kTabStop | kAutoHScroll},
-          {IDC_DIFF_FILTER, K::PushButton, "筛选", 236, 25, 40, 14, kDiffButton},
-          {IDC_DIFF_LIST, K::ListView, "", 7, 43, 416, 193, kDiffView | kReport},
-          {IDC_DIFF_COPY, K::PushButton, "复制", 7, 241, 50, 14, kDiffButton},
-          {static_cast<int>(IDOK), K::DefPushButton, "关闭", 373, 241, 50, 14, kDiffButton},
+          {IDC_DIFF_FILTER_EDIT, K::Edit, "", 32, 26, 200, 12, kVisible | kBorder | kTabStop | kAutoHScroll,
+           {0, 0, 100, 0}},
+          {IDC_DIFF_FILTER, K::PushButton, "筛选", 236, 25, 40, 14, kDiffButton, {100, 0, 0, 0}},
+          {IDC_DIFF_LIST, K::ListView, "", 7, 43, 416, 193, kDiffView | kReport, {0, 0, 100, 100}},
+          {IDC_DIFF_COPY, K::PushButton, "复制", 7, 241, 50, 14, kDiffButton, {0, 100, 0, 0}},
+          {static_cast<int>(IDOK), K::DefPushButton, "关闭", 373, 241, 50, 14, kDiffButton, {100, 100, 0, 0}},
       },
       {}};
   return dialog;

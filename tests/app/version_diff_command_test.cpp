@@ -45,6 +45,8 @@ class ScriptRunner : public DialogRunner {
     ++runs;
     return IDOK;
   }
+  // The comparison is a tool window: here it runs like the others.
+  void ShowModeless(CDialog& dialog) override { RunModal(dialog); }
   std::function<void(CVersionDiffDlg&)> script;
   int runs = 0;
 };

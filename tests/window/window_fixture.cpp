@@ -132,6 +132,8 @@ void WindowTest::WithNextDialog(const std::function<void(DialogWindow&)>& inside
     if (window.isVisible()) window.close();  // never leave a test waiting on a modal loop
   });
   open();
+  // A tool window's `open` returns at once; the hook runs from the event loop.
+  if (!ran) QTest::qWaitFor([&] { return ran; }, 2000);
   runner_.SetOpenedHook(nullptr);
   EXPECT_TRUE(ran) << "no dialog opened";
 }

@@ -51,7 +51,8 @@ class WindowTest : public ::testing::Test {
   void PressKey(DialogWindow& window, int editId, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // The open windows of dialogs made from template `templateId` (tool windows: at most one).
   std::vector<DialogWindow*> WindowsOf(UINT templateId);
-  // Runs `inside` on the next dialog that opens modally, while `open` runs.
+  // Runs `inside` on the next dialog that opens (modally: while `open` runs; a tool window: once
+  // `open` has opened it).
   void WithNextDialog(const std::function<void(DialogWindow&)>& inside, const std::function<void()>& open);
 
   QtDialogRunner runner_;
