@@ -11,4 +11,9 @@ constexpr const char* kNoGameDataMessage =
     "文件夹 %s 中没有找到游戏数据。\n应选择含有 data 子文件夹的文件夹，data 中有 Players.txt 等游戏文件。";
 constexpr const char* kCannotEnterFolderMessage = "无法打开文件夹 %s。";
 
+// The hints of the empty lists: what fills them.
+constexpr const char* kEmptyCharacterListCue =
+    "还没有读取角色。\n选择菜单“打开文件夹...”，找到含有 data 子文件夹的游戏文件夹；或选择“分析文件”读取当前文件夹。";
+constexpr const char* kEmptyItemListCue = "用上方的“搜索物品”或“筛选”列出物品。";
+
 }  // namespace tavrel

@@ -3,6 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/data_check_dlg.h"
 #include "app/item_sources_dlg.h"
+#include "app/messages.h"
 #include "app/version_diff_dlg.h"
 #include "loading/read_ahead.h"
 #include "platform/text_codec.h"
@@ -85,6 +86,9 @@ BOOL CTavrelDlg::OnInitDialog() {
     if (IsItemTypeFilterSeparator(index)) m_typeFilter.EnableEntry(index, false);  // "-----" cannot be chosen
   }
   m_typeFilter.SetCurSel(0);
+
+  m_characterList.SetCueText(GbkText(kEmptyCharacterListCue));
+  m_itemList.SetCueText(GbkText(kEmptyItemListCue));
 
   DragAcceptFiles(TRUE);
   ShowGameFolder();

@@ -14,6 +14,11 @@ void CWnd::SetToolTipText(std::string_view text) {
   Touch();
 }
 
+void CWnd::SetCueText(std::string_view text) {
+  cue_ = text;
+  Touch();
+}
+
 int CEntryList::AddString(std::string_view text) {
   entries_.emplace_back(text);
   if (!data_.empty()) data_.push_back(0);

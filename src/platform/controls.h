@@ -30,6 +30,9 @@ class CWnd {
   // The text shown when the pointer rests on the window (empty: none).
   void SetToolTipText(std::string_view text);
   const std::string& ToolTipText() const { return toolTip_; }
+  // A list's hint, shown in it while it is empty: what to do to fill it (empty: none).
+  void SetCueText(std::string_view text);
+  const std::string& CueText() const { return cue_; }
 
   int GetDlgCtrlID() const { return id_; }
   void SetDlgCtrlID(int id) { id_ = id; }
@@ -44,6 +47,7 @@ class CWnd {
   int id_ = 0;
   std::string text_;
   std::string toolTip_;
+  std::string cue_;
   uint64_t revision_ = 0;
 };
 

@@ -37,7 +37,7 @@ const DialogTemplate& MainDialogTemplate() {
           {IDC_DROP_INFO, K::ListView, "", 217, 25, 161, 276, kListView, {36, 0, 22, 100}},
           {IDC_STATUS_GROUP,
            K::GroupBox,
-           "player = ?, player_line = ?, drop = ?, dropitem_line = ?",
+           "尚未选择角色：双击角色列表中的角色，查看它的属性、出现地点和掉落",
            0,
            0,
            383,
@@ -64,12 +64,13 @@ const DialogTemplate& MainDialogTemplate() {
           {IDC_FILTER, K::PushButton, "筛选", 444, 23, 34, 13, kButton, {72, 0, 0, 0}},
       },
       {
-          {ID_OPEN_FOLDER, "打开文件夹...", false, false, {}},
-          {ID_LOAD_ALL, "分析文件", false, false, {}},
-          {ID_FORMULA_CALC, "公式计算", false, false, {}},
-          {ID_ITEM_SOURCES, "物品来源", false, false, {}},
-          {ID_DATA_CHECK, "数据检查", false, false, {}},
-          {ID_VERSION_DIFF, "比较版本...", false, false, {}},
+          // Every entry has its mnemonic: Alt and the letter, or F10 (or Alt) and the arrow keys.
+          {ID_OPEN_FOLDER, "打开文件夹(&O)...", false, false, {}},
+          {ID_LOAD_ALL, "分析文件(&L)", false, false, {}},
+          {ID_FORMULA_CALC, "公式计算(&C)", false, false, {}},
+          {ID_ITEM_SOURCES, "物品来源(&S)", false, false, {}},
+          {ID_DATA_CHECK, "数据检查(&K)", false, false, {}},
+          {ID_VERSION_DIFF, "比较版本(&V)...", false, false, {}},
           {0, "帮助(&H)", false, false, {{ID_APP_ABOUT, "关于 Tavrel(&A)...", false, false, {}}}},
       },
       500,  // the lists shrink with the window down to about two thirds of their width

@@ -16,6 +16,6 @@ constexpr const char* kNoItemFoundMessage = "未能搜索到相关的物品信�
 // lists it as an unknown item).
 constexpr const char* kUnknownItemStatus = "物品文件中没有 %s 这个物品（掉落表里的未知物品）";
 // The status line before any character is shown.
-constexpr const char* kIdleStatusText = "player = ?, player_line = ?, drop = ?, dropitem_line = ?";
+constexpr const char* kIdleStatusText = "尚未选择角色：双击角色列表中的角色，查看它的属性、出现地点和掉落";
 
 }  // namespace tavrel

@@ -55,8 +55,8 @@ TEST_F(CharacterViewTest, character_shows_visible_fields_places_drop_table_and_s
   EXPECT_TRUE(RecordedMessages().empty());
 }
 
-TEST_F(CharacterViewTest, status_group_starts_with_question_marks) {
-  EXPECT_EQ(Status(), "player = ?, player_line = ?, drop = ?, dropitem_line = ?");
+TEST_F(CharacterViewTest, status_group_starts_with_what_to_do) {
+  EXPECT_EQ(Status(), Gbk("尚未选择角色：双击角色列表中的角色，查看它的属性、出现地点和掉落"));
 }
 
 TEST_F(CharacterViewTest, name_not_in_store_shows_message_and_changes_nothing) {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "app/about_dlg.h"
@@ -148,13 +149,42 @@ TEST(MainLayoutTest, list_views_have_their_columns_grid_and_full_row_selection) 
     ASSERT_EQ(view->model()->columnCount(), 2);
     for (int column = 0; column < 2; ++column) {
       EXPECT_EQ(Text(view->model()->headerData(column, Qt::Horizontal).toString()), expected.headings[column]);
-      EXPECT_EQ(view->columnWidth(column), expected.widths[column]);
+      EXPECT_GE(view->columnWidth(column), expected.widths[column]);
     }
+    EXPECT_EQ(view->columnWidth(0), expected.widths[0]);
+    EXPECT_GE(view->columnWidth(0) + view->columnWidth(1), view->viewport()->width());  // no empty strip
     EXPECT_TRUE(view->showGrid());
     EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
   }
   EXPECT_EQ(Text(qobject_cast<QGroupBox*>(window.ControlWidget(IDC_STATUS_GROUP))->title()),
-            "player = ?, player_line = ?, drop = ?, dropitem_line = ?");
+            "尚未选择角色：双击角色列表中的角色，查看它的属性、出现地点和掉落");
+}
+
+// The key column was 60 pixels whatever it held: 攻击伤… and AI移动… were cut. A detail shows
+// every key whole, from its first row.
+TEST(MainLayoutTest, detail_columns_fit_their_text_and_a_new_record_shows_from_the_top) {
+  TestApplication();
+  CTavrelDlg dialog;
+  DialogWindow window(dialog);
+  window.Initialise();
+  auto* view = qobject_cast<QTableView*>(window.ControlWidget(IDC_BASIC_INFO));
+  ASSERT_NE(view, nullptr);
+  for (int row = 0; row < 80; ++row) {
+    dialog.m_basicInfo.InsertItem(row, GbkText(row == 40 ? "AI移动模式与攻击伤害加成" : "等级"));
+    dialog.m_basicInfo.SetItemText(row, 1, "1");
+  }
+  window.RefreshControls();
+  const int keyWidth = view->fontMetrics().horizontalAdvance(QString::fromUtf8("AI移动模式与攻击伤害加成"));
+  view->scrollToBottom();
+  EXPECT_GE(view->columnWidth(0), keyWidth);
+  ASSERT_GT(view->verticalScrollBar()->value(), 0);
+  dialog.m_basicInfo.DeleteAllItems();
+  for (int row = 0; row < 80; ++row) {
+    dialog.m_basicInfo.InsertItem(row, GbkText("体力"));
+    dialog.m_basicInfo.SetItemText(row, 1, "2");
+  }
+  window.RefreshControls();
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
 }
 
 TEST(DialogUnitsTest, units_are_quarter_average_width_and_eighth_height) {

@@ -76,12 +76,12 @@ TEST_F(WindowFrameTest, window_shows_caption_icon_and_menu_bar) {
   EXPECT_EQ(Main().windowIcon().availableSizes().front(), QSize(64, 64));
   const QList<QAction*> actions = Main().MenuBar()->actions();
   ASSERT_EQ(actions.size(), 7);
-  EXPECT_EQ(Text(actions[0]->text()), "打开文件夹...");
-  EXPECT_EQ(Text(actions[1]->text()), "分析文件");
-  EXPECT_EQ(Text(actions[2]->text()), "公式计算");
-  EXPECT_EQ(Text(actions[3]->text()), "物品来源");
-  EXPECT_EQ(Text(actions[4]->text()), "数据检查");
-  EXPECT_EQ(Text(actions[5]->text()), "比较版本...");
+  EXPECT_EQ(Text(actions[0]->text()), "打开文件夹(&O)...");
+  EXPECT_EQ(Text(actions[1]->text()), "分析文件(&L)");
+  EXPECT_EQ(Text(actions[2]->text()), "公式计算(&C)");
+  EXPECT_EQ(Text(actions[3]->text()), "物品来源(&S)");
+  EXPECT_EQ(Text(actions[4]->text()), "数据检查(&K)");
+  EXPECT_EQ(Text(actions[5]->text()), "比较版本(&V)...");
   for (int i = 0; i < 6; ++i) EXPECT_EQ(actions[i]->menu(), nullptr) << i;  // commands on the bar itself
   EXPECT_NE(actions[6]->menu(), nullptr);                                   // 帮助: a drop-down menu
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +27,14 @@ void ControlBinding::Refresh(bool force) {
 
 namespace {
 
+// The list's hint (shown while it is empty), when the program changed it.
+void ShowCue(QAbstractItemView* view, const CWnd& object) {
+  const QString cue = QStringFromGbk(object.CueText());
+  if (view->property("cueText").toString() == cue) return;
+  view->setProperty("cueText", cue);
+  view->viewport()->update();
+}
+
 class ListBoxBinding : public ControlBinding {
  public:
   ListBoxBinding(CListBox& list, QListView* view, NotifyFunction notify)
@@ -42,6 +51,7 @@ class ListBoxBinding : public ControlBinding {
  private:
   void Show() override {
     model_.Update(list_.Entries());
+    ShowCue(view_, list_);
     const int selection = list_.GetCurSel();
     QItemSelectionModel* selectionModel = view_->selectionModel();
     if (selection < 0) {
@@ -64,11 +74,12 @@ class ListBoxBinding : public ControlBinding {
   ListBoxModel model_;
 };
 
-class ListViewBinding : public ControlBinding {
+class ListViewBinding : public QObject, public ControlBinding {
  public:
   ListViewBinding(CListCtrl& control, QTableView* view, NotifyFunction notify)
       : ControlBinding(control, view), control_(control), view_(view), model_(view) {
     view->setModel(&model_);
+    view->installEventFilter(this);  // the columns fit the view's width
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
                      [this](const QModelIndex& current) {
                        if (!Showing()) control_.SetSelectionMark(current.isValid() ? current.row() : -1);
@@ -88,13 +99,34 @@ class ListViewBinding : public ControlBinding {
  private:
   void Show() override {
     if (model_.Update(control_)) {
-      const auto& columns = control_.Columns();
-      for (size_t i = 0; i < columns.size(); ++i) view_->setColumnWidth(static_cast<int>(i), columns[i].width);
+      view_->scrollToTop();  // a new record shows from its first row
+      FitColumns();
     }
+    ShowCue(view_, control_);
     const unsigned styles = control_.GetExtendedStyle();
     view_->setShowGrid((styles & LVS_EX_GRIDLINES) != 0);
     view_->setSelectionBehavior((styles & LVS_EX_FULLROWSELECT) != 0 ? QAbstractItemView::SelectRows
                                                                       : QAbstractItemView::SelectItems);
+  }
+
+  // Each column as wide as its widest text on show, never narrower than the program set it; the
+  // last one also fills what the view has left.
+  void FitColumns() {
+    const auto& columns = control_.Columns();
+    const int count = static_cast<int>(columns.size());
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+      int width = std::max(columns[static_cast<size_t>(i)].width, static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(i));
+      width = std::max(width, view_->horizontalHeader()->sectionSizeHint(i));
+      if (i + 1 == count) width = std::max(width, view_->viewport()->width() - used);
+      view_->setColumnWidth(i, width);
+      used += width;
+    }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view_ && event->type() == QEvent::Resize) FitColumns();
+    return false;
   }
 
   CListCtrl& control_;

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QTreeWidget>
@@ -23,8 +25,36 @@ using namespace style;
 
 QString Caption(const ControlTemplate& control) { return QStringFromGbk(GbkText(control.captionUtf8)); }
 
+// A list that shows its hint (the property "cueText", which the binding sets) while it is empty.
+template <typename View>
+class HintedView : public View {
+ public:
+  using View::View;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    View::paintEvent(event);
+    const QString hint = this->property("cueText").toString();
+    if (hint.isEmpty() || this->model() == nullptr || this->model()->rowCount() > 0) return;
+    QPainter painter(this->viewport());
+    painter.setPen(this->palette().color(QPalette::PlaceholderText));
+    painter.drawText(this->viewport()->rect().adjusted(6, 6, -6, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     hint);
+  }
+};
+
+// The height of one row of `view`, as its delegate draws it.
+int RowHeight(QListView* view) {
+  QStringListModel sample(QStringList{QStringLiteral("0")});
+  QAbstractItemModel* previous = view->model();
+  view->setModel(&sample);
+  const int height = view->sizeHintForRow(0);
+  view->setModel(previous);
+  return height;
+}
+
 QWidget* MakeListBox(const ControlTemplate& control, QWidget* parent) {
-  auto* view = new QListView(parent);
+  auto* view = new HintedView<QListView>(parent);
   view->setUniformItemSizes(true);  // keeps lists of 100,000 entries fast
   view->setTabKeyNavigation(false);
   // Several rows can be selected (Shift, Ctrl, Ctrl+A), to be copied together.
@@ -38,7 +68,7 @@ QWidget* MakeListBox(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* MakeListView(const ControlTemplate&, QWidget* parent) {
-  auto* view = new QTableView(parent);
+  auto* view = new HintedView<QTableView>(parent);
   // Tab moves on to the next control, as from any other control; the arrows move between rows.
   view->setTabKeyNavigation(false);
   // Several rows can be selected (Shift, Ctrl, Ctrl+A), to be copied together.
@@ -131,6 +161,15 @@ QWidget* CreateControlWidget(const ControlTemplate& control, int templateIndex, 
   QRect geometry = units.ToPixels(control.x, control.y, control.cx, control.cy);
   // A closed drop-down list is one line high; the template's height is that of the open list.
   if (control.kind == ControlKind::ComboBox) geometry.setHeight(widget->sizeHint().height());
+  // A list box less than two rows high shows exactly one row, never part of the next.
+  if (auto* list = qobject_cast<QListView*>(widget); list != nullptr && control.kind == ControlKind::ListBox) {
+    const int row = RowHeight(list);
+    const int frame = 2 * list->frameWidth();
+    if (geometry.height() < 2 * row + frame) {
+      list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+      geometry.setHeight(row + frame);
+    }
+  }
   widget->setGeometry(geometry);
   widget->setEnabled((control.style & kDisabled) == 0);
   widget->setVisible((control.style & kVisible) != 0);
