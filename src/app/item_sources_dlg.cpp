@@ -1,6 +1,7 @@
 #include "app/item_sources_dlg.h"
 
 #include "resources/resources.h"
+#include "store/text_helpers.h"
 #include "views/source_trace.h"
 #include "views/source_tree.h"
 
@@ -30,40 +31,58 @@ BOOL CItemSourcesDlg::PreTranslateMessage(MSG* message) {
   return CDialog::PreTranslateMessage(message);
 }
 
+// The tree is built as the user opens its branches: the item's own sources first, a bag's when
+// it is opened. However many sources lie below, the window opens at once.
 void CItemSourcesDlg::ShowSources(const std::string& item) {
   item_ = item;
   m_sourceTree.DeleteAllItems();
-  characters_.clear();
-  const SourcesAnswer answer = TraceItemSources(item_);
-  SetDlgItemText(IDC_SOURCE_CAPTION, SourceTreeCaption(item_, answer.sources));
-  // The last node seen at each depth is the parent of the next one a level deeper.
-  std::vector<HTREEITEM> parents;
-  for (const SourceLine& line : SourceTreeLines(answer.sources)) {
-    const auto depth = static_cast<size_t>(line.depth);
-    const HTREEITEM node = m_sourceTree.InsertItem(line.text, depth == 0 ? TVI_ROOT : parents[depth - 1]);
-    parents.resize(depth);
-    parents.push_back(node);
-    if (line.bag) continue;
-    characters_.push_back(line.name);
-    m_sourceTree.SetItemData(node, characters_.size());
+  nodes_.clear();
+  const SourceNodes direct = TraceDirectSources(item_);
+  SetDlgItemText(IDC_SOURCE_CAPTION, SourceTreeCaption(item_, direct));
+  InsertSources(TVI_ROOT, direct, {LowerAsciiGbk(item_)});
+}
+
+void CItemSourcesDlg::InsertSources(HTREEITEM parent, const SourceNodes& sources,
+                                    const std::vector<std::string>& path) {
+  size_t bag = 0;  // the lines list the characters, then the bags in the answer's order
+  for (const SourceLine& line : SourceTreeLines(sources)) {
+    const HTREEITEM node = m_sourceTree.InsertItem(line.text, parent);
+    nodes_.push_back({line.bag, line.name, path, false});
+    m_sourceTree.SetItemData(node, nodes_.size());
+    // A bag can be opened unless it is one of those above it (it would open into itself).
+    if (line.bag && !sources.inBags[bag++].cycle) m_sourceTree.SetHasChildren(node, true);
   }
-  for (size_t handle = 1; handle <= m_sourceTree.GetCount(); ++handle) {
-    m_sourceTree.Expand(static_cast<HTREEITEM>(handle), TVE_EXPAND);
-  }
+  if (parent != TVI_ROOT) m_sourceTree.Expand(parent, TVE_EXPAND);
+}
+
+void CItemSourcesDlg::OnItemExpandingSourceTree() {
+  const HTREEITEM node = m_sourceTree.ExpandingItem();
+  const uintptr_t data = m_sourceTree.GetItemData(node);
+  if (data == 0 || data > nodes_.size()) return;
+  if (!nodes_[data - 1].bag || nodes_[data - 1].filled) return;
+  nodes_[data - 1].filled = true;
+  const std::string bag = nodes_[data - 1].name;
+  std::vector<std::string> path = nodes_[data - 1].path;
+  const SourceNodes below = TraceDirectSources(bag, path);
+  path.push_back(LowerAsciiGbk(bag));
+  if (below.droppedBy.empty() && below.inBags.empty()) m_sourceTree.SetHasChildren(node, false);
+  InsertSources(node, below, path);
 }
 
 const MessageMap& CItemSourcesDlg::GetMessageMap() const {
   static const MessageMap map{
       Route<&CItemSourcesDlg::OnDblclkSourceTree>(MessageKind::ControlNotification, IDC_SOURCE_TREE,
                                                   Notification::DoubleClick),
+      Route<&CItemSourcesDlg::OnItemExpandingSourceTree>(MessageKind::ControlNotification, IDC_SOURCE_TREE,
+                                                         Notification::ItemExpanding),
   };
   return map;
 }
 
 void CItemSourcesDlg::OnDblclkSourceTree() {
   const uintptr_t data = m_sourceTree.GetItemData(m_sourceTree.GetSelectedItem());
-  if (data == 0 || data > characters_.size() || !showCharacter_) return;
-  showCharacter_(characters_[data - 1]);
+  if (data == 0 || data > nodes_.size() || nodes_[data - 1].bag || !showCharacter_) return;
+  showCharacter_(nodes_[data - 1].name);
 }
 
 }  // namespace tavrel

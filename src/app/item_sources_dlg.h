@@ -8,6 +8,7 @@
 
 #include "platform/dialog.h"
 #include "platform/tree_ctrl.h"
+#include "views/source_trace.h"
 
 namespace tavrel {
 
@@ -24,7 +25,8 @@ class CItemSourcesDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
 
-  void OnDblclkSourceTree();  // tree 1101; Enter on the tree does the same
+  void OnDblclkSourceTree();         // tree 1101; Enter on the tree does the same
+  void OnItemExpandingSourceTree();  // a bag opened: what gives it, inserted below it
 
   // Shows where `item` comes from instead (the window stays open).
   void ShowSources(const std::string& item);
@@ -35,7 +37,16 @@ class CItemSourcesDlg : public CDialog {
  private:
   std::string item_;
   ShowCharacterFunction showCharacter_;
-  std::vector<std::string> characters_;  // node data n > 0 names characters_[n - 1]
+  // What a node stands for: node data n > 0 is nodes_[n - 1].
+  struct SourceNode {
+    bool bag = false;
+    std::string name;
+    std::vector<std::string> path;  // the keys of the item and the bags above the node
+    bool filled = false;            // a bag whose sources are inserted
+  };
+  void InsertSources(HTREEITEM parent, const SourceNodes& sources, const std::vector<std::string>& path);
+
+  std::vector<SourceNode> nodes_;
 };
 
 }  // namespace tavrel

@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
   QtWaitCursorPresenter waitCursor;
   InstallQtTranslation();
   DialogWindow::SetTiming(options.timing);
+  DialogWindow::SetRemembersGeometry(!options.Scripted());  // a tour starts from the template's size
   std::unique_ptr<ScriptedTour> tour;
   if (options.Scripted()) tour = std::make_unique<ScriptedTour>(runner, options.screenshotPrefix);
   if (options.timing) {

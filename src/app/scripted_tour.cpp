@@ -14,6 +14,7 @@
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 #include "store/store.h"
+#include "store/text_helpers.h"
 #include "views/source_trace.h"
 
 namespace tavrel {
@@ -22,13 +23,21 @@ using namespace tavrel;
 
 namespace {
 
-// The item whose sources name the most characters and bags, bags counting double (UTF-8).
+// The item that the most characters and bags give directly, bags counting double (UTF-8): the
+// one whose sources tree opens with the most nodes. Counted from the drop index alone, so that
+// finding it takes a moment however large the data.
 QString RichestItem() {
   std::string richest;
   size_t most = 0;
   for (const auto& [name, item] : g_itemsByName) {
-    const SourceNodes sources = TraceItemSources(name).sources;
-    const size_t weight = CountSourceNodes(sources) + sources.inBags.size();
+    const auto ids = g_itemDropIds.find(LowerAsciiGbk(name));
+    if (ids == g_itemDropIds.end()) continue;
+    size_t weight = 0;
+    for (const int32_t id : ids->second) {
+      if (const auto owners = g_dropOwners.find(id); owners != g_dropOwners.end()) weight += owners->second.size();
+      if (const auto bags = g_luckyBagsByDrop.find(id); bags != g_luckyBagsByDrop.end())
+        weight += 2 * bags->second.size();
+    }
     if (weight > most) {
       most = weight;
       richest = name;
@@ -60,6 +69,7 @@ void ScriptedTour::Opened(DialogWindow& window) {
 }
 
 void ScriptedTour::RunMain(DialogWindow& window) {
+  window.resize(window.TemplateSize());  // the pictures show the window at its designed size
   ChooseCommand(window, ID_LOAD_ALL);
   DoubleClickEntry(window, IDC_CHARACTER_LIST, 0);
   Picture(window, "main");

@@ -10,7 +10,7 @@ namespace tavrel {
 class CDialog;
 
 enum class MessageKind { SysCommand, Command, ControlNotification, DropFiles };
-enum class Notification { None, DoubleClick, Clicked };
+enum class Notification { None, DoubleClick, Clicked, ItemExpanding };
 
 struct MessageRoute {
   MessageKind kind = MessageKind::Command;

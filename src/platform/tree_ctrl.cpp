@@ -12,6 +12,8 @@ HTREEITEM CTreeCtrl::InsertItem(std::string_view text, HTREEITEM parent) {
 bool CTreeCtrl::DeleteAllItems() {
   nodes_.clear();
   selection_ = 0;
+  expanding_ = 0;
+  ++generation_;
   Touch();
   return true;
 }
@@ -35,6 +37,24 @@ bool CTreeCtrl::Expand(HTREEITEM item, UINT code) {
   nodes_[item - 1].expanded = true;
   Touch();
   return true;
+}
+
+bool CTreeCtrl::SetHasChildren(HTREEITEM item, bool hasChildren) {
+  if (!IsNode(item)) return false;
+  nodes_[item - 1].hasChildren = hasChildren;
+  Touch();
+  return true;
+}
+
+void CTreeCtrl::NoteExpanding(HTREEITEM item) {
+  if (!Expand(item, TVE_EXPAND)) return;
+  expanding_ = item;
+}
+
+void CTreeCtrl::NoteCollapsed(HTREEITEM item) {
+  if (!IsNode(item)) return;
+  nodes_[item - 1].expanded = false;
+  Touch();
 }
 
 bool CTreeCtrl::SelectItem(HTREEITEM item) {

@@ -27,6 +27,7 @@ class CTreeCtrl : public CWnd {
     HTREEITEM parent = TVI_ROOT;
     uintptr_t data = 0;
     bool expanded = false;
+    bool hasChildren = false;  // offered for opening before its children are inserted
   };
 
   // Appends a node as the last child of `parent` (TVI_ROOT: at the top); returns its handle, or
@@ -41,6 +42,16 @@ class CTreeCtrl : public CWnd {
   HTREEITEM GetParentItem(HTREEITEM item) const;
   // Expand with TVE_EXPAND shows the node's children.
   bool Expand(HTREEITEM item, UINT code);
+  // A node the user can open although it has no children yet: its owner inserts them when told
+  // that the node is opening (Notification::ItemExpanding; ExpandingItem names the node).
+  bool SetHasChildren(HTREEITEM item, bool hasChildren);
+  // The user opened `item`: it is expanded and is the one ExpandingItem names.
+  void NoteExpanding(HTREEITEM item);
+  // The user closed `item`.
+  void NoteCollapsed(HTREEITEM item);
+  HTREEITEM ExpandingItem() const { return expanding_; }
+  // Grows with every DeleteAllItems: a view of the tree starts again when it moved.
+  uint64_t Generation() const { return generation_; }
 
   HTREEITEM GetSelectedItem() const { return selection_; }
   // Null clears the selection; false for a handle that is no node.
@@ -54,6 +65,8 @@ class CTreeCtrl : public CWnd {
 
   std::vector<Node> nodes_;
   HTREEITEM selection_ = 0;
+  HTREEITEM expanding_ = 0;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace tavrel

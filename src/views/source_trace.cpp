@@ -15,6 +15,9 @@ namespace {
 // node of the walk under that key, however its name is written.
 class SourceWalk {
  public:
+  // `deep`: follow each bag to what gives it; else one level only.
+  explicit SourceWalk(bool deep = true) : deep_(deep) {}
+
   void Follow(const std::string& key, SourceNodes& out) {
     auto ids = g_itemDropIds.find(key);
     if (ids == g_itemDropIds.end()) return;
@@ -61,6 +64,8 @@ class SourceWalk {
       const std::string bagKey = LowerAsciiGbk(name);
       if (path_.contains(bagKey)) {
         bag.cycle = true;
+      } else if (!deep_) {
+        continue;
       } else if (followed_.contains(bagKey)) {
         bag.repeat = true;
       } else {
@@ -71,6 +76,7 @@ class SourceWalk {
     }
   }
 
+  bool deep_;
   std::unordered_set<std::string> path_;
   std::unordered_set<std::string> followed_;
 };
@@ -86,6 +92,16 @@ SourcesAnswer TraceItemSources(const std::string& name) {
   walk.Enter(key);
   walk.Follow(key, answer.sources);
   return answer;
+}
+
+SourceNodes TraceDirectSources(const std::string& name, const std::vector<std::string>& path) {
+  SourceNodes sources;
+  const std::string key = LowerAsciiGbk(name);
+  SourceWalk walk(false);
+  walk.Enter(key);
+  for (const std::string& above : path) walk.Enter(above);
+  walk.Follow(key, sources);
+  return sources;
 }
 
 size_t CountSourceNodes(const SourceNodes& sources) {

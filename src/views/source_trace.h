@@ -43,6 +43,12 @@ struct SourcesAnswer {
 // is marked `cycle`, one followed before elsewhere `repeat`, both with nothing below them.
 SourcesAnswer TraceItemSources(const std::string& name);
 
+// One level of the same walk, for a tree built as its branches are opened: the characters and the
+// bags whose tables name the item `name`, in the same order, with nothing below the bags. A bag
+// whose key (its name with ASCII capitals lowered) is in `path` (the item and the bags above it)
+// is marked `cycle`.
+SourceNodes TraceDirectSources(const std::string& name, const std::vector<std::string>& path = {});
+
 // The number of characters and bags in the answer, at every depth.
 size_t CountSourceNodes(const SourceNodes& sources);
 

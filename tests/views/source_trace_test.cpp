@@ -131,6 +131,23 @@ TEST_F(ItemSourcesTest, bags_holding_each_other_stop_at_the_bag_on_the_path) {
   EXPECT_EQ(Tree("甲"), fromBag);
 }
 
+// One level at a time, as the window's tree opens: nothing below the bags, a bag on the path
+// (the asked item and the bags above) marked as a cycle.
+TEST_F(ItemSourcesTest, direct_sources_give_one_level_and_mark_bags_on_the_path) {
+  const auto level = [](std::string_view itemUtf8, std::vector<std::string> path) {
+    for (std::string& key : path) key = Gbk(key);
+    std::vector<std::string> lines;
+    Render(TraceDirectSources(Gbk(itemUtf8), path), 0, lines);
+    return lines;
+  };
+  EXPECT_EQ(level("金创药", {}), (std::vector<std::string>{"char 山贼 10 [500,20] @100=洛阳", "char 狼 11 [30]",
+                                                           "bag 宝箱 20 [5]", "bag 宝盒 22 [7]", "bag 聚宝盆 30 [2]"}));
+  EXPECT_EQ(level("聚宝盆", {"金创药"}), (std::vector<std::string>{"bag 聚宝盆 30 [1] cycle"}));
+  EXPECT_EQ(level("乙", {"草药", "甲"}), (std::vector<std::string>{"bag 甲 41 [1] cycle"}));
+  EXPECT_EQ(level("乙", {}), (std::vector<std::string>{"bag 甲 41 [1]"}));
+  EXPECT_EQ(level("孤品", {}), std::vector<std::string>{});
+}
+
 TEST_F(ItemSourcesTest, found_with_no_sources_or_only_through_a_drop_table) {
   EXPECT_EQ(Tree("孤品"), std::vector<std::string>{});    // an item nobody drops
   EXPECT_EQ(Tree("神秘石"), std::vector<std::string>{});  // in table 40, which nobody opens

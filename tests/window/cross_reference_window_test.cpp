@@ -85,6 +85,35 @@ TEST_F(CrossReferenceWindowTest, enter_in_the_sources_tree_shows_the_character) 
   EXPECT_TRUE(window.isVisible());
 }
 
+// The tree opens at once however many sources lie below: a bag's own sources are looked up and
+// inserted when the user opens it.
+TEST_F(CrossReferenceWindowTest, a_bag_opens_into_what_gives_it_when_the_user_opens_it) {
+  folder_.Write("DROPITEM.TXT",
+                "drop = 9, 回復丹, 1\ndrop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10, 寶箱福袋, 3\n");
+  ChooseMenu(ID_LOAD_ALL);
+  ShowItem("回复丹");
+  ChooseMenu(ID_ITEM_SOURCES);
+  ASSERT_EQ(WindowsOf(IDD_ITEM_SOURCES).size(), 1u);
+  DialogWindow& window = *WindowsOf(IDD_ITEM_SOURCES).front();
+  auto* tree = Find<QTreeWidget>(window, IDC_SOURCE_TREE);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem* bag = tree->topLevelItem(1);
+  EXPECT_EQ(bag->childCount(), 0);
+  EXPECT_EQ(bag->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+  tree->expandItem(bag);
+  ASSERT_EQ(bag->childCount(), 1);
+  EXPECT_EQ(Text(bag->child(0)->text(0)), "角色 山贼  掉落表 7  几率 3");
+  tree->collapseItem(bag);
+  window.RefreshControls();
+  EXPECT_FALSE(bag->isExpanded());  // closed stays closed
+  tree->expandItem(bag);            // opened again: the same children, not twice
+  EXPECT_EQ(bag->childCount(), 1);
+  tree->setCurrentItem(bag->child(0));
+  PressKey(window, IDC_SOURCE_TREE, Qt::Key_Return);
+  EXPECT_EQ(dlg_.m_characterList.GetCurSel(), 1);  // 山贼
+}
+
 TEST_F(CrossReferenceWindowTest, sources_without_an_item_say_so_in_a_message) {
   ChooseMenu(ID_ITEM_SOURCES);
   ASSERT_FALSE(closer_->SeenBoxes().empty());
