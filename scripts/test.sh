@@ -4,7 +4,7 @@
 # that runs the same tests (everything but the window) and holds the fuzz targets; the readers'
 # tests built with ThreadSanitizer; then a short run of every fuzz target from its corpus.
 # Each build is a unity build (a folder's files compiled a few at a time), and the sanitizer
-# builds take the Big5 table that the normal build wrote instead of building its writer again.
+# builds take the text tables that the normal build wrote instead of building their writers again.
 # TAVREL_SKIP_SANITIZERS=1 skips the ASan/UBSan tests and the TSan build, TAVREL_SKIP_FUZZ=1 the
 # fuzz run; TAVREL_FUZZ_SECONDS sets its length per target (default 10).
 set -euo pipefail
@@ -21,17 +21,17 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 step "release build and tests done"
 
 if [ "${TAVREL_SKIP_SANITIZERS:-0}" != 1 ]; then
-  table=$PWD/build/src/platform/generated/big5_gbk_table.cpp
+  tables=$PWD/build/src/platform/generated
 
   # The tests under ASan and UBSan, in the build that the fuzz targets share (scripts/fuzz.sh).
-  cmake --preset sanitize -DCMAKE_UNITY_BUILD=ON -DTAVREL_BIG5_TABLE="$table" >/dev/null
+  cmake --preset sanitize -DCMAKE_UNITY_BUILD=ON -DTAVREL_TEXT_TABLES="$tables" >/dev/null
   cmake --build build-sanitize -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
   step "ASan/UBSan build and tests done"
 
   # The readers' tests under ThreadSanitizer: the load reads its files on worker threads.
-  cmake --preset tsan -DCMAKE_UNITY_BUILD=ON -DTAVREL_BIG5_TABLE="$table" >/dev/null
+  cmake --preset tsan -DCMAKE_UNITY_BUILD=ON -DTAVREL_TEXT_TABLES="$tables" >/dev/null
   cmake --build build-tsan -j "$jobs" --target test_loading
   TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_loading
   step "TSan build and test_loading done"
