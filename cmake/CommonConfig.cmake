@@ -13,6 +13,11 @@ else()
   target_compile_options(tavrel_common INTERFACE -Wall -Wextra -Wno-unused-parameter)
 endif()
 
+# Windows: <windows.h> without its rarely used parts and without its min/max macros.
+if(WIN32)
+  target_compile_definitions(tavrel_common INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
+endif()
+
 if(TAVREL_SANITIZE AND MSVC)
   target_compile_options(tavrel_common INTERFACE /fsanitize=address)
 elseif(TAVREL_SANITIZE)

@@ -2,6 +2,7 @@
 // The process's current folder changed for a scope: the readers open data/... relative to it.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace tavrel {
 
@@ -12,9 +13,9 @@ class ScopedCurrentFolder {
   ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
   ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
 
-  // Makes `folder` current. False, with a one-line reason in `error`, when it is not a folder
-  // that can be entered; the current folder is then unchanged.
-  bool Enter(const std::filesystem::path& folder, std::string& error);
+  // Makes `folderUtf8` (as a person wrote it, in UTF-8) current. False, with a one-line reason in
+  // `error`, when it is not a folder that can be entered; the current folder is then unchanged.
+  bool Enter(std::string_view folderUtf8, std::string& error);
 
  private:
   std::filesystem::path previous_;
