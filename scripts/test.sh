@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Checks the formatting of the changed lines, then builds and runs every test: the normal build
-# (window tests offscreen); one clang build with AddressSanitizer and UndefinedBehaviorSanitizer
-# that runs the same tests (everything but the window) and holds the fuzz targets; the readers'
-# tests built with ThreadSanitizer; then a short run of every fuzz target from its corpus.
+# (window tests offscreen); tavrel-cli.exe cross-built for Windows and compared under wine with
+# the normal build's; one clang build with AddressSanitizer and UndefinedBehaviorSanitizer that
+# runs the same tests (everything but the window) and holds the fuzz targets; the readers' tests
+# built with ThreadSanitizer; then a short run of every fuzz target from its corpus.
 # Each build is a unity build (a folder's files compiled a few at a time), and the sanitizer
 # builds take the text tables that the normal build wrote instead of building their writers again.
 # TAVREL_SKIP_SANITIZERS=1 skips the ASan/UBSan tests and the TSan build, TAVREL_SKIP_FUZZ=1 the
-# fuzz run; TAVREL_FUZZ_SECONDS sets its length per target (default 10).
+# fuzz run, TAVREL_SKIP_WINDOWS=1 the Windows build and its run under wine; TAVREL_FUZZ_SECONDS sets
+# the fuzz run's length per target (default 10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -19,6 +21,13 @@ cmake --preset release -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 step "release build and tests done"
+
+# tavrel-cli.exe cross-built with MinGW-w64 and run under wine, compared with the Linux build.
+if [ "${TAVREL_SKIP_WINDOWS:-0}" != 1 ]; then
+  ./scripts/build-windows.sh
+  ./scripts/test-windows.sh
+  step "Windows build and its comparison under wine done"
+fi
 
 if [ "${TAVREL_SKIP_SANITIZERS:-0}" != 1 ]; then
   tables=$PWD/build/src/platform/generated

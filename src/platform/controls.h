@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/windows_macros_aside.h"
+
 namespace tavrel {
 
 constexpr int LB_ERR = -1;
@@ -122,3 +124,5 @@ class CListCtrl : public CWnd {
 };
 
 }  // namespace tavrel
+
+#include "platform/windows_macros_restore.h"

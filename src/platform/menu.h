@@ -6,6 +6,8 @@
 
 #include "platform/win_types.h"
 
+#include "platform/windows_macros_aside.h"
+
 namespace tavrel {
 
 constexpr UINT MF_STRING = 0x0000;
@@ -29,3 +31,5 @@ class CMenu {
 };
 
 }  // namespace tavrel
+
+#include "platform/windows_macros_restore.h"

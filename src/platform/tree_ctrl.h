@@ -13,6 +13,8 @@
 #include "platform/controls.h"
 #include "platform/win_types.h"
 
+#include "platform/windows_macros_aside.h"
+
 namespace tavrel {
 
 // A node's handle: 1, 2, 3... in insertion order; null for none. TVI_ROOT stands for the root.
@@ -57,3 +59,5 @@ class CTreeCtrl : public CWnd {
 };
 
 }  // namespace tavrel
+
+#include "platform/windows_macros_restore.h"

@@ -1,39 +1,12 @@
 #pragma once
-// The few plain types and constants that the dialog classes speak in. They live in namespace
-// tavrel. Windows' own headers define several of these names as macros (TRUE, IDOK, VK_RETURN,
-// SC_CLOSE ...), which no namespace keeps out: the macros are set aside while the names are
-// declared here and restored after, so this header may come before or after <windows.h> and the
-// names mean the same either way (the values are the same as the system's).
+// The few plain types and constants that the dialog classes speak in, in namespace tavrel; where a
+// Windows header defines one of these names as a macro, it is set aside while they are declared
+// (windows_macros_aside.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#pragma push_macro("TRUE")
-#pragma push_macro("FALSE")
-#pragma push_macro("IDOK")
-#pragma push_macro("IDCANCEL")
-#pragma push_macro("WM_KEYDOWN")
-#pragma push_macro("VK_RETURN")
-#pragma push_macro("VK_ESCAPE")
-#pragma push_macro("SC_SIZE")
-#pragma push_macro("SC_MOVE")
-#pragma push_macro("SC_MINIMIZE")
-#pragma push_macro("SC_MAXIMIZE")
-#pragma push_macro("SC_RESTORE")
-#pragma push_macro("SC_CLOSE")
-#undef TRUE
-#undef FALSE
-#undef IDOK
-#undef IDCANCEL
-#undef WM_KEYDOWN
-#undef VK_RETURN
-#undef VK_ESCAPE
-#undef SC_SIZE
-#undef SC_MOVE
-#undef SC_MINIMIZE
-#undef SC_MAXIMIZE
-#undef SC_RESTORE
-#undef SC_CLOSE
+#include "platform/windows_macros_aside.h"
 
 namespace tavrel {
 
@@ -85,16 +58,4 @@ using HDROP = const DroppedFiles*;
 
 }  // namespace tavrel
 
-#pragma pop_macro("TRUE")
-#pragma pop_macro("FALSE")
-#pragma pop_macro("IDOK")
-#pragma pop_macro("IDCANCEL")
-#pragma pop_macro("WM_KEYDOWN")
-#pragma pop_macro("VK_RETURN")
-#pragma pop_macro("VK_ESCAPE")
-#pragma pop_macro("SC_SIZE")
-#pragma pop_macro("SC_MOVE")
-#pragma pop_macro("SC_MINIMIZE")
-#pragma pop_macro("SC_MAXIMIZE")
-#pragma pop_macro("SC_RESTORE")
-#pragma pop_macro("SC_CLOSE")
+#include "platform/windows_macros_restore.h"
