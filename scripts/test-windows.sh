@@ -4,7 +4,8 @@
 # and as --json, plus a name that is not found, a folder that does not exist, no command and
 # --help, on the sample data and on a copy of it in a folder whose path holds Chinese
 # characters. Standard output, standard error and the exit status must be the same byte for byte
-# (line ends included). Also checks that the stand-in Windows names compile beside <windows.h>.
+# (line ends included). Also checks that the stand-in Windows names compile beside <windows.h> and
+# that the window program's icon resource compiles.
 # usage: scripts/test-windows.sh [LINUX_BUILD [WINDOWS_BUILD]]   (defaults: build, build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,6 +45,13 @@ for order in first last; do
   x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -I src "$work/names.cpp" ||
     { echo "test-windows: the stand-in names collide with Windows' headers (those $order)" >&2; exit 1; }
 done
+
+# The window program's icon resource (built on Windows itself): the drawn .ico through the
+# resource compiler.
+"$(dirname "$linux")/../tools/icon_ico/tavrel-make-icon-ico" "$work/tavrel.ico" 16 32 48 256
+sed "s|@TAVREL_ICO@|$work/tavrel.ico|" src/app/tavrel.rc.in >"$work/tavrel.rc"
+x86_64-w64-mingw32-windres "$work/tavrel.rc" -O coff -o "$work/tavrel.res.o" ||
+  { echo "test-windows: the icon resource does not compile" >&2; exit 1; }
 
 # The sample twice: as it is, and copied under a path with Chinese names.
 mkdir -p "$work/游戏/服务器 数据"

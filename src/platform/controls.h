@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+// After every other include: Windows' macros of the names declared here are set aside until
+// the end of this header.
 #include "platform/windows_macros_aside.h"
 
 namespace tavrel {

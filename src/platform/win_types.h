@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+// After every other include: Windows' macros of the names declared here are set aside until
+// the end of this header.
 #include "platform/windows_macros_aside.h"
 
 namespace tavrel {
