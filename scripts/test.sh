@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the formatting of the changed lines, then builds and runs every test: the normal build
-# (window tests offscreen); tavrel-cli.exe cross-built for Windows and compared under wine with
-# the normal build's; one clang build with AddressSanitizer and UndefinedBehaviorSanitizer that
-# runs the same tests (everything but the window) and holds the fuzz targets; the readers' tests
-# built with ThreadSanitizer; then a short run of every fuzz target from its corpus.
+# (window tests offscreen); its two Debian packages, checked by lintian; tavrel-cli.exe
+# cross-built for Windows and compared under wine with the normal build's; one clang build with
+# AddressSanitizer and UndefinedBehaviorSanitizer that runs the same tests (everything but the
+# window) and holds the fuzz targets; the readers' tests built with ThreadSanitizer; then a short
+# run of every fuzz target from its corpus.
 # Each build is a unity build (a folder's files compiled a few at a time), and the sanitizer
 # builds take the text tables that the normal build wrote instead of building their writers again.
 # TAVREL_SKIP_SANITIZERS=1 skips the ASan/UBSan tests and the TSan build, TAVREL_SKIP_FUZZ=1 the
@@ -21,6 +22,10 @@ cmake --preset release -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 step "release build and tests done"
+
+# The two Debian packages, checked by lintian --pedantic (no error, no warning).
+./scripts/build-deb.sh
+step "Debian packages built and checked"
 
 # tavrel-cli.exe cross-built with MinGW-w64 and run under wine, compared with the Linux build.
 if [ "${TAVREL_SKIP_WINDOWS:-0}" != 1 ]; then
