@@ -13,6 +13,7 @@ cli_deb=$(ls "$build"/deb/tavrel-cli_*.deb)
 window_deb=$(ls "$build"/deb/tavrel_*.deb 2>/dev/null || true)
 
 root=$(mktemp -d)
+chmod 755 "$root"  # apt's download user reads through it
 cleanup() {
   umount "$root/proc" 2>/dev/null || true
   rm -rf "$root"
@@ -27,22 +28,27 @@ cp "$cli_deb" ${window_deb:+"$window_deb"} "$root/tmp/packages/"
 cp -r sample/data "$root/tmp/sample-data"
 mkdir -p "$root/tmp/sample" && mv "$root/tmp/sample-data" "$root/tmp/sample/data"
 in_root() { chroot "$root" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
+# apt inside the root, its chatter kept in a log that is shown when it fails.
+apt_in_root() {
+  in_root apt-get "$@" >"$root/tmp/apt.log" 2>&1 || { cat "$root/tmp/apt.log" >&2; return 1; }
+}
 
-in_root apt-get update -qq
-in_root apt-get install -y -qq --no-install-recommends "/tmp/packages/$(basename "$cli_deb")" >/dev/null
+apt_in_root update
+apt_in_root install -y --no-install-recommends "/tmp/packages/$(basename "$cli_deb")"
 if in_root dpkg-query -W -f '${Package}\n' | grep -q '^libqt6'; then
   echo "test-deb-install: tavrel-cli pulled in Qt" >&2
   exit 1
 fi
-characters=$(in_root tavrel-cli --dir /tmp/sample characters | wc -l)
+characters=$(in_root tavrel-cli --dir /tmp/sample characters 2>/dev/null | wc -l)
 [ "$characters" -gt 1 ] || { echo "test-deb-install: tavrel-cli listed no characters" >&2; exit 1; }
-in_root tavrel-cli --dir /tmp/sample character "$(in_root tavrel-cli --dir /tmp/sample characters | sed -n 2p)" |
-  head -3
-in_root man -w tavrel-cli >/dev/null 2>&1 || [ -f "$root/usr/share/man/man1/tavrel-cli.1.gz" ]
+first=$(in_root tavrel-cli --dir /tmp/sample characters 2>/dev/null | sed -n 2p)
+in_root tavrel-cli --dir /tmp/sample character "$first" 2>/dev/null | grep -q "^名称"$'\t'"$first\$" ||
+  { echo "test-deb-install: tavrel-cli did not show the character $first" >&2; exit 1; }
+[ -f "$root/usr/share/man/man1/tavrel-cli.1.gz" ] || { echo "test-deb-install: no manual page" >&2; exit 1; }
 echo "test-deb-install: tavrel-cli installed alone (no Qt) and listed $((characters - 1)) characters"
 
 if [ -n "$window_deb" ]; then
-  in_root apt-get install -y -qq --no-install-recommends "/tmp/packages/$(basename "$window_deb")" >/dev/null
+  apt_in_root install -y --no-install-recommends "/tmp/packages/$(basename "$window_deb")"
   in_root tavrel --help >/dev/null  # every library it links is there
   in_root env QT_QPA_PLATFORM=offscreen tavrel /tmp/sample --screenshot /tmp/shot >/dev/null 2>&1
   [ -s "$root/tmp/shot-main.png" ] || { echo "test-deb-install: the window drew nothing" >&2; exit 1; }

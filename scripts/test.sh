@@ -9,7 +9,8 @@
 # builds take the text tables that the normal build wrote instead of building their writers again.
 # TAVREL_SKIP_SANITIZERS=1 skips the ASan/UBSan tests and the TSan build, TAVREL_SKIP_FUZZ=1 the
 # fuzz run, TAVREL_SKIP_WINDOWS=1 the Windows build and its run under wine; TAVREL_FUZZ_SECONDS sets
-# the fuzz run's length per target (default 10).
+# the fuzz run's length per target (default 10). TAVREL_DEB_INSTALL=1 also installs the Debian
+# packages in a fresh Debian 12 root (scripts/test-deb-install.sh: root, network, ~3 minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -26,6 +27,11 @@ step "release build and tests done"
 # The two Debian packages, checked by lintian --pedantic (no error, no warning).
 ./scripts/build-deb.sh
 step "Debian packages built and checked"
+# Installing them in a fresh Debian 12 root takes about 3 minutes and the network: on request.
+if [ "${TAVREL_DEB_INSTALL:-0}" = 1 ]; then
+  ./scripts/test-deb-install.sh
+  step "Debian packages installed and run in a fresh root"
+fi
 
 # tavrel-cli.exe cross-built with MinGW-w64 and run under wine, compared with the Linux build.
 if [ "${TAVREL_SKIP_WINDOWS:-0}" != 1 ]; then
