@@ -10,9 +10,15 @@ ScopedCurrentFolder::~ScopedCurrentFolder() {
   std::filesystem::current_path(previous_, ignored);
 }
 
-bool ScopedCurrentFolder::Enter(std::string_view folderUtf8, std::string& error) {
-  const std::filesystem::path folder = PathFromUtf8(folderUtf8);
-  const std::string name(folderUtf8);
+bool ScopedCurrentFolder::Enter(const std::string& folderUtf8, std::string& error) {
+  return EnterNamed(PathFromUtf8(folderUtf8), folderUtf8, error);
+}
+
+bool ScopedCurrentFolder::Enter(const std::filesystem::path& folder, std::string& error) {
+  return EnterNamed(folder, PathToUtf8(folder), error);
+}
+
+bool ScopedCurrentFolder::EnterNamed(const std::filesystem::path& folder, const std::string& name, std::string& error) {
   std::error_code code;
   if (!std::filesystem::is_directory(folder, code)) {
     const bool exists = std::filesystem::exists(folder, code);

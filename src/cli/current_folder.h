@@ -2,7 +2,6 @@
 // The process's current folder changed for a scope: the readers open data/... relative to it.
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace tavrel {
 
@@ -15,9 +14,14 @@ class ScopedCurrentFolder {
 
   // Makes `folderUtf8` (as a person wrote it, in UTF-8) current. False, with a one-line reason in
   // `error`, when it is not a folder that can be entered; the current folder is then unchanged.
-  bool Enter(std::string_view folderUtf8, std::string& error);
+  bool Enter(const std::string& folderUtf8, std::string& error);
+  // The same for a path the program holds.
+  bool Enter(const std::filesystem::path& folder, std::string& error);
 
  private:
+  // `name`: the folder as the reason names it.
+  bool EnterNamed(const std::filesystem::path& folder, const std::string& name, std::string& error);
+
   std::filesystem::path previous_;
   bool entered_ = false;
 };
