@@ -13,6 +13,35 @@ else()
   target_compile_options(tavrel_common INTERFACE -Wall -Wextra -Wno-unused-parameter)
 endif()
 
+# The distribution's hardening (as Debian's dpkg-buildflags with hardening=+all gives it): stack
+# protection, checked string and memory functions in optimised builds, read-only relocations
+# bound at start. On by default with GCC and clang on ELF systems, except in the sanitizer builds.
+if(NOT WIN32 AND NOT APPLE AND NOT MSVC AND NOT TAVREL_SANITIZE AND NOT TAVREL_SANITIZE_THREAD)
+  set(tavrel_hardening_default ON)
+else()
+  set(tavrel_hardening_default OFF)
+endif()
+option(TAVREL_HARDENING "Build with the distribution's hardening flags (-D_FORTIFY_SOURCE=2, -z now ...)"
+       ${tavrel_hardening_default})
+if(TAVREL_HARDENING)
+  include(CheckCXXCompilerFlag)
+  target_compile_options(tavrel_common INTERFACE -fstack-protector-strong)
+  foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "tavrel_has${flag}" has_flag)
+    check_cxx_compiler_flag(${flag} ${has_flag})
+    if(${has_flag})
+      target_compile_options(tavrel_common INTERFACE ${flag})
+    endif()
+  endforeach()
+  target_compile_definitions(tavrel_common INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  target_link_options(tavrel_common INTERFACE LINKER:-z,relro LINKER:-z,now)
+endif()
+
+# Windows: <windows.h> without its rarely used parts and without its min/max macros.
+if(WIN32)
+  target_compile_definitions(tavrel_common INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
+endif()
+
 if(TAVREL_SANITIZE AND MSVC)
   target_compile_options(tavrel_common INTERFACE /fsanitize=address)
 elseif(TAVREL_SANITIZE)

@@ -1,5 +1,6 @@
-// Build-time writer of tavrel-cli's bash completion and of its manual page's command list, both
-// taken from the program's own command table so they never fall behind it.
+// Build-time writer of tavrel-cli's bash completion and of its manual page's command list and exit
+// statuses, both read from the program's own --help (which its command table writes), so they
+// never fall behind it.
 //   tavrel-cli-docs completion OUT
 //   tavrel-cli-docs man TEMPLATE OUT   (TEMPLATE's line "@COMMANDS@" becomes the command list)
 #include <cstdio>
@@ -10,45 +11,105 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cli_commands.h"
-#include "platform/text_codec.h"
-#include "views/item_type_filter.h"
+#include "cli/cli_usage.h"
 
 using namespace tavrel;
 
 namespace {
 
-struct CalcForm {
-  const char* words;
-  const char* summary;
+// One command as --help explains it: its words ("calc weapon LEVEL ENH"), what it does (the
+// summary and any further lines), its example, and what its exit status tells, if anything.
+struct HelpEntry {
+  std::string words;
+  std::string text;
+  std::string example;
+  std::string status;  // "status 1 when ..."
 };
-// The calculator's commands (`calc` is answered without game data, apart from the lookups).
-constexpr CalcForm kCalcForms[] = {
-    {"calc weapon LEVEL ENH", "the weapon enhancement formula"},
-    {"calc armor LEVEL ENH", "the armor enhancement formula"},
-    {"calc healing JOB INT SPIRIT ATTACK PROF", "the healing spell formula; JOB 0 or 1, PROF 10 or 15"},
+struct HelpSection {
+  std::string heading;  // "Commands (each first loads DIR/data, ...)"
+  std::vector<HelpEntry> entries;
 };
-constexpr const char* kCalcKinds = "weapon armor healing";
+// What the manual page and the completion are made of: tavrel-cli's own --help, read back, so that
+// a command the help explains is never missing from either.
+struct Help {
+  std::vector<HelpSection> sections;
+  std::string filterEntries;  // "0 短兵, 1 长兵, ..."
+  std::string exitStatus;     // the text after "Exit status: "
+};
 
-// `diff` loads two folders of its own rather than DIR.
-constexpr const char* kDiffText =
-    "What changed from the game folder OLD to the game folder NEW (each holding data/, each loaded as "
-    "分析文件 loads; --dir is not used): the characters and items added, removed and changed, each "
-    "changed field with its old and new values, and the items each character and lucky bag drops "
-    "differently. Printed as a changelog under the headings 新增角色, 删除角色, 角色属性变化, 新增物品, "
-    "删除物品, 物品属性变化 and 掉落变化, one line per change; with --markdown as Markdown, with --json "
-    "as one object. Exit status 0 when nothing differs, 1 when something does, 2 for a usage error or "
-    "a folder without a readable data/Players.txt.";
-
-std::string CommandNames() {
-  std::string names;
-  for (const CliCommand& command : CliCommands()) names += std::string(command.name) + ' ';
-  return names + "diff calc";
+std::string Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string();
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-std::string Completion() {
+// Joins a continued text: one blank between the lines.
+void Append(std::string& text, std::string_view more) {
+  if (more.empty()) return;
+  if (!text.empty()) text += ' ';
+  text += more;
+}
+
+Help ReadHelp() {
+  std::ostringstream written;
+  WriteHelp(written);
+  std::istringstream in(written.str());
+  Help help;
+  std::string heading;
+  bool exitStatus = false;
+  for (std::string line; std::getline(in, line);) {
+    if (exitStatus) {
+      Append(help.exitStatus, Trim(line));
+    } else if (line.rfind("Exit status: ", 0) == 0) {
+      exitStatus = true;
+      help.exitStatus = Trim(line.substr(13));
+    } else if (!line.empty() && line[0] != ' ' && line.back() == ':') {
+      heading = line.substr(0, line.size() - 1);
+      if (heading != "Options" && heading != "INDEX of filter") help.sections.push_back({heading, {}});
+    } else if (heading == "INDEX of filter" && line.rfind("  ", 0) == 0) {
+      std::istringstream words(line);
+      for (std::string number, name; words >> number >> name;) Append(help.filterEntries, number + ' ' + name + ',');
+    } else if (!help.sections.empty() && heading != "INDEX of filter" && line.size() > 2 && line[0] == ' ' &&
+               line[1] == ' ') {
+      std::vector<HelpEntry>& entries = help.sections.back().entries;
+      if (line[2] >= 'a' && line[2] <= 'z') {  // a command, its words apart from the summary by 2+ blanks
+        const size_t gap = line.find("  ", 2);
+        entries.push_back(
+            {Trim(line.substr(2, gap - 2)), gap == std::string::npos ? "" : Trim(line.substr(gap)), "", ""});
+      } else if (!entries.empty()) {
+        const std::string more = Trim(line);
+        HelpEntry& entry = entries.back();
+        if (more.rfind("e.g. ", 0) == 0) entry.example = more.substr(5);
+        else if (more.rfind("status ", 0) == 0 || !entry.status.empty()) Append(entry.status, more);
+        else Append(entry.text, more);
+      }
+    } else if (line.empty()) {
+      heading.clear();
+    }
+  }
+  if (!help.filterEntries.empty()) help.filterEntries.pop_back();  // the last comma
+  return help;
+}
+
+// The command names in the order --help gives them (calc once), and calc's formulas.
+std::string CommandNames(const Help& help, bool calcKinds) {
+  std::string names;
+  for (const HelpSection& section : help.sections) {
+    for (const HelpEntry& entry : section.entries) {
+      std::istringstream words(entry.words);
+      std::string first, second;
+      words >> first >> second;
+      const std::string name = calcKinds ? (first == "calc" ? second : "") : first;
+      if (!name.empty() && (' ' + names).find(' ' + name + ' ') == std::string::npos) names += name + ' ';
+    }
+  }
+  if (!names.empty()) names.pop_back();
+  return names;
+}
+
+std::string Completion(const Help& help) {
   std::ostringstream out;
-  out << "# bash completion for tavrel-cli (written at build time from the program's command table)\n"
+  out << "# bash completion for tavrel-cli (written at build time from the program's --help)\n"
          "_tavrel_cli() {\n"
          "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
          "  local before=''\n"
@@ -73,18 +134,15 @@ std::string Completion() {
          "  done\n"
          "  if [[ -z $command ]]; then\n"
          "    if [[ -z $ended && $cur == -* ]]; then\n"
-         "      mapfile -t COMPREPLY < <(compgen -W '--dir --json --explain --markdown --help --' -- \"$cur\")\n"
+         "      mapfile -t COMPREPLY < <(compgen -W '--dir --json --help --' -- \"$cur\")\n"
          "    else\n"
          "      mapfile -t COMPREPLY < <(compgen -W '"
-      << CommandNames()
+      << CommandNames(help, false)
       << "' -- \"$cur\")\n"
          "    fi\n"
-         "  elif [[ $command == diff && $position -lt 2 ]]; then\n"
-         "    compopt -o filenames 2>/dev/null\n"
-         "    mapfile -t COMPREPLY < <(compgen -d -- \"$cur\")\n"
          "  elif [[ $command == calc && $position == 0 ]]; then\n"
          "    mapfile -t COMPREPLY < <(compgen -W '"
-      << kCalcKinds
+      << CommandNames(help, true)
       << "' -- \"$cur\")\n"
          "  fi\n"
          "  return 0\n"
@@ -106,38 +164,34 @@ std::string Roff(std::string_view text) {
   return result;
 }
 
-// A one-line summary as a sentence: capital first letter, full stop.
-std::string Sentence(std::string_view summary) {
-  std::string text = Roff(summary);
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text + '.';
+// A text as a sentence: capital first letter, full stop.
+std::string Sentence(std::string_view text) {
+  std::string sentence = Roff(text);
+  if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
+    sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+  return sentence + '.';
 }
 
-std::string FilterEntries() {
-  std::string text;
-  const std::vector<std::string>& entries = ItemTypeFilterChoices();
-  for (size_t index = 0; index < entries.size(); ++index) {
-    text += (index == 0 ? "" : ", ") + std::to_string(index) + ' ' + tavrel::GbkToUtf8(entries[index]);
-  }
-  return text;
+// "calc weapon LEVEL ENH": the command's own words in bold, the placeholders in italics.
+std::string ManWords(const std::string& words) {
+  size_t split = 0;
+  while (split < words.size() && !(words[split] >= 'A' && words[split] <= 'Z')) ++split;
+  if (split == words.size()) return ".B " + Roff(words) + "\n";
+  return ".BI \"" + Roff(words.substr(0, split)) + "\" \"" + Roff(words.substr(split)) + "\"\n";
 }
 
-std::string ManCommands() {
+std::string ManCommands(const Help& help) {
   std::ostringstream out;
-  for (const CliCommand& command : CliCommands()) {
-    out << ".TP\n";
-    if (command.argumentName != nullptr) {
-      out << ".BI \"" << Roff(command.name) << " \" " << Roff(command.argumentName) << "\n";
-    } else {
-      out << ".B " << Roff(command.name) << "\n";
+  for (const HelpSection& section : help.sections) {
+    out << ".SS \"" << Roff(section.heading) << "\"\n";
+    for (const HelpEntry& entry : section.entries) {
+      out << ".TP\n" << ManWords(entry.words) << Sentence(entry.text) << "\n";
+      if (!entry.status.empty()) out << ".br\nExit " << Roff(entry.status) << ".\n";
+      if (!entry.example.empty()) out << ".br\nFor example:\n.B " << Roff(entry.example) << "\n";
     }
-    out << Sentence(command.summary) << "\n.br\nFor example:\n.B tavrel\\-cli \\-\\-dir sample "
-        << Roff(command.example) << "\n";
   }
-  out << ".PP\nThe entries of the type filter, by\n.IR INDEX :\n" << Roff(FilterEntries()) << ".\n";
-  out << ".TP\n.BI \"diff \" OLD \" \" NEW\n" << Roff(kDiffText) << "\n";
-  for (const CalcForm& form : kCalcForms)
-    out << ".TP\n.B " << Roff(form.words) << "\n" << Sentence(form.summary) << "\n";
+  out << ".SS \"The type filter\"\nThe entries of the type filter, by\n.IR INDEX :\n"
+      << Roff(help.filterEntries) << ".\n";
   return out.str();
 }
 
@@ -147,11 +201,15 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return static_cast<bool>(file.flush());
 }
 
-bool WriteManPage(const std::string& templatePath, const std::string& path) {
+bool WriteManPage(const Help& help, const std::string& templatePath, const std::string& path) {
   std::ifstream in(templatePath, std::ios::binary);
   if (!in) return false;
   std::string text;
-  for (std::string line; std::getline(in, line);) text += line == "@COMMANDS@" ? ManCommands() : line + '\n';
+  for (std::string line; std::getline(in, line);) {
+    if (line == "@COMMANDS@") text += ManCommands(help);
+    else if (line == "@EXIT_STATUS@") text += Roff(help.exitStatus) + '\n';
+    else text += line + '\n';
+  }
   return WriteFile(path, text);
 }
 
@@ -159,9 +217,14 @@ bool WriteManPage(const std::string& templatePath, const std::string& path) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  const Help help = ReadHelp();
+  if (help.sections.empty() || help.exitStatus.empty()) {
+    std::fputs("tavrel-cli-docs: tavrel-cli --help has no commands or no exit status\n", stderr);
+    return 1;
+  }
   bool written = false;
-  if (args.size() == 2 && args[0] == "completion") written = WriteFile(args[1], Completion());
-  else if (args.size() == 3 && args[0] == "man") written = WriteManPage(args[1], args[2]);
+  if (args.size() == 2 && args[0] == "completion") written = WriteFile(args[1], Completion(help));
+  else if (args.size() == 3 && args[0] == "man") written = WriteManPage(help, args[1], args[2]);
   else {
     std::fputs("usage: tavrel-cli-docs completion OUT | man TEMPLATE OUT\n", stderr);
     return 2;

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Checks the formatting of the changed lines, then builds and runs every test: the normal build
-# (window tests offscreen); one clang build with AddressSanitizer and UndefinedBehaviorSanitizer
-# that runs the same tests (everything but the window) and holds the fuzz targets; the readers'
-# tests built with ThreadSanitizer; then a short run of every fuzz target from its corpus.
+# (window tests offscreen); its two Debian packages, checked by lintian; tavrel-cli.exe
+# cross-built for Windows and compared under wine with the normal build's; one clang build with
+# AddressSanitizer and UndefinedBehaviorSanitizer that runs the same tests (everything but the
+# window) and holds the fuzz targets; the readers' tests built with ThreadSanitizer; then a short
+# run of every fuzz target from its corpus.
 # Each build is a unity build (a folder's files compiled a few at a time), and the sanitizer
-# builds take the Big5 table and the name search's tables that the normal build wrote instead of
+# builds take the text tables and the name search's tables that the normal build wrote instead of
 # building their writers again.
 # TAVREL_SKIP_SANITIZERS=1 skips the ASan/UBSan tests and the TSan build, TAVREL_SKIP_FUZZ=1 the
-# fuzz run; TAVREL_FUZZ_SECONDS sets its length per target (default 10).
+# fuzz run, TAVREL_SKIP_WINDOWS=1 the Windows build and its run under wine; TAVREL_FUZZ_SECONDS sets
+# the fuzz run's length per target (default 10). TAVREL_DEB_INSTALL=1 also installs the Debian
+# packages in a fresh Debian 12 root (scripts/test-deb-install.sh: root, network, ~3 minutes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -21,19 +25,35 @@ cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 step "release build and tests done"
 
+# The two Debian packages, checked by lintian --pedantic (no error, no warning).
+./scripts/build-deb.sh
+step "Debian packages built and checked"
+# Installing them in a fresh Debian 12 root takes about 3 minutes and the network: on request.
+if [ "${TAVREL_DEB_INSTALL:-0}" = 1 ]; then
+  ./scripts/test-deb-install.sh
+  step "Debian packages installed and run in a fresh root"
+fi
+
+# tavrel-cli.exe cross-built with MinGW-w64 and run under wine, compared with the Linux build.
+if [ "${TAVREL_SKIP_WINDOWS:-0}" != 1 ]; then
+  ./scripts/build-windows.sh
+  ./scripts/test-windows.sh
+  step "Windows build and its comparison under wine done"
+fi
+
 if [ "${TAVREL_SKIP_SANITIZERS:-0}" != 1 ]; then
-  table=$PWD/build/src/platform/generated/big5_gbk_table.cpp
+  tables=$PWD/build/src/platform/generated
   pinyin=$PWD/build/src/views/generated/pinyin_table.cpp
 
   # The tests under ASan and UBSan, in the build that the fuzz targets share (scripts/fuzz.sh).
-  cmake --preset sanitize -DCMAKE_UNITY_BUILD=ON -DTAVREL_BIG5_TABLE="$table" -DTAVREL_PINYIN_TABLE="$pinyin" >/dev/null
+  cmake --preset sanitize -DCMAKE_UNITY_BUILD=ON -DTAVREL_TEXT_TABLES="$tables" -DTAVREL_PINYIN_TABLE="$pinyin" >/dev/null
   cmake --build build-sanitize -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
   step "ASan/UBSan build and tests done"
 
   # The readers' tests under ThreadSanitizer: the load reads its files on worker threads.
-  cmake --preset tsan -DCMAKE_UNITY_BUILD=ON -DTAVREL_BIG5_TABLE="$table" -DTAVREL_PINYIN_TABLE="$pinyin" >/dev/null
+  cmake --preset tsan -DCMAKE_UNITY_BUILD=ON -DTAVREL_TEXT_TABLES="$tables" -DTAVREL_PINYIN_TABLE="$pinyin" >/dev/null
   cmake --build build-tsan -j "$jobs" --target test_loading
   TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_loading
   step "TSan build and test_loading done"

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/game_folder.h"
 #include "app/scripted_tour.h"
 #include "app/tavrel_app.h"
+#include "platform/command_line.h"
 #include "platform/heap.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/dialog_runner.h"
@@ -22,6 +24,7 @@
 #include "platform/qt/settings.h"
 #include "platform/qt/translation.h"
 #include "platform/qt/wait_cursor.h"
+#include "platform/utf8_path.h"
 #include "resources/resources.h"
 
 using namespace tavrel;
@@ -50,13 +53,15 @@ struct Options {
   bool Scripted() const { return timing || !screenshotPrefix.empty(); }
 };
 
+// The arguments are UTF-8 on every system (on Windows from the wide command line).
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
+  const std::vector<std::string> args = CommandLineUtf8(argc, argv);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& argument = args[i];
     if (argument == "--help" || argument == "-h") options.help = true;
     else if (argument == "--timing") options.timing = true;
-    else if (argument == "--screenshot" && i + 1 < argc) options.screenshotPrefix = argv[++i];
+    else if (argument == "--screenshot" && i + 1 < args.size()) options.screenshotPrefix = args[++i];
     else if (argument.rfind("-", 0) == 0) options.error = "unknown option or missing value: " + argument;
     else if (options.folder.empty()) options.folder = argument;
     else options.error = "only one folder can be given";
@@ -109,15 +114,16 @@ int main(int argc, char** argv) {
   std::optional<std::filesystem::path> commandLineFolder;
   if (!options.folder.empty()) {
     std::error_code error;
-    if (!std::filesystem::is_directory(options.folder, error)) {
+    commandLineFolder = PathFromUtf8(options.folder);
+    if (!std::filesystem::is_directory(*commandLineFolder, error)) {
       std::fprintf(stderr, "tavrel: no such folder: %s\n", options.folder.c_str());
       return 2;
     }
-    commandLineFolder = options.folder;
   }
 
   QApplication application(argc, argv);
-  // Where the settings live: ~/.config/Tavrel/Tavrel.conf on Linux.
+  // Where the settings live: ~/.config/Tavrel/Tavrel.conf on Linux; on Windows the registry,
+  // HKEY_CURRENT_USER\Software\Tavrel\Tavrel.
   QApplication::setOrganizationName(QStringLiteral("Tavrel"));
   QApplication::setApplicationName(QStringLiteral("Tavrel"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrel.Tavrel"));

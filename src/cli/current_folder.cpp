@@ -1,5 +1,7 @@
 #include "cli/current_folder.h"
 
+#include "platform/utf8_path.h"
+
 namespace tavrel {
 
 ScopedCurrentFolder::~ScopedCurrentFolder() {
@@ -8,11 +10,19 @@ ScopedCurrentFolder::~ScopedCurrentFolder() {
   std::filesystem::current_path(previous_, ignored);
 }
 
+bool ScopedCurrentFolder::Enter(const std::string& folderUtf8, std::string& error) {
+  return EnterNamed(PathFromUtf8(folderUtf8), folderUtf8, error);
+}
+
 bool ScopedCurrentFolder::Enter(const std::filesystem::path& folder, std::string& error) {
+  return EnterNamed(folder, PathToUtf8(folder), error);
+}
+
+bool ScopedCurrentFolder::EnterNamed(const std::filesystem::path& folder, const std::string& name, std::string& error) {
   std::error_code code;
   if (!std::filesystem::is_directory(folder, code)) {
     const bool exists = std::filesystem::exists(folder, code);
-    error = exists ? folder.string() + " is not a folder" : "the folder " + folder.string() + " does not exist";
+    error = exists ? name + " is not a folder" : "the folder " + name + " does not exist";
     return false;
   }
   std::filesystem::path previous = std::filesystem::current_path(code);
@@ -22,7 +32,7 @@ bool ScopedCurrentFolder::Enter(const std::filesystem::path& folder, std::string
   }
   std::filesystem::current_path(folder, code);
   if (code) {
-    error = "cannot enter the folder " + folder.string() + ": " + code.message();
+    error = "cannot enter the folder " + name + ": " + code.message();
     return false;
   }
   if (!entered_) previous_ = std::move(previous);

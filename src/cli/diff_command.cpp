@@ -1,5 +1,7 @@
 #include "cli/diff_command.h"
 
+#include "platform/utf8_path.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -56,7 +58,7 @@ std::optional<std::string> CheckFolder(const Side& side) {
   }
   if (!fs::is_directory(side.folder / "data", code)) return named + " has no data folder: it holds no game data";
   DataFileNotices notices;
-  std::FILE* file = OpenDataFile((side.folder / "data" / "Players.txt").string().c_str(), notices);
+  std::FILE* file = OpenDataFile(PathToUtf8(side.folder / "data" / "Players.txt").c_str(), notices);
   if (file == nullptr) return named + " has no readable data/Players.txt: it holds no game data";
   std::fclose(file);
   return std::nullopt;
@@ -91,8 +93,9 @@ StoreData& KeptOldVersion() {
 
 Side MakeSide(const char* role, const std::string& given) {
   std::error_code code;
-  fs::path absolute = fs::absolute(fs::path(given), code);
-  return {role, given, code ? fs::path(given) : absolute};
+  const fs::path typed = PathFromUtf8(given);  // a person's UTF-8, whatever the system's code page
+  fs::path absolute = fs::absolute(typed, code);
+  return {role, given, code ? typed : absolute};
 }
 
 }  // namespace

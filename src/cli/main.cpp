@@ -3,13 +3,15 @@
 #include <iostream>
 
 #include "cli/cli.h"
+#include "platform/command_line.h"
 #include "platform/heap.h"
 
 using namespace tavrel;
 
 int main(int argc, char** argv) {
   tavrel::PrepareHeap();
-  std::vector<std::string> args(argv + 1, argv + argc);
+  tavrel::PrepareStandardStreams();
+  const std::vector<std::string> args = tavrel::CommandLineUtf8(argc, argv);
   const int status = RunCli(args, std::cout, std::cerr);
 #ifndef TAVREL_SANITIZE
   // The store ends with the process: emptying its containers one string at a time first would only

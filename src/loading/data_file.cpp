@@ -2,16 +2,20 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <utility>
-#ifdef _WIN32
-#include <mutex>
-#endif
+
+#include "platform/utf8_path.h"
 
 namespace tavrel {
 
@@ -31,7 +35,7 @@ std::vector<std::string> NamesIgnoringCase(const fs::path& folder, const std::st
   std::error_code code;
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, code), end; !code && it != end;
        it.increment(code)) {
-    std::string entry = it->path().filename().string();
+    std::string entry = PathToUtf8(it->path().filename());
     if (EqualIgnoringAsciiCase(entry, name)) names.push_back(std::move(entry));
   }
   std::sort(names.begin(), names.end());
@@ -44,11 +48,11 @@ std::vector<std::string> NamesIgnoringCase(const fs::path& folder, const std::st
 fs::path Resolve(const fs::path& path, DataFileNotices& notices) {
   std::error_code code;
   if (fs::symlink_status(path, code).type() != fs::file_type::not_found) return path;
-  const std::string name = path.filename().string();
+  const std::string name = PathToUtf8(path.filename());
   const std::vector<std::string> names = NamesIgnoringCase(path.parent_path(), name);
   if (names.empty()) return path;
-  if (names.size() > 1) AddDataFileNotice(notices, {path.generic_string(), names});
-  return path.parent_path() / names.front();
+  if (names.size() > 1) AddDataFileNotice(notices, {GenericPathToUtf8(path), names});
+  return path.parent_path() / PathFromUtf8(names.front());
 }
 
 #ifndef _WIN32
@@ -78,7 +82,7 @@ std::FILE* OpenRegularFile(const fs::path& path) {
 }  // namespace
 
 std::FILE* OpenDataFile(const char* path, DataFileNotices& notices) {
-  return OpenRegularFile(Resolve(fs::path(path), notices));
+  return OpenRegularFile(Resolve(PathFromUtf8(path), notices));
 }
 
 size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size) {
@@ -91,11 +95,33 @@ size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size) {
     done += static_cast<size_t>(read);
   }
 #else
-  static std::mutex seeking;  // the file's position is shared: one seek and read at a time
-  std::lock_guard lock(seeking);
-  if (_fseeki64(file, static_cast<long long>(offset), SEEK_SET) == 0) done = std::fread(to, 1, size, file);
+  // A read at an offset of its own: the file's position is neither used nor needed, so threads
+  // reading the same file do not wait on each other's seeks.
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  while (done < size) {
+    const uint64_t at = offset + done;
+    OVERLAPPED where{};
+    where.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
+    where.OffsetHigh = static_cast<DWORD>(at >> 32);
+    const DWORD ask = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
+    DWORD read = 0;
+    if (!ReadFile(handle, to + done, ask, &read, &where) || read == 0) break;
+    done += read;
+  }
 #endif
   return done;
+}
+
+uint64_t DataFileSize(std::FILE* file) {
+#ifdef _WIN32
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), &size) || size.QuadPart < 0) return 0;
+  return static_cast<uint64_t>(size.QuadPart);
+#else
+  struct stat info {};
+  if (::fstat(fileno(file), &info) != 0 || info.st_size <= 0) return 0;
+  return static_cast<uint64_t>(info.st_size);
+#endif
 }
 
 void AddDataFileNotice(DataFileNotices& notices, AmbiguousDataFile notice) {

@@ -21,7 +21,7 @@ struct AmbiguousDataFile {
 // What a reading noted of the files it opened, each once, in order.
 using DataFileNotices = std::vector<AmbiguousDataFile>;
 
-// Opens `path` for reading, or returns null when there is no regular file by that name: missing,
+// Opens `path` (UTF-8) for reading, or returns null when there is no regular file by that name: missing,
 // a folder, a pipe, a device, unreadable (none of these ever blocks). The file's own name is used
 // when it exists; otherwise the one name in the same folder that equals it ignoring ASCII case.
 // Where several names equal it so, the first in byte order (capitals before small letters) is
@@ -32,6 +32,9 @@ std::FILE* OpenDataFile(const char* path, DataFileNotices& notices);
 // moving the file's own position, so that several threads may read one file at once. Returns the
 // bytes read: fewer only at the end of the file, none there or on a read error.
 size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size);
+
+// The size of `file` in bytes (64 bits on every system), 0 when it cannot be told.
+uint64_t DataFileSize(std::FILE* file);
 
 // Adds `notice` to `notices` unless they hold it already.
 void AddDataFileNotice(DataFileNotices& notices, AmbiguousDataFile notice);

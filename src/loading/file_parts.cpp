@@ -1,7 +1,5 @@
 #include "loading/file_parts.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <atomic>
 #include <utility>
@@ -20,8 +18,7 @@ std::atomic<uint64_t> g_partBytes{uint64_t{1} << 20};
 FileParts::FileParts(const char* path, uint64_t partBytes) {
   file_ = OpenDataFile(path, notices_);
   if (file_ == nullptr) return;
-  struct stat info {};
-  if (::fstat(fileno(file_), &info) == 0 && info.st_size > 0) size_ = static_cast<uint64_t>(info.st_size);
+  size_ = DataFileSize(file_);
   // A part starts where its first line starts: a file that grows while it is read is read to its
   // end by the last part; one that shrinks leaves the parts past its end empty.
   const uint64_t bytes = std::max<uint64_t>(partBytes, 1);

@@ -2,7 +2,7 @@
 // Finds the bytes of a Big5 text that are no Big5 character: a byte that leads nothing, a lead
 // byte whose pair the code page does not define or gives to a user-defined character (no standard
 // character: it reads as '?'), a lead byte cut off by the line's end. Which pairs are defined is
-// asked of the same converter the program reads the game files with.
+// known from a table written at build time from the converter the game file conversion is made of.
 #include <cstddef>
 #include <string>
 #include <string_view>

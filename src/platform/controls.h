@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+// After every other include: Windows' macros of the names declared here are set aside until
+// the end of this header.
+#include "platform/windows_macros_aside.h"
+
 namespace tavrel {
 
 constexpr int LB_ERR = -1;
@@ -134,3 +138,5 @@ class CListCtrl : public CWnd {
 };
 
 }  // namespace tavrel
+
+#include "platform/windows_macros_restore.h"

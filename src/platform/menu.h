@@ -6,6 +6,10 @@
 
 #include "platform/win_types.h"
 
+// After every other include: Windows' macros of the names declared here are set aside until
+// the end of this header.
+#include "platform/windows_macros_aside.h"
+
 namespace tavrel {
 
 constexpr UINT MF_STRING = 0x0000;
@@ -29,3 +33,5 @@ class CMenu {
 };
 
 }  // namespace tavrel
+
+#include "platform/windows_macros_restore.h"

@@ -1,76 +1,98 @@
 #include "platform/text_codec.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_cb.h>
-#include <unicode/unistr.h>
-
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/big5_gbk_table.h"
 #include "platform/byte_facts.h"
+#include "platform/code_page_tables.h"
 
 namespace tavrel {
 namespace {
 
-constexpr char kBig5Converter[] = "windows-950-2000";
-constexpr char kGbkConverter[] = "windows-936-2000";
-
-struct ConverterCloser {
-  void operator()(UConverter* c) const { ucnv_close(c); }
-};
-using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
-
-// Decoding: every byte sequence that is illegal or has no character becomes '?'. (ICU's own
-// substitute would be U+FFFD or, for a single byte, U+001A, which a real 0x1A byte of the text
-// also decodes to; only real substitutions may become '?'.)
-void DecodeSubstitute(const void*, UConverterToUnicodeArgs* args, const char*, int32_t, UConverterCallbackReason reason,
-                      UErrorCode* error) {
-  if (reason > UCNV_IRREGULAR) return;  // reset, close, clone: nothing to write
-  *error = U_ZERO_ERROR;
-  const UChar question = u'?';
-  ucnv_cbToUWriteUChars(args, &question, 1, 0, error);
+void AppendUtf8(std::string& out, uint16_t unit) {
+  if (unit < 0x80) {
+    out += static_cast<char>(unit);
+  } else if (unit < 0x800) {
+    out += static_cast<char>(0xC0 | (unit >> 6));
+    out += static_cast<char>(0x80 | (unit & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (unit >> 12));
+    out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (unit & 0x3F));
+  }
 }
 
-// Opens a converter whose substitution, in both directions, is '?'.
-ConverterPtr OpenConverter(const char* name) {
-  UErrorCode status = U_ZERO_ERROR;
-  ConverterPtr converter(ucnv_open(name, &status));
-  if (U_FAILURE(status)) return nullptr;
-  status = U_ZERO_ERROR;
-  ucnv_setSubstChars(converter.get(), "?", 1, &status);
-  status = U_ZERO_ERROR;
-  const UChar question = u'?';
-  ucnv_setSubstString(converter.get(), &question, 1, &status);
-  status = U_ZERO_ERROR;
-  ucnv_setToUCallBack(converter.get(), DecodeSubstitute, nullptr, nullptr, nullptr, &status);
-  return converter;
+// One or two bytes packed as the tables pack them (the second byte, or 0, in the high byte), or
+// none.
+void AppendPacked(std::string& out, uint16_t packed) {
+  if (packed == kEncodesToNothing) return;
+  out += static_cast<char>(packed & 0xFF);
+  if ((packed >> 8) != 0) out += static_cast<char>(packed >> 8);
 }
 
-icu::UnicodeString Decode(UConverter* converter, std::string_view bytes) {
-  if (converter == nullptr)
-    return icu::UnicodeString(static_cast<int32_t>(bytes.size()), u'?', static_cast<int32_t>(bytes.size()));
-  ucnv_reset(converter);
-  UErrorCode status = U_ZERO_ERROR;
-  std::vector<UChar> out(bytes.size() * 2 + 2);
-  int32_t n = ucnv_toUChars(converter, out.data(), static_cast<int32_t>(out.size()), bytes.data(),
-                            static_cast<int32_t>(bytes.size()), &status);
-  if (U_FAILURE(status)) return icu::UnicodeString();
-  return icu::UnicodeString(out.data(), n);
+constexpr char32_t kIllFormed = 0xFFFFFFFF;
+
+// The character at `i` of UTF-8 text, and how many bytes it takes. An ill-formed sequence gives
+// kIllFormed for its longest start that could still have become a character (at least one byte),
+// so that a bad byte never swallows the good ones after it.
+char32_t NextCodePoint(std::string_view text, size_t& i) {
+  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char b0 = byte(i++);
+  if (b0 < 0x80) return b0;
+  size_t trail;
+  char32_t c;
+  unsigned char low = 0x80;  // the second byte's range, narrower after some first bytes
+  unsigned char high = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    trail = 1;
+    c = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    trail = 2;
+    c = b0 & 0x0F;
+    if (b0 == 0xE0) low = 0xA0;   // no overlong forms
+    if (b0 == 0xED) high = 0x9F;  // no surrogates
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    trail = 3;
+    c = b0 & 0x07;
+    if (b0 == 0xF0) low = 0x90;
+    if (b0 == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return kIllFormed;
+  }
+  for (size_t k = 0; k < trail; ++k) {
+    if (i >= text.size()) return kIllFormed;
+    const unsigned char b = byte(i);
+    if (b < (k == 0 ? low : 0x80) || b > (k == 0 ? high : 0xBF)) return kIllFormed;
+    c = (c << 6) | (b & 0x3F);
+    ++i;
+  }
+  return c;
 }
 
-std::string Encode(UConverter* converter, const icu::UnicodeString& text) {
-  if (converter == nullptr) return std::string(static_cast<size_t>(text.length()), '?');
-  ucnv_reset(converter);
-  UErrorCode status = U_ZERO_ERROR;
-  std::string out(static_cast<size_t>(text.length()) * 4 + 4, '\0');
-  int32_t n = ucnv_fromUChars(converter, out.data(), static_cast<int32_t>(out.size()), text.getBuffer(), text.length(),
-                              &status);
-  if (U_FAILURE(status)) return std::string();
-  out.resize(static_cast<size_t>(n));
+// Whether `c` (beyond the plane, or kIllFormed) is one that the encoders leave out.
+bool LeftOutBeyondPlane(char32_t c) {
+  for (size_t i = 0; i < kLeftOutBeyondPlaneCount; ++i) {
+    if (c >= kLeftOutBeyondPlane[i].first && c <= kLeftOutBeyondPlane[i].last) return true;
+  }
+  return false;
+}
+
+// UTF-8 into a double-byte code page by its table of the plane: each character that the code page
+// lacks, and each ill-formed sequence, becomes '?'.
+std::string EncodeUtf8(std::string_view utf8, const uint16_t (&fromUnicode)[0x10000]) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t c = NextCodePoint(utf8, i);
+    if (c < 0x10000) {
+      AppendPacked(out, fromUnicode[c]);
+    } else if (!LeftOutBeyondPlane(c)) {
+      out += '?';
+    }
+  }
   return out;
 }
 
@@ -139,32 +161,37 @@ void ToSimplifiedGbk(std::string_view big5, std::string& out) {
   out.resize(static_cast<size_t>(ConvertBig5(p, n, out.data()) - out.data()));
 }
 
-namespace {
-
-std::string Recode(const char* from, const char* to, std::string_view text) {
-  ConverterPtr source = OpenConverter(from);
-  ConverterPtr target = OpenConverter(to);
-  return Encode(target.get(), Decode(source.get(), text));
-}
-
-}  // namespace
-
 std::string GbkToUtf8(std::string_view gbk) {
-  static thread_local ConverterPtr source = OpenConverter(kGbkConverter);
-  icu::UnicodeString unicode = Decode(source.get(), gbk);
+  if (IsAscii(gbk)) return std::string(gbk);
+  const auto* p = reinterpret_cast<const unsigned char*>(gbk.data());
+  const size_t n = gbk.size();
   std::string out;
-  unicode.toUTF8String(out);
+  out.reserve(n + n / 2);
+  for (size_t i = 0; i < n;) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+    } else if (IsLeadByte(b) && i + 1 < n) {
+      const uint16_t unit = kGbkPairUnits[GbkPairIndex(b, p[i + 1])];
+      if (unit == 0) {  // the lead byte is bad alone; the next byte starts anew
+        out += '?';
+        ++i;
+      } else {
+        AppendUtf8(out, unit);
+        i += 2;
+      }
+    } else {
+      AppendUtf8(out, kGbkSingleUnits[b]);
+      ++i;
+    }
+  }
   return out;
 }
 
-std::string Utf8ToGbk(std::string_view utf8) {
-  static thread_local ConverterPtr target = OpenConverter(kGbkConverter);
-  icu::UnicodeString unicode =
-      icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-  return Encode(target.get(), unicode);
-}
+std::string Utf8ToGbk(std::string_view utf8) { return EncodeUtf8(utf8, kGbkFromUnicode); }
 
-std::string Utf8ToBig5(std::string_view utf8) { return Recode("UTF-8", kBig5Converter, utf8); }
+std::string Utf8ToBig5(std::string_view utf8) { return EncodeUtf8(utf8, kBig5FromUnicode); }
 
 const std::string& GbkText(std::string_view utf8) {
   static std::mutex mutex;

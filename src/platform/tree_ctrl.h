@@ -13,6 +13,10 @@
 #include "platform/controls.h"
 #include "platform/win_types.h"
 
+// After every other include: Windows' macros of the names declared here are set aside until
+// the end of this header.
+#include "platform/windows_macros_aside.h"
+
 namespace tavrel {
 
 // A node's handle: 1, 2, 3... in insertion order; null for none. TVI_ROOT stands for the root.
@@ -70,3 +74,5 @@ class CTreeCtrl : public CWnd {
 };
 
 }  // namespace tavrel
+
+#include "platform/windows_macros_restore.h"

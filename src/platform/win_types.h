@@ -1,8 +1,14 @@
 #pragma once
-// The few plain types and constants that the dialog classes speak in.
+// The few plain types and constants that the dialog classes speak in, in namespace tavrel; where a
+// Windows header defines one of these names as a macro, it is set aside while they are declared
+// (windows_macros_aside.h).
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// After every other include: Windows' macros of the names declared here are set aside until
+// the end of this header.
+#include "platform/windows_macros_aside.h"
 
 namespace tavrel {
 
@@ -53,3 +59,5 @@ struct DroppedFiles {
 using HDROP = const DroppedFiles*;
 
 }  // namespace tavrel
+
+#include "platform/windows_macros_restore.h"

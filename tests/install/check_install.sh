@@ -67,6 +67,27 @@ check_completion "game one gate " tavrel-cli diff ga
 check_completion "game one gate " tavrel-cli --markdown diff "game one" ga
 check_completion "" tavrel-cli diff a b ga
 
+# Every command that --help explains is in the manual page (with its words), offered by the
+# completion and named by the short usage; every exit status of --help is in the manual page.
+help=$("$usr/bin/tavrel-cli" --help)
+man_page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$usr/share/man/man1/tavrel-cli.1.gz" 2>/dev/null)
+offered=" $(cd "$elsewhere" && completions tavrel-cli "" | tr '\n' ' ')"
+short_usage=" $("$usr/bin/tavrel-cli" 2>&1 >/dev/null | tr '\n' ' ')"
+commands=0
+while IFS= read -r words; do
+  commands=$((commands + 1))
+  name=${words%% *}
+  grep -qF -- "$words" <<<"$man_page" || fail "the manual page lacks '$words'"
+  [[ $offered == *" $name "* ]] || fail "the completion does not offer '$name'"
+  [[ $short_usage == *" $name"[" "$'\n']* ]] || fail "the short usage does not name '$name'"
+done < <(sed -n 's/^  \([a-z][a-z-]*\( [A-Za-z][A-Za-z-]*\)*\)  .*/\1/p' <<<"$help")
+[ "$commands" -ge 12 ] || fail "found only $commands commands in --help"
+exit_statuses=$(sed -n '/^Exit status:/,$p' <<<"$help" | grep -oE '(^|; |: )[0-9]' | grep -oE '[0-9]')
+man_statuses=$(sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$man_page")
+for status in $exit_statuses; do
+  grep -qE "(^|; | )$status " <<<"$man_statuses" || fail "the manual page's EXIT STATUS lacks $status"
+done
+
 # The installed tavrel-cli works from any folder.
 out=$(cd / && "$usr/bin/tavrel-cli" --dir "$sample" characters 2>/dev/null)
 status=$?
@@ -80,6 +101,11 @@ if [ "$window" = ON ]; then
   expect_file bin/tavrel
   expect_file share/man/man1/tavrel.1.gz
   check_man tavrel.1.gz "打开文件夹"
+  # Every screenshot that `tavrel --help` names, the manual page names too.
+  window_man=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$usr/share/man/man1/tavrel.1.gz" 2>/dev/null)
+  for shot in $("$usr/bin/tavrel" --help | grep -oE 'PREFIX-[a-z]+\.png' | sort -u); do
+    grep -qF -- "$shot" <<<"$window_man" || fail "tavrel(1) does not name $shot"
+  done
   desktop=$usr/share/applications/$app_id.desktop
   metainfo=$usr/share/metainfo/$app_id.metainfo.xml
   if [ -f "$desktop" ]; then
