@@ -35,6 +35,7 @@ struct Help {
   std::vector<HelpSection> sections;
   std::string filterEntries;  // "0 短兵, 1 长兵, ..."
   std::string exitStatus;     // the text after "Exit status: "
+  std::string options;        // "--dir --json ...": the Options section's names
 };
 
 std::string Trim(std::string_view text) {
@@ -66,6 +67,8 @@ Help ReadHelp() {
     } else if (!line.empty() && line[0] != ' ' && line.back() == ':') {
       heading = line.substr(0, line.size() - 1);
       if (heading != "Options" && heading != "INDEX of filter") help.sections.push_back({heading, {}});
+    } else if (heading == "Options" && line.rfind("  --", 0) == 0) {
+      Append(help.options, line.substr(2, line.find(' ', 2) - 2));
     } else if (heading == "INDEX of filter" && line.rfind("  ", 0) == 0) {
       std::istringstream words(line);
       for (std::string number, name; words >> number >> name;) Append(help.filterEntries, number + ' ' + name + ',');
@@ -134,12 +137,17 @@ std::string Completion(const Help& help) {
          "  done\n"
          "  if [[ -z $command ]]; then\n"
          "    if [[ -z $ended && $cur == -* ]]; then\n"
-         "      mapfile -t COMPREPLY < <(compgen -W '--dir --json --help --' -- \"$cur\")\n"
+         "      mapfile -t COMPREPLY < <(compgen -W '"
+      << help.options
+      << "' -- \"$cur\")\n"
          "    else\n"
          "      mapfile -t COMPREPLY < <(compgen -W '"
       << CommandNames(help, false)
       << "' -- \"$cur\")\n"
          "    fi\n"
+         "  elif [[ $command == diff && $position -lt 2 ]]; then\n"
+         "    compopt -o filenames 2>/dev/null\n"
+         "    mapfile -t COMPREPLY < <(compgen -d -- \"$cur\")\n"
          "  elif [[ $command == calc && $position == 0 ]]; then\n"
          "    mapfile -t COMPREPLY < <(compgen -W '"
       << CommandNames(help, true)

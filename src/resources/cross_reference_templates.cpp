@@ -28,7 +28,11 @@ const DialogTemplate& ItemSourcesDialogTemplate() {
           {IDC_SOURCE_CAPTION, K::Static, "", 7, 7, 346, 10, kVisible, {0, 0, 100, 0}},
           {IDC_SOURCE_TREE, K::TreeView, "", 7, 20, 346, 216, kView, {0, 0, 100, 100}},
           {static_cast<int>(IDOK), K::DefPushButton, "关闭", 303, 241, 50, 14, kVisible | kTabStop, {100, 100, 0, 0}},
-      }};
+      },
+      {},  // no menu
+      0,
+      0,
+      {}};
   return dialog;
 }
 
@@ -46,7 +50,11 @@ const DialogTemplate& DataCheckDialogTemplate() {
           {IDC_FINDING_COUNTS, K::Static, "", 7, 5, 416, 18, kVisible, {0, 0, 100, 0}},  // two lines of counts
           {IDC_FINDING_LIST, K::ListView, "", 7, 26, 416, 210, kView | kReport, {0, 0, 100, 100}},
           {static_cast<int>(IDOK), K::DefPushButton, "关闭", 373, 241, 50, 14, kVisible | kTabStop, {100, 100, 0, 0}},
-      }};
+      },
+      {},  // no menu
+      0,
+      0,
+      {}};
   return dialog;
 }
 

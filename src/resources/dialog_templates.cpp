@@ -96,7 +96,11 @@ const DialogTemplate& AboutDialogTemplate() {
           {-1, K::Static, "Tavrel " TAVREL_VERSION "，2026 年 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家", 26, 14,
            114, 27, kVisible},
           {static_cast<int>(IDOK), K::DefPushButton, "确定", 129, 57, 50, 14, kVisible | kTabStop},
-      }};
+      },
+      {},  // no menu
+      0,
+      0,
+      {}};
   return dialog;
 }
 
@@ -152,7 +156,11 @@ const DialogTemplate& CalculatorDialogTemplate() {
           {IDC_HEAL_FIRST_RESULT + 1, K::Edit, "", 78, 192, 64, 14, kResultField},
           {IDC_HEAL_FIRST_RESULT + 2, K::Edit, "", 146, 192, 64, 14, kResultField},
           {IDC_HEAL_FIRST_RESULT + 3, K::Edit, "", 214, 192, 64, 14, kResultField},
-      }};
+      },
+      {},  // no menu
+      0,
+      0,
+      {}};
   // clang-format on
   return dialog;
 }

@@ -38,6 +38,9 @@ const DialogTemplate& VersionDiffDialogTemplate() {
           {IDC_DIFF_COPY, K::PushButton, "复制", 7, 241, 50, 14, kDiffButton, {0, 100, 0, 0}},
           {static_cast<int>(IDOK), K::DefPushButton, "关闭", 373, 241, 50, 14, kDiffButton, {100, 100, 0, 0}},
       },
+      {},
+      0,
+      0,
       {}};
   return dialog;
 }
