@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include "platform/qt/dialog_units.h"
@@ -50,6 +51,10 @@ TEST_F(WindowFrameTest, window_resizes_and_the_lists_take_the_space) {
   EXPECT_EQ(geometry(IDC_ITEM_SEARCH).size(), search.size());
   EXPECT_EQ(geometry(IDC_ITEM_SEARCH).top(), search.top());
   EXPECT_LE(geometry(IDC_ITEM_SEARCH_EDIT).right(), geometry(IDC_ITEM_SEARCH).left());
+  // The detail's columns still fill its grown width.
+  auto* detailView = Widget<QTableView>(IDC_BASIC_INFO);
+  QApplication::processEvents();
+  EXPECT_GE(detailView->columnWidth(0) + detailView->columnWidth(1), detailView->viewport()->width());
 
   // Smaller than its smallest layout, the client area keeps that layout and scrolls.
   Main().resize(300, 200);

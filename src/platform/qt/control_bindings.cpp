@@ -79,7 +79,7 @@ class ListViewBinding : public QObject, public ControlBinding {
   ListViewBinding(CListCtrl& control, QTableView* view, NotifyFunction notify)
       : ControlBinding(control, view), control_(control), view_(view), model_(view) {
     view->setModel(&model_);
-    view->installEventFilter(this);  // the columns fit the view's width
+    view->viewport()->installEventFilter(this);  // the columns fit the view's width
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
                      [this](const QModelIndex& current) {
                        if (!Showing()) control_.SetSelectionMark(current.isValid() ? current.row() : -1);
@@ -125,7 +125,7 @@ class ListViewBinding : public QObject, public ControlBinding {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == view_ && event->type() == QEvent::Resize) FitColumns();
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) FitColumns();
     return false;
   }
 
