@@ -20,6 +20,7 @@
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/folder_picker.h"
 #include "platform/qt/icon.h"
+#include "platform/qt/keyboard_style.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/translation.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
   QtMessageBoxPresenter presenter;
   QtWaitCursorPresenter waitCursor;
   InstallQtTranslation();
+  InstallKeyboardMenuStyle();
   DialogWindow::SetTiming(options.timing);
   DialogWindow::SetRemembersGeometry(!options.Scripted());  // a tour starts from the template's size
   std::unique_ptr<ScriptedTour> tour;

@@ -81,6 +81,20 @@ TEST_F(FocusAndCopyTest, tab_visits_every_control_once_left_to_right_top_to_bott
   }
 }
 
+// Entered by Tab with nothing selected, a list has no current row: Down selects its first entry.
+TEST_F(FocusAndCopyTest, a_list_entered_by_tab_selects_its_first_entry_with_down) {
+  auto* drops = Widget<QTableView>(IDC_DROP_INFO);
+  ASSERT_GE(drops->model()->rowCount(), 2);
+  drops->selectionModel()->clear();
+  Main().ControlWidget(IDC_DROP_ID_LIST)->setFocus();
+  QTest::keyClick(Main().windowHandle(), Qt::Key_Tab);
+  ASSERT_EQ(Focused(), drops);
+  EXPECT_FALSE(drops->currentIndex().isValid());
+  QTest::keyClick(Main().windowHandle(), Qt::Key_Down);
+  EXPECT_EQ(drops->currentIndex().row(), 0);
+  EXPECT_EQ(dlg_.m_dropInfo.GetSelectionMark(), 0);
+}
+
 TEST_F(FocusAndCopyTest, ctrl_c_copies_selected_rows_as_tab_separated_text) {
   auto* drops = Widget<QTableView>(IDC_DROP_INFO);
   drops->setFocus();

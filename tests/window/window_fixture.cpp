@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/message_box.h"
+#include "platform/qt/keyboard_style.h"
 #include "platform/qt/translation.h"
 #include "store/store.h"
 #include "support/fixture.h"
@@ -23,6 +24,7 @@ QApplication& TestApplication() {
   static QApplication* application = [] {
     auto* made = new QApplication(argc, argv);
     InstallQtTranslation();
+    InstallKeyboardMenuStyle();
     return made;
   }();
   return *application;

@@ -91,6 +91,23 @@ TEST_F(WindowFrameTest, window_shows_caption_icon_and_menu_bar) {
   EXPECT_NE(actions[6]->menu(), nullptr);                                   // 帮助: a drop-down menu
 }
 
+// F10 gives the keyboard to the menu bar: the arrows move along it, Enter runs the entry, and the
+// keyboard goes back to the control that had it.
+TEST_F(WindowFrameTest, f10_then_arrows_and_enter_run_a_menu_entry) {
+  WriteSmallWorld(folder_);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  QWidget* before = Main().ControlWidget(IDC_CHARACTER_LIST);
+  before->setFocus();
+  QTest::keyClick(Main().windowHandle(), Qt::Key_F10);
+  EXPECT_EQ(QApplication::focusWidget(), Main().MenuBar());
+  ASSERT_NE(Main().MenuBar()->activeAction(), nullptr);
+  EXPECT_EQ(Text(Main().MenuBar()->activeAction()->text()), "打开文件夹(&O)...");
+  QTest::keyClick(Main().windowHandle(), Qt::Key_Right);
+  QTest::keyClick(Main().windowHandle(), Qt::Key_Return);  // 分析文件
+  EXPECT_EQ(Entries(IDC_CHARACTER_LIST).size(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), before);
+}
+
 TEST_F(WindowFrameTest, system_menu_ends_with_separator_and_about_entry) {
   QMenu* menu = Main().OpenSystemMenu(Main().mapToGlobal(QPoint(10, 10)));
   const QList<QAction*> actions = menu->actions();

@@ -146,6 +146,13 @@ void DialogWindow::Initialise() {
 }
 
 void DialogWindow::FocusFirstControl() {
+  // The first in the template's tab order, when it gives one.
+  for (const int id : dialog_.Template().tabOrder) {
+    QWidget* widget = ControlWidget(id);
+    if (widget == nullptr || !widget->isEnabled() || !widget->isVisibleTo(this)) continue;
+    widget->setFocus(Qt::TabFocusReason);
+    return;
+  }
   for (const ControlTemplate& control : dialog_.Template().controls) {
     QWidget* widget = control.id >= 0 ? ControlWidget(control.id) : nullptr;
     if (widget == nullptr || (control.style & style::kTabStop) == 0 || !widget->isEnabled()) continue;
@@ -184,7 +191,10 @@ void DialogWindow::AddMenuEntries(QWidget* menu, const std::vector<MenuItemTempl
     action->setObjectName(QStringLiteral("command_%1").arg(entry.id));
     action->setEnabled(!entry.grayed);
     const int id = static_cast<int>(entry.id);
-    connect(action, &QAction::triggered, this, [this, id] { Deliver(MessageKind::Command, id, Notification::None); });
+    connect(action, &QAction::triggered, this, [this, id] {
+      if (QApplication::focusWidget() == menuBar_) LeaveMenuBar();  // chosen by keyboard from the bar
+      Deliver(MessageKind::Command, id, Notification::None);
+    });
     menu->addAction(action);
   }
 }
@@ -396,6 +406,18 @@ QMenu* DialogWindow::OpenSystemMenu(const QPoint& globalPosition) {
 bool DialogWindow::RouteKey(QKeyEvent* event) {
   if (detached_) return false;
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  // The menu bar under the keyboard takes its own keys: the arrows, Enter, Escape.
+  if (menuBar_ != nullptr && QApplication::focusWidget() == menuBar_) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F10) {
+      LeaveMenuBar();
+      return true;
+    }
+    return false;
+  }
+  if (modifiers == Qt::NoModifier && event->key() == Qt::Key_F10 && menuBar_ != nullptr) {
+    EnterMenuBar();
+    return true;
+  }
   if (modifiers == Qt::AltModifier && event->key() == Qt::Key_Space) {
     OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
     return true;
@@ -418,6 +440,24 @@ CWnd* DialogWindow::FocusedObject() const {
     }
   }
   return nullptr;
+}
+
+// F10 does what Alt pressed and released alone does (the style's own menu bar navigation): the
+// first entry of the menu bar is highlighted and the keyboard is the menu bar's (the arrows move,
+// Enter runs the entry or opens the menu, Escape gives the keyboard back to the control that had
+// it).
+void DialogWindow::EnterMenuBar() {
+  if (menuBar_ == nullptr || menuBar_->actions().isEmpty()) return;
+  focusBeforeMenuBar_ = QApplication::focusWidget();
+  menuBar_->setFocus(Qt::MenuBarFocusReason);
+  menuBar_->setActiveAction(menuBar_->actions().first());
+}
+
+void DialogWindow::LeaveMenuBar() {
+  if (menuBar_ == nullptr) return;
+  menuBar_->setActiveAction(nullptr);
+  if (focusBeforeMenuBar_ != nullptr) focusBeforeMenuBar_->setFocus(Qt::MenuBarFocusReason);
+  else FocusFirstControl();
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {

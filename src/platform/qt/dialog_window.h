@@ -4,6 +4,7 @@
 // PreTranslateMessage. Every message goes to the dialog's message map; after each handler the
 // widgets show what the handler changed, and the window closes once the dialog has ended.
 #include <QDialog>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <vector>
@@ -97,6 +98,8 @@ class DialogWindow : public QDialog {
   bool RouteKey(QKeyEvent* event);
   void ApplySystemCommand(UINT command);
   void EndIfDialogEnded();
+  void EnterMenuBar();
+  void LeaveMenuBar();
 
   CDialog& dialog_;
   QMenuBar* menuBar_ = nullptr;
@@ -116,6 +119,7 @@ class DialogWindow : public QDialog {
   bool finished_ = false;
   bool modeless_ = false;
   bool detached_ = false;
+  QPointer<QWidget> focusBeforeMenuBar_;
 };
 
 }  // namespace tavrel

@@ -1,15 +1,17 @@
 #include "platform/qt/widget_factory.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QRegularExpressionValidator>
+#include <QStringListModel>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -26,12 +28,21 @@ using namespace style;
 QString Caption(const ControlTemplate& control) { return QStringFromGbk(GbkText(control.captionUtf8)); }
 
 // A list that shows its hint (the property "cueText", which the binding sets) while it is empty.
+// Entered by the keyboard with nothing selected, it has no current row either, so that Down
+// selects its first entry (the view's own focus frame shows that it has the focus).
 template <typename View>
 class HintedView : public View {
  public:
   using View::View;
 
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    View::focusInEvent(event);
+    QItemSelectionModel* selection = this->selectionModel();
+    if (event->reason() == Qt::MouseFocusReason || selection == nullptr || selection->hasSelection()) return;
+    selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+
   void paintEvent(QPaintEvent* event) override {
     View::paintEvent(event);
     const QString hint = this->property("cueText").toString();
@@ -61,7 +72,7 @@ QWidget* MakeListBox(const ControlTemplate& control, QWidget* parent) {
   view->setSelectionMode(QAbstractItemView::ExtendedSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setVerticalScrollBarPolicy((control.style & kDisableNoScroll) != 0 ? Qt::ScrollBarAlwaysOn
-                                                                          : Qt::ScrollBarAsNeeded);
+                                                                           : Qt::ScrollBarAsNeeded);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   EnableRowCopy(view);
   return view;
