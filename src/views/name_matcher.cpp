@@ -43,7 +43,7 @@ ReadingRange ReadingsOf(uint16_t unit) {
   const unsigned lead = unit >> 8;
   const unsigned trail = unit & 0xFF;
   if (lead < kGbkFirstLead || lead > kGbkLastLead || trail < kGbkFirstTrail || trail > kGbkLastTrail) return {};
-  const size_t index = GbkPairIndex(lead, trail);
+  const size_t index = PinyinPairIndex(lead, trail);
   return {kPinyinReadings + kPinyinReadingStart[index], kPinyinReadings + kPinyinReadingStart[index + 1]};
 }
 
@@ -54,11 +54,11 @@ struct ReadingFacts {
   std::vector<uint8_t> syllableLengths;
   std::vector<uint32_t> firstLetters;  // by GBK pair index
 
-  ReadingFacts() : syllableLengths(kPinyinSyllableCount), firstLetters(kGbkPairCount, 0) {
+  ReadingFacts() : syllableLengths(kPinyinSyllableCount), firstLetters(kPinyinPairCount, 0) {
     for (size_t s = 0; s < kPinyinSyllableCount; ++s) {
       syllableLengths[s] = static_cast<uint8_t>(strnlen(kPinyinSyllables[s], kSyllableSize));
     }
-    for (size_t i = 0; i < kGbkPairCount; ++i) {
+    for (size_t i = 0; i < kPinyinPairCount; ++i) {
       for (uint16_t r = kPinyinReadingStart[i]; r < kPinyinReadingStart[i + 1]; ++r) {
         firstLetters[i] |= uint32_t{1} << (kPinyinSyllables[kPinyinReadings[r]][0] - 'a');
       }
@@ -80,7 +80,7 @@ bool HasReadingStartingWith(uint16_t unit, char letter) {
   const unsigned lead = unit >> 8;
   const unsigned trail = unit & 0xFF;
   if (lead < kGbkFirstLead || lead > kGbkLastLead || trail < kGbkFirstTrail || trail > kGbkLastTrail) return false;
-  return (Facts().firstLetters[GbkPairIndex(lead, trail)] >> (letter - 'a')) & 1;
+  return (Facts().firstLetters[PinyinPairIndex(lead, trail)] >> (letter - 'a')) & 1;
 }
 
 uint16_t Simplified(uint16_t unit) {

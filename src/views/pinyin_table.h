@@ -5,17 +5,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/code_page_tables.h"
+
 namespace tavrel {
 
-inline constexpr unsigned kGbkFirstLead = 0x81;
-inline constexpr unsigned kGbkLastLead = 0xFE;
+// The lead bytes are the code page's (kGbkFirstLead..kGbkLastLead); the trail bytes of a pair that
+// can be a character run from 0x40 to 0xFE. (The names differ from the code-page tables' pair
+// index, which counts every byte after a lead byte.)
 inline constexpr unsigned kGbkFirstTrail = 0x40;
 inline constexpr unsigned kGbkLastTrail = 0xFE;
 inline constexpr size_t kGbkTrailSpan = kGbkLastTrail - kGbkFirstTrail + 1;
-inline constexpr size_t kGbkPairCount = (kGbkLastLead - kGbkFirstLead + 1) * kGbkTrailSpan;
+inline constexpr size_t kPinyinPairCount = (kGbkLastLead - kGbkFirstLead + 1) * kGbkTrailSpan;
 
 // A lead byte (0x81..0xFE) followed by a byte of 0x40..0xFE.
-constexpr size_t GbkPairIndex(unsigned lead, unsigned trail) {
+constexpr size_t PinyinPairIndex(unsigned lead, unsigned trail) {
   return (lead - kGbkFirstLead) * kGbkTrailSpan + (trail - kGbkFirstTrail);
 }
 
@@ -27,7 +30,7 @@ extern const size_t kPinyinSyllableCount;
 // The readings of the character at pair index i are kPinyinReadings[kPinyinReadingStart[i]] up
 // to kPinyinReadingStart[i + 1]: indexes into kPinyinSyllables, each reading once. A code that is
 // no character, or a character without a reading, has none.
-extern const uint16_t kPinyinReadingStart[kGbkPairCount + 1];
+extern const uint16_t kPinyinReadingStart[kPinyinPairCount + 1];
 extern const uint16_t kPinyinReadings[];
 
 // A GBK character (lead byte << 8 | trail byte) and the GBK character the load would make of

@@ -30,6 +30,14 @@ class CrossReferenceWindowTest : public WindowTest {
     DoubleClick(IDC_ITEM_LIST, 0);
   }
 
+  // The one tool window of `templateId` that the menu command opened.
+  DialogWindow* OpenTool(int command, UINT templateId) {
+    ChooseMenu(command);
+    const std::vector<DialogWindow*> open = WindowsOf(templateId);
+    EXPECT_EQ(open.size(), 1u);
+    return open.empty() ? nullptr : open.front();
+  }
+
   DataFolder folder_;
 };
 
@@ -42,9 +50,9 @@ W* Find(DialogWindow& window, int id) {
 // the window stays open for the next one; chosen again, the one window shows the item now meant.
 TEST_F(CrossReferenceWindowTest, sources_tool_window_navigates_the_main_window_and_stays_open) {
   ShowItem("回复丹");
-  ChooseMenu(ID_ITEM_SOURCES);
-  ASSERT_EQ(WindowsOf(IDD_ITEM_SOURCES).size(), 1u);
-  DialogWindow& window = *WindowsOf(IDD_ITEM_SOURCES).front();
+  DialogWindow* tool = OpenTool(ID_ITEM_SOURCES, IDD_ITEM_SOURCES);
+  ASSERT_NE(tool, nullptr);
+  DialogWindow& window = *tool;
   EXPECT_FALSE(Main().IsBlocked());
   auto* caption = Find<QLabel>(window, IDC_SOURCE_CAPTION);
   ASSERT_NE(caption, nullptr);
@@ -73,9 +81,9 @@ TEST_F(CrossReferenceWindowTest, sources_tool_window_navigates_the_main_window_a
 // Enter on the tree shows the selected character, as a double-click does; the window stays open.
 TEST_F(CrossReferenceWindowTest, enter_in_the_sources_tree_shows_the_character) {
   ShowItem("短剑");
-  ChooseMenu(ID_ITEM_SOURCES);
-  ASSERT_EQ(WindowsOf(IDD_ITEM_SOURCES).size(), 1u);
-  DialogWindow& window = *WindowsOf(IDD_ITEM_SOURCES).front();
+  DialogWindow* tool = OpenTool(ID_ITEM_SOURCES, IDD_ITEM_SOURCES);
+  ASSERT_NE(tool, nullptr);
+  DialogWindow& window = *tool;
   auto* tree = Find<QTreeWidget>(window, IDC_SOURCE_TREE);
   ASSERT_NE(tree, nullptr);
   ASSERT_EQ(tree->topLevelItemCount(), 2);
@@ -92,9 +100,9 @@ TEST_F(CrossReferenceWindowTest, a_bag_opens_into_what_gives_it_when_the_user_op
                 "drop = 9, 回復丹, 1\ndrop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10, 寶箱福袋, 3\n");
   ChooseMenu(ID_LOAD_ALL);
   ShowItem("回复丹");
-  ChooseMenu(ID_ITEM_SOURCES);
-  ASSERT_EQ(WindowsOf(IDD_ITEM_SOURCES).size(), 1u);
-  DialogWindow& window = *WindowsOf(IDD_ITEM_SOURCES).front();
+  DialogWindow* tool = OpenTool(ID_ITEM_SOURCES, IDD_ITEM_SOURCES);
+  ASSERT_NE(tool, nullptr);
+  DialogWindow& window = *tool;
   auto* tree = Find<QTreeWidget>(window, IDC_SOURCE_TREE);
   ASSERT_NE(tree, nullptr);
   ASSERT_EQ(tree->topLevelItemCount(), 2);
@@ -131,9 +139,9 @@ TEST_F(CrossReferenceWindowTest, check_tool_window_lists_findings_and_navigates_
   const std::string status = dlg_.GetDlgItemText(IDC_STATUS_GROUP);
   folder_.Write("Players.txt", "");  // read again, the check would find no character at all
 
-  ChooseMenu(ID_DATA_CHECK);
-  ASSERT_EQ(WindowsOf(IDD_DATA_CHECK).size(), 1u);
-  DialogWindow& window = *WindowsOf(IDD_DATA_CHECK).front();
+  DialogWindow* tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  DialogWindow& window = *tool;
   EXPECT_EQ(dlg_.m_basicInfo.Rows(), shown);
   EXPECT_EQ(dlg_.GetDlgItemText(IDC_STATUS_GROUP), status);
   EXPECT_EQ(dlg_.m_characterList.GetCount(), 2);

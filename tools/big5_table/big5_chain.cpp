@@ -100,6 +100,17 @@ struct Big5Chain::Parts {
     if (gbk.empty()) gbk = EncodeStrict(icu::UnicodeString(c));
     return gbk.empty() ? std::string("?") : gbk;
   }
+
+  // Every character of `unicode`, converted.
+  std::string ConvertCodePoints(const icu::UnicodeString& unicode) const {
+    std::string result;
+    for (int32_t i = 0; i < unicode.length();) {
+      const UChar32 c = unicode.char32At(i);
+      i += U16_LENGTH(c);
+      result += ConvertCodePoint(c);
+    }
+    return result;
+  }
 };
 
 Big5Chain::Big5Chain(const std::string& characterDictionary) : parts_(std::make_unique<Parts>()) {
@@ -119,14 +130,7 @@ Big5Chain::Big5Chain(const std::string& characterDictionary) : parts_(std::make_
 Big5Chain::~Big5Chain() = default;
 
 std::string Big5Chain::ConvertCharacter(std::string_view big5) const {
-  const icu::UnicodeString unicode = parts_->Decode(parts_->big5.get(), big5);
-  std::string result;
-  for (int32_t i = 0; i < unicode.length();) {
-    const UChar32 c = unicode.char32At(i);
-    i += U16_LENGTH(c);
-    result += parts_->ConvertCodePoint(c);
-  }
-  return result;
+  return parts_->ConvertCodePoints(parts_->Decode(parts_->big5.get(), big5));
 }
 
 std::string Big5Chain::Convert(std::string_view big5) const {
@@ -136,14 +140,7 @@ std::string Big5Chain::Convert(std::string_view big5) const {
   const int32_t n = ucnv_toUChars(parts_->big5Text.get(), decoded.data(), static_cast<int32_t>(decoded.size()),
                                   big5.data(), static_cast<int32_t>(big5.size()), &status);
   if (U_FAILURE(status)) return std::string(big5.size(), '?');
-  const icu::UnicodeString unicode(decoded.data(), n);
-  std::string out;
-  for (int32_t i = 0; i < unicode.length();) {
-    const UChar32 c = unicode.char32At(i);
-    i += U16_LENGTH(c);
-    out += parts_->ConvertCodePoint(c);
-  }
-  return out;
+  return parts_->ConvertCodePoints(icu::UnicodeString(decoded.data(), n));
 }
 
 std::string Big5Chain::SimplifyUtf8(std::string_view utf8Character) const {
@@ -156,14 +153,7 @@ std::string Big5Chain::SimplifyUtf8(std::string_view utf8Character) const {
 }
 
 std::string Big5Chain::SimplifyGbkCharacter(std::string_view gbk) const {
-  const icu::UnicodeString unicode = parts_->Decode(parts_->gbk.get(), gbk);
-  std::string result;
-  for (int32_t i = 0; i < unicode.length();) {
-    const UChar32 c = unicode.char32At(i);
-    i += U16_LENGTH(c);
-    result += parts_->ConvertCodePoint(c);
-  }
-  return result;
+  return parts_->ConvertCodePoints(parts_->Decode(parts_->gbk.get(), gbk));
 }
 
 const char* DefaultCharacterDictionary() { return TAVREL_OPENCC_CHARACTERS; }

@@ -167,7 +167,7 @@ UChar32 DecodeGbkPair(UConverter* gbk, unsigned lead, unsigned trail) {
 
 struct Tables {
   std::vector<std::string> syllables;  // sorted
-  std::vector<uint16_t> starts;        // kGbkPairCount + 1
+  std::vector<uint16_t> starts;        // kPinyinPairCount + 1
   std::vector<uint16_t> readings;
   std::vector<std::pair<uint16_t, uint16_t>> traditional;
 };
@@ -178,7 +178,7 @@ Tables Build(const Readings& unihan, const Big5Chain& chain) {
   gbk.reset(ucnv_open("windows-936-2000", &status));
   if (U_FAILURE(status)) throw std::runtime_error("cannot open the converter windows-936-2000");
 
-  std::vector<const std::vector<std::string>*> perPair(kGbkPairCount, nullptr);
+  std::vector<const std::vector<std::string>*> perPair(kPinyinPairCount, nullptr);
   std::set<std::string> syllables;
   Tables tables;
   for (unsigned lead = kGbkFirstLead; lead <= kGbkLastLead; ++lead) {
@@ -187,7 +187,7 @@ Tables Build(const Readings& unihan, const Big5Chain& chain) {
       const UChar32 c = DecodeGbkPair(gbk.get(), lead, trail);
       if (c < 0) continue;
       if (const auto found = unihan.find(c); found != unihan.end()) {
-        perPair[GbkPairIndex(lead, trail)] = &found->second;
+        perPair[PinyinPairIndex(lead, trail)] = &found->second;
         syllables.insert(found->second.begin(), found->second.end());
       }
       const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
@@ -200,7 +200,7 @@ Tables Build(const Readings& unihan, const Big5Chain& chain) {
     }
   }
   tables.syllables.assign(syllables.begin(), syllables.end());
-  for (size_t i = 0; i < kGbkPairCount; ++i) {
+  for (size_t i = 0; i < kPinyinPairCount; ++i) {
     tables.starts.push_back(static_cast<uint16_t>(tables.readings.size()));
     if (perPair[i] == nullptr) continue;
     for (const std::string& reading : *perPair[i]) {
@@ -232,7 +232,7 @@ void Write(std::ofstream& out, const Tables& tables) {
     out << (i % 10 == 0 ? "\n    " : " ") << '"' << tables.syllables[i] << "\",";
   }
   out << "\n};\nconst size_t kPinyinSyllableCount = " << tables.syllables.size() << ";\n\n";
-  WriteNumbers(out, "const uint16_t kPinyinReadingStart[kGbkPairCount + 1]", tables.starts);
+  WriteNumbers(out, "const uint16_t kPinyinReadingStart[kPinyinPairCount + 1]", tables.starts);
   WriteNumbers(out, "const uint16_t kPinyinReadings[]", tables.readings);
   out << "const TraditionalPair kTraditionalPairs[] = {";
   char pair[32];
