@@ -93,7 +93,8 @@ TEST_F(ItemSourcesTest, direct_drops_list_every_entry_probability_and_the_places
   EXPECT_EQ(tree[0], "char 山贼 10 [500,20] @100=洛阳");
   EXPECT_EQ(tree[1], "char 狼 11 [30]");
   // The map reads without its symbol's prefix; the symbol itself is kept beside it.
-  const PlaceRow& place = TraceItemSources(Gbk("金创药")).sources.droppedBy.at(0).maps.at(0);
+  const SourcesAnswer answer = TraceItemSources(Gbk("金创药"));
+  const PlaceRow& place = answer.sources.droppedBy.at(0).maps.at(0);
   EXPECT_EQ(Utf8(place.name), "洛阳");
   EXPECT_EQ(Utf8(place.symbol), "city_洛阳");
 }
