@@ -52,6 +52,27 @@ void WriteCrossReferences(std::ostream& out) {
          "                        unknown_office, unused_drop_table, bad_probability\n";
 }
 
+// export writes files rather than answering on standard output.
+void WriteExport(std::ostream& out) {
+  out << "\nTables for a spreadsheet (also after loading DIR/data):\n"
+         "  export OUT            writes into the folder OUT (made if missing; other files in it stay)\n"
+         "                        characters.csv (name, line, drop id, then one column per field key\n"
+         "                        in order of first use), items.csv (name, file, line, type name, the\n"
+         "                        drop id of a lucky bag, then the fields), drops.csv (drop id, item,\n"
+         "                        probability: one row per entry) and sources.csv (item, kind\n"
+         "                        character or bag, source, drop id, probability: who gives each item\n"
+         "                        directly); values in the words the window shows, a key repeated in\n"
+         "                        a record one line per value; UTF-8 with a byte order mark, commas,\n"
+         "                        CR LF line ends, quotes where a value needs them; each header reads\n"
+         "                        \"label (key)\", the key alone where it has no label; with --json\n"
+         "                        characters.json, items.json, drops.json and sources.json instead:\n"
+         "                        arrays of objects, the record's fields in \"fields\" (a missing one\n"
+         "                        left out); prints each file written and its rows; the files are\n"
+         "                        written beside OUT first and put in place only when all are whole\n"
+         "                        e.g. tavrel-cli --dir sample export sample-tables\n"
+         "                        status 1 when OUT is not a folder or cannot be written\n";
+}
+
 // diff loads two folders of its own instead of DIR.
 void WriteDiff(std::ostream& out) {
   out << "\nVersion comparison (OLD and NEW are game folders, each holding data/; no --dir):\n"
@@ -73,6 +94,7 @@ void WriteCommands(std::ostream& out) {
         << "e.g. tavrel-cli --dir sample " << command.example << '\n';
   }
   WriteCrossReferences(out);
+  WriteExport(out);
   WriteDiff(out);
   out << "\nCalculator (no game data needed):\n";
   for (const CalcLine& line : kCalcLines) {
@@ -128,7 +150,7 @@ void WriteHelp(std::ostream& out) {
 void WriteShortUsage(std::ostream& err) {
   err << kSynopsis << "commands:";
   for (const CliCommand& command : CliCommands()) err << ' ' << command.name;
-  err << " sources check diff calc\n"
+  err << " sources check export diff calc\n"
       << "tavrel-cli --help explains each command.\n";
 }
 
