@@ -31,13 +31,14 @@ std::optional<fs::path> MakeScratchFolder(const fs::path& target, std::string& r
   return std::nullopt;
 }
 
-std::optional<std::string> WriteFile(const fs::path& path, const std::string& content) {
+// `name` is the file as the reason names it.
+std::optional<std::string> WriteFile(const fs::path& path, const std::string& name, const std::string& content) {
   errno = 0;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (file) file.write(content.data(), static_cast<std::streamsize>(content.size()));
   if (file) file.close();
   if (file) return std::nullopt;
-  std::string reason = "cannot write " + Named(path);
+  std::string reason = "cannot write " + name;
   if (errno != 0) reason += std::string(": ") + std::strerror(errno);
   return reason;
 }
@@ -70,7 +71,7 @@ std::optional<std::string> WriteFolderWhole(const fs::path& given, const std::ve
   if (!scratch) return reason;
   std::optional<std::string> failure;
   for (const FolderFile& file : files) {
-    failure = WriteFile(*scratch / file.name, file.content);
+    failure = WriteFile(*scratch / file.name, file.name, file.content);
     if (failure) break;
   }
   if (!failure && !exists) {

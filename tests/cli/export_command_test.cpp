@@ -1,6 +1,7 @@
 // `export OUT`: the tables written, their quoting, and every way the folder can fail to be written.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -135,6 +136,108 @@ TEST_F(ExportCliTest, json_writes_arrays_of_objects) {
                             "    {\n      \"file\": \"drops.json\",\n      \"rows\": 4\n    },\n"
                             "    {\n      \"file\": \"sources.json\",\n      \"rows\": 4\n    }\n"
                             "  ],\n  \"messages\": []\n}\n");
+}
+
+// A second export into the folder replaces its own files and keeps everything else there.
+TEST_F(ExportCliTest, exports_into_an_existing_folder_keep_its_other_files) {
+  WriteWorld();
+  fs::create_directories(Out());
+  std::ofstream(Out() / "notes.txt") << "mine";
+  std::ofstream(Out() / "drops.csv") << "old";
+  const CliResult result = Run({"export", Out().string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(ReadWhole(Out() / "notes.txt"), "mine");
+  EXPECT_NE(ReadWhole(Out() / "drops.csv").find("21,金创药,6\r\n"), std::string::npos);
+  EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+}
+
+TEST_F(ExportCliTest, usage_errors_exit_two_and_write_nothing) {
+  WriteWorld();
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"export"}, {"export", "a", "b"}, {"--explain", "export", "a"}}) {
+    std::vector<std::string> args = {"--dir", folder_.Root().string()};
+    args.insert(args.end(), words.begin(), words.end());
+    const CliResult result = RunCliCaptured(args);
+    EXPECT_EQ(result.status, 2) << words.size() << result.err;
+    EXPECT_NE(result.err.find("usage: tavrel-cli"), std::string::npos);
+  }
+  const CliResult missing = RunCliCaptured({"--dir", (folder_.Root() / "nowhere").string(), "export", "a"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_FALSE(fs::exists(elsewhere_ / "a"));
+}
+
+// Without the character file the load stops: no tables that look whole but are empty.
+TEST_F(ExportCliTest, a_load_that_stopped_exports_nothing) {
+  WriteWorld();
+  fs::remove(folder_.DataPath("Players.txt"));
+  const CliResult result = Run({"export", Out().string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("nothing exported"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(Out()));
+}
+
+struct BadOut {
+  const char* name;
+  const char* out;     // under the test's folder unless absolute
+  const char* reason;  // in the message
+};
+
+class ExportBadOutTest : public ExportCliTest, public ::testing::WithParamInterface<BadOut> {};
+
+// Each a clear message and status 1, nothing left beside the target, a file in the way untouched.
+TEST_P(ExportBadOutTest, says_why_and_exits_one) {
+  WriteWorld();
+  const BadOut& c = GetParam();
+  std::ofstream(folder_.Root() / "a-file") << "keep";
+  const fs::path out = fs::path(c.out).is_absolute() ? fs::path(c.out) : folder_.Root() / c.out;
+  const CliResult result = Run({"export", out.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("tavrel-cli: export to " + out.string() + " failed: "), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadWhole(folder_.Root() / "a-file"), "keep");
+  EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ExportBadOutTest,
+    ::testing::Values(BadOut{"IsAFile", "a-file", "a-file is not a folder"},
+                      BadOut{"UnderAFile", "a-file/tables", "cannot make the folder"},
+                      BadOut{"UnderDevFull", "/dev/full/tables", "cannot make the folder /dev/full"},
+                      BadOut{"ReadOnlyFileSystem", "/proc/tavrel-export", "cannot make a folder beside"}),
+    [](const ::testing::TestParamInfo<BadOut>& info) { return std::string(info.param.name); });
+
+// A folder that cannot be written to (a person other than the superuser: permissions bind).
+TEST_F(ExportCliTest, a_folder_without_write_permission_says_so) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes through permissions";
+  WriteWorld();
+  const fs::path locked = folder_.Root() / "locked";
+  fs::create_directories(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const CliResult result = Run({"export", (locked / "tables").string()});
+  fs::permissions(locked, fs::perms::owner_all);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("cannot make a folder beside"), std::string::npos) << result.err;
+  EXPECT_TRUE(fs::is_empty(locked));
+}
+
+// A disk that fills while the files are written (a file size limit, as on a full disk the
+// writes fail part way): status 1, the reason, and no folder that looks complete.
+TEST_F(ExportCliTest, a_write_that_fails_part_way_leaves_nothing_that_looks_complete) {
+  const fs::path out = folder_.Root() / "tables";
+  const fs::path err = folder_.Root() / "err.txt";
+  for (const char* flag : {"", "--json "}) {
+    // The limit's signal ignored, so the write itself reports the failure.
+    const std::string command = std::string("trap '' XFSZ; ulimit -f 8; '") + TAVREL_CLI_PATH + "' --dir '" +
+                                TAVREL_SAMPLE_DIR + "' " + flag + "export '" + out.string() + "' >/dev/null 2>'" +
+                                err.string() + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << command;
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << command;
+    EXPECT_NE(ReadWhole(err).find("failed: cannot write characters."), std::string::npos) << ReadWhole(err);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(PartialFoldersBeside(out), 0);
+  }
 }
 
 }  // namespace
