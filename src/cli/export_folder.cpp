@@ -49,6 +49,11 @@ std::optional<std::string> MoveFilesInto(const fs::path& scratch, const fs::path
   for (const FolderFile& file : files) {
     std::error_code code;
     fs::rename(scratch / file.name, target / file.name, code);
+    if (code && fs::is_regular_file(target / file.name)) {
+      // Where a rename does not replace a file (some Windows run times), the old one goes first.
+      std::error_code removed;
+      if (fs::remove(target / file.name, removed)) fs::rename(scratch / file.name, target / file.name, code);
+    }
     if (code) return "cannot put " + file.name + " into " + Named(target) + ": " + code.message();
   }
   return std::nullopt;
