@@ -151,6 +151,16 @@ TEST_F(ExportCliTest, exports_into_an_existing_folder_keep_its_other_files) {
   EXPECT_EQ(PartialFoldersBeside(Out()), 0);
 }
 
+// OUT is where the person stands, not in DIR.
+TEST_F(ExportCliTest, a_relative_out_is_in_the_current_folder) {
+  WriteWorld();
+  const CliResult result = Run({"export", "tables"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::is_regular_file(elsewhere_ / "tables" / "characters.csv"));
+  EXPECT_FALSE(fs::exists(folder_.Root() / "tables"));
+  EXPECT_EQ(result.out.substr(0, result.out.find('\t')), "tables/characters.csv");
+}
+
 TEST_F(ExportCliTest, usage_errors_exit_two_and_write_nothing) {
   WriteWorld();
   for (const std::vector<std::string>& words :
