@@ -145,7 +145,7 @@ std::string Completion(const Help& help) {
       << CommandNames(help, false)
       << "' -- \"$cur\")\n"
          "    fi\n"
-         "  elif [[ $command == diff && $position -lt 2 ]]; then\n"
+         "  elif [[ ( $command == diff && $position -lt 2 ) || ( $command == export && $position == 0 ) ]]; then\n"
          "    compopt -o filenames 2>/dev/null\n"
          "    mapfile -t COMPREPLY < <(compgen -d -- \"$cur\")\n"
          "  elif [[ $command == calc && $position == 0 ]]; then\n"

@@ -12,6 +12,7 @@
 #include "cli/cross_reference_commands.h"
 #include "cli/current_folder.h"
 #include "cli/diff_command.h"
+#include "cli/export_command.h"
 #include "cli/load_answer.h"
 #include "cli/search_explanation.h"
 #include "platform/text_codec.h"
@@ -141,6 +142,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (options.command == "check") {
     if (!options.arguments.empty()) return UsageError(err, "check takes no argument");
     return RunCheckCommand(options, out, err);
+  }
+
+  if (options.command == "export") {
+    if (options.arguments.size() != 1)
+      return UsageError(err, "export takes one argument: export OUT (the folder to write the tables into)");
+    return RunExportCommand(options, out, err);
   }
 
   const CliCommand* command = FindCliCommand(options.command);

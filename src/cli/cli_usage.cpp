@@ -52,6 +52,28 @@ void WriteCrossReferences(std::ostream& out) {
          "                        unknown_office, unused_drop_table, bad_probability\n";
 }
 
+// export writes files rather than answering on standard output.
+void WriteExport(std::ostream& out) {
+  out << "\nTables for a spreadsheet (also after loading DIR/data):\n"
+         "  export OUT            the data as tables in the folder OUT (made if missing; its other\n"
+         "                        files stay): characters.csv (name, line, drop id, then one column\n"
+         "                        per field key, in order of first use), items.csv (name, file,\n"
+         "                        line, type name, a lucky bag's drop id, then the fields), drops.csv\n"
+         "                        (drop id, item, probability: one row per entry) and sources.csv\n"
+         "                        (item, kind character or bag, source, drop id, probability: who\n"
+         "                        gives each item directly). Values read as the window shows them;\n"
+         "                        a key a record repeats holds one line per value. Headers read\n"
+         "                        \"label (key)\", or the key alone where it has no label. UTF-8 with\n"
+         "                        a byte order mark, CR LF line ends, quotes where a value needs\n"
+         "                        them. With --json: characters.json, items.json, drops.json and\n"
+         "                        sources.json instead, arrays of objects with the record's fields\n"
+         "                        in \"fields\". Prints each file written and its rows. The files\n"
+         "                        are written beside OUT first and put in place only when all are\n"
+         "                        whole\n"
+         "                        e.g. tavrel-cli --dir sample export sample-tables\n"
+         "                        status 1 when OUT is not a folder or cannot be written\n";
+}
+
 // diff loads two folders of its own instead of DIR.
 void WriteDiff(std::ostream& out) {
   out << "\nVersion comparison (OLD and NEW are game folders, each holding data/; no --dir):\n"
@@ -73,6 +95,7 @@ void WriteCommands(std::ostream& out) {
         << "e.g. tavrel-cli --dir sample " << command.example << '\n';
   }
   WriteCrossReferences(out);
+  WriteExport(out);
   WriteDiff(out);
   out << "\nCalculator (no game data needed):\n";
   for (const CalcLine& line : kCalcLines) {
@@ -128,7 +151,7 @@ void WriteHelp(std::ostream& out) {
 void WriteShortUsage(std::ostream& err) {
   err << kSynopsis << "commands:";
   for (const CliCommand& command : CliCommands()) err << ' ' << command.name;
-  err << " sources check diff calc\n"
+  err << " sources check export diff calc\n"
       << "tavrel-cli --help explains each command.\n";
 }
 

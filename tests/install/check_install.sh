@@ -39,6 +39,7 @@ check_man() {
 }
 check_man tavrel-cli.1.gz "find-character TEXT"
 check_man tavrel-cli.1.gz "diff OLD NEW"
+check_man tavrel-cli.1.gz "export OUT"
 
 # The completion offers commands, calc's formulas and folders after --dir.
 completions() {
@@ -66,6 +67,9 @@ check_completion "--markdown " tavrel-cli --m
 check_completion "game one gate " tavrel-cli diff ga
 check_completion "game one gate " tavrel-cli --markdown diff "game one" ga
 check_completion "" tavrel-cli diff a b ga
+check_completion "export " tavrel-cli exp
+check_completion "game one gate " tavrel-cli --json export ga
+check_completion "" tavrel-cli export a ga
 
 # Every command that --help explains is in the manual page (with its words), offered by the
 # completion and named by the short usage; every exit status of --help is in the manual page.

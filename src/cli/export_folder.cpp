@@ -1,0 +1,96 @@
+#include "cli/export_folder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "platform/utf8_path.h"
+
+namespace tavrel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Named(const fs::path& path) { return PathToUtf8(path); }
+
+// A new, empty folder beside `target` whose name says what it is for.
+std::optional<fs::path> MakeScratchFolder(const fs::path& target, std::string& reason) {
+  std::random_device seed;
+  std::mt19937 random(seed());
+  std::error_code code;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path scratch = target;
+    scratch += ".partial-" + std::to_string(random() % 1000000);
+    if (fs::create_directory(scratch, code)) return scratch;
+    if (code) break;  // not merely a name taken
+  }
+  reason = "cannot make a folder beside " + Named(target) + (code ? ": " + code.message() : std::string());
+  return std::nullopt;
+}
+
+// `name` is the file as the reason names it.
+std::optional<std::string> WriteFile(const fs::path& path, const std::string& name, const std::string& content) {
+  errno = 0;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (file) file.write(content.data(), static_cast<std::streamsize>(content.size()));
+  if (file) file.close();
+  if (file) return std::nullopt;
+  std::string reason = "cannot write " + name;
+  if (errno != 0) reason += std::string(": ") + std::strerror(errno);
+  return reason;
+}
+
+// The scratch folder's files into the existing folder `target`, one rename each.
+std::optional<std::string> MoveFilesInto(const fs::path& scratch, const fs::path& target,
+                                         const std::vector<FolderFile>& files) {
+  for (const FolderFile& file : files) {
+    std::error_code code;
+    fs::rename(scratch / file.name, target / file.name, code);
+    if (code && fs::is_regular_file(target / file.name)) {
+      // Where a rename does not replace a file (some Windows run times), the old one goes first.
+      std::error_code removed;
+      if (fs::remove(target / file.name, removed)) fs::rename(scratch / file.name, target / file.name, code);
+    }
+    if (code) return "cannot put " + file.name + " into " + Named(target) + ": " + code.message();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteFolderWhole(const fs::path& given, const std::vector<FolderFile>& files) {
+  std::error_code code;
+  fs::path target = fs::absolute(given, code).lexically_normal();
+  if (code) return "cannot find the folder " + Named(given) + ": " + code.message();
+  if (!target.has_filename()) target = target.parent_path();  // "out/" is "out"
+  const bool exists = fs::exists(target, code);
+  if (exists && !fs::is_directory(target, code)) return Named(given) + " is not a folder";
+  fs::create_directories(target.parent_path(), code);
+  if (code) return "cannot make the folder " + Named(target.parent_path()) + ": " + code.message();
+
+  std::string reason;
+  const std::optional<fs::path> scratch = MakeScratchFolder(target, reason);
+  if (!scratch) return reason;
+  std::optional<std::string> failure;
+  for (const FolderFile& file : files) {
+    failure = WriteFile(*scratch / file.name, file.name, file.content);
+    if (failure) break;
+  }
+  if (!failure && !exists) {
+    fs::rename(*scratch, target, code);
+    if (!code) return std::nullopt;
+    // Another writer may have made the folder meanwhile: then the files go in one by one.
+    std::error_code ignored;
+    if (!fs::is_directory(target, ignored)) {
+      failure = "cannot rename " + Named(*scratch) + " to " + Named(target) + ": " + code.message();
+    }
+  }
+  if (!failure && fs::is_directory(*scratch, code)) failure = MoveFilesInto(*scratch, target, files);
+  fs::remove_all(*scratch, code);
+  return failure;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,23 @@
+#pragma once
+// Writing a folder of files so that it is whole or not there: the files go into a new folder
+// beside the target first, and only when every one of them was written and closed do they take
+// their places.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+
+struct FolderFile {
+  std::string name;     // a plain file name
+  std::string content;  // the bytes to write
+};
+
+// Writes `files` into the folder `target`, made (with its parents) when it is missing. A target that
+// is a folder already keeps its other files; these replace their namesakes one by one. Returns a
+// one-line reason (UTF-8) when something could not be written: the target is then as it was, and
+// no temporary folder is left.
+std::optional<std::string> WriteFolderWhole(const std::filesystem::path& target, const std::vector<FolderFile>& files);
+
+}  // namespace tavrel

@@ -1,0 +1,159 @@
+#include "views/export_tables.h"
+
+#include <optional>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/text_codec.h"
+#include "store/store.h"
+#include "store/text_helpers.h"
+#include "views/character_catalogue.h"
+#include "views/item_catalogue.h"
+#include "views/source_trace.h"
+#include "views/store_lookup.h"
+#include "views/stored_text.h"
+
+namespace tavrel {
+
+namespace {
+
+// The columns of the records' field keys, found as the records are added: a key gets its column
+// where it is first used, and every row is as long as the columns in the end.
+class FieldColumns {
+ public:
+  using Label = std::string (*)(std::string_view key);
+  explicit FieldColumns(ExportTable& table, Label label) : table_(table), label_(label) {}
+
+  // Puts `value` under `key` in `row`; a key the record already used gets a line of its own.
+  void Put(ExportRow& row, std::string_view key, std::string value) {
+    auto [found, added] = columns_.try_emplace(std::string(key), table_.columns.size());
+    if (added) table_.columns.push_back({std::string(key), label_(key)});
+    if (row.size() <= found->second) row.resize(found->second + 1);
+    ExportCell& cell = row[found->second];
+    if (auto* text = std::get_if<std::string>(&cell)) {
+      *text += '\n';
+      *text += value;
+    } else {
+      cell = std::move(value);
+    }
+  }
+
+  // Every row as long as the columns.
+  void Finish() {
+    for (ExportRow& row : table_.rows) row.resize(table_.columns.size());
+  }
+
+ private:
+  ExportTable& table_;
+  Label label_;
+  std::unordered_map<std::string, size_t> columns_;
+};
+
+ExportColumn Own(const char* key, std::string_view labelUtf8) { return {key, GbkText(labelUtf8)}; }
+
+ExportCell NumberOrNothing(std::optional<int32_t> number) {
+  if (!number) return std::monostate{};
+  return static_cast<int64_t>(*number);
+}
+
+// The drop table the record's first `drop` field names (as the readers take it: above 0).
+std::optional<int32_t> CharacterDropId(const PlayerStruct& character) {
+  const std::optional<std::string_view> drop = FindFirstField(character, "drop");
+  if (!drop) return std::nullopt;
+  const int32_t id = ReadDecimal(*drop);
+  return id > 0 ? std::optional<int32_t>(id) : std::nullopt;
+}
+
+ExportCell ItemType(const ItemStruct& item) {
+  const std::optional<std::string_view> type = FindFirstField(item, "type");
+  if (!type) return std::monostate{};
+  return FormatItemValue("type", *type);
+}
+
+void AddSourceRows(ExportTable& table, const std::string& item, const SourceNodes& sources) {
+  for (const SourceCharacter& character : sources.droppedBy) {
+    for (int32_t probability : character.probabilities) {
+      table.rows.push_back(
+          {item, std::string("character"), character.character, int64_t{character.dropId}, int64_t{probability}});
+    }
+  }
+  for (const SourceBag& bag : sources.inBags) {
+    for (int32_t probability : bag.probabilities) {
+      table.rows.push_back({item, std::string("bag"), bag.bag, int64_t{bag.dropId}, int64_t{probability}});
+    }
+  }
+}
+
+}  // namespace
+
+ExportTable CharacterExportTable() {
+  ExportTable table{"characters", {Own("name", "名字"), Own("line", "行号"), Own("drop_id", "掉落表")}, 3, {}};
+  FieldColumns fields(table, CharacterFieldLabel);
+  for (const PlayerStruct& character : g_players) {
+    ExportRow& row = table.rows.emplace_back();
+    row = {character.name, int64_t{character.line}, NumberOrNothing(CharacterDropId(character))};
+    // Values stored as read are converted first, then put into words, as the detail shows them.
+    for (const auto& [key, value] : character.fields) {
+      fields.Put(row, key, FormatCharacterValue(key, CharacterValueText(key, value)));
+    }
+  }
+  fields.Finish();
+  return table;
+}
+
+ExportTable ItemExportTable() {
+  ExportTable table{"items",
+                    {Own("name", "名字"), Own("file", "文件"), Own("line", "行号"), Own("type_name", "类型名称"),
+                     Own("drop_id", "掉落表")},
+                    5,
+                    {}};
+  FieldColumns fields(table, ItemFieldLabel);
+  for (size_t index = 0; index < g_items.size(); ++index) {
+    const ItemStruct& item = g_items[index];
+    const char* file = index < g_loadFacts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
+    ExportRow& row = table.rows.emplace_back();
+    row = {item.name, std::string(file), int64_t{item.line}, ItemType(item),
+           NumberOrNothing(item.dropId > 0 ? std::optional<int32_t>(item.dropId) : std::nullopt)};
+    // g_items holds every value converted already.
+    for (const auto& [key, value] : item.fields) fields.Put(row, key, FormatItemValue(key, value));
+  }
+  fields.Finish();
+  return table;
+}
+
+ExportTable DropExportTable() {
+  ExportTable table{"drops", {Own("drop_id", "掉落表"), Own("item", "物品"), Own("probability", "几率")}, 3, {}};
+  for (const auto& [id, dropTable] : g_dropTables) {
+    for (const DropEntry& entry : dropTable.entries) {
+      table.rows.push_back({int64_t{id}, entry.name, int64_t{entry.probability}});
+    }
+  }
+  return table;
+}
+
+ExportTable SourceExportTable() {
+  ExportTable table{"sources",
+                    {Own("item", "物品"), Own("kind", "来源类型"), Own("source", "来源"), Own("drop_id", "掉落表"),
+                     Own("probability", "几率")},
+                    5,
+                    {}};
+  // Items of one name (ASCII case aside) share their drop tables: listed once, under the first.
+  std::set<std::string> done;
+  for (const ItemStruct& item : g_items) {
+    if (!done.insert(LowerAsciiGbk(item.name)).second) continue;
+    AddSourceRows(table, item.name, TraceDirectSources(item.name));
+  }
+  return table;
+}
+
+std::vector<ExportTable> ExportTables() {
+  std::vector<ExportTable> tables;
+  tables.push_back(CharacterExportTable());
+  tables.push_back(ItemExportTable());
+  tables.push_back(DropExportTable());
+  tables.push_back(SourceExportTable());
+  return tables;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,44 @@
+#pragma once
+// The spreadsheet export: the characters, the items, the drop tables and the items' direct sources
+// as tables of rows, the values in the words the detail views use. Texts GBK.
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tavrel {
+
+struct ExportColumn {
+  std::string key;    // ASCII: the table's own name for the column, or the records' field key
+  std::string label;  // GBK: the detail view's label of the key (the key itself when it has none)
+};
+
+// Nothing (the record has no such field), a GBK text, or a number.
+using ExportCell = std::variant<std::monostate, std::string, int64_t>;
+using ExportRow = std::vector<ExportCell>;
+
+struct ExportTable {
+  std::string name;  // the file's name without its extension: "characters", "items", ...
+  std::vector<ExportColumn> columns;
+  // The first `ownColumns` columns are the table's own (name, line, ...); the rest are the
+  // records' field keys, in the order of their first use.
+  size_t ownColumns = 0;
+  std::vector<ExportRow> rows;  // each as long as `columns`
+};
+
+// g_players in file order: name, line, drop id, then every field key; a key a record repeats
+// gives its values one per line in the one cell.
+ExportTable CharacterExportTable();
+// g_items in order: name, file, line, the type's name (type_name), the drop id of a lucky bag, then every key.
+ExportTable ItemExportTable();
+// g_dropTables by id, each table's entries in file order: id, item, probability.
+ExportTable DropExportTable();
+// For every item name (the first item of a name), the characters and then the lucky bags whose
+// tables list it, one row per entry naming it: item, kind ("character" or "bag"), source, drop
+// id, probability.
+ExportTable SourceExportTable();
+
+// The four tables in that order.
+std::vector<ExportTable> ExportTables();
+
+}  // namespace tavrel
