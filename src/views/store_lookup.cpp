@@ -59,7 +59,10 @@ const ItemStruct* FindItemAsDropped(const std::string& name) {
   const std::string lowered = LowerAsciiGbk(name);
   size_t first = SIZE_MAX;
   for (const auto& [itemName, position] : g_itemsByName) {
-    if (position < first && LowerAsciiGbk(itemName) == lowered) first = position;
+    // Lowering keeps the length: only names of the same length are lowered and compared.
+    if (position < first && itemName.size() == lowered.size() && LowerAsciiGbk(itemName) == lowered) {
+      first = position;
+    }
   }
   return first == SIZE_MAX ? nullptr : &g_items[first];
 }
