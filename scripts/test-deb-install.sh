@@ -16,7 +16,7 @@ root=$(mktemp -d)
 chmod 755 "$root"  # apt's download user reads through it
 cleanup() {
   umount "$root/proc" 2>/dev/null || true
-  rm -rf "$root"
+  rm -rf --one-file-system "$root"  # never into a /proc still mounted there
 }
 trap cleanup EXIT
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||

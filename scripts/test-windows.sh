@@ -25,8 +25,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-wineserver -p 60 2>/dev/null || true  # one server for all the runs below (it may have started already)
 wineboot --init >/dev/null 2>&1
+wineserver -p 60 2>/dev/null || true  # one server for all the runs below (the prefix exists now)
 
 # The stand-in names of the dialog classes beside Windows' own headers, both ways round.
 for order in first last; do
