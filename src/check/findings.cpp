@@ -12,6 +12,7 @@
 #include "check/data_check.h"
 #include "loading/line_reader.h"
 #include "platform/big5_scan.h"
+#include "platform/byte_facts.h"
 #include "platform/text_codec.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
@@ -194,13 +195,6 @@ constexpr const char* kFiles[] = {
     "data/Players.txt", "data/DROPITEM.TXT", "data/item.txt", "data/item2.txt",
 };
 
-bool HasHighByte(std::string_view line) {
-  for (const char c : line) {
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  }
-  return false;
-}
-
 std::string BadBytesText(std::string_view line, const std::vector<tavrel::BadBytes>& bad) {
   std::string text;
   for (const tavrel::BadBytes& bytes : bad) {
@@ -218,7 +212,7 @@ void ScanFile(const char* path, std::vector<Finding>& findings) {
   int32_t number = 0;
   while (reader.Next(line)) {
     ++number;
-    if (!HasHighByte(line)) continue;
+    if (tavrel::IsAscii(line)) continue;
     const std::vector<tavrel::BadBytes> bad = tavrel::FindUndecodableBig5(line);
     if (bad.empty()) continue;
     findings.push_back(
@@ -228,11 +222,10 @@ void ScanFile(const char* path, std::vector<Finding>& findings) {
 
 // Lines of the game files holding bytes that are not Big5.
 void FindUndecodableText(std::vector<Finding>& findings) {
-  // data/item2.txt is read only when data/item.txt can be.
-  DataFileNotices notices;
-  const bool itemFileOpens = LineReader("data/item.txt", notices).IsOpen();
+  // data/item2.txt is read only when data/item.txt was (the load noted where its items end).
+  const bool itemFileRead = g_loadFacts.itemsOfFirstFile != SIZE_MAX;
   for (const char* path : kFiles) {
-    if (std::string_view(path) == "data/item2.txt" && !itemFileOpens) continue;
+    if (std::string_view(path) == "data/item2.txt" && !itemFileRead) continue;
     ScanFile(path, findings);
   }
 }

@@ -32,11 +32,11 @@ struct DropTableFileRead {
   DropIndex index;                  // g_itemDropIds' part
   std::vector<int32_t> duplicates;  // the repeated ids, in line order
   DataFileNotices notices;
-  LoadFacts facts;  // its drop lines and probabilities, when read ahead
+  LoadFacts facts;  // its drop lines and probabilities, when no observer was told of them
 };
 
-// Reads the file in this thread, telling `observer` (if any) of each line. Touches no store
-// container.
+// Reads the file in this thread, telling `observer` of each line; without one, the facts of its
+// lines are kept in the read's `facts`. Touches no store container.
 DropTableFileRead ReadDropTableRecords(LoadObserver* observer);
 
 // Puts what was read in place of g_dropTables and g_itemDropIds (whatever they held), and its

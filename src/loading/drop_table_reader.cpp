@@ -116,8 +116,10 @@ bool ReadDropTables(DropTables& tables, DropIndex& index, LoadObserver* observer
 
 DropTableFileRead ReadDropTableRecords(LoadObserver* observer) {
   DropTableFileRead read;
+  LoadFactsRecorder facts(read.facts);
   read.opened = ReadDropTables(
-      read.tables, read.index, observer, [&](int32_t id) { read.duplicates.push_back(id); }, read.notices);
+      read.tables, read.index, observer != nullptr ? observer : &facts,
+      [&](int32_t id) { read.duplicates.push_back(id); }, read.notices);
   return read;
 }
 
@@ -149,13 +151,7 @@ void PutDropTables(DropTableFileRead& read) {
 }
 
 DropTableFileAhead::DropTableFileAhead() {
-  ahead_.emplace([] {
-    DropTableFileRead read;
-    LoadFactsRecorder recorder(read.facts);
-    read.opened = ReadDropTables(
-        read.tables, read.index, &recorder, [&](int32_t id) { read.duplicates.push_back(id); }, read.notices);
-    return read;
-  });
+  ahead_.emplace([] { return ReadDropTableRecords(nullptr); });
 }
 
 DropTableFileRead DropTableFileAhead::Take() {
