@@ -41,8 +41,8 @@ CharacterDetail DescribeCharacter(const PlayerStruct& character) {
   detail.rows = ShownRows(detail.fields);
 
   detail.status = "player = " + character.name + ", player_line = " + std::to_string(character.line);
-  const std::optional<std::string_view> drop = FindFirstField(character, "drop");
-  detail.dropTable = drop ? FindDropTable(ReadDecimal(*drop)) : nullptr;
+  const std::optional<int32_t> drop = CharacterDropId(character);
+  detail.dropTable = drop ? FindDropTable(*drop) : nullptr;
   if (detail.dropTable != nullptr) {
     detail.status += ", drop = " + std::to_string(detail.dropTable->id) +
                      ", dropitem_line = " + std::to_string(detail.dropTable->line);

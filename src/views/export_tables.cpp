@@ -57,14 +57,6 @@ ExportCell NumberOrNothing(std::optional<int32_t> number) {
   return static_cast<int64_t>(*number);
 }
 
-// The drop table the record's first `drop` field names (as the readers take it: above 0).
-std::optional<int32_t> CharacterDropId(const PlayerStruct& character) {
-  const std::optional<std::string_view> drop = FindFirstField(character, "drop");
-  if (!drop) return std::nullopt;
-  const int32_t id = ReadDecimal(*drop);
-  return id > 0 ? std::optional<int32_t>(id) : std::nullopt;
-}
-
 ExportCell ItemType(const ItemStruct& item) {
   const std::optional<std::string_view> type = FindFirstField(item, "type");
   if (!type) return std::monostate{};
@@ -95,7 +87,7 @@ ExportTable CharacterExportTable() {
     row = {character.name, int64_t{character.line}, NumberOrNothing(CharacterDropId(character))};
     // Values stored as read are converted first, then put into words, as the detail shows them.
     for (const auto& [key, value] : character.fields) {
-      fields.Put(row, key, FormatCharacterValue(key, CharacterValueText(key, value)));
+      fields.Put(row, key, ReadableCharacterValue(key, value));
     }
   }
   fields.Finish();

@@ -6,6 +6,7 @@
 
 #include "store/store.h"
 #include "store/text_helpers.h"
+#include "views/gbk_search.h"
 
 namespace tavrel {
 
@@ -56,15 +57,18 @@ std::optional<size_t> ItemPositionOf(const std::string* name) { return PositionO
 
 const ItemStruct* FindItemAsDropped(const std::string& name) {
   if (const ItemStruct* exact = FindItem(name)) return exact;
+  // Of one length, a name holding the lowered name (ASCII letters in any case) is that name.
   const std::string lowered = LowerAsciiGbk(name);
-  size_t first = SIZE_MAX;
-  for (const auto& [itemName, position] : g_itemsByName) {
-    // Lowering keeps the length: only names of the same length are lowered and compared.
-    if (position < first && itemName.size() == lowered.size() && LowerAsciiGbk(itemName) == lowered) {
-      first = position;
-    }
+  for (const ItemStruct& item : g_items) {
+    if (item.name.size() == lowered.size() && ContainsWholeCharactersIgnoringAsciiCase(item.name, lowered))
+      return &item;
   }
-  return first == SIZE_MAX ? nullptr : &g_items[first];
+  return nullptr;
+}
+
+std::optional<int32_t> CharacterDropId(const PlayerStruct& character) {
+  const std::optional<std::string_view> drop = FindFirstField(character, "drop");
+  return drop ? std::optional<int32_t>(ReadDecimal(*drop)) : std::nullopt;
 }
 
 const DropTable* FindDropTable(int32_t id) {

@@ -31,6 +31,10 @@ const ItemStruct* FindItemAsDropped(const std::string& name);
 std::optional<size_t> CharacterPositionOf(const std::string* name);
 std::optional<size_t> ItemPositionOf(const std::string* name);
 
+// The id of the drop table a character's detail shows: its first `drop` field, read as a number;
+// nullopt without one.
+std::optional<int32_t> CharacterDropId(const PlayerStruct& character);
+
 // The drop table of `id`; null when there is none.
 const DropTable* FindDropTable(int32_t id);
 

@@ -2,6 +2,7 @@
 
 #include "platform/text_codec.h"
 #include "store/store.h"
+#include "views/character_catalogue.h"
 #include "views/vocabulary.h"
 
 namespace tavrel {
@@ -37,6 +38,11 @@ std::string CharacterValueText(std::string_view key, std::string_view stored,
                                const std::map<std::string, std::string>& officeNames) {
   if (IsStoredAsGbk(key, stored, officeNames)) return std::string(stored);
   return tavrel::ToSimplifiedGbk(stored);
+}
+
+std::string ReadableCharacterValue(std::string_view key, std::string_view stored,
+                                   const std::map<std::string, std::string>& officeNames) {
+  return FormatCharacterValue(key, CharacterValueText(key, stored, officeNames));
 }
 
 }  // namespace tavrel

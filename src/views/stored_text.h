@@ -19,4 +19,8 @@ bool IsStoredAsGbk(std::string_view key, std::string_view stored,
 std::string CharacterValueText(std::string_view key, std::string_view stored,
                                const std::map<std::string, std::string>& officeNames = g_officeNames);
 
+// The character value as the detail view shows it: converted as above, then put into words.
+std::string ReadableCharacterValue(std::string_view key, std::string_view stored,
+                                   const std::map<std::string, std::string>& officeNames = g_officeNames);
+
 }  // namespace tavrel

@@ -175,12 +175,6 @@ const DropTable* TableOf(const StoreData& data, std::optional<int32_t> id) {
   return table == data.dropTables.end() ? nullptr : &table->second;
 }
 
-// The id of the table the character detail shows: the one its first `drop` field names.
-std::optional<int32_t> CharacterDropId(const PlayerStruct& character) {
-  const std::optional<std::string_view> drop = FindFirstField(character, "drop");
-  return drop ? std::optional<int32_t>(ReadDecimal(*drop)) : std::nullopt;
-}
-
 // The id of the table the lucky bag view shows: the one the bag opens into.
 std::optional<int32_t> BagDropId(const ItemStruct& bag) {
   return bag.dropId > 0 ? std::optional<int32_t>(bag.dropId) : std::nullopt;
@@ -292,12 +286,6 @@ SourceComparison<Record, DropId> CompareSourcesOf(DropSourceKind kind, const Ver
 }
 
 }  // namespace
-
-// As the character detail shows it: stored as read (Big5) converted, then put into words.
-std::string ReadableCharacterValue(std::string_view key, std::string_view value,
-                                   const std::map<std::string, std::string>& officeNames) {
-  return FormatCharacterValue(key, CharacterValueText(key, value, officeNames));
-}
 
 VersionDiff CompareVersions(const StoreData& oldData, const StoreData& newData) {
   VersionDiff diff;

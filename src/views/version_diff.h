@@ -72,10 +72,4 @@ struct VersionDiff {
 //   items of its tables in NEW's table order and then those only OLD's table names.
 VersionDiff CompareVersions(const StoreData& oldData, const StoreData& newData);
 
-// A character's stored value as the detail view makes it readable: a value the character file
-// stores as read (Big5) converted to simplified GBK, then the value put into words. `officeNames`
-// are those of the character's data set (an office found there is stored converted).
-std::string ReadableCharacterValue(std::string_view key, std::string_view value,
-                                   const std::map<std::string, std::string>& officeNames);
-
 }  // namespace tavrel

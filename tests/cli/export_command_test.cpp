@@ -84,6 +84,17 @@ TEST_F(ExportCliTest, writes_the_tables_quoted_as_a_spreadsheet_reads_them) {
   EXPECT_EQ(PartialFoldersBeside(Out()), 0);
 }
 
+// The drop id column is the id the character detail reads: its first `drop` field, 0 included.
+TEST_F(ExportCliTest, drop_id_is_the_one_the_character_detail_reads) {
+  folder_.Write("Players.txt", "[character]\ncode = 狼\ndrop = 0\n[character]\ncode = 熊\ndrop = 4\ndrop = 5\n");
+  folder_.Write("DROPITEM.TXT", "drop = 4, 熊皮, 1\n");
+  folder_.Write("item.txt", "[item]\ncode = 熊皮\n");
+  ASSERT_EQ(Run({"export", Out().string()}).status, 0);
+  const std::string csv = ReadWhole(Out() / "characters.csv");
+  EXPECT_NE(csv.find("\r\n狼,1,0,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n熊,4,4,"), std::string::npos) << csv;
+}
+
 TEST_F(ExportCliTest, json_writes_arrays_of_objects) {
   WriteWorld();
   const CliResult result = RunJson({"export", Out().string()});
