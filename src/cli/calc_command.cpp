@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "calculator/formulas.h"
-#include "cli/json_writer.h"
 #include "platform/text_codec.h"
+#include "publish/json_writer.h"
 
 namespace tavrel {
 

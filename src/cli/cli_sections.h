@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/json_writer.h"
+#include "publish/json_writer.h"
 #include "views/detail_rows.h"
 #include "views/name_lists.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "check/data_check.h"
-#include "cli/json_writer.h"
+#include "publish/json_writer.h"
 #include "views/source_trace.h"
 
 namespace tavrel {

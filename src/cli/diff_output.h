@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/json_writer.h"
+#include "publish/json_writer.h"
 #include "views/version_diff.h"
 
 namespace tavrel {

@@ -3,13 +3,12 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/csv_writer.h"
 #include "cli/current_folder.h"
-#include "cli/export_folder.h"
-#include "cli/json_writer.h"
 #include "cli/load_answer.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
+#include "publish/json_writer.h"
+#include "publish/table_files.h"
 
 namespace tavrel {
 
@@ -18,42 +17,6 @@ namespace {
 constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;  // also: a message box was shown
 constexpr int kExitUsage = 2;
-
-std::string HeaderText(const ExportColumn& column) {
-  const std::string label = GbkToUtf8(column.label);
-  return label == column.key ? label : label + " (" + column.key + ")";
-}
-
-std::string CellText(const ExportCell& cell) {
-  if (const auto* text = std::get_if<std::string>(&cell)) return GbkToUtf8(*text);
-  if (const auto* number = std::get_if<int64_t>(&cell)) return std::to_string(*number);
-  return {};
-}
-
-JsonValue CellJson(const ExportCell& cell) {
-  if (const auto* number = std::get_if<int64_t>(&cell)) return JsonValue::Integer(*number);
-  return JsonValue::String(CellText(cell));
-}
-
-JsonValue RowJson(const ExportTable& table, const ExportRow& row) {
-  JsonValue object = JsonValue::Object();
-  JsonValue fields = JsonValue::Object();
-  for (size_t index = 0; index < table.columns.size(); ++index) {
-    if (std::holds_alternative<std::monostate>(row[index])) continue;
-    JsonValue& into = index < table.ownColumns ? object : fields;
-    into.Set(table.columns[index].key, CellJson(row[index]));
-  }
-  if (table.columns.size() > table.ownColumns) object.Set("fields", std::move(fields));
-  return object;
-}
-
-std::vector<FolderFile> ExportFiles(const std::vector<ExportTable>& tables, bool json) {
-  std::vector<FolderFile> files;
-  for (const ExportTable& table : tables) {
-    files.push_back({table.name + (json ? ".json" : ".csv"), json ? ExportJson(table) : ExportCsv(table)});
-  }
-  return files;
-}
 
 void WriteSummary(const std::string& folder, const std::vector<ExportTable>& tables,
                   const std::vector<FolderFile>& files, const std::vector<std::string>& messages, bool json,
@@ -80,29 +43,6 @@ void WriteSummary(const std::string& folder, const std::vector<ExportTable>& tab
 }
 
 }  // namespace
-
-std::string ExportCsv(const ExportTable& table) {
-  std::ostringstream csv;
-  csv << kUtf8ByteOrderMark;
-  std::vector<std::string> fields;
-  for (const ExportColumn& column : table.columns) fields.push_back(HeaderText(column));
-  WriteCsvRow(csv, fields);
-  for (const ExportRow& row : table.rows) {
-    fields.clear();
-    for (const ExportCell& cell : row) fields.push_back(CellText(cell));
-    WriteCsvRow(csv, fields);
-  }
-  return csv.str();
-}
-
-std::string ExportJson(const ExportTable& table) {
-  JsonValue rows = JsonValue::Array();
-  for (const ExportRow& row : table.rows) rows.Append(RowJson(table, row));
-  std::ostringstream json;
-  rows.Write(json);
-  json << '\n';
-  return json.str();
-}
 
 int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& folderUtf8 = options.arguments.at(0);
@@ -131,7 +71,7 @@ int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream&
     }
     tables = ExportTables();
   }
-  const std::vector<FolderFile> files = ExportFiles(tables, options.json);
+  const std::vector<FolderFile> files = TableFiles(tables, options.json);
   if (std::optional<std::string> failure = WriteFolderWhole(target, files)) {
     err << "tavrel-cli: export to " << folderUtf8 << " failed: " << *failure << '\n';
     return kExitFailed;

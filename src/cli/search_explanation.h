@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/cli_sections.h"
-#include "cli/json_writer.h"
+#include "publish/json_writer.h"
 #include "views/name_lists.h"
 
 namespace tavrel {

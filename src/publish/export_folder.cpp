@@ -1,4 +1,4 @@
-#include "cli/export_folder.h"
+#include "publish/export_folder.h"
 
 #include <cerrno>
 #include <cstring>

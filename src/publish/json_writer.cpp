@@ -1,4 +1,4 @@
-#include "cli/json_writer.h"
+#include "publish/json_writer.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "cli/csv_writer.h"
+#include "publish/csv_writer.h"
 
 namespace tavrel {
 

@@ -1,5 +1,5 @@
 // The CSV fields and lines a spreadsheet reads back as written.
-#include "cli/csv_writer.h"
+#include "publish/csv_writer.h"
 
 #include <gtest/gtest.h>
 
