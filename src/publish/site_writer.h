@@ -1,0 +1,47 @@
+#pragma once
+// The players' web site: every character, item, lucky bag and drop table of the loaded data as a
+// static page, an index with a search over the names, one stylesheet and one script of our own,
+// and data.json for people who build on it. Written from the store (what the last load read).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tavrel {
+
+// Told as the pages are written: how many of `total` are done. Returns false to stop: nothing is
+// then put in place.
+using SiteProgress = std::function<bool(size_t done, size_t total)>;
+
+struct SiteOptions {
+  // Write into a folder that holds files of another program's (its other files are kept, the
+  // site's own replace their namesakes). Without it such a folder is refused.
+  bool force = false;
+  std::string titleUtf8;  // the site's name in every page title; empty: the default name
+  SiteProgress progress;  // may be empty
+};
+
+struct SiteSummary {
+  size_t pages = 0;    // HTML pages, the index included
+  size_t files = 0;    // every file written
+  uint64_t bytes = 0;  // their sizes
+  double seconds = 0;  // from the first page to the site in place
+};
+
+struct SiteResult {
+  std::optional<std::string> failure;  // a one-line reason (UTF-8); the folder is then as it was
+  bool stopped = false;                // the progress asked to stop (failure says so too)
+  SiteSummary summary;
+};
+
+// Writes the site into `target` (made, with its parents, when missing). The pages are written into
+// a new folder beside it and put in place only when every file is whole: a site written before
+// into `target` (it carries a marker file) is replaced whole, an empty folder is filled, a folder
+// holding other files is refused unless `options.force`.
+SiteResult WriteSite(const std::filesystem::path& target, const SiteOptions& options);
+
+// The file that marks a folder as a site this program wrote.
+inline constexpr const char* kSiteMarkerFile = ".tavrel-site";
+
+}  // namespace tavrel
