@@ -46,8 +46,8 @@ TEST_F(ExportSiteCliTest, writes_the_site_and_sums_it_up) {
 TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
   const CliResult result = RunJson({"export-site", Out().string()});
   ASSERT_EQ(result.status, 0) << result.err;
-  for (const std::string key : {"\"folder\": ", "\"index\": ", "\"pages\": 11", "\"files\": 16", "\"bytes\": ",
-                                "\"seconds\": ", "\"messages\": []"}) {
+  for (const std::string key : {"\"folder\": ", "\"index\": ", "\"pages\": 11", "\"files\": 16",
+                                "\"bytes\": ", "\"seconds\": ", "\"messages\": []"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << " in " << result.out;
   }
 }
@@ -79,9 +79,12 @@ TEST_F(ExportSiteCliTest, a_folder_of_other_files_needs_force) {
 }
 
 TEST_F(ExportSiteCliTest, usage_errors_exit_two_and_write_nothing) {
-  for (const std::vector<std::string>& words :
-       {std::vector<std::string>{"export-site"}, {"export-site", "a", "b"}, {"--force", "export", "a"},
-        {"--title", "x", "characters"}, {"--force", "diff", "a", "b"}, {"export-site", "--title"}}) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"export-site"},
+                                                {"export-site", "a", "b"},
+                                                {"--force", "export", "a"},
+                                                {"--title", "x", "characters"},
+                                                {"--force", "diff", "a", "b"},
+                                                {"export-site", "--title"}}) {
     std::vector<std::string> args = {"--dir", folder_.Root().string()};
     args.insert(args.end(), words.begin(), words.end());
     const CliResult result = RunCliCaptured(args);

@@ -1,4 +1,6 @@
 // Where the web site's pages live: file names made from names, and the links to them.
+#include "publish/site_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "loading/load.h"
-#include "publish/site_paths.h"
 #include "store/store.h"
 #include "support/fixture.h"
 #include "views/store_lookup.h"
@@ -46,8 +47,8 @@ TEST(PageFileName, keeps_chinese_and_escapes_what_a_file_system_or_url_would_tak
 
 // Names that differ give files that differ, even on a file system blind to ASCII case.
 TEST(PageFileName, different_names_never_share_a_file) {
-  const std::vector<std::string> names = {"hp药", "HP药", "Hp药", "_48p药", "h_70药", "药~2", "药", "", "_",
-                                          "a.b", "a_2Eb", "con", "con_"};
+  const std::vector<std::string> names = {"hp药", "HP药", "Hp药", "_48p药", "h_70药", "药~2", "药",
+                                          "",     "_",    "a.b",  "a_2Eb",  "con",    "con_"};
   std::set<std::string> seen;
   for (const std::string& name : names) {
     for (size_t nth = 1; nth <= 2; ++nth) {
@@ -124,8 +125,9 @@ TEST_F(SitePathsTest, a_page_keeps_its_path_when_other_records_change) {
   Load("[character]\ncode = 狼\n[character]\ncode = 熊\nlevel = 1\n[character]\ncode = 狼\n");
   const SitePaths before;
   const std::vector<std::string> old = {before.Character(0), before.Character(1), before.Character(2)};
-  Load("[character]\ncode = 虎\n[character]\ncode = 狼\n[character]\ncode = 熊\nlevel = 9\n"
-       "[character]\ncode = 豹\n[character]\ncode = 狼\n");
+  Load(
+      "[character]\ncode = 虎\n[character]\ncode = 狼\n[character]\ncode = 熊\nlevel = 9\n"
+      "[character]\ncode = 豹\n[character]\ncode = 狼\n");
   const SitePaths after;
   EXPECT_EQ(after.Character(1), old[0]);
   EXPECT_EQ(after.Character(2), old[1]);

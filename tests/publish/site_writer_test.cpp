@@ -1,5 +1,7 @@
 // The web site written from a small data set: what each page shows and links, and how the folder
 // is put in place (whole, or not at all).
+#include "publish/site_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "loading/load.h"
-#include "publish/site_writer.h"
 #include "support/fixture.h"
 
 namespace tavrel::test {
@@ -123,9 +124,12 @@ TEST_F(SiteWriterTest, an_item_page_follows_its_bags_to_any_depth) {
   EXPECT_NE(potion.find("<p class=\"kind\">物品 · 物品</p>"), std::string::npos) << potion;
   EXPECT_NE(potion.find("<h2>掉落福袋</h2>"), std::string::npos);
   // 药水 in 锦囊 (table 30), 锦囊 dropped by both characters and held by 宝箱, which 锦囊 holds.
-  const size_t bag = potion.find("<li>福袋 <a href=\"../bag/锦囊.html\">锦囊</a> · 掉落表 <a href=\"../drop/30.html\">30</a> · 几率 40");
+  const size_t bag = potion.find(
+      "<li>福袋 <a href=\"../bag/锦囊.html\">锦囊</a> · 掉落表 <a href=\"../drop/30.html\">30</a> · 几率 40");
   ASSERT_NE(bag, std::string::npos) << potion;
-  EXPECT_NE(potion.find("<li>角色 <a href=\"../character/山贼.html\">山贼</a> · 掉落表 <a href=\"../drop/10.html\">10</a> · 几率 5 · 出现地点 3 洛阳", bag),
+  EXPECT_NE(potion.find("<li>角色 <a href=\"../character/山贼.html\">山贼</a> · 掉落表 <a "
+                        "href=\"../drop/10.html\">10</a> · 几率 5 · 出现地点 3 洛阳",
+                        bag),
             std::string::npos)
       << potion;
   EXPECT_NE(potion.find("<li>福袋 <a href=\"../bag/宝箱.html\">宝箱</a>", bag), std::string::npos);
@@ -171,7 +175,8 @@ TEST_F(SiteWriterTest, the_index_lists_every_kind_and_loads_the_search) {
   EXPECT_NE(search.find("\"賊\":\"贼\""), std::string::npos);
   EXPECT_NE(search.find("[\"<b>&\\\"贼\\\"\",0,\"_3Cb_3E_26_22贼_22.html\"]"), std::string::npos) << search;
   const std::string data = ReadWhole(Out() / "data.json");
-  EXPECT_EQ(data.rfind("{\"title\":\"风云服务器\",\"fields\":{\"character\":{\"keys\":[", 0), 0u) << data.substr(0, 200);
+  EXPECT_EQ(data.rfind("{\"title\":\"风云服务器\",\"fields\":{\"character\":{\"keys\":[", 0), 0u)
+      << data.substr(0, 200);
   EXPECT_NE(data.find("[\"无此物\",1,null]"), std::string::npos);
 }
 
@@ -258,7 +263,8 @@ class SiteBadTargetTest : public SiteWriterTest, public ::testing::WithParamInte
 
 TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
   std::ofstream(folder_.Root() / "a-file") << "keep";
-  const fs::path out = fs::path(GetParam().out).is_absolute() ? fs::path(GetParam().out) : folder_.Root() / GetParam().out;
+  const fs::path out =
+      fs::path(GetParam().out).is_absolute() ? fs::path(GetParam().out) : folder_.Root() / GetParam().out;
   const SiteResult result = WriteSite(out, {});
   ASSERT_TRUE(result.failure);
   EXPECT_NE(result.failure->find(GetParam().reason), std::string::npos) << *result.failure;
@@ -270,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, SiteBadTargetTest,
                          ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
                                            BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
                                            BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
-                                           BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
+                                           BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site",
+                                                     "cannot make a folder beside"}),
                          [](const ::testing::TestParamInfo<BadTarget>& info) { return std::string(info.param.name); });
 
 }  // namespace
