@@ -5,22 +5,26 @@
 namespace tavrel {
 
 void AppendEscaped(std::string& html, std::string_view utf8) {
-  for (char c : utf8) {
+  size_t plain = 0;  // where the run of characters that need no reference began
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
+    const char* reference = nullptr;
     switch (c) {
-      case '&': html += "&amp;"; break;
-      case '<': html += "&lt;"; break;
-      case '>': html += "&gt;"; break;
-      case '"': html += "&quot;"; break;
-      case '\'': html += "&#39;"; break;
+      case '&': reference = "&amp;"; break;
+      case '<': reference = "&lt;"; break;
+      case '>': reference = "&gt;"; break;
+      case '"': reference = "&quot;"; break;
+      case '\'': reference = "&#39;"; break;
       default:
         // Control characters other than tab and line ends have no place in HTML text.
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-          html += "\xEF\xBF\xBD";
-        } else {
-          html += c;
-        }
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') reference = "\xEF\xBF\xBD";
     }
+    if (reference == nullptr) continue;
+    html.append(utf8, plain, i - plain);
+    html += reference;
+    plain = i + 1;
   }
+  html.append(utf8, plain, utf8.size() - plain);
 }
 
 std::string HtmlEscaped(std::string_view utf8) {
