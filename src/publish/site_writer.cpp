@@ -96,6 +96,9 @@ class SiteFiles {
     std::condition_variable ended;
     size_t running = threads;
     std::vector<std::thread> workers;
+    // Nothing is done yet when the progress first hears of it.
+    Tell();
+    if (!Going()) return;
     for (size_t t = 0; t < threads; ++t) {
       workers.emplace_back([&] {
         for (size_t task = next++; task < tasks.size(); task = next++) tasks[task]();
@@ -104,7 +107,6 @@ class SiteFiles {
         ended.notify_one();
       });
     }
-    Tell();
     {
       std::unique_lock<std::mutex> lock(mutex);
       while (running > 0) {
