@@ -13,6 +13,7 @@
 #include "cli/current_folder.h"
 #include "cli/diff_command.h"
 #include "cli/export_command.h"
+#include "cli/export_site_command.h"
 #include "cli/load_answer.h"
 #include "cli/search_explanation.h"
 #include "platform/text_codec.h"
@@ -126,12 +127,19 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitDone;
   }
   if (options.command.empty()) return UsageError(err, "no command given");
+  if ((options.force || options.title) && options.command != "export-site")
+    return UsageError(err, "--force and --title are only for export-site");
   if (options.command == "diff") return RunDiffCommand(options, out, err);
   if (options.markdown) return UsageError(err, "--markdown is only for diff");
   if (options.explain) {
     const CliCommand* search = FindCliCommand(options.command);
     if (search == nullptr || !IsNameSearch(*search))
       return UsageError(err, "--explain goes with find-character and find-item");
+  }
+  if (options.command == "export-site") {
+    if (options.arguments.size() != 1)
+      return UsageError(err, "export-site takes one argument: export-site OUT (the folder to write the site into)");
+    return RunExportSiteCommand(options, out, err);
   }
   if (options.command == "calc") return RunCalcCommand(options.arguments, options.json, out, err);
   if (options.command == "sources") {

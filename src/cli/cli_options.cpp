@@ -7,6 +7,7 @@ namespace tavrel {
 namespace {
 
 constexpr std::string_view kDirPrefix = "--dir=";
+constexpr std::string_view kTitlePrefix = "--title=";
 
 bool IsOptionWord(std::string_view word) { return word.starts_with("--") || word == "-h"; }
 
@@ -19,6 +20,16 @@ bool TakeOption(const std::vector<std::string>& args, size_t& index, CliOptions&
     options.explain = true;
   } else if (word == "--markdown") {
     options.markdown = true;
+  } else if (word == "--force") {
+    options.force = true;
+  } else if (word == "--title") {
+    if (index + 1 >= args.size()) {
+      error = "--title needs a text";
+      return false;
+    }
+    options.title = args[++index];
+  } else if (word.starts_with(kTitlePrefix)) {
+    options.title = word.substr(kTitlePrefix.size());
   } else if (word == "--help" || word == "-h") {
     options.help = true;
   } else if (word == "--dir") {

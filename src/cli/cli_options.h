@@ -1,5 +1,6 @@
 #pragma once
-// The command line of tavrel-cli: [--dir DIR] [--json | --markdown] [--explain] COMMAND [ARGUMENT...].
+// The command line of tavrel-cli: [--dir DIR] [--json | --markdown] [--explain] [--force]
+// [--title TEXT] COMMAND [ARGUMENT...].
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ struct CliOptions {
   bool json = false;
   bool explain = false;  // the name searches say how each name matched
   bool markdown = false;  // diff only: the changelog as Markdown
+  bool force = false;     // export-site only: write into a folder that holds other files
+  std::optional<std::string> title;  // export-site only: the site's name (UTF-8)
   bool help = false;
   std::string command;  // empty when none was given
   std::vector<std::string> arguments;

@@ -8,6 +8,11 @@
 
 #include "platform/utf8_path.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace tavrel {
 
 namespace {
@@ -15,33 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Named(const fs::path& path) { return PathToUtf8(path); }
-
-// A new, empty folder beside `target` whose name says what it is for.
-std::optional<fs::path> MakeScratchFolder(const fs::path& target, std::string& reason) {
-  std::random_device seed;
-  std::mt19937 random(seed());
-  std::error_code code;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path scratch = target;
-    scratch += ".partial-" + std::to_string(random() % 1000000);
-    if (fs::create_directory(scratch, code)) return scratch;
-    if (code) break;  // not merely a name taken
-  }
-  reason = "cannot make a folder beside " + Named(target) + (code ? ": " + code.message() : std::string());
-  return std::nullopt;
-}
-
-// `name` is the file as the reason names it.
-std::optional<std::string> WriteFile(const fs::path& path, const std::string& name, const std::string& content) {
-  errno = 0;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (file) file.close();
-  if (file) return std::nullopt;
-  std::string reason = "cannot write " + name;
-  if (errno != 0) reason += std::string(": ") + std::strerror(errno);
-  return reason;
-}
 
 // The scratch folder's files into the existing folder `target`, one rename each.
 std::optional<std::string> MoveFilesInto(const fs::path& scratch, const fs::path& target,
@@ -61,6 +39,46 @@ std::optional<std::string> MoveFilesInto(const fs::path& scratch, const fs::path
 
 }  // namespace
 
+std::optional<fs::path> MakeScratchFolder(const fs::path& target, std::string& reason) {
+  std::random_device seed;
+  std::mt19937 random(seed());
+  std::error_code code;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path scratch = target;
+    scratch += ".partial-" + std::to_string(random() % 1000000);
+    if (fs::create_directory(scratch, code)) return scratch;
+    if (code) break;  // not merely a name taken
+  }
+  reason = "cannot make a folder beside " + Named(target) + (code ? ": " + code.message() : std::string());
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteWholeFile(const fs::path& path, const std::string& name, std::string_view content) {
+#ifndef _WIN32
+  // The web site writes tens of thousands of files: one open, write and close each.
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int error = file < 0 ? errno : 0;
+  for (size_t written = 0; error == 0 && written < content.size();) {
+    const ssize_t wrote = ::write(file, content.data() + written, content.size() - written);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) error = wrote < 0 ? errno : ENOSPC;
+    else written += static_cast<size_t>(wrote);
+  }
+  if (file >= 0 && ::close(file) != 0 && error == 0) error = errno;
+  if (error == 0) return std::nullopt;
+  return "cannot write " + name + ": " + std::strerror(error);
+#else
+  errno = 0;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (file) file.write(content.data(), static_cast<std::streamsize>(content.size()));
+  if (file) file.close();
+  if (file) return std::nullopt;
+  std::string reason = "cannot write " + name;
+  if (errno != 0) reason += std::string(": ") + std::strerror(errno);
+  return reason;
+#endif
+}
+
 std::optional<std::string> WriteFolderWhole(const fs::path& given, const std::vector<FolderFile>& files) {
   std::error_code code;
   fs::path target = fs::absolute(given, code).lexically_normal();
@@ -76,7 +94,7 @@ std::optional<std::string> WriteFolderWhole(const fs::path& given, const std::ve
   if (!scratch) return reason;
   std::optional<std::string> failure;
   for (const FolderFile& file : files) {
-    failure = WriteFile(*scratch / file.name, file.name, file.content);
+    failure = WriteWholeFile(*scratch / file.name, file.name, file.content);
     if (failure) break;
   }
   if (!failure && !exists) {

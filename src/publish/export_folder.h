@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrel {
@@ -19,5 +20,14 @@ struct FolderFile {
 // one-line reason (UTF-8) when something could not be written: the target is then as it was, and
 // no temporary folder is left.
 std::optional<std::string> WriteFolderWhole(const std::filesystem::path& target, const std::vector<FolderFile>& files);
+
+// A new, empty folder beside `target` ("TARGET.partial-N"); nothing, with the reason, when none
+// can be made.
+std::optional<std::filesystem::path> MakeScratchFolder(const std::filesystem::path& target, std::string& reason);
+
+// Writes `content` to the file `path`, replacing it; a one-line reason naming the file as `name`
+// when it could not be written whole.
+std::optional<std::string> WriteWholeFile(const std::filesystem::path& path, const std::string& name,
+                                          std::string_view content);
 
 }  // namespace tavrel

@@ -32,6 +32,7 @@ struct SiteSummary {
 struct SiteResult {
   std::optional<std::string> failure;  // a one-line reason (UTF-8); the folder is then as it was
   bool stopped = false;                // the progress asked to stop (failure says so too)
+  bool foreignFolder = false;          // refused: the folder holds other files (see SiteOptions::force)
   SiteSummary summary;
 };
 

@@ -15,8 +15,9 @@ namespace {
 // node of the walk under that key, however its name is written.
 class SourceWalk {
  public:
-  // `deep`: follow each bag to what gives it; else one level only.
-  explicit SourceWalk(bool deep = true) : deep_(deep) {}
+  // `deep`: follow each bag to what gives it; else one level only. `tracer`: where the
+  // characters' places are looked up, when there is one.
+  explicit SourceWalk(bool deep = true, const SourceTracer* tracer = nullptr) : deep_(deep), tracer_(tracer) {}
 
   void Follow(const std::string& key, SourceNodes& out) {
     auto ids = g_itemDropIds.find(key);
@@ -41,26 +42,32 @@ class SourceWalk {
     return found;
   }
 
-  static void AddCharacters(const std::string& key, int32_t id, SourceNodes& out) {
+  void AddCharacters(const std::string& key, int32_t id, SourceNodes& out) const {
     auto owners = g_dropOwners.find(id);
     if (owners == g_dropOwners.end()) return;
+    const std::vector<int32_t> probabilities = Probabilities(key, id);
     for (const std::string& name : owners->second) {
       SourceCharacter& character = out.droppedBy.emplace_back();
       character.character = name;
       character.dropId = id;
-      character.probabilities = Probabilities(key, id);
-      if (const PlayerStruct* record = FindFirstCharacter(name)) character.maps = CharacterPlaces(*record);
+      character.probabilities = probabilities;
+      if (tracer_ != nullptr) {
+        if (const std::vector<PlaceRow>* places = tracer_->PlacesOf(name)) character.maps = *places;
+      } else if (const PlayerStruct* record = FindFirstCharacter(name)) {
+        character.maps = CharacterPlaces(*record);
+      }
     }
   }
 
   void AddBags(const std::string& key, int32_t id, SourceNodes& out) {
     auto bags = g_luckyBagsByDrop.find(id);
     if (bags == g_luckyBagsByDrop.end()) return;
+    const std::vector<int32_t> probabilities = Probabilities(key, id);
     for (const std::string& name : bags->second) {
       SourceBag& bag = out.inBags.emplace_back();
       bag.bag = name;
       bag.dropId = id;
-      bag.probabilities = Probabilities(key, id);
+      bag.probabilities = probabilities;
       const std::string bagKey = LowerAsciiGbk(name);
       if (path_.contains(bagKey)) {
         bag.cycle = true;
@@ -77,21 +84,46 @@ class SourceWalk {
   }
 
   bool deep_;
+  const SourceTracer* tracer_;
   std::unordered_set<std::string> path_;
   std::unordered_set<std::string> followed_;
 };
 
 }  // namespace
 
-SourcesAnswer TraceItemSources(const std::string& name) {
+namespace {
+
+SourcesAnswer Trace(const std::string& name, const SourceTracer* tracer) {
   SourcesAnswer answer;
   const std::string key = LowerAsciiGbk(name);
   answer.found = g_itemsByName.contains(name) || g_itemDropIds.contains(key);
   if (!answer.found) return answer;
-  SourceWalk walk;
+  SourceWalk walk(true, tracer);
   walk.Enter(key);
   walk.Follow(key, answer.sources);
   return answer;
+}
+
+}  // namespace
+
+SourcesAnswer TraceItemSources(const std::string& name) { return Trace(name, nullptr); }
+
+SourceTracer::SourceTracer() {
+  // Only the characters that own a drop table can be a source.
+  for (const auto& [id, owners] : g_dropOwners) {
+    for (const std::string& name : owners) places_.try_emplace(name);
+  }
+  for (const PlayerStruct& character : g_players) {
+    auto found = places_.find(character.name);
+    if (found != places_.end() && !found->second) found->second = CharacterPlaces(character);
+  }
+}
+
+SourcesAnswer SourceTracer::Trace(const std::string& name) const { return tavrel::Trace(name, this); }
+
+const std::vector<PlaceRow>* SourceTracer::PlacesOf(const std::string& name) const {
+  auto found = places_.find(name);
+  return found == places_.end() || !found->second ? nullptr : &*found->second;
 }
 
 SourceNodes TraceDirectSources(const std::string& name, const std::vector<std::string>& path) {

@@ -2,7 +2,9 @@
 // Where an item comes from: the characters whose drop tables list it, and the lucky bags whose
 // tables list it, each bag followed the same way to any depth.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "views/character_places.h"
@@ -48,6 +50,21 @@ SourcesAnswer TraceItemSources(const std::string& name);
 // whose key (its name with ASCII capitals lowered) is in `path` (the item and the bags above it)
 // is marked `cycle`.
 SourceNodes TraceDirectSources(const std::string& name, const std::vector<std::string>& path = {});
+
+// Traces the sources of many items over one loaded store (the web site traces every item): the
+// first record and places of each character are looked up once, not once per item. The answers
+// are those of TraceItemSources. The store must not change while it is in use.
+class SourceTracer {
+ public:
+  SourceTracer();
+  SourcesAnswer Trace(const std::string& name) const;
+  // The places of the first character named `name` (GBK); null when no character has the name.
+  const std::vector<PlaceRow>* PlacesOf(const std::string& name) const;
+
+ private:
+  // Every owner of a drop table: the places of its first record, nothing without a record.
+  std::unordered_map<std::string, std::optional<std::vector<PlaceRow>>> places_;
+};
 
 // The number of characters and bags in the answer, at every depth.
 size_t CountSourceNodes(const SourceNodes& sources);

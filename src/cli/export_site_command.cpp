@@ -1,0 +1,137 @@
+#include "cli/export_site_command.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/current_folder.h"
+#include "cli/load_answer.h"
+#include "platform/text_codec.h"
+#include "platform/utf8_path.h"
+#include "publish/json_writer.h"
+#include "publish/site_writer.h"
+
+#ifdef _WIN32
+#include <io.h>
+#define TAVREL_ISATTY _isatty
+#define TAVREL_STDERR_FILENO 2
+#else
+#include <unistd.h>
+#define TAVREL_ISATTY isatty
+#define TAVREL_STDERR_FILENO STDERR_FILENO
+#endif
+
+namespace tavrel {
+
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitFailed = 1;  // also: a message box was shown
+constexpr int kExitUsage = 2;
+
+std::string Megabytes(uint64_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
+  return text;
+}
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", seconds);
+  return text;
+}
+
+// Tells a person how far the writing is: on a terminal one line that rewrites itself, elsewhere
+// (a log, a pipe) a line at every tenth.
+class ProgressLine {
+ public:
+  explicit ProgressLine(std::ostream& err)
+      : err_(err), terminal_(&err == &std::cerr && TAVREL_ISATTY(TAVREL_STDERR_FILENO)) {}
+
+  bool operator()(size_t done, size_t total) {
+    if (total == 0) return true;
+    const size_t percent = done * 100 / total;
+    if (terminal_) {
+      err_ << "\rtavrel-cli: writing the site: " << done << " of " << total << " pages (" << percent << "%)"
+           << (done == total ? "\n" : "") << std::flush;
+    } else if (percent / 10 > lastTenth_ || done == 0) {
+      lastTenth_ = done == 0 ? 0 : percent / 10;
+      err_ << "tavrel-cli: writing the site: " << done << " of " << total << " pages (" << percent << "%)\n";
+    }
+    return true;
+  }
+
+  // A line left open on a terminal is ended before anything else is said.
+  void End() {
+    if (terminal_) err_ << "\r\033[K" << std::flush;
+  }
+
+ private:
+  std::ostream& err_;
+  bool terminal_;
+  size_t lastTenth_ = 0;
+};
+
+void WriteSummary(const std::string& folder, const SiteSummary& summary, const std::vector<std::string>& messages,
+                  bool json, std::ostream& out) {
+  if (!json) {
+    out << folder << "/index.html\t" << summary.pages << " pages, " << summary.files << " files, "
+        << Megabytes(summary.bytes) << ", in " << Seconds(summary.seconds) << " s\n";
+    return;
+  }
+  JsonValue answer = JsonValue::Object();
+  answer.Set("folder", JsonValue::String(folder));
+  answer.Set("index", JsonValue::String(folder + "/index.html"));
+  answer.Set("pages", JsonValue::Integer(static_cast<long long>(summary.pages)));
+  answer.Set("files", JsonValue::Integer(static_cast<long long>(summary.files)));
+  answer.Set("bytes", JsonValue::Integer(static_cast<long long>(summary.bytes)));
+  answer.Set("seconds", JsonValue::String(Seconds(summary.seconds)));
+  answer.Set("messages", JsonValue::StringArray(messages));
+  answer.Write(out);
+  out << '\n';
+}
+
+}  // namespace
+
+int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& folderUtf8 = options.arguments.at(0);
+  // OUT is where the person stands, not in DIR.
+  std::error_code code;
+  const std::filesystem::path target = std::filesystem::absolute(PathFromUtf8(folderUtf8), code);
+  if (code) {
+    err << "tavrel-cli: cannot find the folder " << folderUtf8 << ": " << code.message() << '\n';
+    return kExitFailed;
+  }
+  ScopedCurrentFolder folder;
+  std::string error;
+  if (options.dir && !folder.Enter(*options.dir, error)) {
+    err << "tavrel-cli: " << error << '\n';
+    return kExitUsage;
+  }
+  const LoadReport report = LoadAndReportDuplicates(err);
+  std::vector<std::string> messages;
+  for (const std::string& message : report.messages) messages.push_back(GbkToUtf8(message));
+  for (const std::string& message : messages) err << message << '\n';
+  if (!report.charactersRead) {
+    err << "tavrel-cli: no site written: the load stopped before the characters\n";
+    return kExitFailed;
+  }
+  ProgressLine progress(err);
+  SiteOptions site;
+  site.force = options.force;
+  site.titleUtf8 = options.title.value_or(std::string());
+  site.progress = [&progress](size_t done, size_t total) { return progress(done, total); };
+  const SiteResult result = WriteSite(target, site);
+  progress.End();
+  if (result.failure) {
+    err << "tavrel-cli: export-site to " << folderUtf8 << " failed: " << *result.failure;
+    if (result.foreignFolder) err << " (--force writes the site into it anyway, keeping its other files)";
+    err << '\n';
+    return kExitFailed;
+  }
+  WriteSummary(folderUtf8, result.summary, messages, options.json, out);
+  return messages.empty() ? kExitDone : kExitFailed;
+}
+
+}  // namespace tavrel

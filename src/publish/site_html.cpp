@@ -1,0 +1,99 @@
+#include "publish/site_html.h"
+
+#include "publish/site_paths.h"
+
+namespace tavrel {
+
+void AppendEscaped(std::string& html, std::string_view utf8) {
+  for (char c : utf8) {
+    switch (c) {
+      case '&': html += "&amp;"; break;
+      case '<': html += "&lt;"; break;
+      case '>': html += "&gt;"; break;
+      case '"': html += "&quot;"; break;
+      case '\'': html += "&#39;"; break;
+      default:
+        // Control characters other than tab and line ends have no place in HTML text.
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+          html += "\xEF\xBF\xBD";
+        } else {
+          html += c;
+        }
+    }
+  }
+}
+
+std::string HtmlEscaped(std::string_view utf8) {
+  std::string html;
+  AppendEscaped(html, utf8);
+  return html;
+}
+
+HtmlPage::HtmlPage(std::string root, std::string_view titleUtf8, std::string_view descriptionUtf8,
+                   std::string_view siteUtf8)
+    : root_(std::move(root)) {
+  html_.reserve(4096);
+  // <head>, </head>, </body> and </html> go without saying.
+  html_ += "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<meta charset=\"utf-8\">\n";
+  html_ += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+  Text(titleUtf8);
+  if (!siteUtf8.empty() && titleUtf8 != siteUtf8) {
+    html_ += " - ";
+    Text(siteUtf8);
+  }
+  html_ += "</title>\n";
+  if (!descriptionUtf8.empty()) {
+    html_ += "<meta name=\"description\" content=\"";
+    Text(descriptionUtf8);
+    html_ += "\">\n";
+  }
+  html_ += "<link rel=\"stylesheet\" href=\"" + root_ + "site.css\">\n";
+  const bool index = root_.empty();
+  // Only the index searches; the other pages lead to it from their header.
+  if (index) html_ += "<script src=\"search-index.js\" defer></script>\n<script src=\"site.js\" defer></script>\n";
+  html_ += "<body>\n<header><a href=\"" + root_ + "index.html\">";
+  Text(siteUtf8);
+  html_ += "</a>";
+  html_ += "</header>\n<main>\n";
+}
+
+void HtmlPage::Link(std::string_view sitePath, std::string_view textUtf8) {
+  html_ += "<a href=\"";
+  html_ += root_;
+  html_ += UrlPath(sitePath);
+  html_ += "\">";
+  Text(textUtf8);
+  html_ += "</a>";
+}
+
+void HtmlPage::LinkOrText(const std::optional<std::string>& sitePath, std::string_view textUtf8,
+                          std::string_view missingTitleUtf8) {
+  if (sitePath) {
+    Link(*sitePath, textUtf8);
+    return;
+  }
+  html_ += "<span class=\"missing\" title=\"";
+  Text(missingTitleUtf8);
+  html_ += "\">";
+  Text(textUtf8);
+  html_ += "</span>";
+}
+
+void HtmlPage::Heading(std::string_view textUtf8) {
+  html_ += "<h2>";
+  Text(textUtf8);
+  html_ += "</h2>\n";
+}
+
+void HtmlPage::None(std::string_view textUtf8) {
+  html_ += "<p class=\"none\">";
+  Text(textUtf8);
+  html_ += "</p>\n";
+}
+
+std::string HtmlPage::Finish() {
+  html_ += "</main>\n";
+  return std::move(html_);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,374 @@
+#include "publish/site_pages.h"
+
+#include <set>
+
+#include "platform/text_codec.h"
+#include "publish/site_html.h"
+#include "store/store.h"
+#include "views/character_detail.h"
+#include "views/item_catalogue.h"
+#include "views/item_detail.h"
+#include "views/item_type_filter.h"
+#include "views/store_lookup.h"
+
+namespace tavrel {
+
+namespace {
+
+constexpr const char* kRecordRoot = "../";
+constexpr const char* kNoItem = "物品文件中没有这个物品（掉落表里的未知物品）";
+constexpr const char* kNoCharacter = "角色文件中没有这个角色";
+constexpr const char* kNoBag = "物品文件中没有这个福袋";
+
+std::string Utf8(const std::string& gbk) { return GbkToUtf8(gbk); }
+
+void Title(HtmlPage& page, const std::string& name, std::string_view kind) {
+  page.Raw("<h1>");
+  page.Text(name);
+  page.Raw("</h1>\n<p class=\"kind\">");
+  page.Text(kind);
+}
+
+// Label and value per row, the way the detail list view shows them.
+void FieldTable(HtmlPage& page, const DetailFields& fields) {
+  bool any = false;
+  for (const DetailField& field : fields) {
+    if (field.key.empty()) continue;
+    page.Raw(any ? "<dt>" : "<dl class=\"fields\">\n<dt>");
+    any = true;
+    page.Text(Utf8(field.label));
+    page.Raw("<dd>");
+    page.Text(Utf8(field.value));
+    page.Raw("\n");
+  }
+  if (any) {
+    page.Raw("</dl>\n");
+  } else {
+    page.None("没有属性");
+  }
+}
+
+void DropLink(HtmlPage& page, int32_t id) { page.Link(SitePaths::DropTable(id), std::to_string(id)); }
+
+// "掉落表 N" and the table's entries: the item (linked when an item has the name) and its probability.
+void DropTableSection(HtmlPage& page, const SiteContext& site, const DropTable& table) {
+  page.Raw("<p>掉落表 ");
+  DropLink(page, table.id);
+  page.Raw("</p>\n");
+  if (table.entries.empty()) return page.None("这个掉落表没有物品");
+  page.Raw("<table class=\"drops\">\n<tr><th>物品<th>几率\n");
+  for (const DropEntry& entry : table.entries) {
+    page.Raw("<tr><td>");
+    page.LinkOrText(site.paths.ItemAsDropped(entry.name), ShownName(entry.name), kNoItem);
+    page.Raw("<td>");
+    page.Number(entry.probability);
+    page.Raw("\n");
+  }
+  page.Raw("</table>\n");
+}
+
+void Places(HtmlPage& page, const std::vector<PlaceRow>& places) {
+  for (size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) page.Raw(", ");
+    page.Number(places[i].map);
+    page.Raw(" ");
+    page.Text(Utf8(places[i].name));
+  }
+}
+
+void Probabilities(HtmlPage& page, int32_t dropId, const std::vector<int32_t>& probabilities) {
+  page.Raw(" · 掉落表 ");
+  DropLink(page, dropId);
+  page.Raw(" · 几率 ");
+  for (size_t i = 0; i < probabilities.size(); ++i) {
+    if (i > 0) page.Raw(", ");
+    page.Number(probabilities[i]);
+  }
+}
+
+void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceCharacter>& characters) {
+  for (const SourceCharacter& c : characters) {
+    page.Raw("<li>");
+    page.LinkOrText(site.paths.CharacterNamed(c.character), ShownName(c.character), kNoCharacter);
+    Probabilities(page, c.dropId, c.probabilities);
+    if (!c.maps.empty()) {
+      page.Raw(" · 出现地点 ");
+      Places(page, c.maps);
+    }
+    page.Raw("\n");
+  }
+}
+
+void SourceList(HtmlPage& page, const SiteContext& site, const SourceNodes& sources);
+
+// Each bag, and under it what gives the bag: a bag is followed once on a page.
+void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceBag>& bags) {
+  for (const SourceBag& bag : bags) {
+    page.Raw("<li>福袋 ");
+    page.LinkOrText(site.paths.BagNamed(bag.bag), ShownName(bag.bag), kNoBag);
+    Probabilities(page, bag.dropId, bag.probabilities);
+    if (bag.cycle) page.Raw(" <span class=\"note\">(循环：这个福袋已在上层)</span>");
+    if (bag.repeat) page.Raw(" <span class=\"note\">(重复：已在前面展开)</span>");
+    page.Raw("\n");
+    if (!bag.sources.droppedBy.empty() || !bag.sources.inBags.empty()) SourceList(page, site, bag.sources);
+  }
+}
+
+void SourceList(HtmlPage& page, const SiteContext& site, const SourceNodes& sources) {
+  page.Raw("<ul>\n");
+  for (const SourceCharacter& c : sources.droppedBy) {
+    page.Raw("<li>角色 ");
+    page.LinkOrText(site.paths.CharacterNamed(c.character), ShownName(c.character), kNoCharacter);
+    Probabilities(page, c.dropId, c.probabilities);
+    if (!c.maps.empty()) {
+      page.Raw(" · 出现地点 ");
+      Places(page, c.maps);
+    }
+    page.Raw("\n");
+  }
+  BagSources(page, site, sources.inBags);
+  page.Raw("</ul>\n");
+}
+
+// A list of characters (or bags) by name, each linked to the first record of the name.
+void NameList(HtmlPage& page, const SiteContext& site, const std::set<std::string>* names, bool bags,
+              std::string_view none) {
+  if (names == nullptr || names->empty()) return page.None(none);
+  page.Raw("<ul class=\"names\">\n");
+  for (const std::string& name : *names) {
+    page.Raw("<li>");
+    page.LinkOrText(bags ? site.paths.BagNamed(name) : site.paths.CharacterNamed(name), ShownName(name),
+                    bags ? kNoBag : kNoCharacter);
+    page.Raw("\n");
+  }
+  page.Raw("</ul>\n");
+}
+
+void Origin(HtmlPage& page, const char* file, int32_t line) {
+  page.Raw("<p class=\"origin\">");
+  page.Raw(file);
+  page.Raw(" 第 ");
+  page.Number(line);
+  page.Raw(" 行</p>\n");
+}
+
+std::string ItemTypeName(const ItemStruct& item) {
+  const std::optional<std::string_view> type = FindFirstField(item, "type");
+  return type ? Utf8(FormatItemValue("type", *type)) : std::string();
+}
+
+const std::set<std::string>* OwnersOf(const std::map<int32_t, std::set<std::string>>& owners, int32_t id) {
+  auto found = owners.find(id);
+  return found == owners.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+std::string ShownName(const std::string& nameGbk) { return nameGbk.empty() ? "（无名）" : GbkToUtf8(nameGbk); }
+
+const char* ItemFileOf(size_t position) {
+  return position < g_loadFacts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
+}
+
+std::string CharacterPage(const SiteContext& site, size_t position) {
+  const PlayerStruct& character = g_players[position];
+  const CharacterDetail detail = DescribeCharacter(character);
+  const std::string name = ShownName(character.name);
+  HtmlPage page(kRecordRoot, name + " · 角色", {}, site.titleUtf8);
+  Title(page, name, "角色");
+  page.Raw("</p>\n");
+  page.Heading("基本信息");
+  FieldTable(page, detail.fields);
+  page.Heading("出现地点");
+  // The detail's rows after "出现地点:": one per map, its number and its name.
+  const std::string& placesRow = GbkText("出现地点:");
+  bool places = false;
+  bool after = false;
+  for (const DetailField& row : detail.fields) {
+    if (!after) {
+      after = row.key.empty() && row.label == placesRow;
+      continue;
+    }
+    page.Raw(places ? "<li>" : "<ul class=\"places\">\n<li>");
+    places = true;
+    page.Text(Utf8(row.label));
+    page.Raw(" ");
+    page.Text(Utf8(row.value));
+    page.Raw("\n");
+  }
+  if (places) {
+    page.Raw("</ul>\n");
+  } else {
+    page.None("没有出现地点");
+  }
+  page.Heading("掉落信息");
+  if (detail.dropTable != nullptr) {
+    DropTableSection(page, site, *detail.dropTable);
+  } else if (const std::optional<int32_t> id = CharacterDropId(character); id && *id > 0) {
+    page.None("掉落表 " + std::to_string(*id) + " 不在掉落文件中");
+  } else {
+    page.None("不掉落物品");
+  }
+  Origin(page, "data/Players.txt", character.line);
+  return page.Finish();
+}
+
+std::string ItemPage(const SiteContext& site, size_t position) {
+  const ItemStruct& item = g_items[position];
+  const std::string name = ShownName(item.name);
+  HtmlPage page(kRecordRoot, name + " · 物品", {}, site.titleUtf8);
+  Title(page, name, "物品");
+  if (const std::string type = ItemTypeName(item); !type.empty()) {
+    page.Raw(" · ");
+    page.Text(type);
+  }
+  if (std::optional<std::string> bag = site.paths.BagNamed(item.name)) {
+    page.Raw(" · ");
+    page.Link(*bag, "福袋里有什么");
+  }
+  page.Raw("</p>\n");
+  page.Heading("基本信息");
+  FieldTable(page, ItemDetailFields(item));
+  // The window's two lists, with each source's table, probabilities and places; each bag is
+  // followed to whatever gives it (物品来源).
+  const SourcesAnswer answer = site.tracer.Trace(item.name);
+  if (answer.sources.droppedBy.empty() && answer.sources.inBags.empty()) {
+    page.Heading("掉落角色和福袋");
+    page.None("没有角色掉落，也不在任何福袋中");
+  }
+  if (!answer.sources.droppedBy.empty()) {
+    page.Heading("掉落角色");
+    page.Raw("<ul>\n");
+    CharacterSources(page, site, answer.sources.droppedBy);
+    page.Raw("</ul>\n");
+  }
+  if (!answer.sources.inBags.empty()) {
+    page.Heading("掉落福袋");
+    page.Raw("<ul class=\"tree\">\n");
+    BagSources(page, site, answer.sources.inBags);
+    page.Raw("</ul>\n");
+  }
+  Origin(page, ItemFileOf(position), item.line);
+  return page.Finish();
+}
+
+std::string BagPage(const SiteContext& site, size_t position) {
+  const ItemStruct& bag = g_luckyBags[position];
+  const std::string name = ShownName(bag.name);
+  HtmlPage page(kRecordRoot, name + " · 福袋", {}, site.titleUtf8);
+  Title(page, name, "福袋 · ");
+  if (const std::optional<size_t> item = site.paths.ItemPositionAsDropped(bag.name)) {
+    page.Link(site.paths.Item(*item), "物品属性和来源");
+  }
+  page.Raw("</p>\n");
+  page.Heading("掉落信息");
+  if (const DropTable* table = FindDropTable(bag.dropId)) {
+    DropTableSection(page, site, *table);
+  } else {
+    page.None("掉落表 " + std::to_string(bag.dropId) + " 不在掉落文件中");
+  }
+  return page.Finish();
+}
+
+std::string DropTablePage(const SiteContext& site, const DropTable& table) {
+  const std::string title = "掉落表 " + std::to_string(table.id);
+  HtmlPage page(kRecordRoot, title, {}, site.titleUtf8);
+  Title(page, title, "掉落表");
+  page.Raw("</p>\n");
+  page.Heading("掉落信息");
+  DropTableSection(page, site, table);
+  page.Heading("掉落角色");
+  NameList(page, site, OwnersOf(g_dropOwners, table.id), false, "没有角色用这个掉落表");
+  page.Heading("掉落福袋");
+  NameList(page, site, OwnersOf(g_luckyBagsByDrop, table.id), true, "没有福袋打开成这个掉落表");
+  Origin(page, "data/DROPITEM.TXT", table.line);
+  return page.Finish();
+}
+
+const std::vector<std::string>& ItemListKinds() {
+  static const std::vector<std::string> kinds = [] {
+    std::vector<std::string> texts;
+    const std::vector<std::string>& choices = ItemTypeFilterChoices();
+    for (size_t i = 0; i < choices.size(); ++i) {
+      if (!IsItemTypeFilterSeparator(static_cast<int>(i))) texts.push_back(GbkToUtf8(choices[i]));
+    }
+    texts.push_back("其他");
+    return texts;
+  }();
+  return kinds;
+}
+
+size_t ItemListKind(size_t position) {
+  const std::optional<std::string_view> type = FindFirstField(g_items[position], "type");
+  size_t kind = 0;
+  const size_t choices = ItemTypeFilterChoices().size();
+  for (size_t i = 0; i < choices; ++i) {
+    if (IsItemTypeFilterSeparator(static_cast<int>(i))) continue;
+    if (type && MatchesItemTypeFilter(static_cast<int>(i), *type)) return kind;
+    ++kind;
+  }
+  return kind;  // "其他"
+}
+
+namespace {
+
+// A list that opens when asked: the index names tens of thousands of records.
+template <typename Entries>
+void IndexList(HtmlPage& page, std::string_view heading, std::string_view id, size_t count, Entries&& entries) {
+  page.Raw("<details id=\"");
+  page.Raw(id);
+  page.Raw("\"><summary>");
+  page.Text(heading);
+  page.Raw(" <span class=\"count\">");
+  page.Number(static_cast<long long>(count));
+  page.Raw("</span></summary>\n<ul class=\"index-list\">\n");
+  entries();
+  page.Raw("</ul>\n</details>\n");
+}
+
+}  // namespace
+
+std::string IndexPage(const SiteContext& site) {
+  HtmlPage page("", site.titleUtf8, site.titleUtf8 + "：角色、物品、福袋和掉落表，谁掉落什么、几率多少", site.titleUtf8);
+  page.Raw("<h1>");
+  page.Text(site.titleUtf8);
+  page.Raw("</h1>\n<div id=\"finder\" hidden>\n<label for=\"find\">搜索名称</label>\n");
+  page.Raw("<input id=\"find\" type=\"search\" autocomplete=\"off\" placeholder=\"名称的一部分，汉字或拼音\">\n");
+  page.Raw("<p id=\"find-status\" aria-live=\"polite\"></p>\n<ul id=\"results\"></ul>\n</div>\n");
+  page.Raw("<noscript><p>搜索需要 JavaScript；下面的列表不需要。</p></noscript>\n");
+
+  auto entry = [&](const std::string& path, const std::string& nameGbk) {
+    page.Raw("<li>");
+    page.Link(path, ShownName(nameGbk));
+    page.Raw("\n");
+  };
+  page.Heading("角色");
+  IndexList(page, "角色", "characters", g_players.size(), [&] {
+    for (size_t i = 0; i < g_players.size(); ++i) entry(site.paths.Character(i), g_players[i].name);
+  });
+  const std::vector<std::string>& kinds = ItemListKinds();
+  std::vector<std::vector<size_t>> byKind(kinds.size());
+  for (size_t i = 0; i < g_items.size(); ++i) byKind[ItemListKind(i)].push_back(i);
+  page.Heading("物品");
+  for (size_t kind = 0; kind < kinds.size(); ++kind) {
+    if (byKind[kind].empty()) continue;
+    IndexList(page, kinds[kind], "items-" + std::to_string(kind), byKind[kind].size(), [&] {
+      for (size_t i : byKind[kind]) entry(site.paths.Item(i), g_items[i].name);
+    });
+  }
+  page.Heading("福袋和掉落表");
+  IndexList(page, "福袋", "bags", g_luckyBags.size(), [&] {
+    for (size_t i = 0; i < g_luckyBags.size(); ++i) entry(site.paths.Bag(i), g_luckyBags[i].name);
+  });
+  IndexList(page, "掉落表", "drops", g_dropTables.size(), [&] {
+    for (const auto& [id, table] : g_dropTables) {
+      page.Raw("<li>");
+      page.Link(SitePaths::DropTable(id), "掉落表 " + std::to_string(id));
+      page.Raw("\n");
+    }
+  });
+  page.Raw("<footer>由 Tavrel 从服务器数据生成。<a href=\"data.json\">data.json</a>：同样的记录和搜索索引，供程序使用。</footer>\n");
+  return page.Finish();
+}
+
+}  // namespace tavrel

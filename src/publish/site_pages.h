@@ -1,0 +1,39 @@
+#pragma once
+// The pages of the web site, each made from the store as loaded and in the words the window
+// shows: a character's fields, places and drop table; an item's fields, the characters that drop
+// it and the lucky bags that hold it, each bag followed to whatever gives it; a lucky bag's
+// contents; a drop table's entries and who uses it; and the index. Each returns the page's HTML
+// (UTF-8). The pages are made from the store alone, so several can be made at once.
+#include <cstddef>
+#include <string>
+
+#include "publish/site_paths.h"
+#include "store/records.h"
+#include "views/source_trace.h"
+
+namespace tavrel {
+
+struct SiteContext {
+  const SitePaths& paths;
+  const SourceTracer& tracer;  // the items' sources
+  std::string titleUtf8;       // the site's name
+};
+
+// The name as a page shows it: "（无名）" for a record without one (UTF-8).
+std::string ShownName(const std::string& nameGbk);
+
+// The file a record of g_items at `position` was read from ("data/item.txt" or "data/item2.txt").
+const char* ItemFileOf(size_t position);
+
+std::string CharacterPage(const SiteContext& site, size_t position);
+std::string ItemPage(const SiteContext& site, size_t position);
+std::string BagPage(const SiteContext& site, size_t position);
+std::string DropTablePage(const SiteContext& site, const DropTable& table);
+std::string IndexPage(const SiteContext& site);
+
+// The kind of item list (one of the type filter's choices, "其他" for the rest) the index puts the
+// item at `position` of g_items under, as an index into ItemListKinds().
+size_t ItemListKind(size_t position);
+const std::vector<std::string>& ItemListKinds();  // UTF-8
+
+}  // namespace tavrel

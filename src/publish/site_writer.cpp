@@ -1,0 +1,261 @@
+#include "publish/site_writer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "platform/utf8_path.h"
+#include "publish/export_folder.h"
+#include "publish/site_assets.h"
+#include "publish/site_data.h"
+#include "publish/site_pages.h"
+#include "publish/site_paths.h"
+#include "store/store.h"
+
+namespace tavrel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDefaultTitle = "掉落资料库";
+constexpr const char* kFolders[] = {"character", "item", "bag", "drop"};
+constexpr int kProgressMilliseconds = 50;  // between two reports of the progress
+
+std::string Named(const fs::path& path) { return PathToUtf8(path); }
+
+// Writes the pages and files into the empty folder `root`, telling the progress as it goes. Each
+// folder's pages are one task and the files beside the index another; the tasks run on as many
+// threads as the processor has, each task on one thread (a file system makes the files of one
+// folder one after the other, so two threads in one folder gain nothing), while the calling
+// thread tells the progress.
+class SiteFiles {
+ public:
+  SiteFiles(const fs::path& root, const SiteOptions& options) : root_(root), options_(options) {}
+
+  std::optional<std::string> Failure() const { return failure_; }
+  bool Stopped() const { return stopped_; }
+  SiteSummary Summary() const {
+    SiteSummary summary;
+    summary.pages = pages_;
+    summary.files = files_;
+    summary.bytes = bytes_;
+    return summary;
+  }
+
+  void WriteAll() {
+    for (const char* folder : kFolders) {
+      std::error_code code;
+      fs::create_directory(root_ / folder, code);
+      if (code) return Fail("cannot make the folder " + std::string(folder) + ": " + code.message());
+    }
+    const SitePaths paths;
+    const SourceTracer tracer;
+    const SiteContext site{paths, tracer, options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
+    total_ = g_players.size() + g_items.size() + g_luckyBags.size() + g_dropTables.size() + 1;
+    // The costliest first, so that the threads end at about the same time.
+    const std::vector<std::function<void()>> tasks = {
+        [&] {
+          for (size_t i = 0; i < g_items.size() && Going(); ++i) Page(paths.Item(i), ItemPage(site, i));
+        },
+        [&] {
+          for (size_t i = 0; i < g_players.size() && Going(); ++i) Page(paths.Character(i), CharacterPage(site, i));
+        },
+        [&] {
+          const std::string search = SiteSearchJson(paths);
+          File("search-index.js", SiteSearchScript(search));
+          File("data.json", SiteDataJson(paths, site.titleUtf8, search));
+          File("site.css", kSiteStylesheet);
+          File("site.js", kSiteScript);
+          File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
+          Page("index.html", IndexPage(site));
+        },
+        [&] {
+          for (auto table = g_dropTables.begin(); table != g_dropTables.end() && Going(); ++table) {
+            Page(SitePaths::DropTable(table->first), DropTablePage(site, table->second));
+          }
+        },
+        [&] {
+          for (size_t i = 0; i < g_luckyBags.size() && Going(); ++i) Page(paths.Bag(i), BagPage(site, i));
+        },
+    };
+    RunTasks(tasks);
+  }
+
+ private:
+  void RunTasks(const std::vector<std::function<void()>>& tasks) {
+    std::atomic<size_t> next{0};
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, tasks.size());
+    std::mutex mutex;
+    std::condition_variable ended;
+    size_t running = threads;
+    std::vector<std::thread> workers;
+    for (size_t t = 0; t < threads; ++t) {
+      workers.emplace_back([&] {
+        for (size_t task = next++; task < tasks.size(); task = next++) tasks[task]();
+        const std::lock_guard<std::mutex> lock(mutex);
+        --running;
+        ended.notify_one();
+      });
+    }
+    Tell();
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      while (running > 0) {
+        ended.wait_for(lock, std::chrono::milliseconds(kProgressMilliseconds));
+        lock.unlock();
+        if (Going()) Tell();
+        lock.lock();
+      }
+    }
+    for (std::thread& worker : workers) worker.join();
+    if (Going()) Tell();
+  }
+
+  bool Going() const { return !stop_; }
+
+  void Fail(std::string reason) {
+    const std::lock_guard<std::mutex> lock(failureMutex_);
+    if (!failure_) failure_ = std::move(reason);
+    stop_ = true;
+  }
+
+  // On the calling thread only.
+  void Tell() {
+    if (options_.progress && !options_.progress(done_, total_)) {
+      stopped_ = true;
+      Fail("stopped before the site was whole: nothing was written");
+    }
+  }
+
+  void File(const std::string& path, std::string_view content) {
+    if (!Going()) return;
+    if (std::optional<std::string> failure = WriteWholeFile(root_ / PathFromUtf8(path), path, content)) {
+      return Fail(*failure);
+    }
+    ++files_;
+    bytes_ += content.size();
+  }
+
+  void Page(const std::string& path, const std::string& html) {
+    File(path, html);
+    if (!Going()) return;
+    ++pages_;
+    ++done_;
+  }
+
+  fs::path root_;
+  const SiteOptions& options_;
+  size_t total_ = 0;
+  std::atomic<size_t> done_{0};
+  std::atomic<size_t> pages_{0};
+  std::atomic<size_t> files_{0};
+  std::atomic<uint64_t> bytes_{0};
+  std::atomic<bool> stop_{false};
+  std::mutex failureMutex_;
+  std::optional<std::string> failure_;
+  bool stopped_ = false;
+};
+
+// What the folder `target` holds now.
+enum class Existing { Nothing, EmptyFolder, OurSite, OtherFiles, NotAFolder };
+
+Existing Look(const fs::path& target) {
+  std::error_code code;
+  if (!fs::exists(target, code)) return Existing::Nothing;
+  if (!fs::is_directory(target, code)) return Existing::NotAFolder;
+  if (fs::exists(target / kSiteMarkerFile, code)) return Existing::OurSite;
+  return fs::is_empty(target, code) ? Existing::EmptyFolder : Existing::OtherFiles;
+}
+
+// Our entries of `scratch`, one by one, in place of their namesakes in `target`.
+std::optional<std::string> MoveEntriesInto(const fs::path& scratch, const fs::path& target) {
+  std::error_code code;
+  for (const fs::directory_entry& entry : fs::directory_iterator(scratch, code)) {
+    const fs::path into = target / entry.path().filename();
+    fs::remove_all(into, code);
+    if (!code) fs::rename(entry.path(), into, code);
+    if (code) return "cannot put " + Named(entry.path().filename()) + " into " + Named(target) + ": " + code.message();
+  }
+  if (code) return "cannot read " + Named(scratch) + ": " + code.message();
+  return std::nullopt;
+}
+
+// The whole site in `scratch` takes the place of `target`.
+std::optional<std::string> PutInPlace(const fs::path& scratch, const fs::path& target, Existing existing) {
+  std::error_code code;
+  if (existing == Existing::OtherFiles) return MoveEntriesInto(scratch, target);
+  if (existing == Existing::EmptyFolder) fs::remove(target, code);
+  if (existing == Existing::OurSite) {
+    // The site written before steps aside first, and comes back if the new one cannot go in.
+    std::string reason;
+    std::optional<fs::path> old = MakeScratchFolder(target, reason);
+    if (!old) return reason;
+    fs::remove(*old, code);
+    fs::rename(target, *old, code);
+    if (code) return "cannot move the old site " + Named(target) + " aside: " + code.message();
+    fs::rename(scratch, target, code);
+    if (code) {
+      std::error_code restored;
+      fs::rename(*old, target, restored);
+      return "cannot rename " + Named(scratch) + " to " + Named(target) + ": " + code.message();
+    }
+    fs::remove_all(*old, code);
+    return std::nullopt;
+  }
+  fs::rename(scratch, target, code);
+  if (code) return "cannot rename " + Named(scratch) + " to " + Named(target) + ": " + code.message();
+  return std::nullopt;
+}
+
+}  // namespace
+
+SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
+  const auto start = std::chrono::steady_clock::now();
+  SiteResult result;
+  std::error_code code;
+  fs::path target = fs::absolute(given, code).lexically_normal();
+  if (code) {
+    result.failure = "cannot find the folder " + Named(given) + ": " + code.message();
+    return result;
+  }
+  if (!target.has_filename()) target = target.parent_path();  // "site/" is "site"
+  const Existing existing = Look(target);
+  if (existing == Existing::NotAFolder) {
+    result.failure = Named(given) + " is not a folder";
+    return result;
+  }
+  if (existing == Existing::OtherFiles && !options.force) {
+    result.foreignFolder = true;
+    result.failure = Named(given) + " holds other files and no site written before";
+    return result;
+  }
+  fs::create_directories(target.parent_path(), code);
+  if (code) {
+    result.failure = "cannot make the folder " + Named(target.parent_path()) + ": " + code.message();
+    return result;
+  }
+  std::string reason;
+  const std::optional<fs::path> scratch = MakeScratchFolder(target, reason);
+  if (!scratch) {
+    result.failure = reason;
+    return result;
+  }
+  SiteFiles files(*scratch, options);
+  files.WriteAll();
+  result.failure = files.Failure();
+  result.stopped = files.Stopped();
+  result.summary = files.Summary();
+  if (!result.failure) result.failure = PutInPlace(*scratch, target, existing);
+  fs::remove_all(*scratch, code);
+  result.summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return result;
+}
+
+}  // namespace tavrel
