@@ -1,5 +1,7 @@
 // The progress window's object without a window, the refusal of every message while it is up,
 // and the other small services the exports use: the yes/no question and opening on the desktop.
+#include "platform/progress_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "platform/desktop_open.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
-#include "platform/progress_dialog.h"
 
 using namespace tavrel;
 
@@ -33,8 +34,8 @@ TEST(ProgressDialog, position_stays_within_the_range_and_an_empty_range_is_busy)
   struct Case {
     int lower, upper, asked, expected;
   };
-  for (const Case& c : {Case{0, 10, 5, 5}, Case{0, 10, 11, 10}, Case{0, 10, -3, 0}, Case{2, 4, 0, 2},
-                        Case{0, 0, 7, 0}, Case{5, 1, 3, 5}}) {
+  for (const Case& c : {Case{0, 10, 5, 5}, Case{0, 10, 11, 10}, Case{0, 10, -3, 0}, Case{2, 4, 0, 2}, Case{0, 0, 7, 0},
+                        Case{5, 1, 3, 5}}) {
     CProgressDlg progress("t");
     progress.SetRange(c.lower, c.upper);
     progress.SetPos(c.asked);

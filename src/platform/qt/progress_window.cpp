@@ -21,7 +21,10 @@ constexpr qint64 kEventsEveryMs = 30;
 }  // namespace
 
 ProgressWindow::ProgressWindow(CProgressDlg& progress, QWidget* parent)
-    : QDialog(parent), progress_(progress), text_(new QLabel(this)), bar_(new QProgressBar(this)),
+    : QDialog(parent),
+      progress_(progress),
+      text_(new QLabel(this)),
+      bar_(new QProgressBar(this)),
       cancel_(new QPushButton(CancelButtonText(), this)) {
   setObjectName(QStringLiteral("progress_window"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
