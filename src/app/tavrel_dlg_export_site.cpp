@@ -25,8 +25,8 @@ constexpr const char* kSitePickerTitle = "选择网页要写入的文件夹";
 constexpr const char* kSiteFolderKey = "export/site_folder";
 constexpr const char* kSiteProgressTitle = "导出网页";
 constexpr const char* kForeignFolderQuestion =
-    "文件夹 %s 中已有别的文件，不是本程序写过的网页。\n仍要把网页写入这个文件夹吗？"
-    "（其中的其他文件保留，同名的文件被网页的文件替换。）";
+    "文件夹 %s 中已有别的文件，不是本程序写过的网页。\n仍要把网页写入这个文件夹吗？\n"
+    "其中的其他文件都会保留，与网页的文件同名的则被替换。";
 constexpr const char* kSiteFailed = "网页没有导出：%s";
 
 // The pages written of all, on a bar of at most a million steps.
@@ -52,16 +52,18 @@ SiteResult WriteWithProgress(const fs::path& folder, bool force) {
   return WriteSite(folder, options);
 }
 
-std::string SecondsText(double seconds) {
+// "用时 2.3 秒"; a site written in less than a tenth of a second says so.
+std::string TimeText(double seconds) {
+  if (seconds < 0.05) return "用时不到 0.1 秒";
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", seconds);
-  return text;
+  return std::string("用时 ") + text + " 秒";
 }
 
 std::string WrittenText(const fs::path& folder, const SiteSummary& summary) {
   return Utf8ToGbk("网页已写入 " + FolderUtf8(folder) + "：\n" + std::to_string(summary.pages) + " 个网页，共 " +
-                   std::to_string(summary.files) + " 个文件，" + SizeText(summary.bytes) + "，用时 " +
-                   SecondsText(summary.seconds) + " 秒。\n\n现在用浏览器打开网页吗？");
+                   std::to_string(summary.files) + " 个文件，" + SizeText(summary.bytes) + "，" +
+                   TimeText(summary.seconds) + "。\n\n现在用浏览器打开网页吗？");
 }
 
 }  // namespace

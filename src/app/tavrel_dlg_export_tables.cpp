@@ -57,7 +57,7 @@ std::string WrittenText(const fs::path& folder, const std::vector<ExportTable>& 
                         const std::vector<FolderFile>& files) {
   std::string text = "表格已写入 " + FolderUtf8(folder) + "：\n";
   for (size_t index = 0; index < files.size(); ++index) {
-    text += files[index].name + "\t" + std::to_string(tables[index].rows.size()) + " 行\n";
+    text += files[index].name + "：" + std::to_string(tables[index].rows.size()) + " 行\n";
   }
   text += "\n现在打开这个文件夹吗？";
   return Utf8ToGbk(text);

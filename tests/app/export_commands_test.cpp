@@ -173,7 +173,7 @@ TEST_F(ExportCommandTest, tables_are_written_as_the_command_line_writes_them_and
   ASSERT_EQ(messages_.questions.size(), 1u);
   const std::string& report = messages_.questions.front();
   EXPECT_TRUE(Contains(report, game_folder::ToUtf8(Out()))) << report;
-  for (const std::string row : {"characters.csv\t2 行", "items.csv\t2 行", "drops.csv\t3 行", "sources.csv\t3 行"}) {
+  for (const std::string row : {"characters.csv：2 行", "items.csv：2 行", "drops.csv：3 行", "sources.csv：3 行"}) {
     EXPECT_TRUE(Contains(report, row)) << row << " in " << report;
   }
   EXPECT_TRUE(Opened().empty());  // answered 否
@@ -272,7 +272,7 @@ TEST_F(ExportCommandTest, site_report_says_pages_size_and_seconds) {
   ASSERT_EQ(messages_.questions.size(), 1u);
   const std::string& report = messages_.questions.front();
   EXPECT_TRUE(Contains(report, game_folder::ToUtf8(Out()))) << report;
-  for (const char* part : {" 个网页，共 ", " 个文件，", "，用时 ", " 秒。", "用浏览器打开"}) {
+  for (const char* part : {" 个网页，共 ", " 个文件，", "用时", " 秒。", "用浏览器打开"}) {
     EXPECT_TRUE(Contains(report, part)) << part << " in " << report;
   }
   EXPECT_TRUE(fs::exists(Out() / "index.html"));
