@@ -40,15 +40,16 @@ bool ShowPages(CProgressDlg& progress, size_t done, size_t total) {
   return !progress.IsCancelled();
 }
 
-// One run of the writer under a progress window.
+// One run of the writer under a progress window, which goes up with the writer's first report: a
+// folder the writer refuses at once gets its answer without a window flashing by.
 SiteResult WriteWithProgress(const fs::path& folder, bool force) {
   CProgressDlg progress(GbkText(kSiteProgressTitle));
-  progress.SetText(GbkText("正在准备网页..."));
-  progress.SetRange(0, 0);  // busy until the writer tells how many pages there are
-  progress.Open();
   SiteOptions options;
   options.force = force;
-  options.progress = [&progress](size_t done, size_t total) { return ShowPages(progress, done, total); };
+  options.progress = [&progress](size_t done, size_t total) {
+    if (!progress.IsOpen()) progress.Open();
+    return ShowPages(progress, done, total);
+  };
   return WriteSite(folder, options);
 }
 

@@ -249,6 +249,7 @@ TEST_F(ExportCommandTest, a_foreign_folder_is_written_into_only_when_the_user_sa
   EXPECT_EQ(Entries(Out()), std::set<std::string>{"notes.txt"});
   EXPECT_EQ(BesideData(), std::set<std::string>{"导出"});
   EXPECT_TRUE(messages_.boxes.empty());
+  EXPECT_EQ(progress_.opened, 0);  // refused before any page: no progress window
 
   messages_.questions.clear();
   messages_.answers = {true, false};  // write anyway; then not opened
