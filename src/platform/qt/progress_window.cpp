@@ -40,6 +40,7 @@ ProgressWindow::ProgressWindow(CProgressDlg& progress, QWidget* parent)
   buttons->addStretch();
   buttons->addWidget(cancel_);
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // as large as its text needs, not resizable
   layout->addWidget(text_);
   layout->addWidget(bar_);
   layout->addLayout(buttons);
@@ -87,7 +88,9 @@ void QtProgressPresenter::Open(CProgressDlg& progress) {
 void QtProgressPresenter::Update(CProgressDlg& progress) {
   if (window_ == nullptr) return;
   window_->Show(progress);
-  if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsEveryMs && progress.Pos() < progress.Upper()) return;
+  // The last step is always shown; the others when the last look is a while ago.
+  const bool finished = progress.Upper() > progress.Lower() && progress.Pos() >= progress.Upper();
+  if (!finished && sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsEveryMs) return;
   TakeEvents();
 }
 
