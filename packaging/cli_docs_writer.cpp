@@ -129,7 +129,7 @@ std::string Completion(const Help& help) {
          "  for (( i = 1; i < COMP_CWORD; ++i )); do\n"
          "    word=${COMP_WORDS[i]}\n"
          "    if [[ -z $ended && $word == -- ]]; then ended=1\n"
-         "    elif [[ -z $ended && $word == --dir ]]; then (( ++i ))\n"
+         "    elif [[ -z $ended && ( $word == --dir || $word == --title ) ]]; then (( ++i ))\n"
          "    elif [[ -z $ended && ( $word == = || $word == -* ) ]]; then :\n"
          "    elif [[ -z $command ]]; then command=$word\n"
          "    else (( ++position ))\n"
@@ -145,7 +145,8 @@ std::string Completion(const Help& help) {
       << CommandNames(help, false)
       << "' -- \"$cur\")\n"
          "    fi\n"
-         "  elif [[ ( $command == diff && $position -lt 2 ) || ( $command == export && $position == 0 ) ]]; then\n"
+         "  elif [[ ( $command == diff && $position -lt 2 ) || ( ( $command == export || $command == export-site ) && "
+         "$position == 0 ) ]]; then\n"
          "    compopt -o filenames 2>/dev/null\n"
          "    mapfile -t COMPREPLY < <(compgen -d -- \"$cur\")\n"
          "  elif [[ $command == calc && $position == 0 ]]; then\n"

@@ -90,15 +90,36 @@ run() {  # run PROGRAM INDEX: runs case INDEX in $work, its output in $work/out/
 }
 
 mkdir -p "$work/out"
-# Two wine processes at a time: most of a run is wine starting the program.
+site_failures=0
+# Two wine processes at a time: most of a run is wine starting the program. The runs of
+# export-site write one folder, so they run alone, one after the other.
 for index in "${!runs[@]}"; do
+  if [[ ${runs[$index]} == *export-site* ]]; then
+    wait
+    run linux "$index"
+    site=$work/${runs[$index]##* }
+    rm -rf "$work/linux-site"
+    [ -d "$site" ] && cp -r "$site" "$work/linux-site"
+    run windows "$index"
+    # Both wrote the same site, page for page and byte for byte.
+    if [ -d "$work/linux-site" ] && ! diff -r "$work/linux-site" "$site" >/dev/null; then
+      echo "test-windows: the site that tavrel-cli.exe ${runs[$index]#*$'\t'} wrote differs from Linux's"
+      site_failures=$((site_failures + 1))
+    fi
+    continue
+  fi
   run linux "$index"
   [ "$(jobs -rp | wc -l)" -lt 2 ] || wait -n
   run windows "$index" &
 done
 wait
+# export-site says how long it took and how far it is at moments of its own: those figures differ
+# from run to run.
+for file in "$work"/out/*; do
+  sed -i -E '/writing the site: /d; s/(, in |"seconds": ")[0-9.]+/\1T/' "$file"
+done
 
-failures=0
+failures=$site_failures
 for index in "${!runs[@]}"; do
   out=$work/out/$index
   for part in out err status; do

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kSynopsis =
     "usage: tavrel-cli [--dir DIR] [--json] [--explain] COMMAND [ARGUMENT]\n"
+    "       tavrel-cli [--dir DIR] [--json] [--force] [--title TEXT] export-site OUT\n"
     "       tavrel-cli [--json | --markdown] diff OLD NEW\n";
 
 // The calculator's commands, answered without loading any game data.
@@ -72,6 +73,24 @@ void WriteExport(std::ostream& out) {
          "                        whole\n"
          "                        e.g. tavrel-cli --dir sample export sample-tables\n"
          "                        status 1 when OUT is not a folder or cannot be written\n";
+  out << "\nA web site for players (also after loading DIR/data):\n"
+         "  export-site OUT       a static site in the folder OUT (made if missing) that any web host,\n"
+         "                        or the folder opened from disk, serves: index.html with a search\n"
+         "                        as you type over every character, item and lucky bag name (in\n"
+         "                        characters or pinyin, as find-item) and the lists of characters,\n"
+         "                        items by type, lucky bags and drop tables; a page per character,\n"
+         "                        item, lucky bag and drop table showing what the window shows, every\n"
+         "                        name linked; data.json with the same records and the search index.\n"
+         "                        A page keeps its address when the data changes elsewhere\n"
+         "                        (character/NAME.html, the second of a name NAME~2.html). Progress\n"
+         "                        goes to standard error, the summary (pages, size, time) to standard\n"
+         "                        output. The site is written beside OUT and put in place whole; a\n"
+         "                        site written there before is replaced, a folder holding other\n"
+         "                        files is refused unless --force (its files are then kept);\n"
+         "                        --title TEXT names the site in its pages' titles\n"
+         "                        e.g. tavrel-cli --dir sample export-site sample-site\n"
+         "                        status 1 when OUT is not a folder, holds other files, or cannot\n"
+         "                        be written\n";
 }
 
 // diff loads two folders of its own instead of DIR.
@@ -134,6 +153,8 @@ void WriteHelp(std::ostream& out) {
          "              traditional, pinyin, initials) and the reading that matched; with --json\n"
          "              the searches always add \"matches\": [{\"name\", \"match\", \"reading\"}]\n"
          "  --markdown  diff only: the changelog as Markdown (headings and lists)\n"
+         "  --force     export-site only: write into a folder that holds other files\n"
+         "  --title     export-site only: --title TEXT names the site (default 掉落资料库)\n"
          "  --help      this help\n"
          "  --          ends the options (for a NAME that starts with --)\n";
   WriteCommands(out);
@@ -151,7 +172,7 @@ void WriteHelp(std::ostream& out) {
 void WriteShortUsage(std::ostream& err) {
   err << kSynopsis << "commands:";
   for (const CliCommand& command : CliCommands()) err << ' ' << command.name;
-  err << " sources check export diff calc\n"
+  err << " sources check export export-site diff calc\n"
       << "tavrel-cli --help explains each command.\n";
 }
 

@@ -1,6 +1,8 @@
 #include "publish/site_data.h"
 
 #include <set>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/byte_facts.h"
@@ -19,7 +21,72 @@ namespace tavrel {
 
 namespace {
 
-JsonValue Text(const std::string& gbk) { return JsonValue::String(GbkToUtf8(gbk)); }
+// JSON written as it is made, without blanks: data.json describes every record, and a document
+// model of it would cost more than the pages themselves. Commas come by themselves.
+class JsonOut {
+ public:
+  explicit JsonOut(std::string& text) : text_(text) {}
+
+  JsonOut& Open(char bracket) {
+    Comma();
+    text_ += bracket;
+    first_ = true;
+    return *this;
+  }
+  JsonOut& Close(char bracket) {
+    text_ += bracket;
+    first_ = false;
+    return *this;
+  }
+  // An object's key: an ASCII word of ours.
+  JsonOut& Key(std::string_view key) {
+    Comma();
+    text_ += '"';
+    text_ += key;
+    text_ += "\":";
+    first_ = true;
+    return *this;
+  }
+  // An object's key that is any text.
+  JsonOut& Member(std::string_view utf8) {
+    Comma();
+    text_ += JsonQuote(utf8);
+    text_ += ':';
+    first_ = true;
+    return *this;
+  }
+  JsonOut& Utf8(std::string_view text) {
+    Comma();
+    text_ += JsonQuote(text);
+    return *this;
+  }
+  JsonOut& Gbk(const std::string& text) { return Utf8(GbkToUtf8(text)); }
+  JsonOut& Integer(long long n) {
+    Comma();
+    text_ += std::to_string(n);
+    return *this;
+  }
+  JsonOut& Null() {
+    Comma();
+    text_ += "null";
+    return *this;
+  }
+  // A document written elsewhere, as one value.
+  JsonOut& Raw(std::string_view json) {
+    Comma();
+    text_ += json;
+    return *this;
+  }
+
+ private:
+  void Comma() {
+    if (!first_) text_ += ',';
+    first_ = false;
+  }
+
+  std::string& text_;
+  bool first_ = true;
+};
 
 // The field keys of one kind of record in order of first use, and their labels: a record's
 // fields name their key by its place here, which keeps data.json less than half as long.
@@ -34,16 +101,12 @@ class FieldKeys {
     return place->second;
   }
   // {"keys": [KEY], "labels": [LABEL]}
-  JsonValue Json() const {
-    JsonValue keys = JsonValue::Array();
-    JsonValue labels = JsonValue::Array();
-    for (size_t i = 0; i < keys_.size(); ++i) {
-      keys.Append(Text(keys_[i]));
-      labels.Append(Text(labels_[i]));
-    }
-    JsonValue object = JsonValue::Object();
-    object.Set("keys", std::move(keys)).Set("labels", std::move(labels));
-    return object;
+  void Write(JsonOut& json) const {
+    json.Open('{').Key("keys").Open('[');
+    for (const std::string& key : keys_) json.Gbk(key);
+    json.Close(']').Key("labels").Open('[');
+    for (const std::string& label : labels_) json.Gbk(label);
+    json.Close(']').Close('}');
   }
 
  private:
@@ -54,100 +117,102 @@ class FieldKeys {
 
 // [key's place, value] per field shown, [key's place, value, raw] where the value before it was
 // put into words differs.
-JsonValue FieldsJson(const DetailFields& fields, FieldKeys& keys) {
-  JsonValue array = JsonValue::Array();
+void WriteFields(JsonOut& json, const DetailFields& fields, FieldKeys& keys) {
+  json.Open('[');
   for (const DetailField& field : fields) {
     if (field.key.empty()) continue;
-    JsonValue row = JsonValue::Array();
-    row.Append(JsonValue::Integer(static_cast<long long>(keys.Place(field)))).Append(Text(field.value));
-    if (field.raw != field.value) row.Append(Text(field.raw));
-    array.Append(std::move(row));
+    json.Open('[').Integer(static_cast<long long>(keys.Place(field))).Gbk(field.value);
+    if (field.raw != field.value) json.Gbk(field.raw);
+    json.Close(']');
   }
-  return array;
+  json.Close(']');
 }
 
-JsonValue Names(const std::vector<const std::string*>& names) {
-  JsonValue array = JsonValue::Array();
-  for (const std::string* name : names) array.Append(Text(*name));
-  return array;
+template <typename Names>
+void WriteNames(JsonOut& json, const Names& names) {
+  json.Open('[');
+  for (const auto& name : names) {
+    if constexpr (std::is_pointer_v<std::decay_t<decltype(name)>>) {
+      json.Gbk(*name);
+    } else {
+      json.Gbk(name);
+    }
+  }
+  json.Close(']');
 }
 
-JsonValue CharactersJson(const SitePaths& paths, FieldKeys& keys) {
-  JsonValue array = JsonValue::Array();
+void WriteCharacters(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
+  json.Open('[');
   for (size_t i = 0; i < g_players.size(); ++i) {
     const PlayerStruct& character = g_players[i];
     const CharacterDetail detail = DescribeCharacter(character);
-    JsonValue places = JsonValue::Array();
-    for (const PlaceRow& place : CharacterPlaces(character)) {
-      JsonValue row = JsonValue::Array();
-      row.Append(JsonValue::Integer(place.map)).Append(Text(place.name));
-      places.Append(std::move(row));
-    }
     const std::optional<int32_t> dropId = CharacterDropId(character);
-    JsonValue object = JsonValue::Object();
-    object.Set("name", Text(character.name)).Set("page", JsonValue::String(paths.Character(i)));
-    object.Set("line", JsonValue::Integer(character.line));
-    object.Set("drop_id", dropId ? JsonValue::Integer(*dropId) : JsonValue::Null());
-    object.Set("fields", FieldsJson(detail.fields, keys)).Set("places", std::move(places));
-    array.Append(std::move(object));
+    json.Open('{').Key("name").Gbk(character.name).Key("page").Utf8(paths.Character(i));
+    json.Key("line").Integer(character.line).Key("drop_id");
+    if (dropId) json.Integer(*dropId);
+    else json.Null();
+    json.Key("fields");
+    WriteFields(json, detail.fields, keys);
+    json.Key("places").Open('[');
+    for (const PlaceRow& place : CharacterPlaces(character))
+      json.Open('[').Integer(place.map).Gbk(place.name).Close(']');
+    json.Close(']').Close('}');
   }
-  return array;
+  json.Close(']');
 }
 
-JsonValue ItemsJson(const SitePaths& paths, FieldKeys& keys) {
-  JsonValue array = JsonValue::Array();
+void WriteItems(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
   const std::vector<std::string>& kinds = ItemListKinds();
+  json.Open('[');
   for (size_t i = 0; i < g_items.size(); ++i) {
     const ItemStruct& item = g_items[i];
     const ItemSources sources = FindItemSources(item.name);
-    JsonValue object = JsonValue::Object();
-    object.Set("name", Text(item.name)).Set("page", JsonValue::String(paths.Item(i)));
-    object.Set("file", JsonValue::String(ItemFileOf(i))).Set("line", JsonValue::Integer(item.line));
-    object.Set("list", JsonValue::String(kinds[ItemListKind(i)]));
-    object.Set("fields", FieldsJson(ItemDetailFields(item), keys));
-    object.Set("dropped_by", Names(sources.characters)).Set("in_bags", Names(sources.luckyBags));
-    array.Append(std::move(object));
+    json.Open('{').Key("name").Gbk(item.name).Key("page").Utf8(paths.Item(i));
+    json.Key("file").Utf8(ItemFileOf(i)).Key("line").Integer(item.line).Key("list").Utf8(kinds[ItemListKind(i)]);
+    json.Key("fields");
+    WriteFields(json, ItemDetailFields(item), keys);
+    json.Key("dropped_by");
+    WriteNames(json, sources.characters);
+    json.Key("in_bags");
+    WriteNames(json, sources.luckyBags);
+    json.Close('}');
   }
-  return array;
+  json.Close(']');
 }
 
-JsonValue BagsJson(const SitePaths& paths) {
-  JsonValue array = JsonValue::Array();
+void WriteBags(JsonOut& json, const SitePaths& paths) {
+  json.Open('[');
   for (size_t i = 0; i < g_luckyBags.size(); ++i) {
-    JsonValue object = JsonValue::Object();
-    object.Set("name", Text(g_luckyBags[i].name)).Set("page", JsonValue::String(paths.Bag(i)));
-    object.Set("drop_id", JsonValue::Integer(g_luckyBags[i].dropId));
-    array.Append(std::move(object));
+    json.Open('{').Key("name").Gbk(g_luckyBags[i].name).Key("page").Utf8(paths.Bag(i));
+    json.Key("drop_id").Integer(g_luckyBags[i].dropId).Close('}');
   }
-  return array;
+  json.Close(']');
 }
 
-JsonValue OwnersJson(const std::map<int32_t, std::set<std::string>>& owners, int32_t id) {
-  JsonValue array = JsonValue::Array();
-  if (auto found = owners.find(id); found != owners.end()) {
-    for (const std::string& name : found->second) array.Append(Text(name));
-  }
-  return array;
+void WriteOwners(JsonOut& json, const std::map<int32_t, std::set<std::string>>& owners, int32_t id) {
+  const auto found = owners.find(id);
+  WriteNames(json, found == owners.end() ? std::set<std::string>() : found->second);
 }
 
-JsonValue DropTablesJson(const SitePaths& paths) {
-  JsonValue array = JsonValue::Array();
+void WriteDropTables(JsonOut& json, const SitePaths& paths) {
+  json.Open('[');
   for (const auto& [id, table] : g_dropTables) {
-    JsonValue entries = JsonValue::Array();
+    json.Open('{').Key("id").Integer(id).Key("page").Utf8(SitePaths::DropTable(id)).Key("line").Integer(table.line);
+    json.Key("entries").Open('[');
     for (const DropEntry& entry : table.entries) {
-      JsonValue row = JsonValue::Array();
-      row.Append(Text(entry.name)).Append(JsonValue::Integer(entry.probability));
+      json.Open('[').Gbk(entry.name).Integer(entry.probability);
       const std::optional<size_t> item = paths.ItemPositionAsDropped(entry.name);
-      row.Append(item ? JsonValue::Integer(static_cast<long long>(*item)) : JsonValue::Null());
-      entries.Append(std::move(row));
+      if (item) json.Integer(static_cast<long long>(*item));
+      else json.Null();
+      json.Close(']');
     }
-    JsonValue object = JsonValue::Object();
-    object.Set("id", JsonValue::Integer(id)).Set("page", JsonValue::String(SitePaths::DropTable(id)));
-    object.Set("line", JsonValue::Integer(table.line)).Set("entries", std::move(entries));
-    object.Set("characters", OwnersJson(g_dropOwners, id)).Set("bags", OwnersJson(g_luckyBagsByDrop, id));
-    array.Append(std::move(object));
+    json.Close(']').Key("characters");
+    WriteOwners(json, g_dropOwners, id);
+    json.Key("bags");
+    WriteOwners(json, g_luckyBagsByDrop, id);
+    json.Close('}');
   }
-  return array;
+  json.Close(']');
 }
 
 // Every searchable record: characters, items, lucky bags, in list order.
@@ -161,12 +226,6 @@ void ForEachSearchEntry(const SitePaths& paths, Visit&& visit) {
 constexpr const char* kKinds[] = {"角色", "物品", "福袋"};
 constexpr const char* kFolders[] = {"character/", "item/", "bag/"};
 
-JsonValue KindsJson(const char* const (&texts)[3]) {
-  JsonValue array = JsonValue::Array();
-  for (const char* text : texts) array.Append(JsonValue::String(text));
-  return array;
-}
-
 std::string PackedCharacter(uint16_t unit) {
   std::string gbk;
   gbk += static_cast<char>(unit >> 8);
@@ -179,30 +238,39 @@ std::string PackedCharacter(uint16_t unit) {
 std::string SiteDataJson(const SitePaths& paths, const std::string& titleUtf8, const std::string& searchJson) {
   FieldKeys characterKeys;
   FieldKeys itemKeys;
-  JsonValue characters = CharactersJson(paths, characterKeys);
-  JsonValue items = ItemsJson(paths, itemKeys);
-  JsonValue fields = JsonValue::Object();
-  fields.Set("character", characterKeys.Json()).Set("item", itemKeys.Json());
+  std::string characters;
+  std::string items;
+  JsonOut charactersJson(characters);
+  JsonOut itemsJson(items);
+  WriteCharacters(charactersJson, paths, characterKeys);
+  WriteItems(itemsJson, paths, itemKeys);
+  // The keys go first, so they are known only once every record is written.
   std::string text;
-  text.reserve(size_t{1} << 22);
-  text += "{\"title\":" + JsonQuote(titleUtf8) + ",\"fields\":";
-  fields.WriteCompact(text);
-  text += ",\"characters\":";
-  characters.WriteCompact(text);
-  text += ",\"items\":";
-  items.WriteCompact(text);
-  text += ",\"bags\":";
-  BagsJson(paths).WriteCompact(text);
-  text += ",\"drop_tables\":";
-  DropTablesJson(paths).WriteCompact(text);
-  text += ",\"search\":" + searchJson + "}\n";
+  text.reserve(characters.size() + items.size() + searchJson.size() + (size_t{1} << 20));
+  JsonOut json(text);
+  json.Open('{').Key("title").Utf8(titleUtf8).Key("fields").Open('{').Key("character");
+  characterKeys.Write(json);
+  json.Key("item");
+  itemKeys.Write(json);
+  json.Close('}').Key("characters").Raw(characters).Key("items").Raw(items).Key("bags");
+  WriteBags(json, paths);
+  json.Key("drop_tables");
+  WriteDropTables(json, paths);
+  json.Key("search").Raw(searchJson).Close('}');
+  text += '\n';
   return text;
 }
 
 std::string SiteSearchScript(const std::string& searchJson) { return "window.TAVREL_SEARCH = " + searchJson + ";\n"; }
 
 std::string SiteSearchJson(const SitePaths& paths) {
-  JsonValue entries = JsonValue::Array();
+  std::string text;
+  JsonOut json(text);
+  json.Open('{').Key("kinds").Open('[');
+  for (const char* kind : kKinds) json.Utf8(kind);
+  json.Close(']').Key("folders").Open('[');
+  for (const char* folder : kFolders) json.Utf8(folder);
+  json.Close(']').Key("entries").Open('[');
   std::set<uint16_t> characters;  // the GBK characters the names hold
   ForEachSearchEntry(paths, [&](const std::string& name, int kind, const std::string& page) {
     for (size_t i = 0; i < name.size(); ++i) {
@@ -213,35 +281,29 @@ std::string SiteSearchJson(const SitePaths& paths) {
       }
     }
     const std::string utf8 = GbkToUtf8(name);
-    JsonValue entry = JsonValue::Array();
-    entry.Append(JsonValue::String(utf8)).Append(JsonValue::Integer(kind));
-    const std::string file = page.substr(std::string_view(kFolders[kind]).size());
-    if (file != utf8 + ".html") entry.Append(JsonValue::String(file));
-    entries.Append(std::move(entry));
+    json.Open('[').Utf8(utf8).Integer(kind);
+    const std::string_view file = std::string_view(page).substr(std::string_view(kFolders[kind]).size());
+    if (file != utf8 + ".html") json.Utf8(file);
+    json.Close(']');
   });
-  JsonValue readings = JsonValue::Object();
+  json.Close(']').Key("readings").Open('{');
   for (uint16_t unit : characters) {
     std::string joined;
     for (std::string_view reading : GbkReadings(static_cast<unsigned char>(unit >> 8), unit & 0xFF)) {
       if (!joined.empty()) joined += ' ';
       joined += reading;
     }
-    if (!joined.empty()) readings.Set(PackedCharacter(unit), JsonValue::String(joined));
+    if (!joined.empty()) json.Member(PackedCharacter(unit)).Utf8(joined);
   }
-  JsonValue simplify = JsonValue::Object();
+  json.Close('}').Key("simplify").Open('{');
   for (size_t i = 0; i < kTraditionalPairCount; ++i) {
     const TraditionalPair& pair = kTraditionalPairs[i];
     if (characters.count(pair.simplified) != 0) {
-      simplify.Set(PackedCharacter(pair.traditional), JsonValue::String(PackedCharacter(pair.simplified)));
+      json.Member(PackedCharacter(pair.traditional)).Utf8(PackedCharacter(pair.simplified));
     }
   }
-  JsonValue folders = KindsJson(kFolders);
-  JsonValue index = JsonValue::Object();
-  index.Set("kinds", KindsJson(kKinds)).Set("folders", std::move(folders)).Set("entries", std::move(entries));
-  index.Set("readings", std::move(readings)).Set("simplify", std::move(simplify));
-  std::string json;
-  index.WriteCompact(json);
-  return json;
+  json.Close('}').Close('}');
+  return text;
 }
 
 }  // namespace tavrel

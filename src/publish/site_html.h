@@ -12,7 +12,8 @@ void AppendEscaped(std::string& html, std::string_view utf8);
 std::string HtmlEscaped(std::string_view utf8);
 
 // One page being written. `root` is the way from the page's folder to the site's: "" for the
-// index (which holds the search), "../" for a record's page (whose header leads to the index). The pages leave out the tags HTML lets a page leave out (<head>, </body>, </li>,
+// index (which holds the search), "../" for a record's page (whose header leads to the index). The pages leave out the
+// tags HTML lets a page leave out (<head>, </body>, </li>,
 // </dd> ...): a site of tens of thousands of pages is much smaller for it.
 class HtmlPage {
  public:

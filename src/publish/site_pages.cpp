@@ -329,7 +329,8 @@ void IndexList(HtmlPage& page, std::string_view heading, std::string_view id, si
 }  // namespace
 
 std::string IndexPage(const SiteContext& site) {
-  HtmlPage page("", site.titleUtf8, site.titleUtf8 + "：角色、物品、福袋和掉落表，谁掉落什么、几率多少", site.titleUtf8);
+  HtmlPage page("", site.titleUtf8, site.titleUtf8 + "：角色、物品、福袋和掉落表，谁掉落什么、几率多少",
+                site.titleUtf8);
   page.Raw("<h1>");
   page.Text(site.titleUtf8);
   page.Raw("</h1>\n<div id=\"finder\" hidden>\n<label for=\"find\">搜索名称</label>\n");
@@ -367,7 +368,9 @@ std::string IndexPage(const SiteContext& site) {
       page.Raw("\n");
     }
   });
-  page.Raw("<footer>由 Tavrel 从服务器数据生成。<a href=\"data.json\">data.json</a>：同样的记录和搜索索引，供程序使用。</footer>\n");
+  page.Raw(
+      "<footer>由 Tavrel 从服务器数据生成。<a "
+      "href=\"data.json\">data.json</a>：同样的记录和搜索索引，供程序使用。</footer>\n");
   return page.Finish();
 }
 

@@ -67,9 +67,13 @@ check_completion "--markdown " tavrel-cli --m
 check_completion "game one gate " tavrel-cli diff ga
 check_completion "game one gate " tavrel-cli --markdown diff "game one" ga
 check_completion "" tavrel-cli diff a b ga
-check_completion "export " tavrel-cli exp
+check_completion "export export-site " tavrel-cli exp
+check_completion "export-site " tavrel-cli export-
 check_completion "game one gate " tavrel-cli --json export ga
 check_completion "" tavrel-cli export a ga
+check_completion "game one gate " tavrel-cli --force export-site ga
+check_completion "game one gate " tavrel-cli --title "我的 服务器" export-site ga
+check_completion "--force " tavrel-cli --f
 
 # Every command that --help explains is in the manual page (with its words), offered by the
 # completion and named by the short usage; every exit status of --help is in the manual page.

@@ -1,0 +1,139 @@
+// `export-site OUT`: the summary and progress it prints, its options, and every way it can fail.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli_test_support.h"
+
+namespace tavrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ExportSiteCliTest : public CliTest {
+ protected:
+  ExportSiteCliTest() { WriteGameData(); }
+  fs::path Out() const { return folder_.Root() / "out" / "site"; }
+};
+
+// 3 characters, 3 items, 1 lucky bag, 3 drop tables and the index.
+TEST_F(ExportSiteCliTest, writes_the_site_and_sums_it_up) {
+  const CliResult result = Run({"export-site", Out().string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::is_regular_file(Out() / "index.html"));
+  EXPECT_TRUE(fs::is_regular_file(Out() / "character" / "黄巾贼.html"));
+  const std::string prefix = Out().string() + "/index.html\t11 pages, 16 files, ";
+  EXPECT_EQ(result.out.substr(0, prefix.size()), prefix) << result.out;
+  EXPECT_NE(result.out.find(" MB, in "), std::string::npos);
+  // Not a terminal: a line at the start and one at the end a log can hold.
+  EXPECT_NE(result.err.find("tavrel-cli: writing the site: 0 of 11 pages (0%)\n"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("tavrel-cli: writing the site: 11 of 11 pages (100%)\n"), std::string::npos);
+  EXPECT_EQ(result.err.find('\r'), std::string::npos);
+}
+
+TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
+  const CliResult result = RunJson({"export-site", Out().string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  for (const std::string key : {"\"folder\": ", "\"index\": ", "\"pages\": 11", "\"files\": 16",
+                                "\"bytes\": ", "\"seconds\": ", "\"messages\": []"}) {
+    EXPECT_NE(result.out.find(key), std::string::npos) << key << " in " << result.out;
+  }
+}
+
+TEST_F(ExportSiteCliTest, title_names_the_site) {
+  ASSERT_EQ(Run({"--title", "黄巾之乱", "export-site", Out().string()}).status, 0);
+  EXPECT_NE(ReadWhole(Out() / "index.html").find("<title>黄巾之乱</title>"), std::string::npos);
+  EXPECT_NE(ReadWhole(Out() / "character" / "张角.html").find("<title>张角 · 角色 - 黄巾之乱</title>"),
+            std::string::npos);
+}
+
+// A folder of the person's own files is left alone unless --force; with it the site goes in
+// beside them.
+TEST_F(ExportSiteCliTest, a_folder_of_other_files_needs_force) {
+  fs::create_directories(Out());
+  std::ofstream(Out() / "notes.txt") << "mine";
+  const CliResult refused = Run({"export-site", Out().string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("export-site to " + Out().string() + " failed: " + Out().string() +
+                             " holds other files and no site written before (--force writes"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(Out() / "index.html"));
+  EXPECT_EQ(refused.out, "");
+  const CliResult forced = Run({"--force", "export-site", Out().string()});
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_EQ(ReadWhole(Out() / "notes.txt"), "mine");
+  EXPECT_TRUE(fs::exists(Out() / "index.html"));
+}
+
+TEST_F(ExportSiteCliTest, usage_errors_exit_two_and_write_nothing) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"export-site"},
+                                                {"export-site", "a", "b"},
+                                                {"--force", "export", "a"},
+                                                {"--title", "x", "characters"},
+                                                {"--force", "diff", "a", "b"},
+                                                {"export-site", "--title"}}) {
+    std::vector<std::string> args = {"--dir", folder_.Root().string()};
+    args.insert(args.end(), words.begin(), words.end());
+    const CliResult result = RunCliCaptured(args);
+    EXPECT_EQ(result.status, 2) << words.back() << result.err;
+    EXPECT_NE(result.err.find("usage: tavrel-cli"), std::string::npos);
+  }
+  EXPECT_EQ(RunCliCaptured({"--dir", (folder_.Root() / "nowhere").string(), "export-site", "a"}).status, 2);
+  EXPECT_FALSE(fs::exists(elsewhere_ / "a"));
+}
+
+TEST_F(ExportSiteCliTest, a_load_that_stopped_writes_no_site) {
+  fs::remove(folder_.DataPath("Players.txt"));
+  const CliResult result = Run({"export-site", Out().string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("no site written"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(Out()));
+}
+
+TEST_F(ExportSiteCliTest, a_relative_out_is_in_the_current_folder) {
+  ASSERT_EQ(Run({"export-site", "site"}).status, 0);
+  EXPECT_TRUE(fs::is_regular_file(elsewhere_ / "site" / "index.html"));
+  EXPECT_FALSE(fs::exists(folder_.Root() / "site"));
+}
+
+// A disk that fills part way (a file size limit): status 1, the reason, no site that looks
+// complete, an older site left as it was.
+TEST_F(ExportSiteCliTest, a_write_that_fails_part_way_leaves_the_old_site) {
+  const fs::path out = folder_.Root() / "site";
+  const fs::path err = folder_.Root() / "err.txt";
+  for (bool older : {false, true}) {
+    if (older) ASSERT_EQ(Run({"export-site", out.string()}).status, 0);
+    const std::string index = older ? ReadWhole(out / "index.html") : std::string();
+    // The limit's signal ignored, so the write itself reports the failure.
+    const std::string command = std::string("trap '' XFSZ; ulimit -f 16; '") + TAVREL_CLI_PATH + "' --dir '" +
+                                TAVREL_SAMPLE_DIR + "' export-site '" + out.string() + "' >/dev/null 2>'" +
+                                err.string() + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << command;
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << command;
+    EXPECT_NE(ReadWhole(err).find("failed: cannot write "), std::string::npos) << ReadWhole(err);
+    EXPECT_EQ(fs::exists(out), older);
+    if (older) EXPECT_EQ(ReadWhole(out / "index.html"), index);
+    size_t partial = 0;
+    for (const auto& entry : fs::directory_iterator(folder_.Root())) {
+      partial += entry.path().filename().string().find(".partial-") != std::string::npos;
+    }
+    EXPECT_EQ(partial, 0u);
+  }
+}
+
+}  // namespace
+}  // namespace tavrel::test

@@ -1,0 +1,284 @@
+// The web site written from a small data set: what each page shows and links, and how the folder
+// is put in place (whole, or not at all).
+#include "publish/site_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "loading/load.h"
+#include "support/fixture.h"
+
+namespace tavrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+size_t HtmlFilesUnder(const fs::path& root) {
+  size_t count = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) count += entry.path().extension() == ".html";
+  return count;
+}
+
+int PartialFoldersBeside(const fs::path& out) {
+  int count = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(out.parent_path())) {
+    if (entry.path().filename().string().find(".partial-") != std::string::npos) ++count;
+  }
+  return count;
+}
+
+// A bandit who drops a sword and a bag, the bag holding a potion and a bag that holds the first
+// bag again; a name with markup in it; a drop row naming no item.
+class SiteWriterTest : public ::testing::Test {
+ protected:
+  SiteWriterTest() {
+    folder_.Write("Players.h", "#define role_山賊\t7\n");
+    folder_.Write("stage.h", "#define city_洛陽\t3\n");
+    folder_.Write("monstermap.txt", "3 7\n");
+    folder_.Write("Players.txt",
+                  "[character]\ncode = 山賊\nname = role_山賊\nsex = sexMALE\nlevel = 12\ndrop = 10\n"
+                  "[character]\ncode = <b>&\"賊\"\nlevel = 3\ndrop = 20\n");
+    folder_.Write("DROPITEM.TXT",
+                  "drop = 10, 鐵劍, 300, 錦囊, 5, 無此物, 1\n"
+                  "drop = 20, 錦囊, 7\n"
+                  "drop = 30, 藥水, 40, 寶箱, 2\n"
+                  "drop = 31, 錦囊, 9\n");
+    folder_.Write("item.txt",
+                  "[item]\ncode = 鐵劍\ntype = itemTypeWeapon,itemTypeSword\n"
+                  "[item]\ncode = 藥水\ntype = itemTypeItem\n"
+                  "[item]\ncode = 錦囊\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = 30\n"
+                  "[item]\ncode = 寶箱\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = 31\n");
+    LoadGameData();
+  }
+
+  fs::path Out() const { return folder_.Root() / "out" / "site"; }
+  std::string Page(const std::string& path) const { return ReadWhole(Out() / fs::path(path)); }
+
+  DataFolder folder_;
+};
+
+TEST_F(SiteWriterTest, writes_a_page_per_record_an_index_and_the_shared_files) {
+  const SiteResult result = WriteSite(Out(), {});
+  ASSERT_FALSE(result.failure) << *result.failure;
+  // 2 characters, 4 items, 2 bags, 4 drop tables, the index.
+  EXPECT_EQ(result.summary.pages, 13u);
+  EXPECT_EQ(HtmlFilesUnder(Out()), 13u);
+  for (const char* file : {"index.html", "site.css", "site.js", "search-index.js", "data.json", ".tavrel-site",
+                           "character/山贼.html", "item/铁剑.html", "bag/锦囊.html", "drop/10.html"}) {
+    EXPECT_TRUE(fs::is_regular_file(Out() / fs::path(file))) << file;
+  }
+  uint64_t bytes = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(Out())) {
+    if (entry.is_regular_file()) bytes += entry.file_size();
+  }
+  EXPECT_EQ(result.summary.bytes, bytes);
+  EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+}
+
+// The character page in the window's words, its drop rows linked to their items, a row naming no
+// item left unlinked.
+TEST_F(SiteWriterTest, a_character_page_shows_what_the_window_shows) {
+  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  const std::string page = Page("character/山贼.html");
+  EXPECT_NE(page.find("<html lang=\"zh-CN\">"), std::string::npos);
+  EXPECT_NE(page.find("<title>山贼 · 角色 - 掉落资料库</title>"), std::string::npos);
+  EXPECT_NE(page.find("<dt>性别<dd>男\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("<dt>等级<dd>12\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("<li>3 洛阳\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("<a href=\"../drop/10.html\">10</a>"), std::string::npos);
+  EXPECT_NE(page.find("<tr><td><a href=\"../item/铁剑.html\">铁剑</a><td>300\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("<tr><td><span class=\"missing\""), std::string::npos);
+  EXPECT_EQ(page.find("href=\"../item/无此物"), std::string::npos);
+  EXPECT_NE(page.find("data/Players.txt 第 1 行"), std::string::npos);
+}
+
+// Markup in a name is text on every page, never markup.
+TEST_F(SiteWriterTest, a_name_with_markup_is_escaped) {
+  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  const std::string page = Page("character/_3Cb_3E_26_22贼_22.html");
+  EXPECT_NE(page.find("<h1>&lt;b&gt;&amp;&quot;贼&quot;</h1>"), std::string::npos) << page;
+  EXPECT_EQ(page.find("<b>"), std::string::npos);
+  const std::string index = Page("index.html");
+  EXPECT_NE(index.find("href=\"character/_3Cb_3E_26_22贼_22.html\">&lt;b&gt;&amp;&quot;贼&quot;</a>"),
+            std::string::npos);
+  EXPECT_EQ(index.find("<b>&"), std::string::npos);
+}
+
+// An item page: who drops it, and the bags that hold it, each followed to whatever gives it; a bag
+// met again on its own path is marked, not followed forever.
+TEST_F(SiteWriterTest, an_item_page_follows_its_bags_to_any_depth) {
+  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  const std::string potion = Page("item/药水.html");
+  EXPECT_NE(potion.find("<p class=\"kind\">物品 · 物品</p>"), std::string::npos) << potion;
+  EXPECT_NE(potion.find("<h2>掉落福袋</h2>"), std::string::npos);
+  // 药水 in 锦囊 (table 30), 锦囊 dropped by both characters and held by 宝箱, which 锦囊 holds.
+  const size_t bag = potion.find(
+      "<li>福袋 <a href=\"../bag/锦囊.html\">锦囊</a> · 掉落表 <a href=\"../drop/30.html\">30</a> · 几率 40");
+  ASSERT_NE(bag, std::string::npos) << potion;
+  EXPECT_NE(potion.find("<li>角色 <a href=\"../character/山贼.html\">山贼</a> · 掉落表 <a "
+                        "href=\"../drop/10.html\">10</a> · 几率 5 · 出现地点 3 洛阳",
+                        bag),
+            std::string::npos)
+      << potion;
+  EXPECT_NE(potion.find("<li>福袋 <a href=\"../bag/宝箱.html\">宝箱</a>", bag), std::string::npos);
+  EXPECT_NE(potion.find("(循环：这个福袋已在上层)"), std::string::npos) << potion;
+  const std::string sword = Page("item/铁剑.html");
+  EXPECT_NE(sword.find("<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · 掉落表"),
+            std::string::npos)
+      << sword;
+  EXPECT_EQ(sword.find("<h2>掉落福袋</h2>"), std::string::npos);
+  // A bag's item page leads to what the bag holds; the bag page leads back.
+  EXPECT_NE(Page("item/锦囊.html").find("<a href=\"../bag/锦囊.html\">福袋里有什么</a>"), std::string::npos);
+  const std::string bagPage = Page("bag/锦囊.html");
+  EXPECT_NE(bagPage.find("<a href=\"../item/锦囊.html\">物品属性和来源</a>"), std::string::npos);
+  EXPECT_NE(bagPage.find("<a href=\"../item/宝箱.html\">宝箱</a><td>2"), std::string::npos) << bagPage;
+}
+
+TEST_F(SiteWriterTest, a_drop_table_page_lists_its_entries_and_who_uses_it) {
+  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  const std::string table = Page("drop/30.html");
+  EXPECT_NE(table.find("<a href=\"../item/药水.html\">药水</a><td>40"), std::string::npos) << table;
+  EXPECT_NE(table.find("<li><a href=\"../bag/锦囊.html\">锦囊</a>"), std::string::npos) << table;
+  EXPECT_NE(table.find("没有角色用这个掉落表"), std::string::npos);
+  EXPECT_NE(Page("drop/20.html").find("<li><a href=\"../character/_3Cb_3E_26_22贼_22.html\">"), std::string::npos);
+}
+
+TEST_F(SiteWriterTest, the_index_lists_every_kind_and_loads_the_search) {
+  SiteOptions options;
+  options.titleUtf8 = "风云服务器";
+  ASSERT_FALSE(WriteSite(Out(), options).failure);
+  const std::string index = Page("index.html");
+  EXPECT_NE(index.find("<title>风云服务器</title>"), std::string::npos);
+  EXPECT_NE(index.find("<script src=\"search-index.js\" defer></script>"), std::string::npos);
+  EXPECT_NE(index.find("<details id=\"characters\"><summary>角色 <span class=\"count\">2</span>"), std::string::npos);
+  EXPECT_NE(index.find("<summary>短兵 <span class=\"count\">1</span>"), std::string::npos) << index;
+  EXPECT_NE(index.find("<summary>物品 <span class=\"count\">3</span>"), std::string::npos) << index;
+  EXPECT_NE(index.find("<a href=\"drop/31.html\">掉落表 31</a>"), std::string::npos);
+  // The search knows each name, its kind, and the readings of its characters.
+  const std::string search = ReadWhole(Out() / "search-index.js");
+  EXPECT_EQ(search.rfind("window.TAVREL_SEARCH = {", 0), 0u);
+  EXPECT_NE(search.find("[\"山贼\",0]"), std::string::npos) << search;
+  EXPECT_NE(search.find("[\"锦囊\",2]"), std::string::npos);
+  EXPECT_NE(search.find("\"贼\":\"zei\""), std::string::npos);
+  EXPECT_NE(search.find("\"賊\":\"贼\""), std::string::npos);
+  EXPECT_NE(search.find("[\"<b>&\\\"贼\\\"\",0,\"_3Cb_3E_26_22贼_22.html\"]"), std::string::npos) << search;
+  const std::string data = ReadWhole(Out() / "data.json");
+  EXPECT_EQ(data.rfind("{\"title\":\"风云服务器\",\"fields\":{\"character\":{\"keys\":[", 0), 0u)
+      << data.substr(0, 200);
+  EXPECT_NE(data.find("[\"无此物\",1,null]"), std::string::npos);
+}
+
+TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
+  std::vector<std::pair<size_t, size_t>> told;
+  SiteOptions options;
+  options.progress = [&](size_t done, size_t total) {
+    told.emplace_back(done, total);
+    return true;
+  };
+  ASSERT_FALSE(WriteSite(Out(), options).failure);
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(told.front(), std::make_pair(size_t{0}, size_t{13}));
+  EXPECT_EQ(told.back(), std::make_pair(size_t{13}, size_t{13}));
+  for (size_t i = 1; i < told.size(); ++i) EXPECT_LE(told[i - 1].first, told[i].first);
+}
+
+// Stopped part way, nothing is put in place and nothing is left beside it.
+TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
+  for (bool existed : {false, true}) {
+    if (existed) ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    const std::string before = existed ? Page("index.html") : std::string();
+    SiteOptions options;
+    options.titleUtf8 = "新";
+    options.progress = [](size_t, size_t) { return false; };
+    const SiteResult result = WriteSite(Out(), options);
+    EXPECT_TRUE(result.stopped);
+    ASSERT_TRUE(result.failure);
+    EXPECT_NE(result.failure->find("stopped"), std::string::npos);
+    EXPECT_EQ(fs::exists(Out()), existed);
+    if (existed) EXPECT_EQ(Page("index.html"), before);
+    EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+  }
+}
+
+// A site written again replaces the old one whole: a record gone is a page gone.
+TEST_F(SiteWriterTest, writing_again_replaces_the_old_site_whole) {
+  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  ASSERT_TRUE(fs::exists(Out() / "character" / "山贼.html"));
+  folder_.Write("Players.txt", "[character]\ncode = 張角\ndrop = 10\n");
+  LoadGameData();
+  const SiteResult result = WriteSite(Out(), {});
+  ASSERT_FALSE(result.failure) << *result.failure;
+  EXPECT_FALSE(fs::exists(Out() / "character" / "山贼.html"));
+  EXPECT_TRUE(fs::exists(Out() / "character" / "张角.html"));
+  EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Out().parent_path()), fs::directory_iterator()), 1);
+}
+
+// A folder of somebody else's files is refused, unless asked: then the site goes in beside them.
+TEST_F(SiteWriterTest, a_folder_of_other_files_needs_force) {
+  fs::create_directories(Out());
+  std::ofstream(Out() / "notes.txt") << "mine";
+  const SiteResult refused = WriteSite(Out(), {});
+  ASSERT_TRUE(refused.failure);
+  EXPECT_TRUE(refused.foreignFolder);
+  EXPECT_NE(refused.failure->find("holds other files"), std::string::npos) << *refused.failure;
+  EXPECT_FALSE(fs::exists(Out() / "index.html"));
+  SiteOptions force;
+  force.force = true;
+  const SiteResult forced = WriteSite(Out(), force);
+  ASSERT_FALSE(forced.failure) << *forced.failure;
+  EXPECT_EQ(ReadWhole(Out() / "notes.txt"), "mine");
+  EXPECT_TRUE(fs::exists(Out() / "index.html"));
+  EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+  // Now it holds a site: the next write needs no force and keeps nothing but the site.
+  EXPECT_FALSE(WriteSite(Out(), {}).failure);
+  EXPECT_FALSE(fs::exists(Out() / "notes.txt"));
+}
+
+TEST_F(SiteWriterTest, an_empty_folder_is_filled) {
+  fs::create_directories(Out());
+  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  EXPECT_TRUE(fs::exists(Out() / "index.html"));
+}
+
+struct BadTarget {
+  const char* name;
+  const char* out;  // under the test's folder unless absolute
+  const char* reason;
+};
+
+class SiteBadTargetTest : public SiteWriterTest, public ::testing::WithParamInterface<BadTarget> {};
+
+TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
+  std::ofstream(folder_.Root() / "a-file") << "keep";
+  const fs::path out =
+      fs::path(GetParam().out).is_absolute() ? fs::path(GetParam().out) : folder_.Root() / GetParam().out;
+  const SiteResult result = WriteSite(out, {});
+  ASSERT_TRUE(result.failure);
+  EXPECT_NE(result.failure->find(GetParam().reason), std::string::npos) << *result.failure;
+  EXPECT_EQ(ReadWhole(folder_.Root() / "a-file"), "keep");
+  EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SiteBadTargetTest,
+                         ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
+                                           BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
+                                           BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
+                                           BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site",
+                                                     "cannot make a folder beside"}),
+                         [](const ::testing::TestParamInfo<BadTarget>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavrel::test
