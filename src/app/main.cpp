@@ -16,12 +16,14 @@
 #include "platform/command_line.h"
 #include "platform/heap.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/desktop_open.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/folder_picker.h"
 #include "platform/qt/icon.h"
 #include "platform/qt/keyboard_style.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/progress_window.h"
 #include "platform/qt/settings.h"
 #include "platform/qt/translation.h"
 #include "platform/qt/wait_cursor.h"
@@ -143,6 +145,8 @@ int main(int argc, char** argv) {
   QtDialogRunner runner;
   QtMessageBoxPresenter presenter;
   QtWaitCursorPresenter waitCursor;
+  QtProgressPresenter progress;
+  QtDesktopOpener desktopOpener;
   InstallQtTranslation();
   InstallKeyboardMenuStyle();
   DialogWindow::SetTiming(options.timing);

@@ -50,6 +50,8 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
       Route<&CTavrelDlg::OnItemSources>(K::Command, ID_ITEM_SOURCES),
       Route<&CTavrelDlg::OnDataCheck>(K::Command, ID_DATA_CHECK),
       Route<&CTavrelDlg::OnVersionDiff>(K::Command, ID_VERSION_DIFF),
+      Route<&CTavrelDlg::OnExportSite>(K::Command, ID_EXPORT_SITE),
+      Route<&CTavrelDlg::OnExportTables>(K::Command, ID_EXPORT_TABLES),
       Route<&CTavrelDlg::OnFilterItems>(K::ControlNotification, IDC_FILTER, N::Clicked),
       Route<&CTavrelDlg::OnOpenFolder>(K::Command, ID_OPEN_FOLDER),
       DropFilesRoute<&CTavrelDlg::OnDropFiles>(),

@@ -91,6 +91,15 @@ class CTavrelDlg : public CDialog {
   // The record a change is about: the loaded one, else the older version's, marked as such.
   void ShowChange(const ChangelogLine& line, StoreData& oldVersion);
 
+  // Export (tavrel_dlg_export_site.cpp, tavrel_dlg_export_tables.cpp): written into a folder chosen with the folder
+  // chooser, under a progress window with 取消; at the end what was written, and an offer to open it.
+  void OnExportSite();    // menu "导出网页...": the players' web site of the data loaded
+  void OnExportTables();  // menu "导出表格...": the four spreadsheet tables of the data loaded
+  // The same for a folder already chosen. A folder holding other files gets a question before
+  // the site goes into it; a failure, its reason. True when the files were written.
+  bool ExportSiteTo(const std::filesystem::path& folder);
+  bool ExportTablesTo(const std::filesystem::path& folder);
+
   HICON m_hIcon;
   CListCtrl m_dropInfo;             // 1002
   CListBox m_characterList;         // 1005

@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "platform/progress_dialog.h"
 #include "platform/text_codec.h"
 
 namespace tavrel {
@@ -103,6 +104,8 @@ void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 bool CDialog::Dispatch(MessageKind kind, int id, Notification notification, WPARAM wParam, LPARAM lParam) {
+  // While a progress window is up, its work owns the program: no dialog takes a message.
+  if (CProgressDlg::AnyOpen()) return false;
   for (const MessageRoute& route : GetMessageMap()) {
     if (route.kind != kind) continue;
     if (kind == MessageKind::ControlNotification && (route.id != id || route.notification != notification)) continue;

@@ -82,7 +82,8 @@ class CDialog : public CWnd {
   virtual void OnOK();
   virtual void OnCancel();
 
-  // Finds the route for a message and runs its handler. False when the map has none.
+  // Finds the route for a message and runs its handler. False when the map has none, or while a
+  // progress window is open (progress_dialog.h): its work must not be disturbed.
   bool Dispatch(MessageKind kind, int id, Notification notification, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // The object of control `id`: its bound member, or for a control without one (labels, group

@@ -13,6 +13,11 @@ void ShowMessageBox(std::string_view textGbk) {
   if (g_messageBox != nullptr) g_messageBox->Present(g_title, g_recorded.back());
 }
 
+bool AskYesNo(std::string_view textGbk) {
+  g_recorded.emplace_back(textGbk);
+  return g_messageBox != nullptr && g_messageBox->Ask(g_title, g_recorded.back());
+}
+
 void SetMessageBoxPresenter(MessageBoxPresenter* presenter) { g_messageBox = presenter; }
 const std::vector<std::string>& RecordedMessages() { return g_recorded; }
 void ClearRecordedMessages() { g_recorded.clear(); }

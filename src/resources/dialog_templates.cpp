@@ -71,6 +71,8 @@ const DialogTemplate& MainDialogTemplate() {
           {ID_ITEM_SOURCES, "物品来源(&S)", false, false, {}},
           {ID_DATA_CHECK, "数据检查(&K)", false, false, {}},
           {ID_VERSION_DIFF, "比较版本(&V)...", false, false, {}},
+          {ID_EXPORT_SITE, "导出网页(&W)...", false, false, {}},
+          {ID_EXPORT_TABLES, "导出表格(&T)...", false, false, {}},
           {0, "帮助(&H)", false, false, {{ID_APP_ABOUT, "关于 Tavrel(&A)...", false, false, {}}}},
       },
       500,  // the lists shrink with the window down to about two thirds of their width

@@ -27,6 +27,8 @@ constexpr UINT ID_APP_ABOUT = 0xE140;    // 帮助 > 关于 Tavrel(&A)...
 constexpr UINT ID_ITEM_SOURCES = 32790;  // "物品来源"
 constexpr UINT ID_DATA_CHECK = 32791;    // "数据检查"
 constexpr UINT ID_VERSION_DIFF = 32792;  // "比较版本..."
+constexpr UINT ID_EXPORT_SITE = 32793;   // "导出网页..."
+constexpr UINT ID_EXPORT_TABLES = 32794;  // "导出表格..."
 
 // Controls of the main window (template 102).
 enum MainControlId : int {

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/qt/dialog_units.h"
 #include "resources/resources.h"
@@ -80,15 +83,20 @@ TEST_F(WindowFrameTest, window_shows_caption_icon_and_menu_bar) {
   EXPECT_FALSE(Main().windowIcon().isNull());
   EXPECT_EQ(Main().windowIcon().availableSizes().front(), QSize(64, 64));
   const QList<QAction*> actions = Main().MenuBar()->actions();
-  ASSERT_EQ(actions.size(), 7);
-  EXPECT_EQ(Text(actions[0]->text()), "打开文件夹(&O)...");
-  EXPECT_EQ(Text(actions[1]->text()), "分析文件(&L)");
-  EXPECT_EQ(Text(actions[2]->text()), "公式计算(&C)");
-  EXPECT_EQ(Text(actions[3]->text()), "物品来源(&S)");
-  EXPECT_EQ(Text(actions[4]->text()), "数据检查(&K)");
-  EXPECT_EQ(Text(actions[5]->text()), "比较版本(&V)...");
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(actions[i]->menu(), nullptr) << i;  // commands on the bar itself
-  EXPECT_NE(actions[6]->menu(), nullptr);                                   // 帮助: a drop-down menu
+  const std::vector<std::string> commands = {"打开文件夹(&O)...", "分析文件(&L)",   "公式计算(&C)",
+                                             "物品来源(&S)",      "数据检查(&K)",   "比较版本(&V)...",
+                                             "导出网页(&W)...",   "导出表格(&T)..."};
+  ASSERT_EQ(actions.size(), static_cast<int>(commands.size()) + 1);
+  std::set<QChar> mnemonics;
+  for (int i = 0; i < actions.size(); ++i) {
+    const QString text = actions[i]->text();
+    if (i < static_cast<int>(commands.size())) EXPECT_EQ(Text(text), commands[i]) << i;
+    EXPECT_EQ(actions[i]->menu() != nullptr, i == actions.size() - 1) << i;  // commands on the bar itself
+    const int marker = text.indexOf(QLatin1Char('&'));
+    ASSERT_GE(marker, 0) << Text(text);
+    EXPECT_TRUE(mnemonics.insert(text.at(marker + 1).toUpper()).second) << "mnemonic used twice: " << Text(text);
+  }
+  EXPECT_EQ(Text(actions.back()->text()), "帮助(&H)");
 }
 
 // F10 gives the keyboard to the menu bar: the arrows move along it, Enter runs the entry, and the

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/progress_dialog.h"
 #include "platform/qt/copy.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/icon.h"
@@ -334,6 +335,7 @@ void DialogWindow::RefreshControls() {
 }
 
 bool DialogWindow::IsBlocked() const {
+  if (CProgressDlg::AnyOpen()) return true;  // the work under it must not be disturbed
   auto self = std::find(g_openWindows.begin(), g_openWindows.end(), this);
   if (self == g_openWindows.end()) return true;  // detached
   return std::any_of(self + 1, g_openWindows.end(), [](const DialogWindow* newer) { return !newer->modeless_; });

@@ -46,7 +46,8 @@ class DialogWindow : public QDialog {
   // Connects control `id` to its object (the window's data exchange calls this).
   void BindObject(int id, CWnd& object);
 
-  // Whether a newer modal window is open: then this one takes no input. Tool windows block nothing.
+  // Whether a newer modal window (or a progress window) is open: then this one takes no input.
+  // Tool windows block nothing.
   bool IsBlocked() const;
   bool IsModeless() const { return modeless_; }
   // Lets go of the dialog (which may go away from here on): the window takes no more input and

@@ -26,6 +26,21 @@ void QtMessageBoxPresenter::Present(const std::string& captionGbk, const std::st
   box.exec();
 }
 
+bool QtMessageBoxPresenter::Ask(const std::string& captionGbk, const std::string& textGbk) {
+  DialogWindow::RefreshAll();
+  QWidget* parent = DialogWindow::Foremost();
+  QMessageBox box(QMessageBox::Question, QStringFromGbk(captionGbk), QStringFromGbk(textGbk),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setObjectName(QStringLiteral("question_box"));
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Yes)->setText(YesButtonText());
+  box.button(QMessageBox::No)->setText(NoButtonText());
+  box.setDefaultButton(QMessageBox::No);  // Enter does nothing it cannot take back
+  box.setEscapeButton(QMessageBox::No);
+  QtWaitCursorPresenter::Pause usualCursor;
+  return box.exec() == QMessageBox::Yes;
+}
+
 MessageBoxCloser::MessageBoxCloser(QObject* parent) : QObject(parent) {
   connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
   timer_.start(10);
@@ -35,9 +50,12 @@ void MessageBoxCloser::Poll() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || !box->isVisible()) return;
   const QList<QAbstractButton*> buttons = box->buttons();
+  const bool question = box->button(QMessageBox::Yes) != nullptr && box->button(QMessageBox::No) != nullptr;
   seen_.push_back(Seen{box->windowTitle(), box->text(), box->icon() == QMessageBox::Warning,
-                       buttons.size() == 1 && box->standardButton(buttons.front()) == QMessageBox::Ok});
-  box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click() : box->reject();
+                       buttons.size() == 1 && box->standardButton(buttons.front()) == QMessageBox::Ok, question});
+  if (question) box->button(yes_ ? QMessageBox::Yes : QMessageBox::No)->click();
+  else if (box->button(QMessageBox::Ok) != nullptr) box->button(QMessageBox::Ok)->click();
+  else box->reject();
 }
 
 }  // namespace tavrel

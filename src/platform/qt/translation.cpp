@@ -20,5 +20,8 @@ bool InstallQtTranslation() {
 }
 
 QString OkButtonText() { return QString::fromUtf8("确定"); }
+QString YesButtonText() { return QString::fromUtf8("是"); }
+QString NoButtonText() { return QString::fromUtf8("否"); }
+QString CancelButtonText() { return QString::fromUtf8("取消"); }
 
 }  // namespace tavrel

@@ -11,5 +11,8 @@ bool InstallQtTranslation();
 
 // The Chinese text of a standard button ("确定" for OK), whether or not the translation is installed.
 QString OkButtonText();
+QString YesButtonText();     // 是
+QString NoButtonText();      // 否
+QString CancelButtonText();  // 取消
 
 }  // namespace tavrel

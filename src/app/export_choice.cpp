@@ -1,0 +1,57 @@
+#include "app/export_choice.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "app/game_folder.h"
+#include "platform/folder_picker.h"
+#include "platform/message_box.h"
+#include "platform/settings.h"
+#include "platform/text_codec.h"
+#include "store/store.h"
+
+namespace tavrel::export_choice {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kNothingLoaded = "没有可导出的数据：请先打开游戏文件夹或分析文件。";
+}  // namespace
+
+bool RefuseWhenNothingLoaded() {
+  if (!g_players.empty()) return false;
+  ShowMessageBox(GbkText(kNothingLoaded));
+  return true;
+}
+
+std::optional<fs::path> ChooseFolder(const char* titleUtf8, const char* key) {
+  std::error_code error;
+  const std::string start = Settings().Read(key).value_or(FolderUtf8(fs::current_path(error)));
+  CFolderPickerDialog picker(start);
+  picker.SetTitle(GbkText(titleUtf8));
+  if (picker.DoModal() != IDOK) return std::nullopt;
+  Settings().Write(key, picker.GetFolderPath());
+  return game_folder::FromUtf8(picker.GetFolderPath());
+}
+
+std::string FilledGbk(const char* textUtf8, const std::string& valueUtf8) {
+  std::string text = textUtf8;
+  if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, valueUtf8);
+  return Utf8ToGbk(text);
+}
+
+std::string FolderUtf8(const fs::path& folder) { return game_folder::ToUtf8(folder); }
+
+std::string SizeText(uint64_t bytes) {
+  char text[32];
+  if (bytes < 1024) {
+    std::snprintf(text, sizeof text, "%llu 字节", static_cast<unsigned long long>(bytes));
+  } else if (bytes < 1024 * 1024) {
+    std::snprintf(text, sizeof text, "%.1f KB", static_cast<double>(bytes) / 1024);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024 * 1024));
+  }
+  return text;
+}
+
+}  // namespace tavrel::export_choice
