@@ -42,14 +42,15 @@ std::string FilledGbk(const char* textUtf8, const std::string& valueUtf8) {
 
 std::string FolderUtf8(const fs::path& folder) { return game_folder::ToUtf8(folder); }
 
+// In thousands, as tavrel-cli's summary counts them.
 std::string SizeText(uint64_t bytes) {
   char text[32];
-  if (bytes < 1024) {
+  if (bytes < 1000) {
     std::snprintf(text, sizeof text, "%llu 字节", static_cast<unsigned long long>(bytes));
-  } else if (bytes < 1024 * 1024) {
-    std::snprintf(text, sizeof text, "%.1f KB", static_cast<double>(bytes) / 1024);
+  } else if (bytes < 1000 * 1000) {
+    std::snprintf(text, sizeof text, "%.1f KB", static_cast<double>(bytes) / 1e3);
   } else {
-    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024 * 1024));
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
   }
   return text;
 }
