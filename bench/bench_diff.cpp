@@ -242,13 +242,5 @@ int Run(const bench::Options& given) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--load-child" || args[0] == "--diff-child")) return Child(args);
-  // The set is about 24 MB unless the scale is given.
-  std::vector<char*> words(argv, argv + argc);
-  std::string scale = std::to_string(kDefaultScale);
-  std::string scaleWord = "--scale";
-  if (std::none_of(args.begin(), args.end(), [](const std::string& a) { return a == "--scale"; })) {
-    words.push_back(scaleWord.data());
-    words.push_back(scale.data());
-  }
-  return bench::BenchmarkMain("tavrel-bench-diff", static_cast<int>(words.size()), words.data(), Run);
+  return bench::BenchmarkMain("tavrel-bench-diff", argc, argv, Run, kDefaultScale);
 }

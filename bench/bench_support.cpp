@@ -193,8 +193,9 @@ Timing MedianProgramTiming(int runs, const std::string& program, const std::vect
   return MedianByCpu(std::move(timings));
 }
 
-int BenchmarkMain(const char* name, int argc, char** argv, int (*run)(const Options&)) {
+int BenchmarkMain(const char* name, int argc, char** argv, int (*run)(const Options&), int defaultScale) {
   Options options;
+  options.scale = defaultScale;
   if (!ParseOptions(argc, argv, options)) return 2;
   try {
     return run(options);

@@ -80,8 +80,8 @@ Timing MedianByCpu(std::vector<Timing> runs);
 Timing MedianProgramTiming(int runs, const std::string& program, const std::vector<std::string>& args, bool quiet,
                            bool& ok);
 
-// A benchmark program's main: parses the shared options, runs `run`, reports an exception as
-// "NAME: what" on stderr with status 1.
-int BenchmarkMain(const char* name, int argc, char** argv, int (*run)(const Options&));
+// A benchmark program's main: parses the shared options (the scale `defaultScale` unless --scale
+// says otherwise), runs `run`, reports an exception as "NAME: what" on stderr with status 1.
+int BenchmarkMain(const char* name, int argc, char** argv, int (*run)(const Options&), int defaultScale = 100);
 
 }  // namespace bench

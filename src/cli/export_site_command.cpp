@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/current_folder.h"
-#include "cli/load_answer.h"
+#include "cli/export_load.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
 #include "publish/json_writer.h"
@@ -28,7 +27,6 @@ namespace {
 
 constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;  // also: a message box was shown
-constexpr int kExitUsage = 2;
 
 std::string Megabytes(uint64_t bytes) {
   char text[32];
@@ -96,33 +94,17 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
 
 int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& folderUtf8 = options.arguments.at(0);
-  // OUT is where the person stands, not in DIR.
-  std::error_code code;
-  const std::filesystem::path target = std::filesystem::absolute(PathFromUtf8(folderUtf8), code);
-  if (code) {
-    err << "tavrel-cli: cannot find the folder " << folderUtf8 << ": " << code.message() << '\n';
-    return kExitFailed;
-  }
+  const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, err);
+  if (!target) return kExitFailed;
   ScopedCurrentFolder folder;
-  std::string error;
-  if (options.dir && !folder.Enter(*options.dir, error)) {
-    err << "tavrel-cli: " << error << '\n';
-    return kExitUsage;
-  }
-  const LoadReport report = LoadAndReportDuplicates(err);
   std::vector<std::string> messages;
-  for (const std::string& message : report.messages) messages.push_back(GbkToUtf8(message));
-  for (const std::string& message : messages) err << message << '\n';
-  if (!report.charactersRead) {
-    err << "tavrel-cli: no site written: the load stopped before the characters\n";
-    return kExitFailed;
-  }
+  if (std::optional<int> status = LoadForExport(options, folder, messages, "no site written", err)) return *status;
   ProgressLine progress(err);
   SiteOptions site;
   site.force = options.force;
   site.titleUtf8 = options.title.value_or(std::string());
   site.progress = [&progress](size_t done, size_t total) { return progress(done, total); };
-  const SiteResult result = WriteSite(target, site);
+  const SiteResult result = WriteSite(*target, site);
   progress.End();
   if (result.failure) {
     err << "tavrel-cli: export-site to " << folderUtf8 << " failed: " << *result.failure;

@@ -86,9 +86,11 @@ void Probabilities(HtmlPage& page, int32_t dropId, const std::vector<int32_t>& p
   }
 }
 
-void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceCharacter>& characters) {
+// Each character with its table, probabilities and places; `item` opens each one's line.
+void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceCharacter>& characters,
+                      std::string_view item) {
   for (const SourceCharacter& c : characters) {
-    page.Raw("<li>");
+    page.Raw(item);
     page.LinkOrText(site.paths.CharacterNamed(c.character), ShownName(c.character), kNoCharacter);
     Probabilities(page, c.dropId, c.probabilities);
     if (!c.maps.empty()) {
@@ -116,16 +118,7 @@ void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<Sourc
 
 void SourceList(HtmlPage& page, const SiteContext& site, const SourceNodes& sources) {
   page.Raw("<ul>\n");
-  for (const SourceCharacter& c : sources.droppedBy) {
-    page.Raw("<li>角色 ");
-    page.LinkOrText(site.paths.CharacterNamed(c.character), ShownName(c.character), kNoCharacter);
-    Probabilities(page, c.dropId, c.probabilities);
-    if (!c.maps.empty()) {
-      page.Raw(" · 出现地点 ");
-      Places(page, c.maps);
-    }
-    page.Raw("\n");
-  }
+  CharacterSources(page, site, sources.droppedBy, "<li>角色 ");
   BagSources(page, site, sources.inBags);
   page.Raw("</ul>\n");
 }
@@ -239,7 +232,7 @@ std::string ItemPage(const SiteContext& site, size_t position) {
   if (!answer.sources.droppedBy.empty()) {
     page.Heading("掉落角色");
     page.Raw("<ul>\n");
-    CharacterSources(page, site, answer.sources.droppedBy);
+    CharacterSources(page, site, answer.sources.droppedBy, "<li>");
     page.Raw("</ul>\n");
   }
   if (!answer.sources.inBags.empty()) {

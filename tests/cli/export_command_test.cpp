@@ -16,22 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The folders beside `out` that an export left unfinished.
-int PartialFoldersBeside(const fs::path& out) {
-  int count = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(out.parent_path())) {
-    if (entry.path().filename().string().find(".partial-") != std::string::npos) ++count;
-  }
-  return count;
-}
-
 // Two characters whose names need quotes, one with a key repeated and values of several tokens;
 // an item file with a lucky bag; a drop table naming both.
 class ExportCliTest : public CliTest {
@@ -57,23 +41,23 @@ TEST_F(ExportCliTest, writes_the_tables_quoted_as_a_spreadsheet_reads_them) {
   const std::string bom = "\xEF\xBB\xBF";
   // A name with a comma or quotes is quoted, its quotes doubled; a key given twice holds both
   // values, one per line, in one quoted field; a missing field is empty.
-  EXPECT_EQ(ReadWhole(Out() / "characters.csv"),
+  EXPECT_EQ(ReadWholeFile(Out() / "characters.csv"),
             bom +
                 "名字 (name),行号 (line),掉落表 (drop_id),名称 (code),名称 (code_gb2312),等级 (level),"
                 "掉落ID (drop),攻击属性 (magic_attack_type),性别 (sex)\r\n"
                 "\"山贼,头目\",1,10,\"山贼,头目\",\"山贼,头目\",30,10,火伤 + 10%,\r\n"
                 "\"\"\"铁\"\"甲\",6,,\"\"\"铁\"\"甲\",\"\"\"铁\"\"甲\",7,,,\"男\n女\"\r\n");
-  EXPECT_EQ(ReadWhole(Out() / "items.csv"),
+  EXPECT_EQ(ReadWholeFile(Out() / "items.csv"),
             bom +
                 "名字 (name),文件 (file),行号 (line),类型名称 (type_name),掉落表 (drop_id),code,"
                 "名称 (code_gb2312),类型 (type),使用魔法ID (use_magic_id)\r\n"
                 "金创药,data/item.txt,1,短兵,,金创药,金创药,短兵,\r\n"
                 "锦囊,data/item.txt,4,itemTypeLetto,21,锦囊,锦囊,itemTypeLetto,21\r\n");
-  EXPECT_EQ(ReadWhole(Out() / "drops.csv"), bom +
-                                                "掉落表 (drop_id),物品 (item),几率 (probability)\r\n"
-                                                "10,金创药,500\r\n10,锦囊,1\r\n21,金创药,5\r\n21,金创药,6\r\n");
+  EXPECT_EQ(ReadWholeFile(Out() / "drops.csv"), bom +
+                                                    "掉落表 (drop_id),物品 (item),几率 (probability)\r\n"
+                                                    "10,金创药,500\r\n10,锦囊,1\r\n21,金创药,5\r\n21,金创药,6\r\n");
   // Every entry naming the item is a row of its own: the bag lists the potion twice.
-  EXPECT_EQ(ReadWhole(Out() / "sources.csv"),
+  EXPECT_EQ(ReadWholeFile(Out() / "sources.csv"),
             bom +
                 "物品 (item),来源类型 (kind),来源 (source),掉落表 (drop_id),几率 (probability)\r\n"
                 "金创药,character,\"山贼,头目\",10,500\r\n金创药,bag,锦囊,21,5\r\n金创药,bag,锦囊,21,6\r\n"
@@ -90,7 +74,7 @@ TEST_F(ExportCliTest, drop_id_is_the_one_the_character_detail_reads) {
   folder_.Write("DROPITEM.TXT", "drop = 4, 熊皮, 1\n");
   folder_.Write("item.txt", "[item]\ncode = 熊皮\n");
   ASSERT_EQ(Run({"export", Out().string()}).status, 0);
-  const std::string csv = ReadWhole(Out() / "characters.csv");
+  const std::string csv = ReadWholeFile(Out() / "characters.csv");
   EXPECT_NE(csv.find("\r\n狼,1,0,"), std::string::npos) << csv;
   EXPECT_NE(csv.find("\r\n熊,4,4,"), std::string::npos) << csv;
 }
@@ -100,7 +84,7 @@ TEST_F(ExportCliTest, json_writes_arrays_of_objects) {
   const CliResult result = RunJson({"export", Out().string()});
   ASSERT_EQ(result.status, 0) << result.err;
   // The table's own columns by their keys, a value it lacks left out; the fields under "fields".
-  EXPECT_EQ(ReadWhole(Out() / "characters.json"),
+  EXPECT_EQ(ReadWholeFile(Out() / "characters.json"),
             "[\n"
             "  {\n"
             "    \"name\": \"山贼,头目\",\n"
@@ -126,7 +110,7 @@ TEST_F(ExportCliTest, json_writes_arrays_of_objects) {
             "  }\n"
             "]\n");
   // A table without fields has no "fields".
-  const std::string sources = ReadWhole(Out() / "sources.json");
+  const std::string sources = ReadWholeFile(Out() / "sources.json");
   const std::string firstSource =
       "[\n"
       "  {\n"
@@ -157,8 +141,8 @@ TEST_F(ExportCliTest, exports_into_an_existing_folder_keep_its_other_files) {
   std::ofstream(Out() / "drops.csv") << "old";
   const CliResult result = Run({"export", Out().string()});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(ReadWhole(Out() / "notes.txt"), "mine");
-  EXPECT_NE(ReadWhole(Out() / "drops.csv").find("21,金创药,6\r\n"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(Out() / "notes.txt"), "mine");
+  EXPECT_NE(ReadWholeFile(Out() / "drops.csv").find("21,金创药,6\r\n"), std::string::npos);
   EXPECT_EQ(PartialFoldersBeside(Out()), 0);
 }
 
@@ -216,7 +200,7 @@ TEST_P(ExportBadOutTest, says_why_and_exits_one) {
   EXPECT_NE(result.err.find("tavrel-cli: export to " + out.string() + " failed: "), std::string::npos) << result.err;
   EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(ReadWhole(folder_.Root() / "a-file"), "keep");
+  EXPECT_EQ(ReadWholeFile(folder_.Root() / "a-file"), "keep");
   EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
 }
 
@@ -255,7 +239,7 @@ TEST_F(ExportCliTest, a_write_that_fails_part_way_leaves_nothing_that_looks_comp
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << command;
     EXPECT_EQ(WEXITSTATUS(raw), 1) << command;
-    EXPECT_NE(ReadWhole(err).find("failed: cannot write characters."), std::string::npos) << ReadWhole(err);
+    EXPECT_NE(ReadWholeFile(err).find("failed: cannot write characters."), std::string::npos) << ReadWholeFile(err);
     EXPECT_FALSE(fs::exists(out));
     EXPECT_EQ(PartialFoldersBeside(out), 0);
   }

@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class ExportSiteCliTest : public CliTest {
  protected:
   ExportSiteCliTest() { WriteGameData(); }
@@ -54,8 +47,8 @@ TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
 
 TEST_F(ExportSiteCliTest, title_names_the_site) {
   ASSERT_EQ(Run({"--title", "黄巾之乱", "export-site", Out().string()}).status, 0);
-  EXPECT_NE(ReadWhole(Out() / "index.html").find("<title>黄巾之乱</title>"), std::string::npos);
-  EXPECT_NE(ReadWhole(Out() / "character" / "张角.html").find("<title>张角 · 角色 - 黄巾之乱</title>"),
+  EXPECT_NE(ReadWholeFile(Out() / "index.html").find("<title>黄巾之乱</title>"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(Out() / "character" / "张角.html").find("<title>张角 · 角色 - 黄巾之乱</title>"),
             std::string::npos);
 }
 
@@ -74,7 +67,7 @@ TEST_F(ExportSiteCliTest, a_folder_of_other_files_needs_force) {
   EXPECT_EQ(refused.out, "");
   const CliResult forced = Run({"--force", "export-site", Out().string()});
   EXPECT_EQ(forced.status, 0) << forced.err;
-  EXPECT_EQ(ReadWhole(Out() / "notes.txt"), "mine");
+  EXPECT_EQ(ReadWholeFile(Out() / "notes.txt"), "mine");
   EXPECT_TRUE(fs::exists(Out() / "index.html"));
 }
 
@@ -116,7 +109,7 @@ TEST_F(ExportSiteCliTest, a_write_that_fails_part_way_leaves_the_old_site) {
   const fs::path err = folder_.Root() / "err.txt";
   for (bool older : {false, true}) {
     if (older) ASSERT_EQ(Run({"export-site", out.string()}).status, 0);
-    const std::string index = older ? ReadWhole(out / "index.html") : std::string();
+    const std::string index = older ? ReadWholeFile(out / "index.html") : std::string();
     // The limit's signal ignored, so the write itself reports the failure.
     const std::string command = std::string("trap '' XFSZ; ulimit -f 16; '") + TAVREL_CLI_PATH + "' --dir '" +
                                 TAVREL_SAMPLE_DIR + "' export-site '" + out.string() + "' >/dev/null 2>'" +
@@ -124,9 +117,9 @@ TEST_F(ExportSiteCliTest, a_write_that_fails_part_way_leaves_the_old_site) {
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << command;
     EXPECT_EQ(WEXITSTATUS(raw), 1) << command;
-    EXPECT_NE(ReadWhole(err).find("failed: cannot write "), std::string::npos) << ReadWhole(err);
+    EXPECT_NE(ReadWholeFile(err).find("failed: cannot write "), std::string::npos) << ReadWholeFile(err);
     EXPECT_EQ(fs::exists(out), older);
-    if (older) EXPECT_EQ(ReadWhole(out / "index.html"), index);
+    if (older) EXPECT_EQ(ReadWholeFile(out / "index.html"), index);
     size_t partial = 0;
     for (const auto& entry : fs::directory_iterator(folder_.Root())) {
       partial += entry.path().filename().string().find(".partial-") != std::string::npos;

@@ -18,24 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 size_t HtmlFilesUnder(const fs::path& root) {
   size_t count = 0;
   for (const auto& entry : fs::recursive_directory_iterator(root)) count += entry.path().extension() == ".html";
-  return count;
-}
-
-int PartialFoldersBeside(const fs::path& out) {
-  int count = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(out.parent_path())) {
-    if (entry.path().filename().string().find(".partial-") != std::string::npos) ++count;
-  }
   return count;
 }
 
@@ -64,7 +49,7 @@ class SiteWriterTest : public ::testing::Test {
   }
 
   fs::path Out() const { return folder_.Root() / "out" / "site"; }
-  std::string Page(const std::string& path) const { return ReadWhole(Out() / fs::path(path)); }
+  std::string Page(const std::string& path) const { return ReadWholeFile(Out() / fs::path(path)); }
 
   DataFolder folder_;
 };
@@ -167,14 +152,14 @@ TEST_F(SiteWriterTest, the_index_lists_every_kind_and_loads_the_search) {
   EXPECT_NE(index.find("<summary>物品 <span class=\"count\">3</span>"), std::string::npos) << index;
   EXPECT_NE(index.find("<a href=\"drop/31.html\">掉落表 31</a>"), std::string::npos);
   // The search knows each name, its kind, and the readings of its characters.
-  const std::string search = ReadWhole(Out() / "search-index.js");
+  const std::string search = ReadWholeFile(Out() / "search-index.js");
   EXPECT_EQ(search.rfind("window.TAVREL_SEARCH = {", 0), 0u);
   EXPECT_NE(search.find("[\"山贼\",0]"), std::string::npos) << search;
   EXPECT_NE(search.find("[\"锦囊\",2]"), std::string::npos);
   EXPECT_NE(search.find("\"贼\":\"zei\""), std::string::npos);
   EXPECT_NE(search.find("\"賊\":\"贼\""), std::string::npos);
   EXPECT_NE(search.find("[\"<b>&\\\"贼\\\"\",0,\"_3Cb_3E_26_22贼_22.html\"]"), std::string::npos) << search;
-  const std::string data = ReadWhole(Out() / "data.json");
+  const std::string data = ReadWholeFile(Out() / "data.json");
   EXPECT_EQ(data.rfind("{\"title\":\"风云服务器\",\"fields\":{\"character\":{\"keys\":[", 0), 0u)
       << data.substr(0, 200);
   EXPECT_NE(data.find("[\"无此物\",1,null]"), std::string::npos);
@@ -239,7 +224,7 @@ TEST_F(SiteWriterTest, a_folder_of_other_files_needs_force) {
   force.force = true;
   const SiteResult forced = WriteSite(Out(), force);
   ASSERT_FALSE(forced.failure) << *forced.failure;
-  EXPECT_EQ(ReadWhole(Out() / "notes.txt"), "mine");
+  EXPECT_EQ(ReadWholeFile(Out() / "notes.txt"), "mine");
   EXPECT_TRUE(fs::exists(Out() / "index.html"));
   EXPECT_EQ(PartialFoldersBeside(Out()), 0);
   // Now it holds a site: the next write needs no force and keeps nothing but the site.
@@ -268,7 +253,7 @@ TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
   const SiteResult result = WriteSite(out, {});
   ASSERT_TRUE(result.failure);
   EXPECT_NE(result.failure->find(GetParam().reason), std::string::npos) << *result.failure;
-  EXPECT_EQ(ReadWhole(folder_.Root() / "a-file"), "keep");
+  EXPECT_EQ(ReadWholeFile(folder_.Root() / "a-file"), "keep");
   EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
 }
 

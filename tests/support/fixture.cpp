@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/text_codec.h"
@@ -12,6 +13,21 @@
 using namespace tavrel;
 
 namespace tavrel::test {
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int PartialFoldersBeside(const std::filesystem::path& path) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+    if (entry.path().filename().string().find(".partial-") != std::string::npos) ++count;
+  }
+  return count;
+}
 
 std::string Gbk(std::string_view utf8) { return Utf8ToGbk(utf8); }
 std::string Utf8(std::string_view gbk) { return GbkToUtf8(gbk); }

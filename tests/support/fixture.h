@@ -17,6 +17,12 @@ void WriteBig5File(const std::filesystem::path& path, std::string_view utf8Text)
 // Writes bytes as they are (for broken input: NUL bytes, invalid Big5, odd line ends).
 void WriteRawFile(const std::filesystem::path& path, std::string_view bytes);
 
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// How many folders beside `path` (in its parent) an unfinished export left: "NAME.partial-N".
+int PartialFoldersBeside(const std::filesystem::path& path);
+
 // A fresh temporary folder with an empty data/ sub-folder; it is the current folder for the
 // object's lifetime, and is removed afterwards.
 class DataFolder {

@@ -1,0 +1,32 @@
+#include "cli/export_load.h"
+
+#include "cli/load_answer.h"
+#include "platform/text_codec.h"
+#include "platform/utf8_path.h"
+
+namespace tavrel {
+
+std::optional<std::filesystem::path> ExportTarget(const std::string& folderUtf8, std::ostream& err) {
+  std::error_code code;
+  std::filesystem::path target = std::filesystem::absolute(PathFromUtf8(folderUtf8), code);
+  if (!code) return target;
+  err << "tavrel-cli: cannot find the folder " << folderUtf8 << ": " << code.message() << '\n';
+  return std::nullopt;
+}
+
+std::optional<int> LoadForExport(const CliOptions& options, ScopedCurrentFolder& folder,
+                                 std::vector<std::string>& messages, const char* nothingWritten, std::ostream& err) {
+  std::string error;
+  if (options.dir && !folder.Enter(*options.dir, error)) {
+    err << "tavrel-cli: " << error << '\n';
+    return 2;
+  }
+  const LoadReport report = LoadAndReportDuplicates(err);
+  for (const std::string& message : report.messages) messages.push_back(GbkToUtf8(message));
+  for (const std::string& message : messages) err << message << '\n';
+  if (report.charactersRead) return std::nullopt;
+  err << "tavrel-cli: " << nothingWritten << ": the load stopped before the characters\n";
+  return 1;
+}
+
+}  // namespace tavrel
