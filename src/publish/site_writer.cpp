@@ -212,8 +212,12 @@ std::optional<std::string> PutInPlace(const fs::path& scratch, const fs::path& t
     return std::nullopt;
   }
   fs::rename(scratch, target, code);
-  if (code) return "cannot rename " + Named(scratch) + " to " + Named(target) + ": " + code.message();
-  return std::nullopt;
+  if (!code) return std::nullopt;
+  if (existing == Existing::EmptyFolder) {
+    std::error_code restored;
+    fs::create_directory(target, restored);
+  }
+  return "cannot rename " + Named(scratch) + " to " + Named(target) + ": " + code.message();
 }
 
 }  // namespace
