@@ -140,7 +140,8 @@ class SiteInBrowser(unittest.TestCase):
         # ü, spaces); capitals are left out, as the character search keeps their case.
         self.open("index.html")
         cases = [q for q, _ in self.pinyin_cases()] + [
-            "恶鬼", "邪", "role", "role_", "_", "qiao xuan", "x y", "lv", "lu", "nv", "ch", "shi", "jian", "zzq"]
+            "恶鬼", "邪", "role", "role_", "_", "5f", "qiao xuan", "x y", "lv", "lu", "nv", "ch", "shi", "jian", "uan",
+            "ian", "i", "zzq"]
         for query in cases:
             with self.subTest(query=query):
                 expected = {}
