@@ -4,7 +4,7 @@ first contentful paint, and the search's answer to a common character, a pinyin 
 name, timed inside the page (median of several runs). The data set is the generated one at
 --scale 110 (about 24 MB), made once in FOLDER/data; the site is written anew in FOLDER/site.
 
-usage: site_browser_bench.py TAVREL_CLI TAVREL_SAMPLE_GEN FOLDER [--runs N] [--scale N]
+usage: site_browser_bench.py TAVREL_CLI TAVREL_SAMPLE_GEN FOLDER [--runs N] [--scale N] [--data DIR]
 Goals: first paint <= 1000 ms, a search answer <= 100 ms; exits 1 when one is missed."""
 
 import argparse
@@ -61,9 +61,10 @@ def main():
     parser.add_argument("folder", type=Path)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--scale", type=int, default=110)
+    parser.add_argument("--data", type=Path, help="a folder with a data folder to use instead (the sample)")
     args = parser.parse_args()
 
-    data_dir = args.folder / "data-set"
+    data_dir = args.data or args.folder / "data-set"
     if not (data_dir / "data").is_dir():
         subprocess.run([args.sample_gen, str(data_dir), "--scale", str(args.scale)], check=True,
                        stdout=subprocess.DEVNULL)
