@@ -84,14 +84,16 @@ def main():
     try:
         driver = browser.driver
         url = "file://" + quote(str(site / "index.html"))
-        paints, loads = [], []
+        paints, readies, loads = [], [], []
         for _ in range(args.runs):
             paint, (ready, loaded) = first_paint(driver, url)
             paints.append(paint)
+            readies.append(ready)
             loads.append(loaded)
         paint = statistics.median(paints)
         print(f"first contentful paint: median {paint:.0f} ms of {args.runs} loads "
-              f"({', '.join(f'{p:.0f}' for p in paints)}); load event median {statistics.median(loads):.0f} ms")
+              f"({', '.join(f'{p:.0f}' for p in paints)}); the search box shown (site.js run, DOMContentLoaded) "
+              f"median {statistics.median(readies):.0f} ms, load event {statistics.median(loads):.0f} ms")
         # The first query after a load, as a player's first key finds the page.
         first = driver.execute_script(site_browser.SEARCH_SCRIPT, queries(data)[0][1])["ms"]
         print(f"first search after the load: {first:.1f} ms")

@@ -124,6 +124,11 @@ class SiteInBrowser(unittest.TestCase):
         WebDriverWait(self.driver, 5).until(
             lambda d: name in [a.text for a in d.find_elements("css selector", "#results a")])
         self.assertIn("找到", self.driver.find_element("id", "find-status").text)
+        # Enter opens the first result.
+        first = self.driver.find_element("css selector", "#results a").text
+        box.send_keys("\n")
+        WebDriverWait(self.driver, 5).until(lambda d: not d.current_url.endswith("index.html"))
+        self.assertEqual(self.h1(), first)
 
     def test_pinyin_and_traditional_queries_find_their_names(self):
         self.open("index.html")
