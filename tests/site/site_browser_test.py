@@ -86,7 +86,7 @@ class SiteInBrowser(unittest.TestCase):
         cases = []
         for record in self.unique(self.data["characters"]):
             name = record["name"]
-            if len(name) >= 2 and all(c in readings for c in name) and len(cases) < 2:
+            if len(name) >= 2 and all(c in readings for c in name) and len(cases) < 4:
                 first = [readings[c].split(" ")[0] for c in name]
                 cases.append(("".join(first), name))
                 cases.append(("".join(s[0] for s in first), name))
