@@ -2,9 +2,10 @@
 """How fast the exported site answers a player, in headless Chromium from file://: the index's
 first contentful paint, and the search's answer to a common character, a pinyin query and a rare
 name, timed inside the page (median of several runs). The data set is the generated one at
---scale 110 (about 24 MB), made once in FOLDER/data; the site is written anew in FOLDER/site.
+--scale 110 (about 24 MB), made once in FOLDER/scale-110 (--data DIR or --dir DIR: a set of your
+own, the sample say); the site is written anew in FOLDER/site.
 
-usage: site_browser_bench.py TAVREL_CLI TAVREL_SAMPLE_GEN FOLDER [--runs N] [--scale N] [--data DIR]
+usage: site_browser_bench.py TAVREL_CLI TAVREL_SAMPLE_GEN FOLDER [--runs N] [--scale N] [--data DIR] [--regenerate]
 Goals: first paint <= 1000 ms, a search answer <= 100 ms; exits 1 when one is missed."""
 
 import argparse
@@ -61,11 +62,12 @@ def main():
     parser.add_argument("folder", type=Path)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--scale", type=int, default=110)
-    parser.add_argument("--data", type=Path, help="a folder with a data folder to use instead (the sample)")
+    parser.add_argument("--data", "--dir", type=Path, help="a folder with a data folder to use instead (the sample)")
+    parser.add_argument("--regenerate", action="store_true", help="generate the set again")
     args = parser.parse_args()
 
-    data_dir = args.data or args.folder / "data-set"
-    if not (data_dir / "data").is_dir():
+    data_dir = args.data or args.folder / f"scale-{args.scale}"
+    if not args.data and (args.regenerate or not (data_dir / "data").is_dir()):
         subprocess.run([args.sample_gen, str(data_dir), "--scale", str(args.scale)], check=True,
                        stdout=subprocess.DEVNULL)
     size = sum(f.stat().st_size for f in (data_dir / "data").iterdir()) / 1e6
