@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The exported web site's HTML and links: every page passes tidy with no warning, every link and
 source inside the site names a file that is there, every page can be reached from index.html by
-its links, and nothing refers outside the site.
+its links, nothing refers outside the site, and every page data.json and the search's index name
+is there.
 
 usage: site_html_check.py TAVREL_CLI SAMPLE_DIR SCRATCH_DIR
 Needs the tidy program (Debian: apt-get install tidy); fails naming it when it is missing."""
 
+import json
 import os
 import re
 import shutil
@@ -117,6 +119,17 @@ def outside_in_text(site):
     return found
 
 
+def data_pages_missing(site):
+    """The pages data.json names (each record's "page") and those the search leads to (a folder
+    of "folders" and the entry's file, else its name and .html), where the site has no such file."""
+    data = json.loads((site / "data.json").read_text(encoding="utf-8"))
+    named = [(kind, r["page"]) for kind in ("characters", "items", "bags", "drop_tables") for r in data[kind]]
+    search = data["search"]
+    named += [("search", search["folders"][e[1]] + (e[2] if len(e) > 2 else e[0] + ".html"))
+              for e in search["entries"]]
+    return [f"{kind}: {page}" for kind, page in named if not (site / page).is_file()]
+
+
 def report(title, failures):
     if not failures:
         return 0
@@ -150,6 +163,7 @@ def main():
     failed += report("links to files the site does not have", broken)
     failed += report("references outside the site", outside + outside_in_text(site))
     failed += report("pages no link from index.html leads to", unreachable(graph))
+    failed += report("pages data.json or the search names that the site does not have", data_pages_missing(site))
     links = sum(len(t) for t in graph.values())
     print(f"{len(pages)} pages, {links} links between them: "
           + ("all pass" if not failed else f"{failed} kinds of failure"))
