@@ -20,6 +20,7 @@ footer { max-width: 60rem; margin: 0 auto; padding: 1rem; color: var(--muted); f
 h1 { font-size: 1.6rem; margin: .8rem 0 .2rem; overflow-wrap: anywhere; }
 h2 { font-size: 1.15rem; margin: 1.4rem 0 .5rem; padding-bottom: .2rem; border-bottom: 1px solid var(--line); }
 a { color: var(--link); }
+main p, main li { overflow-wrap: anywhere; }  /* a long name or query of one word wraps on a phone */
 .kind, .origin, .none, .count, .note { color: var(--muted); }
 .count { font-size: .85rem; font-weight: normal; }
 .missing { color: var(--muted); text-decoration: underline dotted; cursor: help; }

@@ -258,16 +258,19 @@ class SiteInBrowser(unittest.TestCase):
                 self.browser.viewport(width, height, phone)
                 character = max(self.data["characters"], key=lambda c: len(c["places"]))
                 table = max(self.data["drop_tables"], key=lambda t: len(t["entries"]))
+                # A query of one long word, which the status line repeats, must wrap too.
                 for page, query, shot in (("index.html", "?q=" + quote(name[:1]), "index"),
+                                          ("index.html", "?q=" + "x" * 80, "index-long-query"),
                                           (item["page"], "", "item"), (character["page"], "", "character"),
                                           (table["page"], "", "drop")):
                     with self.subTest(page=shot, width=width):
                         self.open(page, query)
                         if shot == "index":
                             self.assertTrue(self.driver.find_elements("css selector", "#results a"))
-                        fit = self.driver.execute_script(
-                            "return [document.documentElement.scrollWidth, window.innerWidth];")
-                        self.assertLessEqual(fit[0], fit[1], f"{shot} is wider than the {label}'s {width} px")
+                        # A phone widens window.innerWidth to what overflows: the page must fit
+                        # the width asked for.
+                        wide = self.driver.execute_script("return document.documentElement.scrollWidth;")
+                        self.assertLessEqual(wide, width, f"{shot} is wider than the {label}'s {width} px")
                         if shot in ("index", "item"):
                             self.driver.save_screenshot(str(self.scratch / f"{shot}-{label}.png"))
         finally:
