@@ -20,6 +20,7 @@ footer { max-width: 60rem; margin: 0 auto; padding: 1rem; color: var(--muted); f
 h1 { font-size: 1.6rem; margin: .8rem 0 .2rem; overflow-wrap: anywhere; }
 h2 { font-size: 1.15rem; margin: 1.4rem 0 .5rem; padding-bottom: .2rem; border-bottom: 1px solid var(--line); }
 a { color: var(--link); }
+main p, main li { overflow-wrap: anywhere; }  /* a long name or query of one word wraps on a phone */
 .kind, .origin, .none, .count, .note { color: var(--muted); }
 .count { font-size: .85rem; font-weight: normal; }
 .missing { color: var(--muted); text-decoration: underline dotted; cursor: help; }
@@ -73,15 +74,57 @@ const std::string_view kSiteScript = R"js((function () {
     return text.slice(from, to);
   }
   function simplified(c) { return data.simplify[c] || c; }
-  var readingCache = {};
+  var readingLists = [];  // by UTF-16 unit: the character's readings, or null
   function readings(c) {
-    var r = readingCache[c];
-    if (r === undefined) r = readingCache[c] = data.readings[c] ? data.readings[c].split(" ") : null;
+    var code = c.charCodeAt(0), r = readingLists[code];
+    if (r === undefined) r = readingLists[code] = data.readings[c] ? data.readings[c].split(" ") : null;
     return r;
   }
-  function letterMatches(typed, letter) {
-    var c = typed.toLowerCase();
-    return c === letter || (c === "u" && letter === "v");
+  function letterMatches(typed, letter) { return typed === letter || (typed === "u" && letter === "v"); }
+  function letterBits(text) {
+    var bits = 0;
+    for (var i = 0; i < text.length; i++) {
+      var code = text.charCodeAt(i);
+      if (code >= 97 && code <= 122) bits |= 1 << (code - 97);
+    }
+    return bits;
+  }
+
+  // What the search reads of every name, made once: the name with ASCII capitals lowered; the
+  // letters its characters can stand for (an ASCII letter itself, a Chinese character the letters
+  // of its readings, "v" of a reading also "u"), a bit per letter; and the letters a reading can
+  // start with there (ASCII letters again, and the first letters of the readings). A query whose
+  // letters are not all among a name's, or whose first letter no character of the name can start
+  // with, cannot be read in it: that spares reading most names character by character.
+  var lowered = null, nameLetters = null, nameStarts = null;
+  function prepare() {
+    if (lowered) return;
+    var lettersOf = new Int32Array(65536), startsOf = new Int32Array(65536), u = 1 << 20, v = 1 << 21;
+    for (var letter = 0; letter < 26; letter++) {
+      lettersOf[97 + letter] = lettersOf[65 + letter] = startsOf[97 + letter] = startsOf[65 + letter] = 1 << letter;
+    }
+    for (var c in data.readings) {
+      var list = data.readings[c], bits = letterBits(list), starts = letterBits(list[0]);
+      for (var at = list.indexOf(" "); at >= 0; at = list.indexOf(" ", at + 1)) starts |= letterBits(list[at + 1]);
+      lettersOf[c.charCodeAt(0)] = bits & v ? bits | u : bits;
+      startsOf[c.charCodeAt(0)] = starts & v ? starts | u : starts;
+    }
+    var entries = data.entries, count = entries.length;
+    lowered = new Array(count);
+    nameLetters = new Int32Array(count);
+    nameStarts = new Int32Array(count);
+    for (var i = 0; i < count; i++) {
+      var name = entries[i][0], all = 0, first = 0, capitals = false;
+      for (var p = 0; p < name.length; p++) {
+        var code = name.charCodeAt(p);
+        all |= lettersOf[code];
+        first |= startsOf[code];
+        if (code >= 65 && code <= 90) capitals = true;
+      }
+      lowered[i] = capitals ? lowerAscii(name) : name;
+      nameLetters[i] = all;
+      nameStarts[i] = first;
+    }
   }
 
   // A query as the search reads it, prepared once for every name.
@@ -93,25 +136,41 @@ const std::string_view kSiteScript = R"js((function () {
     this.units = [];
     this.simpleUnits = [];
     this.letters = false;
+    this.needed = [];  // the units only the same character of a name takes (digits, signs, Chinese)
     for (var j = 0; j < this.text.length; j++) {
       var c = this.text[j];
       if (isSpace(c)) continue;
-      if (isLetter(c)) this.letters = true;
+      if (isLetter(c)) {
+        this.letters = true;
+      } else {
+        this.needed.push(c, simplified(c));
+      }
       this.units.push(c);
       this.simpleUnits.push(simplified(c));
     }
+    this.letterBits = letterBits(this.units.join(""));
+    this.startBits = this.units.length > 0 ? letterBits(this.units[0]) : 0;
+    this.current = new Uint8Array(this.units.length);
+    this.next = new Uint8Array(this.units.length);
   }
 
-  // One character of a name read against the query at `at`; reach(after) is told each query
-  // position the character can take the reading to, and returns true when the query is used up.
-  Query.prototype.take = function (c, at, reach) {
+  // Marks in `next` the query position `after`; true when that uses the query up.
+  function reach(next, after, n) {
+    if (after === n) return true;
+    next[after] = 1;
+    return false;
+  }
+
+  // One character of a name read against the query at `at`: marks in `next` each query position
+  // the character can take the reading to, and returns true when the query is used up.
+  Query.prototype.take = function (c, at, next) {
     var units = this.units, n = units.length, unit = units[at];
     if (c.charCodeAt(0) < 128) {
-      if (at > 0 && isSpace(c)) return reach(at);
+      if (at > 0 && isSpace(c)) return reach(next, at, n);
       if (unit.charCodeAt(0) >= 128) return false;
-      return c.toLowerCase() === unit.toLowerCase() && reach(at + 1);
+      return c.toLowerCase() === unit && reach(next, at + 1, n);
     }
-    if (unit.charCodeAt(0) >= 128) return (c === unit || c === this.simpleUnits[at]) && reach(at + 1);
+    if (unit.charCodeAt(0) >= 128) return (c === unit || c === this.simpleUnits[at]) && reach(next, at + 1, n);
     if (!isLetter(unit)) return false;
     var list = readings(c);
     if (!list) return false;
@@ -119,39 +178,45 @@ const std::string_view kSiteScript = R"js((function () {
       var syllable = list[r], i = 0;
       while (i < syllable.length && at + i < n && units[at + i].charCodeAt(0) < 128 &&
              letterMatches(units[at + i], syllable[i])) i++;
-      if ((i === syllable.length || at + i === n) && reach(at + i)) return true;
+      if ((i === syllable.length || at + i === n) && reach(next, at + i, n)) return true;
       if (!letterMatches(unit, syllable[0])) continue;
       var zhChSh = syllable.length > 2 && syllable[1] === "h" && syllable[0] !== "h";
-      if (zhChSh && at + 1 < n && letterMatches(units[at + 1], "h") && reach(at + 2)) return true;
-      if (reach(at + 1)) return true;
+      if (zhChSh && at + 1 < n && letterMatches(units[at + 1], "h") && reach(next, at + 2, n)) return true;
+      if (reach(next, at + 1, n)) return true;
     }
     return false;
   };
 
   // Whether a run of consecutive characters of the name reads as the whole query.
   Query.prototype.reads = function (name) {
-    var n = this.units.length, current = [], next = [], self = this, done = false;
-    function reach(after) {
-      if (after === n) return true;
-      next[after] = true;
-      return false;
-    }
-    for (var p = 0; p < name.length && !done; p++) {
-      current[0] = true;
-      next = [];
-      for (var at = 0; at < n && !done; at++) {
-        if (current[at] && self.take(name[p], at, reach)) done = true;
+    var n = this.units.length, current = this.current, next = this.next;
+    current.fill(0);
+    for (var p = 0; p < name.length; p++) {
+      var c = name[p];
+      current[0] = 1;
+      next.fill(0);
+      for (var at = 0; at < n; at++) {
+        if (current[at] && this.take(c, at, next)) return true;
       }
+      var swap = current;
       current = next;
+      next = swap;
     }
-    return done;
+    return false;
   };
 
-  Query.prototype.matches = function (name) {
-    var lowered = lowerAscii(name);
-    if (lowered.indexOf(this.text) >= 0) return true;
-    if (this.simple && lowered.indexOf(this.simple) >= 0) return true;
-    return this.letters && this.reads(name);
+  // Whether entry `i`'s name holds the query, or reads it.
+  Query.prototype.matches = function (i) {
+    var name = lowered[i];
+    if (name.indexOf(this.text) >= 0) return true;
+    if (this.simple && name.indexOf(this.simple) >= 0) return true;
+    if (!this.letters || (this.letterBits & ~nameLetters[i]) !== 0) return false;
+    if ((this.startBits & ~nameStarts[i]) !== 0) return false;
+    var needed = this.needed;
+    for (var k = 0; k < needed.length; k += 2) {
+      if (name.indexOf(needed[k]) < 0 && name.indexOf(needed[k + 1]) < 0) return false;
+    }
+    return this.reads(data.entries[i][0]);
   };
 
   function pageOf(entry) {
@@ -166,10 +231,11 @@ const std::string_view kSiteScript = R"js((function () {
       status.textContent = "";
       return;
     }
+    prepare();
     var found = 0, fragment = document.createDocumentFragment();
     for (var i = 0; i < data.entries.length; i++) {
+      if (!query.matches(i)) continue;
       var entry = data.entries[i];
-      if (!query.matches(entry[0])) continue;
       if (++found > limit) continue;
       var item = document.createElement("li");
       var tag = document.createElement("span");
@@ -197,6 +263,8 @@ const std::string_view kSiteScript = R"js((function () {
   if (asked) {
     input.value = asked;
     show(asked);
+  } else {
+    setTimeout(prepare, 0);  // before the first key, not on it
   }
   input.focus();
 })();
