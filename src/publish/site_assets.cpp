@@ -58,11 +58,9 @@ const std::string_view kSiteScript = R"js((function () {
   var data = window.TAVREL_SEARCH;
   var input = document.getElementById("find");
   if (!data || !input) return;
-  var finder = document.getElementById("finder");
   var results = document.getElementById("results");
   var status = document.getElementById("find-status");
   var limit = 100;
-  finder.hidden = false;
 
   function isSpace(c) { return c === " " || c === "\t" || c === "\n" || c === "\r" || c === "\f" || c === "\v"; }
   function isLetter(c) { return (c >= "a" && c <= "z") || (c >= "A" && c <= "Z"); }
@@ -259,14 +257,15 @@ const std::string_view kSiteScript = R"js((function () {
     var first = results.querySelector("a");
     if (first) window.location.href = first.href;
   });
-  var asked = new URLSearchParams(window.location.search).get("q");
+  // The box is there from the first paint: what was typed before this script ran is answered now.
+  var asked = input.value || new URLSearchParams(window.location.search).get("q");
   if (asked) {
     input.value = asked;
     show(asked);
   } else {
     setTimeout(prepare, 0);  // before the first key, not on it
   }
-  input.focus();
+  if (document.activeElement !== input) input.focus();
 })();
 )js";
 

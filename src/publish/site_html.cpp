@@ -54,7 +54,12 @@ HtmlPage::HtmlPage(std::string root, std::string_view titleUtf8, std::string_vie
   html_ += "<link rel=\"stylesheet\" href=\"" + root_ + "site.css\">\n";
   const bool index = root_.empty();
   // Only the index searches; the other pages lead to it from their header.
-  if (index) html_ += "<script src=\"search-index.js\" defer></script>\n<script src=\"site.js\" defer></script>\n";
+  if (index) {
+    html_ += "<script src=\"search-index.js\" defer></script>\n<script src=\"site.js\" defer></script>\n";
+    // The search box shows from the first paint, while the script still loads; without scripts
+    // there is no search to show.
+    html_ += "<noscript><style>#finder { display: none; }</style></noscript>\n";
+  }
   html_ += "<body>\n<header><a href=\"" + root_ + "index.html\">";
   Text(siteUtf8);
   html_ += "</a>";

@@ -326,7 +326,7 @@ std::string IndexPage(const SiteContext& site) {
                 site.titleUtf8);
   page.Raw("<h1>");
   page.Text(site.titleUtf8);
-  page.Raw("</h1>\n<div id=\"finder\" hidden>\n<label for=\"find\">搜索名称</label>\n");
+  page.Raw("</h1>\n<div id=\"finder\">\n<label for=\"find\">搜索名称</label>\n");
   page.Raw("<input id=\"find\" type=\"search\" autocomplete=\"off\" placeholder=\"名称的一部分，汉字或拼音\">\n");
   page.Raw("<p id=\"find-status\" aria-live=\"polite\"></p>\n<ul id=\"results\"></ul>\n</div>\n");
   page.Raw("<noscript><p>搜索需要 JavaScript；下面的列表不需要。</p></noscript>\n");
@@ -337,7 +337,7 @@ std::string IndexPage(const SiteContext& site) {
     page.Raw("\n");
   };
   page.Heading("角色");
-  IndexList(page, "角色", "characters", g_players.size(), [&] {
+  IndexList(page, "全部角色", "characters", g_players.size(), [&] {
     for (size_t i = 0; i < g_players.size(); ++i) entry(site.paths.Character(i), g_players[i].name);
   });
   const std::vector<std::string>& kinds = ItemListKinds();
