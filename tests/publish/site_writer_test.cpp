@@ -147,7 +147,8 @@ TEST_F(SiteWriterTest, the_index_lists_every_kind_and_loads_the_search) {
   const std::string index = Page("index.html");
   EXPECT_NE(index.find("<title>风云服务器</title>"), std::string::npos);
   EXPECT_NE(index.find("<script src=\"search-index.js\" defer></script>"), std::string::npos);
-  EXPECT_NE(index.find("<details id=\"characters\"><summary>全部角色 <span class=\"count\">2</span>"), std::string::npos);
+  EXPECT_NE(index.find("<details id=\"characters\"><summary>全部角色 <span class=\"count\">2</span>"),
+            std::string::npos);
   EXPECT_NE(index.find("<summary>短兵 <span class=\"count\">1</span>"), std::string::npos) << index;
   EXPECT_NE(index.find("<summary>物品 <span class=\"count\">3</span>"), std::string::npos) << index;
   EXPECT_NE(index.find("<a href=\"drop/31.html\">掉落表 31</a>"), std::string::npos);
