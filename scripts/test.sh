@@ -3,8 +3,8 @@
 # (window tests offscreen); its two Debian packages, checked by lintian; tavrel-cli.exe
 # cross-built for Windows and compared under wine with the normal build's; one clang build with
 # AddressSanitizer and UndefinedBehaviorSanitizer that runs the same tests (everything but the
-# window) and holds the fuzz targets; the readers' tests built with ThreadSanitizer; then a short
-# run of every fuzz target from its corpus.
+# window) and holds the fuzz targets; the readers' and the web site's tests built with
+# ThreadSanitizer; then a short run of every fuzz target from its corpus.
 # Each build is a unity build (a folder's files compiled a few at a time), and the sanitizer
 # builds take the text tables and the name search's tables that the normal build wrote instead of
 # building their writers again.
@@ -52,11 +52,13 @@ if [ "${TAVREL_SKIP_SANITIZERS:-0}" != 1 ]; then
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
   step "ASan/UBSan build and tests done"
 
-  # The readers' tests under ThreadSanitizer: the load reads its files on worker threads.
+  # The readers' and the web site's tests under ThreadSanitizer: the load reads its files on
+  # worker threads, the site writes its pages on them.
   cmake --preset tsan -DCMAKE_UNITY_BUILD=ON -DTAVREL_TEXT_TABLES="$tables" -DTAVREL_PINYIN_TABLE="$pinyin" >/dev/null
-  cmake --build build-tsan -j "$jobs" --target test_loading
+  cmake --build build-tsan -j "$jobs" --target test_loading test_publish
   TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_loading
-  step "TSan build and test_loading done"
+  TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_publish
+  step "TSan build, test_loading and test_publish done"
 fi
 
 # A short run of every fuzz target from its corpus (scripts/fuzz.sh SECONDS for longer runs).
