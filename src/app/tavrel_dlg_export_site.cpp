@@ -82,7 +82,7 @@ bool CTavrelDlg::ExportSiteTo(const fs::path& folder) {
   }
   if (result.stopped) return false;  // 取消: the folder is as it was, as the user asked
   if (result.failure) {
-    ShowMessageBox(FilledGbk(kSiteFailed, *result.failure));
+    ShowMessageBox(FilledGbk(kSiteFailed, result.failure->ChineseText()));
     return false;
   }
   if (AskYesNo(WrittenText(folder, result.summary))) OpenWithDesktop(folder / "index.html");

@@ -74,7 +74,7 @@ void CTavrelDlg::OnExportTables() {
 bool CTavrelDlg::ExportTablesTo(const fs::path& folder) {
   std::optional<std::vector<ExportTable>> tables;
   std::vector<FolderFile> files;
-  std::optional<std::string> failure;
+  std::optional<WriteProblem> failure;
   {
     CProgressDlg progress(GbkText(kTablesProgressTitle));
     progress.SetRange(0, kSteps);
@@ -87,7 +87,7 @@ bool CTavrelDlg::ExportTablesTo(const fs::path& folder) {
     progress.SetPos(kSteps);
   }
   if (failure) {
-    ShowMessageBox(FilledGbk(kTablesFailed, *failure));
+    ShowMessageBox(FilledGbk(kTablesFailed, failure->ChineseText()));
     return false;
   }
   if (AskYesNo(WrittenText(folder, *tables, files))) OpenWithDesktop(folder);

@@ -54,8 +54,8 @@ int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream&
     tables = ExportTables();
   }
   const std::vector<FolderFile> files = TableFiles(tables, options.json);
-  if (std::optional<std::string> failure = WriteFolderWhole(*target, files)) {
-    err << "tavrel-cli: export to " << folderUtf8 << " failed: " << *failure << '\n';
+  if (std::optional<WriteProblem> failure = WriteFolderWhole(*target, files)) {
+    err << "tavrel-cli: export to " << folderUtf8 << " failed: " << failure->Text() << '\n';
     return kExitFailed;
   }
   WriteSummary(folderUtf8, tables, files, messages, options.json, out);

@@ -107,7 +107,7 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   const SiteResult result = WriteSite(*target, site);
   progress.End();
   if (result.failure) {
-    err << "tavrel-cli: export-site to " << folderUtf8 << " failed: " << *result.failure;
+    err << "tavrel-cli: export-site to " << folderUtf8 << " failed: " << result.failure->Text();
     if (result.foreignFolder) err << " (--force writes the site into it anyway, keeping its other files)";
     err << '\n';
     return kExitFailed;

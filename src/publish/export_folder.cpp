@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 std::string Named(const fs::path& path) { return PathToUtf8(path); }
 
 // The scratch folder's files into the existing folder `target`, one rename each.
-std::optional<std::string> MoveFilesInto(const fs::path& scratch, const fs::path& target,
-                                         const std::vector<FolderFile>& files) {
+std::optional<WriteProblem> MoveFilesInto(const fs::path& scratch, const fs::path& target,
+                                          const std::vector<FolderFile>& files) {
   for (const FolderFile& file : files) {
     std::error_code code;
     fs::rename(scratch / file.name, target / file.name, code);
@@ -32,14 +32,14 @@ std::optional<std::string> MoveFilesInto(const fs::path& scratch, const fs::path
       std::error_code removed;
       if (fs::remove(target / file.name, removed)) fs::rename(scratch / file.name, target / file.name, code);
     }
-    if (code) return "cannot put " + file.name + " into " + Named(target) + ": " + code.message();
+    if (code) return WriteProblem{WriteProblem::Kind::CannotPut, file.name, Named(target), code};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<fs::path> MakeScratchFolder(const fs::path& target, std::string& reason) {
+std::optional<fs::path> MakeScratchFolder(const fs::path& target, WriteProblem& problem) {
   std::random_device seed;
   std::mt19937 random(seed());
   std::error_code code;
@@ -49,11 +49,11 @@ std::optional<fs::path> MakeScratchFolder(const fs::path& target, std::string& r
     if (fs::create_directory(scratch, code)) return scratch;
     if (code) break;  // not merely a name taken
   }
-  reason = "cannot make a folder beside " + Named(target) + (code ? ": " + code.message() : std::string());
+  problem = {WriteProblem::Kind::CannotMakeScratch, Named(target), {}, code};
   return std::nullopt;
 }
 
-std::optional<std::string> WriteWholeFile(const fs::path& path, const std::string& name, std::string_view content) {
+std::optional<WriteProblem> WriteWholeFile(const fs::path& path, const std::string& name, std::string_view content) {
 #ifndef _WIN32
   // The web site writes tens of thousands of files: one open, write and close each.
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -66,33 +66,34 @@ std::optional<std::string> WriteWholeFile(const fs::path& path, const std::strin
   }
   if (file >= 0 && ::close(file) != 0 && error == 0) error = errno;
   if (error == 0) return std::nullopt;
-  return "cannot write " + name + ": " + std::strerror(error);
+  return WriteProblem{WriteProblem::Kind::CannotWrite, name, {}, std::error_code(error, std::generic_category())};
 #else
   errno = 0;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (file) file.write(content.data(), static_cast<std::streamsize>(content.size()));
   if (file) file.close();
   if (file) return std::nullopt;
-  std::string reason = "cannot write " + name;
-  if (errno != 0) reason += std::string(": ") + std::strerror(errno);
-  return reason;
+  std::error_code cause;
+  if (errno != 0) cause = std::error_code(errno, std::generic_category());
+  return WriteProblem{WriteProblem::Kind::CannotWrite, name, {}, cause};
 #endif
 }
 
-std::optional<std::string> WriteFolderWhole(const fs::path& given, const std::vector<FolderFile>& files) {
+std::optional<WriteProblem> WriteFolderWhole(const fs::path& given, const std::vector<FolderFile>& files) {
   std::error_code code;
   fs::path target = fs::absolute(given, code).lexically_normal();
-  if (code) return "cannot find the folder " + Named(given) + ": " + code.message();
+  if (code) return WriteProblem{WriteProblem::Kind::CannotFind, Named(given), {}, code};
   if (!target.has_filename()) target = target.parent_path();  // "out/" is "out"
   const bool exists = fs::exists(target, code);
-  if (exists && !fs::is_directory(target, code)) return Named(given) + " is not a folder";
+  if (exists && !fs::is_directory(target, code))
+    return WriteProblem{WriteProblem::Kind::NotAFolder, Named(given), {}, {}};
   fs::create_directories(target.parent_path(), code);
-  if (code) return "cannot make the folder " + Named(target.parent_path()) + ": " + code.message();
+  if (code) return WriteProblem{WriteProblem::Kind::CannotMakeFolder, Named(target.parent_path()), {}, code};
 
-  std::string reason;
-  const std::optional<fs::path> scratch = MakeScratchFolder(target, reason);
-  if (!scratch) return reason;
-  std::optional<std::string> failure;
+  WriteProblem problem;
+  const std::optional<fs::path> scratch = MakeScratchFolder(target, problem);
+  if (!scratch) return problem;
+  std::optional<WriteProblem> failure;
   for (const FolderFile& file : files) {
     failure = WriteWholeFile(*scratch / file.name, file.name, file.content);
     if (failure) break;
@@ -103,7 +104,7 @@ std::optional<std::string> WriteFolderWhole(const fs::path& given, const std::ve
     // Another writer may have made the folder meanwhile: then the files go in one by one.
     std::error_code ignored;
     if (!fs::is_directory(target, ignored)) {
-      failure = "cannot rename " + Named(*scratch) + " to " + Named(target) + ": " + code.message();
+      failure = WriteProblem{WriteProblem::Kind::CannotRename, Named(*scratch), Named(target), code};
     }
   }
   if (!failure && fs::is_directory(*scratch, code)) failure = MoveFilesInto(*scratch, target, files);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "publish/write_problem.h"
+
 namespace tavrel {
 
 struct FolderFile {
@@ -16,18 +18,18 @@ struct FolderFile {
 };
 
 // Writes `files` into the folder `target`, made (with its parents) when it is missing. A target that
-// is a folder already keeps its other files; these replace their namesakes one by one. Returns a
-// one-line reason (UTF-8) when something could not be written: the target is then as it was, and
-// no temporary folder is left.
-std::optional<std::string> WriteFolderWhole(const std::filesystem::path& target, const std::vector<FolderFile>& files);
+// is a folder already keeps its other files; these replace their namesakes one by one. Returns
+// what went wrong when something could not be written: the target is then as it was, and no
+// temporary folder is left.
+std::optional<WriteProblem> WriteFolderWhole(const std::filesystem::path& target, const std::vector<FolderFile>& files);
 
-// A new, empty folder beside `target` ("TARGET.partial-N"); nothing, with the reason, when none
+// A new, empty folder beside `target` ("TARGET.partial-N"); nothing, with the problem, when none
 // can be made.
-std::optional<std::filesystem::path> MakeScratchFolder(const std::filesystem::path& target, std::string& reason);
+std::optional<std::filesystem::path> MakeScratchFolder(const std::filesystem::path& target, WriteProblem& problem);
 
-// Writes `content` to the file `path`, replacing it; a one-line reason naming the file as `name`
-// when it could not be written whole.
-std::optional<std::string> WriteWholeFile(const std::filesystem::path& path, const std::string& name,
-                                          std::string_view content);
+// Writes `content` to the file `path`, replacing it; the problem, naming the file as `name`, when
+// it could not be written whole.
+std::optional<WriteProblem> WriteWholeFile(const std::filesystem::path& path, const std::string& name,
+                                           std::string_view content);
 
 }  // namespace tavrel

@@ -39,7 +39,7 @@ class SiteFiles {
  public:
   SiteFiles(const fs::path& root, const SiteOptions& options) : root_(root), options_(options) {}
 
-  std::optional<std::string> Failure() const { return failure_; }
+  std::optional<WriteProblem> Failure() const { return failure_; }
   bool Stopped() const { return stopped_; }
   SiteSummary Summary() const {
     SiteSummary summary;
@@ -53,7 +53,7 @@ class SiteFiles {
     for (const char* folder : kFolders) {
       std::error_code code;
       fs::create_directory(root_ / folder, code);
-      if (code) return Fail("cannot make the folder " + std::string(folder) + ": " + code.message());
+      if (code) return Fail({WriteProblem::Kind::CannotMakeFolder, folder, {}, code});
     }
     const SitePaths paths;
     const SourceTracer tracer;
@@ -122,9 +122,9 @@ class SiteFiles {
 
   bool Going() const { return !stop_; }
 
-  void Fail(std::string reason) {
+  void Fail(WriteProblem problem) {
     const std::lock_guard<std::mutex> lock(failureMutex_);
-    if (!failure_) failure_ = std::move(reason);
+    if (!failure_) failure_ = std::move(problem);
     stop_ = true;
   }
 
@@ -132,13 +132,13 @@ class SiteFiles {
   void Tell() {
     if (options_.progress && !options_.progress(done_, total_)) {
       stopped_ = true;
-      Fail("stopped before the site was whole: nothing was written");
+      Fail({WriteProblem::Kind::Stopped, {}, {}, {}});
     }
   }
 
   void File(const std::string& path, std::string_view content) {
     if (!Going()) return;
-    if (std::optional<std::string> failure = WriteWholeFile(root_ / PathFromUtf8(path), path, content)) {
+    if (std::optional<WriteProblem> failure = WriteWholeFile(root_ / PathFromUtf8(path), path, content)) {
       return Fail(*failure);
     }
     ++files_;
@@ -161,7 +161,7 @@ class SiteFiles {
   std::atomic<uint64_t> bytes_{0};
   std::atomic<bool> stop_{false};
   std::mutex failureMutex_;
-  std::optional<std::string> failure_;
+  std::optional<WriteProblem> failure_;
   bool stopped_ = false;
 };
 
@@ -177,36 +177,36 @@ Existing Look(const fs::path& target) {
 }
 
 // Our entries of `scratch`, one by one, in place of their namesakes in `target`.
-std::optional<std::string> MoveEntriesInto(const fs::path& scratch, const fs::path& target) {
+std::optional<WriteProblem> MoveEntriesInto(const fs::path& scratch, const fs::path& target) {
   std::error_code code;
   for (const fs::directory_entry& entry : fs::directory_iterator(scratch, code)) {
     const fs::path into = target / entry.path().filename();
     fs::remove_all(into, code);
     if (!code) fs::rename(entry.path(), into, code);
-    if (code) return "cannot put " + Named(entry.path().filename()) + " into " + Named(target) + ": " + code.message();
+    if (code) return WriteProblem{WriteProblem::Kind::CannotPut, Named(entry.path().filename()), Named(target), code};
   }
-  if (code) return "cannot read " + Named(scratch) + ": " + code.message();
+  if (code) return WriteProblem{WriteProblem::Kind::CannotRead, Named(scratch), {}, code};
   return std::nullopt;
 }
 
 // The whole site in `scratch` takes the place of `target`.
-std::optional<std::string> PutInPlace(const fs::path& scratch, const fs::path& target, Existing existing) {
+std::optional<WriteProblem> PutInPlace(const fs::path& scratch, const fs::path& target, Existing existing) {
   std::error_code code;
   if (existing == Existing::OtherFiles) return MoveEntriesInto(scratch, target);
   if (existing == Existing::EmptyFolder) fs::remove(target, code);
   if (existing == Existing::OurSite) {
     // The site written before steps aside first, and comes back if the new one cannot go in.
-    std::string reason;
-    std::optional<fs::path> old = MakeScratchFolder(target, reason);
-    if (!old) return reason;
+    WriteProblem problem;
+    std::optional<fs::path> old = MakeScratchFolder(target, problem);
+    if (!old) return problem;
     fs::remove(*old, code);
     fs::rename(target, *old, code);
-    if (code) return "cannot move the old site " + Named(target) + " aside: " + code.message();
+    if (code) return WriteProblem{WriteProblem::Kind::CannotMoveAside, Named(target), {}, code};
     fs::rename(scratch, target, code);
     if (code) {
       std::error_code restored;
       fs::rename(*old, target, restored);
-      return "cannot rename " + Named(scratch) + " to " + Named(target) + ": " + code.message();
+      return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
     }
     fs::remove_all(*old, code);
     return std::nullopt;
@@ -217,7 +217,7 @@ std::optional<std::string> PutInPlace(const fs::path& scratch, const fs::path& t
     std::error_code restored;
     fs::create_directory(target, restored);
   }
-  return "cannot rename " + Named(scratch) + " to " + Named(target) + ": " + code.message();
+  return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
 }
 
 }  // namespace
@@ -228,29 +228,29 @@ SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
   std::error_code code;
   fs::path target = fs::absolute(given, code).lexically_normal();
   if (code) {
-    result.failure = "cannot find the folder " + Named(given) + ": " + code.message();
+    result.failure = WriteProblem{WriteProblem::Kind::CannotFind, Named(given), {}, code};
     return result;
   }
   if (!target.has_filename()) target = target.parent_path();  // "site/" is "site"
   const Existing existing = Look(target);
   if (existing == Existing::NotAFolder) {
-    result.failure = Named(given) + " is not a folder";
+    result.failure = WriteProblem{WriteProblem::Kind::NotAFolder, Named(given), {}, {}};
     return result;
   }
   if (existing == Existing::OtherFiles && !options.force) {
     result.foreignFolder = true;
-    result.failure = Named(given) + " holds other files and no site written before";
+    result.failure = WriteProblem{WriteProblem::Kind::OtherFiles, Named(given), {}, {}};
     return result;
   }
   fs::create_directories(target.parent_path(), code);
   if (code) {
-    result.failure = "cannot make the folder " + Named(target.parent_path()) + ": " + code.message();
+    result.failure = WriteProblem{WriteProblem::Kind::CannotMakeFolder, Named(target.parent_path()), {}, code};
     return result;
   }
-  std::string reason;
-  const std::optional<fs::path> scratch = MakeScratchFolder(target, reason);
+  WriteProblem problem;
+  const std::optional<fs::path> scratch = MakeScratchFolder(target, problem);
   if (!scratch) {
-    result.failure = reason;
+    result.failure = problem;
     return result;
   }
   SiteFiles files(*scratch, options);

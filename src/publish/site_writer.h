@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "publish/write_problem.h"
+
 namespace tavrel {
 
 // Told as the pages are written: how many of `total` are done. Returns false to stop: nothing is
@@ -30,8 +32,8 @@ struct SiteSummary {
 };
 
 struct SiteResult {
-  std::optional<std::string> failure;  // a one-line reason (UTF-8); the folder is then as it was
-  bool stopped = false;                // the progress asked to stop (failure says so too)
+  std::optional<WriteProblem> failure;  // what went wrong; the folder is then as it was
+  bool stopped = false;                 // the progress asked to stop (failure says so too)
   bool foreignFolder = false;          // refused: the folder holds other files (see SiteOptions::force)
   SiteSummary summary;
 };

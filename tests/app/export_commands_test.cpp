@@ -211,7 +211,10 @@ TEST_F(ExportCommandTest, a_file_in_the_way_gives_its_reason_and_writes_nothing)
     WriteRawFile(Out(), "not a folder");
     Export(command, Out());
     ASSERT_EQ(messages_.boxes.size(), 1u);
+    // The reason in the window's own words.
     EXPECT_TRUE(Contains(messages_.boxes.front(), "没有导出：")) << messages_.boxes.front();
+    EXPECT_TRUE(Contains(messages_.boxes.front(), " 不是文件夹")) << messages_.boxes.front();
+    EXPECT_FALSE(Contains(messages_.boxes.front(), "not a folder")) << messages_.boxes.front();
     EXPECT_TRUE(messages_.questions.empty());  // no report, no offer
     EXPECT_EQ(ReadFile(Out()), "not a folder");
     EXPECT_EQ(BesideData(), std::set<std::string>{"导出"});

@@ -56,7 +56,7 @@ class SiteWriterTest : public ::testing::Test {
 
 TEST_F(SiteWriterTest, writes_a_page_per_record_an_index_and_the_shared_files) {
   const SiteResult result = WriteSite(Out(), {});
-  ASSERT_FALSE(result.failure) << *result.failure;
+  ASSERT_FALSE(result.failure) << result.failure->Text();
   // 2 characters, 4 items, 2 bags, 4 drop tables, the index.
   EXPECT_EQ(result.summary.pages, 13u);
   EXPECT_EQ(HtmlFilesUnder(Out()), 13u);
@@ -191,7 +191,7 @@ TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
     const SiteResult result = WriteSite(Out(), options);
     EXPECT_TRUE(result.stopped);
     ASSERT_TRUE(result.failure);
-    EXPECT_NE(result.failure->find("stopped"), std::string::npos);
+    EXPECT_NE(result.failure->Text().find("stopped"), std::string::npos);
     EXPECT_EQ(fs::exists(Out()), existed);
     if (existed) EXPECT_EQ(Page("index.html"), before);
     EXPECT_EQ(PartialFoldersBeside(Out()), 0);
@@ -205,7 +205,7 @@ TEST_F(SiteWriterTest, writing_again_replaces_the_old_site_whole) {
   folder_.Write("Players.txt", "[character]\ncode = 張角\ndrop = 10\n");
   LoadGameData();
   const SiteResult result = WriteSite(Out(), {});
-  ASSERT_FALSE(result.failure) << *result.failure;
+  ASSERT_FALSE(result.failure) << result.failure->Text();
   EXPECT_FALSE(fs::exists(Out() / "character" / "山贼.html"));
   EXPECT_TRUE(fs::exists(Out() / "character" / "张角.html"));
   EXPECT_EQ(PartialFoldersBeside(Out()), 0);
@@ -219,12 +219,12 @@ TEST_F(SiteWriterTest, a_folder_of_other_files_needs_force) {
   const SiteResult refused = WriteSite(Out(), {});
   ASSERT_TRUE(refused.failure);
   EXPECT_TRUE(refused.foreignFolder);
-  EXPECT_NE(refused.failure->find("holds other files"), std::string::npos) << *refused.failure;
+  EXPECT_NE(refused.failure->Text().find("holds other files"), std::string::npos) << refused.failure->Text();
   EXPECT_FALSE(fs::exists(Out() / "index.html"));
   SiteOptions force;
   force.force = true;
   const SiteResult forced = WriteSite(Out(), force);
-  ASSERT_FALSE(forced.failure) << *forced.failure;
+  ASSERT_FALSE(forced.failure) << forced.failure->Text();
   EXPECT_EQ(ReadWholeFile(Out() / "notes.txt"), "mine");
   EXPECT_TRUE(fs::exists(Out() / "index.html"));
   EXPECT_EQ(PartialFoldersBeside(Out()), 0);
@@ -253,7 +253,7 @@ TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
       fs::path(GetParam().out).is_absolute() ? fs::path(GetParam().out) : folder_.Root() / GetParam().out;
   const SiteResult result = WriteSite(out, {});
   ASSERT_TRUE(result.failure);
-  EXPECT_NE(result.failure->find(GetParam().reason), std::string::npos) << *result.failure;
+  EXPECT_NE(result.failure->Text().find(GetParam().reason), std::string::npos) << result.failure->Text();
   EXPECT_EQ(ReadWholeFile(folder_.Root() / "a-file"), "keep");
   EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
 }
