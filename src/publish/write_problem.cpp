@@ -1,6 +1,5 @@
 #include "publish/write_problem.h"
 
-
 namespace tavrel {
 
 namespace {

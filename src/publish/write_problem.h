@@ -22,8 +22,8 @@ struct WriteProblem {
   };
 
   Kind kind = Kind::CannotWrite;
-  std::string subject;  // UTF-8: the file or folder the problem is about
-  std::string other;    // UTF-8: the second name CannotPut and CannotRename speak of
+  std::string subject;    // UTF-8: the file or folder the problem is about
+  std::string other;      // UTF-8: the second name CannotPut and CannotRename speak of
   std::error_code cause;  // what the system said, when it said anything
 
   // One line in English, as tavrel-cli says it ("cannot write index.html: No space left on
