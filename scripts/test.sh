@@ -48,7 +48,9 @@ if [ "${TAVREL_SKIP_SANITIZERS:-0}" != 1 ]; then
   # The tests under ASan and UBSan, in the build that the fuzz targets share (scripts/fuzz.sh).
   cmake --preset sanitize -DCMAKE_UNITY_BUILD=ON -DTAVREL_TEXT_TABLES="$tables" -DTAVREL_PINYIN_TABLE="$pinyin" >/dev/null
   cmake --build build-sanitize -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  # The site's browser test ran on the release build; here the site's HTML check writes the
+  # sample's site with the sanitized tavrel-cli.
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 TAVREL_SKIP_BROWSER=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
   step "ASan/UBSan build and tests done"
 
