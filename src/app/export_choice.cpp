@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "platform/text_codec.h"
 #include "store/store.h"
+#include "store/text_helpers.h"
 
 namespace tavrel::export_choice {
 
@@ -35,9 +36,7 @@ std::optional<fs::path> ChooseFolder(const char* titleUtf8, const char* key) {
 }
 
 std::string FilledGbk(const char* textUtf8, const std::string& valueUtf8) {
-  std::string text = textUtf8;
-  if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, valueUtf8);
-  return Utf8ToGbk(text);
+  return Utf8ToGbk(FillPlaceholder(textUtf8, valueUtf8));
 }
 
 std::string FolderUtf8(const fs::path& folder) { return game_folder::ToUtf8(folder); }

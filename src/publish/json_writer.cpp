@@ -128,25 +128,4 @@ void JsonValue::Write(std::ostream& out, int indent) const {
   out << close;
 }
 
-void JsonValue::WriteCompact(std::string& out) const {
-  if (kind_ == Kind::String) {
-    out += JsonQuote(text_);
-    return;
-  }
-  if (kind_ == Kind::Integer || kind_ == Kind::Null || kind_ == Kind::Boolean) {
-    out += text_;
-    return;
-  }
-  out += kind_ == Kind::Array ? '[' : '{';
-  for (size_t i = 0; i < elements_.size(); ++i) {
-    if (i > 0) out += ',';
-    if (kind_ == Kind::Object) {
-      out += JsonQuote(keys_[i]);
-      out += ':';
-    }
-    elements_[i].WriteCompact(out);
-  }
-  out += kind_ == Kind::Array ? ']' : '}';
-}
-
 }  // namespace tavrel

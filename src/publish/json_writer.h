@@ -29,8 +29,6 @@ class JsonValue {
 
   // Writes the value as JSON text (UTF-8 in, UTF-8 out), followed by nothing.
   void Write(std::ostream& out, int indent = 0) const;
-  // The same without any blank or line break (for files read by programs, not people).
-  void WriteCompact(std::string& out) const;
 
  private:
   explicit JsonValue(Kind kind) : kind_(kind) {}

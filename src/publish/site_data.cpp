@@ -162,13 +162,17 @@ void WriteCharacters(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
 }
 
 void WriteItems(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
-  const std::vector<std::string>& kinds = ItemListKinds();
   json.Open('[');
   for (size_t i = 0; i < g_items.size(); ++i) {
     const ItemStruct& item = g_items[i];
     const ItemSources sources = FindItemSources(item.name);
     json.Open('{').Key("name").Gbk(item.name).Key("page").Utf8(paths.Item(i));
-    json.Key("file").Utf8(ItemFileOf(i)).Key("line").Integer(item.line).Key("list").Utf8(kinds[ItemListKind(i)]);
+    json.Key("file")
+        .Utf8(ItemFileOf(i))
+        .Key("line")
+        .Integer(item.line)
+        .Key("list")
+        .Utf8(ItemListName(ItemListChoice(item)));
     json.Key("fields");
     WriteFields(json, ItemDetailFields(item), keys);
     json.Key("dropped_by");

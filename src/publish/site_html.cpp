@@ -27,12 +27,6 @@ void AppendEscaped(std::string& html, std::string_view utf8) {
   html.append(utf8, plain, utf8.size() - plain);
 }
 
-std::string HtmlEscaped(std::string_view utf8) {
-  std::string html;
-  AppendEscaped(html, utf8);
-  return html;
-}
-
 HtmlPage::HtmlPage(std::string root, std::string_view titleUtf8, std::string_view descriptionUtf8,
                    std::string_view siteUtf8)
     : root_(std::move(root)) {

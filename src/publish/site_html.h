@@ -9,7 +9,6 @@ namespace tavrel {
 
 // `utf8` with &, <, >, " and ' written as references: safe as text and inside a quoted attribute.
 void AppendEscaped(std::string& html, std::string_view utf8);
-std::string HtmlEscaped(std::string_view utf8);
 
 // One page being written. `root` is the way from the page's folder to the site's: "" for the
 // index (which holds the search), "../" for a record's page (whose header leads to the index). The pages leave out the

@@ -6,6 +6,7 @@
 #include "publish/site_html.h"
 #include "store/store.h"
 #include "views/character_detail.h"
+#include "views/character_places.h"
 #include "views/item_catalogue.h"
 #include "views/item_detail.h"
 #include "views/item_type_filter.h"
@@ -67,12 +68,17 @@ void DropTableSection(HtmlPage& page, const SiteContext& site, const DropTable& 
   page.Raw("</table>\n");
 }
 
+// "24 白虎村": the map's number and name.
+void Place(HtmlPage& page, const PlaceRow& place) {
+  page.Number(place.map);
+  page.Raw(" ");
+  page.Text(Utf8(place.name));
+}
+
 void Places(HtmlPage& page, const std::vector<PlaceRow>& places) {
   for (size_t i = 0; i < places.size(); ++i) {
     if (i > 0) page.Raw(", ");
-    page.Number(places[i].map);
-    page.Raw(" ");
-    page.Text(Utf8(places[i].name));
+    Place(page, places[i]);
   }
 }
 
@@ -173,26 +179,17 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
   page.Heading("基本信息");
   FieldTable(page, detail.fields);
   page.Heading("出现地点");
-  // The detail's rows after "出现地点:": one per map, its number and its name.
-  const std::string& placesRow = GbkText("出现地点:");
-  bool places = false;
-  bool after = false;
-  for (const DetailField& row : detail.fields) {
-    if (!after) {
-      after = row.key.empty() && row.label == placesRow;
-      continue;
-    }
-    page.Raw(places ? "<li>" : "<ul class=\"places\">\n<li>");
-    places = true;
-    page.Text(Utf8(row.label));
-    page.Raw(" ");
-    page.Text(Utf8(row.value));
-    page.Raw("\n");
-  }
-  if (places) {
-    page.Raw("</ul>\n");
-  } else {
+  const std::vector<PlaceRow> places = CharacterPlaces(character);
+  if (places.empty()) {
     page.None("没有出现地点");
+  } else {
+    page.Raw("<ul class=\"places\">\n");
+    for (const PlaceRow& place : places) {
+      page.Raw("<li>");
+      Place(page, place);
+      page.Raw("\n");
+    }
+    page.Raw("</ul>\n");
   }
   page.Heading("掉落信息");
   if (detail.dropTable != nullptr) {
@@ -278,29 +275,14 @@ std::string DropTablePage(const SiteContext& site, const DropTable& table) {
   return page.Finish();
 }
 
-const std::vector<std::string>& ItemListKinds() {
-  static const std::vector<std::string> kinds = [] {
-    std::vector<std::string> texts;
-    const std::vector<std::string>& choices = ItemTypeFilterChoices();
-    for (size_t i = 0; i < choices.size(); ++i) {
-      if (!IsItemTypeFilterSeparator(static_cast<int>(i))) texts.push_back(GbkToUtf8(choices[i]));
-    }
-    texts.push_back("其他");
-    return texts;
-  }();
-  return kinds;
+int ItemListChoice(const ItemStruct& item) {
+  const std::optional<std::string_view> type = FindFirstField(item, "type");
+  return type ? FindItemTypeFilterChoice(*type) : -1;
 }
 
-size_t ItemListKind(size_t position) {
-  const std::optional<std::string_view> type = FindFirstField(g_items[position], "type");
-  size_t kind = 0;
-  const size_t choices = ItemTypeFilterChoices().size();
-  for (size_t i = 0; i < choices; ++i) {
-    if (IsItemTypeFilterSeparator(static_cast<int>(i))) continue;
-    if (type && MatchesItemTypeFilter(static_cast<int>(i), *type)) return kind;
-    ++kind;
-  }
-  return kind;  // "其他"
+std::string ItemListName(int choice) {
+  if (choice < 0) return "其他";
+  return GbkToUtf8(ItemTypeFilterChoices()[static_cast<size_t>(choice)]);
 }
 
 namespace {
@@ -340,14 +322,20 @@ std::string IndexPage(const SiteContext& site) {
   IndexList(page, "全部角色", "characters", g_players.size(), [&] {
     for (size_t i = 0; i < g_players.size(); ++i) entry(site.paths.Character(i), g_players[i].name);
   });
-  const std::vector<std::string>& kinds = ItemListKinds();
-  std::vector<std::vector<size_t>> byKind(kinds.size());
-  for (size_t i = 0; i < g_items.size(); ++i) byKind[ItemListKind(i)].push_back(i);
+  // The filter's choices in its order, then the items no choice lists.
+  const int choices = static_cast<int>(ItemTypeFilterChoices().size());
+  std::vector<std::vector<size_t>> byChoice(static_cast<size_t>(choices) + 1);
+  for (size_t i = 0; i < g_items.size(); ++i) {
+    const int choice = ItemListChoice(g_items[i]);
+    byChoice[choice < 0 ? static_cast<size_t>(choices) : static_cast<size_t>(choice)].push_back(i);
+  }
   page.Heading("物品");
-  for (size_t kind = 0; kind < kinds.size(); ++kind) {
-    if (byKind[kind].empty()) continue;
-    IndexList(page, kinds[kind], "items-" + std::to_string(kind), byKind[kind].size(), [&] {
-      for (size_t i : byKind[kind]) entry(site.paths.Item(i), g_items[i].name);
+  for (int choice = 0; choice <= choices; ++choice) {
+    const std::vector<size_t>& items = byChoice[static_cast<size_t>(choice)];
+    if (items.empty()) continue;
+    const int listed = choice == choices ? -1 : choice;
+    IndexList(page, ItemListName(listed), "items-" + std::to_string(choice), items.size(), [&] {
+      for (size_t i : items) entry(site.paths.Item(i), g_items[i].name);
     });
   }
   page.Heading("福袋和掉落表");

@@ -31,9 +31,9 @@ std::string BagPage(const SiteContext& site, size_t position);
 std::string DropTablePage(const SiteContext& site, const DropTable& table);
 std::string IndexPage(const SiteContext& site);
 
-// The kind of item list (one of the type filter's choices, "其他" for the rest) the index puts the
-// item at `position` of g_items under, as an index into ItemListKinds().
-size_t ItemListKind(size_t position);
-const std::vector<std::string>& ItemListKinds();  // UTF-8
+// The index's list the item falls in: the type filter's first choice that selects its `type`
+// (FindItemTypeFilterChoice), or -1 for none; and that list's name (UTF-8; "其他" for -1).
+int ItemListChoice(const ItemStruct& item);
+std::string ItemListName(int choice);
 
 }  // namespace tavrel

@@ -49,7 +49,6 @@ class SitePaths {
   std::vector<std::string> bags_;
   std::unordered_map<std::string, size_t> firstCharacter_;  // GBK name: position
   std::unordered_map<std::string, size_t> firstBag_;
-  std::unordered_map<std::string, size_t> firstExact_;    // an item's name (as g_itemsByName files it)
   std::unordered_map<std::string, size_t> firstLowered_;  // an item's name, ASCII capitals lowered
 };
 
