@@ -28,25 +28,18 @@ constexpr const char* kTablesFolderKey = "export/tables_folder";
 constexpr const char* kTablesProgressTitle = "导出表格";
 constexpr const char* kTablesFailed = "表格没有导出：%s";
 
-struct TableStep {
-  const char* textUtf8;
-  ExportTable (*make)();
-};
-constexpr TableStep kTableSteps[] = {
-    {"正在整理角色表...", &CharacterExportTable},
-    {"正在整理物品表...", &ItemExportTable},
-    {"正在整理掉落表...", &DropExportTable},
-    {"正在整理物品来源表...", &SourceExportTable},
-};
-constexpr int kSteps = static_cast<int>(std::size(kTableSteps)) + 1;  // the tables, then their files
+// The tables, then their files.
+const int kSteps = static_cast<int>(ExportTableMakers().size()) + 1;
 
 // The tables one by one, as ExportTables() makes them; nothing when 取消 was pressed meanwhile.
 std::optional<std::vector<ExportTable>> MakeTables(CProgressDlg& progress) {
   std::vector<ExportTable> tables;
-  for (const TableStep& step : kTableSteps) {
-    progress.SetText(GbkText(step.textUtf8));
+  const std::vector<ExportTableMaker>& makers = ExportTableMakers();
+  for (ExportTableMaker make : makers) {
+    progress.SetText(Utf8ToGbk("正在整理第 " + std::to_string(tables.size() + 1) + " 张表（共 " +
+                               std::to_string(makers.size()) + " 张）..."));
     if (progress.IsCancelled()) return std::nullopt;
-    tables.push_back(step.make());
+    tables.push_back(make());
     progress.SetPos(static_cast<int>(tables.size()));
   }
   if (progress.IsCancelled()) return std::nullopt;

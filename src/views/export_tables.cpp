@@ -139,12 +139,15 @@ ExportTable SourceExportTable() {
   return table;
 }
 
+const std::vector<ExportTableMaker>& ExportTableMakers() {
+  static const std::vector<ExportTableMaker> makers = {&CharacterExportTable, &ItemExportTable, &DropExportTable,
+                                                       &SourceExportTable};
+  return makers;
+}
+
 std::vector<ExportTable> ExportTables() {
   std::vector<ExportTable> tables;
-  tables.push_back(CharacterExportTable());
-  tables.push_back(ItemExportTable());
-  tables.push_back(DropExportTable());
-  tables.push_back(SourceExportTable());
+  for (ExportTableMaker make : ExportTableMakers()) tables.push_back(make());
   return tables;
 }
 

@@ -38,6 +38,11 @@ ExportTable DropExportTable();
 // id, probability.
 ExportTable SourceExportTable();
 
+// The makers of the four tables, in that order (the window makes them one by one to show its
+// progress).
+using ExportTableMaker = ExportTable (*)();
+const std::vector<ExportTableMaker>& ExportTableMakers();
+
 // The four tables in that order.
 std::vector<ExportTable> ExportTables();
 
