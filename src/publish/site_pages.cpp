@@ -51,11 +51,8 @@ void FieldTable(HtmlPage& page, const DetailFields& fields) {
 
 void DropLink(HtmlPage& page, int32_t id) { page.Link(SitePaths::DropTable(id), std::to_string(id)); }
 
-// "掉落表 N" and the table's entries: the item (linked when an item has the name) and its probability.
-void DropTableSection(HtmlPage& page, const SiteContext& site, const DropTable& table) {
-  page.Raw("<p>掉落表 ");
-  DropLink(page, table.id);
-  page.Raw("</p>\n");
+// The table's entries: the item (linked when an item has the name) and its probability.
+void DropEntries(HtmlPage& page, const SiteContext& site, const DropTable& table) {
   if (table.entries.empty()) return page.None("这个掉落表没有物品");
   page.Raw("<table class=\"drops\">\n<tr><th>物品<th>几率\n");
   for (const DropEntry& entry : table.entries) {
@@ -73,6 +70,14 @@ void Place(HtmlPage& page, const PlaceRow& place) {
   page.Number(place.map);
   page.Raw(" ");
   page.Text(Utf8(place.name));
+}
+
+// "掉落表 N", linked to the table's page, then its entries.
+void DropTableSection(HtmlPage& page, const SiteContext& site, const DropTable& table) {
+  page.Raw("<p>掉落表 ");
+  DropLink(page, table.id);
+  page.Raw("</p>\n");
+  DropEntries(page, site, table);
 }
 
 void Places(HtmlPage& page, const std::vector<PlaceRow>& places) {
@@ -263,10 +268,12 @@ std::string BagPage(const SiteContext& site, size_t position) {
 std::string DropTablePage(const SiteContext& site, const DropTable& table) {
   const std::string title = "掉落表 " + std::to_string(table.id);
   HtmlPage page(kRecordRoot, title, {}, site.titleUtf8);
-  Title(page, title, "掉落表");
-  page.Raw("</p>\n");
+  // The title says what the page is; the table needs no link to itself.
+  page.Raw("<h1>");
+  page.Text(title);
+  page.Raw("</h1>\n");
   page.Heading("掉落信息");
-  DropTableSection(page, site, table);
+  DropEntries(page, site, table);
   page.Heading("掉落角色");
   NameList(page, site, OwnersOf(g_dropOwners, table.id), false, "没有角色用这个掉落表");
   page.Heading("掉落福袋");
