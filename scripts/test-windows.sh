@@ -116,7 +116,7 @@ wait
 # export-site says how long it took and how far it is at moments of its own: those figures differ
 # from run to run.
 for file in "$work"/out/*; do
-  sed -i -E '/writing the site: /d; s/(, in |"seconds": ")[0-9.]+/\1T/' "$file"
+  sed -i -E '/writing the site: /d; s/(, in |"seconds": )[0-9.]+/\1T/' "$file"
 done
 
 failures=$site_failures

@@ -84,7 +84,7 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
   answer.Set("pages", JsonValue::Integer(static_cast<long long>(summary.pages)));
   answer.Set("files", JsonValue::Integer(static_cast<long long>(summary.files)));
   answer.Set("bytes", JsonValue::Integer(static_cast<long long>(summary.bytes)));
-  answer.Set("seconds", JsonValue::String(Seconds(summary.seconds)));
+  answer.Set("seconds", JsonValue::Decimal(summary.seconds, 1));
   answer.Set("messages", JsonValue::StringArray(messages));
   answer.Write(out);
   out << '\n';

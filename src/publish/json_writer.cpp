@@ -1,5 +1,6 @@
 #include "publish/json_writer.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace tavrel {
@@ -44,6 +45,14 @@ JsonValue JsonValue::Integer(long long number) {
   return value;
 }
 
+JsonValue JsonValue::Decimal(double number, int places) {
+  JsonValue value(Kind::Decimal);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", places, std::isfinite(number) ? number : 0.0);
+  value.text_ = text;
+  return value;
+}
+
 JsonValue JsonValue::Null() {
   JsonValue value(Kind::Null);
   value.text_ = "null";
@@ -81,7 +90,8 @@ bool JsonValue::FitsOnOneLine() const {
   if (kind_ != Kind::Array) return false;
   size_t length = 2;
   for (const JsonValue& element : elements_) {
-    if (element.kind_ == Kind::Integer || element.kind_ == Kind::Null || element.kind_ == Kind::Boolean) {
+    if (element.kind_ == Kind::Integer || element.kind_ == Kind::Decimal || element.kind_ == Kind::Null ||
+        element.kind_ == Kind::Boolean) {
       length += element.text_.size() + 2;
     } else if (element.kind_ == Kind::String) {
       length += JsonQuote(element.text_).size() + 2;
@@ -98,7 +108,7 @@ void JsonValue::Write(std::ostream& out, int indent) const {
     out << JsonQuote(text_);
     return;
   }
-  if (kind_ == Kind::Integer || kind_ == Kind::Null || kind_ == Kind::Boolean) {
+  if (kind_ == Kind::Integer || kind_ == Kind::Decimal || kind_ == Kind::Null || kind_ == Kind::Boolean) {
     out << text_;
     return;
   }

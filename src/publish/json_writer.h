@@ -12,10 +12,12 @@ namespace tavrel {
 
 class JsonValue {
  public:
-  enum class Kind { String, Integer, Boolean, Null, Array, Object };
+  enum class Kind { String, Integer, Decimal, Boolean, Null, Array, Object };
 
   static JsonValue String(std::string_view utf8);
   static JsonValue Integer(long long value);
+  // A number with `places` digits after the point (finite values only).
+  static JsonValue Decimal(double value, int places);
   static JsonValue Boolean(bool value);
   static JsonValue Null();
   static JsonValue Array();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -43,6 +44,8 @@ TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
                                 "\"bytes\": ", "\"seconds\": ", "\"messages\": []"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << " in " << result.out;
   }
+  // The time is a number a script can compare, not a text.
+  EXPECT_TRUE(std::regex_search(result.out, std::regex("\"seconds\": [0-9]+\\.[0-9],"))) << result.out;
 }
 
 TEST_F(ExportSiteCliTest, title_names_the_site) {

@@ -39,6 +39,13 @@ TEST(JsonValue, integers_are_written_bare_and_share_one_line_in_short_arrays) {
   EXPECT_EQ(Written(object), "{\n  \"n\": 0,\n  \"list\": [614, -1]\n}");
 }
 
+TEST(JsonValue, decimals_are_written_bare_with_their_places) {
+  EXPECT_EQ(Written(JsonValue::Decimal(2.345, 1)), "2.3");
+  EXPECT_EQ(Written(JsonValue::Decimal(0.04, 1)), "0.0");
+  EXPECT_EQ(Written(JsonValue::Decimal(-1.5, 2)), "-1.50");
+  EXPECT_EQ(Written(JsonValue::Array().Append(JsonValue::Decimal(12, 0))), "[12]");
+}
+
 TEST(JsonValue, booleans_are_written_bare) {
   JsonValue object = JsonValue::Object();
   object.Set("cycle", JsonValue::Boolean(true));
