@@ -183,7 +183,9 @@ TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
 // Stopped part way, nothing is put in place and nothing is left beside it.
 TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
   for (bool existed : {false, true}) {
-    if (existed) ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    if (existed) {
+      ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    }
     const std::string before = existed ? Page("index.html") : std::string();
     SiteOptions options;
     options.titleUtf8 = "新";
@@ -193,7 +195,9 @@ TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
     ASSERT_TRUE(result.failure);
     EXPECT_NE(result.failure->Text().find("stopped"), std::string::npos);
     EXPECT_EQ(fs::exists(Out()), existed);
-    if (existed) EXPECT_EQ(Page("index.html"), before);
+    if (existed) {
+      EXPECT_EQ(Page("index.html"), before);
+    }
     EXPECT_EQ(PartialFoldersBeside(Out()), 0);
   }
 }
@@ -258,13 +262,13 @@ TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
   EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SiteBadTargetTest,
-                         ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
-                                           BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
-                                           BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
-                                           BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site",
-                                                     "cannot make a folder beside"}),
-                         [](const ::testing::TestParamInfo<BadTarget>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SiteBadTargetTest,
+    ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
+                      BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
+                      BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
+                      BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
+    [](const ::testing::TestParamInfo<BadTarget>& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace tavrel::test
