@@ -17,7 +17,11 @@ namespace fs = std::filesystem;
 bool IsUtf8(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
     if (length == 0 || i + length > text.size()) return false;
     uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t k = 1; k < length; ++k) {
@@ -74,8 +78,9 @@ TEST_F(FieldKeyTextTest, character_and_item_show_their_keys_converted) {
   EXPECT_EQ(item.status, 0);
   EXPECT_TRUE(IsUtf8(item.out)) << item.out;
   EXPECT_NE(item.out.find("      \"key\": \"重量\",\n      \"label\": \"重量\",\n"), std::string::npos) << item.out;
-  EXPECT_NE(item.out.find("      \"key\": \"\xEE\x8A\xA5\",\n      \"label\": \"\xEE\x8A\xA5\",\n      \"value\": \"7\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      item.out.find("      \"key\": \"\xEE\x8A\xA5\",\n      \"label\": \"\xEE\x8A\xA5\",\n      \"value\": \"7\"\n"),
+      std::string::npos)
       << item.out;
 }
 
