@@ -17,8 +17,10 @@ constexpr int kMaxScale = 10000;
 constexpr int kNestedLevels = 300;
 
 int Usage() {
-  std::fputs("usage: tavrel-sample-gen OUTDIR [--scale N] [--deep-bags]   (N from 1 to 10000, default 1;\n"
-      "       --deep-bags: lucky bags nested 300 levels deep)\n", stderr);
+  std::fputs(
+      "usage: tavrel-sample-gen OUTDIR [--scale N] [--deep-bags]   (N from 1 to 10000, default 1;\n"
+      "       --deep-bags: lucky bags nested 300 levels deep)\n",
+      stderr);
   return 2;
 }
 

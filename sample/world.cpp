@@ -232,7 +232,8 @@ void AddNestedBags(World& world, int levels) {
   for (int level = 0; level < levels; ++level) {
     const ItemPlan& bag = world.items[worldItems + static_cast<size_t>(level)];
     DropPlan table{bag.dropId, {}};
-    if (level + 1 < levels) table.entries.emplace_back(world.items[worldItems + static_cast<size_t>(level) + 1].name, 500);
+    if (level + 1 < levels)
+      table.entries.emplace_back(world.items[worldItems + static_cast<size_t>(level) + 1].name, 500);
     if (level % 10 == 9) table.entries.emplace_back(world.items[worldItems + static_cast<size_t>(level) - 5].name, 20);
     const int held = random.Between(2, 5);
     for (int e = 0; e < held; ++e) {

@@ -1,5 +1,7 @@
 #include "cli/cross_reference_output.h"
 
+#include <algorithm>
+
 #include "platform/text_codec.h"
 #include "views/source_tree.h"
 
@@ -63,11 +65,38 @@ JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources,
   return object;
 }
 
-void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const SourceNodes& sources) {
+void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const SourceNodes& sources, int levels) {
   out << GbkToUtf8(SourceTreeCaption(itemGbk, sources)) << '\n';
+  std::vector<size_t> shownAt;  // per level, characters then bags: the lines shown
+  size_t leftOut = 0;
+  int firstLeft = -1;
+  int lastLeft = -1;
+  int hiddenBelow = -1;  // the level of a line left out, while its branch lasts; -1: none
   for (const SourceLine& line : SourceTreeLines(sources)) {
-    out << std::string(static_cast<size_t>(line.depth + 1) * 2, ' ') << GbkToUtf8(line.text) << '\n';
+    if (hiddenBelow >= 0 && line.depth > hiddenBelow) {
+      ++leftOut;
+      lastLeft = std::max(lastLeft, line.depth);
+      continue;
+    }
+    hiddenBelow = -1;
+    const auto level = static_cast<size_t>(line.depth);
+    const size_t counter = level * 2 + (line.bag ? 1 : 0);
+    if (shownAt.size() <= counter) shownAt.resize(counter + 1, 0);
+    if (shownAt[counter] == kSourceLinesPerLevel || line.depth >= levels) {
+      ++leftOut;
+      if (firstLeft < 0 || line.depth < firstLeft) firstLeft = line.depth;
+      lastLeft = std::max(lastLeft, line.depth);
+      hiddenBelow = line.depth;
+      continue;
+    }
+    ++shownAt[counter];
+    out << std::string(level * 2 + 2, ' ') << GbkToUtf8(line.text) << '\n';
   }
+  if (leftOut == 0) return;
+  out << "（没有列出 " << leftOut << " 行，在第 " << firstLeft + 1;
+  if (lastLeft > firstLeft) out << " 至 " << lastLeft + 1;
+  out << " 层：每层只列前 " << kSourceLinesPerLevel << " 个角色和 " << kSourceLinesPerLevel << " 个福袋，只列前 "
+      << levels << " 层；--depth N 列出前 N 层，--json 列出全部）\n";
 }
 
 JsonValue CheckJson(const std::vector<Finding>& findings, const std::vector<std::string>& messages) {
