@@ -178,7 +178,7 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
   const PlayerStruct& character = g_players[position];
   const CharacterDetail detail = DescribeCharacter(character);
   const std::string name = ShownName(character.name);
-  HtmlPage page(kRecordRoot, name + " · 角色", {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, name + " · 角色", "角色" + name + "的属性、出现地点和掉落的物品、几率", site.titleUtf8);
   Title(page, name, "角色");
   page.Raw("</p>\n");
   page.Heading("基本信息");
@@ -211,7 +211,8 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
 std::string ItemPage(const SiteContext& site, size_t position) {
   const ItemStruct& item = g_items[position];
   const std::string name = ShownName(item.name);
-  HtmlPage page(kRecordRoot, name + " · 物品", {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, name + " · 物品", "物品" + name + "的属性，以及哪些角色和福袋掉落它、几率多少",
+                site.titleUtf8);
   Title(page, name, "物品");
   if (const std::string type = ItemTypeName(item); !type.empty()) {
     page.Raw(" · ");
@@ -250,7 +251,7 @@ std::string ItemPage(const SiteContext& site, size_t position) {
 std::string BagPage(const SiteContext& site, size_t position) {
   const ItemStruct& bag = g_luckyBags[position];
   const std::string name = ShownName(bag.name);
-  HtmlPage page(kRecordRoot, name + " · 福袋", {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, name + " · 福袋", "福袋" + name + "里有什么、几率多少，以及谁给这个福袋", site.titleUtf8);
   Title(page, name, "福袋 · ");
   if (const std::optional<size_t> item = site.paths.ItemPositionAsDropped(bag.name)) {
     page.Link(site.paths.Item(*item), "物品属性和来源");
@@ -267,7 +268,7 @@ std::string BagPage(const SiteContext& site, size_t position) {
 
 std::string DropTablePage(const SiteContext& site, const DropTable& table) {
   const std::string title = "掉落表 " + std::to_string(table.id);
-  HtmlPage page(kRecordRoot, title, {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, title, title + "的物品和几率，以及用它的角色和福袋", site.titleUtf8);
   // The title says what the page is; the table needs no link to itself.
   page.Raw("<h1>");
   page.Text(title);
