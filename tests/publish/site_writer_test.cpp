@@ -12,7 +12,11 @@
 
 #include "loading/load.h"
 #include "publish/site_data.h"
+#include "publish/site_pages.h"
+#include "store/store.h"
+#include "support/bag_chain.h"
 #include "support/fixture.h"
+#include "support/small_stack.h"
 
 namespace tavrel::test {
 namespace {
@@ -261,7 +265,9 @@ TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
 // Stopped part way, nothing is put in place and nothing is left beside it.
 TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
   for (bool existed : {false, true}) {
-    if (existed) ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    if (existed) {
+      ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    }
     const std::string before = existed ? Page("index.html") : std::string();
     SiteOptions options;
     options.titleUtf8 = "新";
@@ -271,7 +277,9 @@ TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
     ASSERT_TRUE(result.failure);
     EXPECT_NE(result.failure->Text().find("stopped"), std::string::npos);
     EXPECT_EQ(fs::exists(Out()), existed);
-    if (existed) EXPECT_EQ(Page("index.html"), before);
+    if (existed) {
+      EXPECT_EQ(Page("index.html"), before);
+    }
     EXPECT_EQ(PartialFoldersBeside(Out()), 0);
   }
 }
@@ -336,13 +344,37 @@ TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
   EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SiteBadTargetTest,
-                         ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
-                                           BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
-                                           BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
-                                           BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site",
-                                                     "cannot make a folder beside"}),
-                         [](const ::testing::TestParamInfo<BadTarget>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SiteBadTargetTest,
+    ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
+                      BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
+                      BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
+                      BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
+    [](const ::testing::TestParamInfo<BadTarget>& instance) { return std::string(instance.param.name); });
+
+// An item under a ring of 100,000 bags: its page is made on a 1 MB stack, its
+// lists closed as they were opened, round to the bag that closes the ring.
+TEST(SitePagesTest, an_item_page_under_a_ring_of_100000_bags_is_whole) {
+  DataFolder folder;
+  WriteBagChain(folder, 100000, BagShape::Ring);
+  LoadGameData();
+  const SitePaths paths;
+  const SourceTracer tracer;
+  const SiteContext site{paths, tracer, "t"};
+  std::string page;
+  RunOnSmallStack([&] { page = ItemPage(site, g_itemsByName.at(Gbk("宝石"))); });
+  const auto count = [&page](std::string_view what) {
+    size_t n = 0;
+    for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(count("<ul"), 0u);
+  EXPECT_EQ(count("<ul"), count("</ul>"));
+  EXPECT_NE(page.find(">袋99999</a>"), std::string::npos);
+  EXPECT_NE(page.find(">袋0</a>"), std::string::npos);
+  EXPECT_NE(page.find("(循环：这个福袋已在上层)"), std::string::npos);
+  EXPECT_TRUE(page.ends_with("</main>\n")) << page.substr(page.size() - 100);
+}
 
 // Bags nested `levels` deep, 山贼 dropping the first, the last holding 宝石.
 class NestedSiteTest : public ::testing::Test {
