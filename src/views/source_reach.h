@@ -15,19 +15,21 @@ namespace tavrel {
 // A character whose drop table holds the first bag, which holds the next, ..., whose last holds
 // the item.
 struct SourceChain {
-  std::string character;     // GBK
-  int32_t dropId = 0;        // the character's table
+  std::string character;          // GBK
+  int32_t dropId = 0;             // the character's table
   std::vector<std::string> bags;  // GBK names, from the character's bag down to the item's
 };
 
 struct SourceReach {
-  size_t characters = 0;  // distinct characters that give the item through one bag or more
-  size_t bags = 0;        // distinct bags that hold the item, at any depth
+  size_t characters = 0;            // distinct characters that give the item through one bag or more
+  size_t bags = 0;                  // distinct bags that hold the item, at any depth
   std::vector<SourceChain> chains;  // the shortest, fewest bags first, at most the asked number
 };
 
-// The bags of a loaded store as a graph, built once (the web site asks it for every item). The
-// store must not change while it is in use; several threads may ask it at once.
+// The bags of a loaded store as a graph, built once (the web site asks it for every item): each
+// bag with the bags and characters whose tables name it. An answer walks the bags that lead to the
+// item, once each. The store must not change while it is in use; several threads may ask it at
+// once.
 class SourceGraph {
  public:
   SourceGraph();
@@ -45,17 +47,12 @@ class SourceGraph {
     int32_t dropId;
   };
   std::vector<size_t> DirectBags(const std::string& key) const;
-  void Closure(size_t node);
 
   std::unordered_map<std::string, size_t> nodes_;  // a bag's key (ASCII capitals lowered): its node
   std::vector<std::string> bagNames_;              // per node: the first name of the key
   std::vector<std::string> characterNames_;
   std::vector<std::vector<Holder>> upBags_;        // per node: the bags whose tables name it
   std::vector<std::vector<Holder>> upCharacters_;  // per node: the characters whose tables name it
-  size_t bagWords_ = 0;
-  size_t characterWords_ = 0;
-  std::vector<uint64_t> bagSets_;        // per node: the bags that lead to it, itself included
-  std::vector<uint64_t> characterSets_;  // per node: the characters that lead to it
 };
 
 }  // namespace tavrel

@@ -39,8 +39,9 @@ size_t WidestIndent(const std::string& text) {
   return widest;
 }
 
-// 100,000 bags, each in the table of the one before: the answer holds every bag, in text and in
-// JSON, and grows with the bags, not with the square of their depth.
+// 100,000 bags, each in the table of the one before: the answer holds every bag, in JSON and in
+// text asked to any depth, and grows with the bags, not with the square of their depth; the text
+// asked for nothing more is a screenful.
 TEST_F(CrossReferenceCliTest, sources_of_100000_nested_bags_grow_linearly_with_the_bags) {
   constexpr size_t kBags = 100000;
   WriteBagChain(folder_, kBags);
@@ -64,7 +65,8 @@ TEST_F(CrossReferenceCliTest, sources_of_100000_nested_bags_grow_linearly_with_t
   EXPECT_NE(json.out.find("{\"character\": \"山贼\", \"drop_id\": 1, \"probabilities\": [1], \"maps\": []}"),
             std::string::npos);
 
-  const CliResult text = Run({"sources", "宝石"});
+  // The whole tree in text, as --depth asks for it.
+  const CliResult text = Run({"--depth", std::to_string(kBags + 1), "sources", "宝石"});
   EXPECT_EQ(text.status, 0);
   EXPECT_LT(text.out.size(), kBags * 130);
   EXPECT_EQ(WidestIndent(text.out), 64u);
@@ -73,6 +75,12 @@ TEST_F(CrossReferenceCliTest, sources_of_100000_nested_bags_grow_linearly_with_t
                           "[33] 福袋 袋99967  掉落表 99969  几率 2\n"),
             std::string::npos);
   EXPECT_TRUE(text.out.ends_with(std::string(64, ' ') + "[100001] 角色 山贼  掉落表 1  几率 1\n"));
+  const CliResult screen = Run({"sources", "宝石"});
+  EXPECT_EQ(std::count(screen.out.begin(), screen.out.end(), '\n'), 1 + 10 + 1);
+  EXPECT_TRUE(
+      screen.out.ends_with("（没有列出 99991 行，在第 11 至 100001 层：每层只列前 12 个角色和 12 个福袋，只列前 10 "
+                           "层；--depth N 列出前 N 层，--json 列出全部）\n"))
+      << screen.out;
 }
 
 TEST_F(CrossReferenceCliTest, sources_text_is_an_indented_tree) {

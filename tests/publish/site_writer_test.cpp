@@ -352,15 +352,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
     [](const ::testing::TestParamInfo<BadTarget>& instance) { return std::string(instance.param.name); });
 
-// An item under a ring of 100,000 bags: its page is made on a 1 MB stack, its
-// lists closed as they were opened, round to the bag that closes the ring.
+// An item under a ring of 100,000 bags: its page is made on a 1 MB stack, its lists closed as
+// they were opened, every bag of the ring counted and the one chain shown by its two ends.
 TEST(SitePagesTest, an_item_page_under_a_ring_of_100000_bags_is_whole) {
   DataFolder folder;
   WriteBagChain(folder, 100000, BagShape::Ring);
   LoadGameData();
   const SitePaths paths;
   const SourceTracer tracer;
-  const SiteContext site{paths, tracer, "t"};
+  const SourceGraph graph;
+  const SiteContext site{paths, tracer, graph, "t"};
   std::string page;
   RunOnSmallStack([&] { page = ItemPage(site, g_itemsByName.at(Gbk("宝石"))); });
   const auto count = [&page](std::string_view what) {
@@ -372,7 +373,9 @@ TEST(SitePagesTest, an_item_page_under_a_ring_of_100000_bags_is_whole) {
   EXPECT_EQ(count("<ul"), count("</ul>"));
   EXPECT_NE(page.find(">袋99999</a>"), std::string::npos);
   EXPECT_NE(page.find(">袋0</a>"), std::string::npos);
-  EXPECT_NE(page.find("(循环：这个福袋已在上层)"), std::string::npos);
+  EXPECT_NE(page.find("共有 1 个角色、100000 个福袋可以得到它。"), std::string::npos) << page;
+  EXPECT_NE(page.find("……中间还有 99996 层福袋……"), std::string::npos);
+  EXPECT_LT(page.size(), 4000u);
   EXPECT_TRUE(page.ends_with("</main>\n")) << page.substr(page.size() - 100);
 }
 

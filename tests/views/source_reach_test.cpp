@@ -29,8 +29,8 @@ class SourceReachTest : public tavrel::test::LoadedFolderTest {
     for (int k = 1; k <= levels; ++k) {
       const std::string next = k == levels ? "寶石" : "袋" + std::to_string(k + 1);
       drops += "drop = " + std::to_string(100 + k) + ", " + next + ", 50" + (k == 5 ? ", 袋2, 1" : "") + "\n";
-      items += "[item]\ncode = 袋" + std::to_string(k) + "\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = " +
-               std::to_string(100 + k) + "\n";
+      items += "[item]\ncode = 袋" + std::to_string(k) +
+               "\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = " + std::to_string(100 + k) + "\n";
     }
     items += "[item]\ncode = 寶石\ntype = itemTypeItem\n";
     folder_.Write("Players.txt", "[character]\ncode = 山賊\ndrop = 10\n[character]\ncode = 狼王\ndrop = 20\n");
@@ -152,16 +152,17 @@ TEST_F(SampleReachTest, counts_match_the_whole_tree_on_every_item_of_the_sample)
       EXPECT_TRUE(std::any_of(first.entries.begin(), first.entries.end(),
                               [&](const DropEntry& e) { return e.name == LowerAsciiGbk(chain.bags.front()); }));
       for (size_t i = 0; i < chain.bags.size(); ++i) {
-        const std::string below = i + 1 < chain.bags.size() ? LowerAsciiGbk(chain.bags[i + 1]) : LowerAsciiGbk(item.name);
+        const std::string below =
+            i + 1 < chain.bags.size() ? LowerAsciiGbk(chain.bags[i + 1]) : LowerAsciiGbk(item.name);
         const ItemStruct* bag = nullptr;
         for (const ItemStruct& b : g_luckyBags) {
           if (b.name == chain.bags[i]) bag = &b;
         }
         ASSERT_NE(bag, nullptr);
         const DropTable& table = g_dropTables.at(bag->dropId);
-        EXPECT_TRUE(std::any_of(table.entries.begin(), table.entries.end(),
-                                [&](const DropEntry& e) { return e.name == below; }))
-            << Utf8(item.name);
+        EXPECT_TRUE(std::any_of(table.entries.begin(), table.entries.end(), [&](const DropEntry& e) {
+          return e.name == below;
+        })) << Utf8(item.name);
       }
     }
   }
