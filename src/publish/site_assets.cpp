@@ -1,5 +1,7 @@
 #include "publish/site_assets.h"
 
+#include "resources/icon_ico.h"
+
 namespace tavrel {
 
 const std::string_view kSiteStylesheet = R"css(:root {
@@ -268,5 +270,12 @@ const std::string_view kSiteScript = R"js((function () {
   if (document.activeElement !== input) input.focus();
 })();
 )js";
+
+const std::string_view kSiteJekyllConfig =
+    "# Written by Tavrel. The site is plain files: .nojekyll asks GitHub Pages to serve them as they\n"
+    "# are; a jekyll build run anyway keeps the pages whose names start with '_'.\n"
+    "include: [\"_*\"]\n";
+
+std::string SiteFavicon() { return TavrelIconIco({16, 32, 48}); }
 
 }  // namespace tavrel

@@ -112,26 +112,38 @@ void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector
   }
 }
 
-void SourceList(HtmlPage& page, const SiteContext& site, const SourceNodes& sources);
-
-// Each bag, and under it what gives the bag: a bag is followed once on a page.
-void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceBag>& bags) {
-  for (const SourceBag& bag : bags) {
-    page.Raw("<li>福袋 ");
-    page.LinkOrText(site.paths.BagNamed(bag.bag), ShownName(bag.bag), kNoBag);
-    Probabilities(page, bag.dropId, bag.probabilities);
-    if (bag.cycle) page.Raw(" <span class=\"note\">(循环：这个福袋已在上层)</span>");
-    if (bag.repeat) page.Raw(" <span class=\"note\">(重复：已在前面展开)</span>");
-    page.Raw("\n");
-    if (!bag.sources.droppedBy.empty() || !bag.sources.inBags.empty()) SourceList(page, site, bag.sources);
-  }
+void BagLine(HtmlPage& page, const SiteContext& site, const SourceBag& bag) {
+  page.Raw("<li>福袋 ");
+  page.LinkOrText(site.paths.BagNamed(bag.bag), ShownName(bag.bag), kNoBag);
+  Probabilities(page, bag.dropId, bag.probabilities);
+  if (bag.cycle) page.Raw(" <span class=\"note\">(循环：这个福袋已在上层)</span>");
+  if (bag.repeat) page.Raw(" <span class=\"note\">(重复：已在前面展开)</span>");
+  page.Raw("\n");
 }
 
-void SourceList(HtmlPage& page, const SiteContext& site, const SourceNodes& sources) {
-  page.Raw("<ul>\n");
-  CharacterSources(page, site, sources.droppedBy, "<li>角色 ");
-  BagSources(page, site, sources.inBags);
-  page.Raw("</ul>\n");
+// Each bag and, under it, the list of what gives the bag: its characters, then its bags the same
+// way (a bag is followed once on a page). The lists open are kept in a stack of their own: bags
+// nested to any depth take no stack frame each.
+void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceBag>& bags) {
+  struct List {
+    const std::vector<SourceBag>* bags;
+    size_t next;  // the bag whose line comes next
+  };
+  std::vector<List> open{{&bags, 0}};
+  while (!open.empty()) {
+    List& list = open.back();
+    if (list.next == list.bags->size()) {
+      open.pop_back();
+      if (!open.empty()) page.Raw("</ul>\n");
+      continue;
+    }
+    const SourceBag& bag = (*list.bags)[list.next++];
+    BagLine(page, site, bag);
+    if (bag.sources.droppedBy.empty() && bag.sources.inBags.empty()) continue;
+    page.Raw("<ul>\n");
+    CharacterSources(page, site, bag.sources.droppedBy, "<li>角色 ");
+    open.push_back({&bag.sources.inBags, 0});
+  }
 }
 
 // A list of characters (or bags) by name, each linked to the first record of the name.
@@ -178,7 +190,7 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
   const PlayerStruct& character = g_players[position];
   const CharacterDetail detail = DescribeCharacter(character);
   const std::string name = ShownName(character.name);
-  HtmlPage page(kRecordRoot, name + " · 角色", {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, name + " · 角色", "角色" + name + "的属性、出现地点和掉落的物品、几率", site.titleUtf8);
   Title(page, name, "角色");
   page.Raw("</p>\n");
   page.Heading("基本信息");
@@ -211,7 +223,8 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
 std::string ItemPage(const SiteContext& site, size_t position) {
   const ItemStruct& item = g_items[position];
   const std::string name = ShownName(item.name);
-  HtmlPage page(kRecordRoot, name + " · 物品", {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, name + " · 物品", "物品" + name + "的属性，以及哪些角色和福袋掉落它、几率多少",
+                site.titleUtf8);
   Title(page, name, "物品");
   if (const std::string type = ItemTypeName(item); !type.empty()) {
     page.Raw(" · ");
@@ -250,7 +263,7 @@ std::string ItemPage(const SiteContext& site, size_t position) {
 std::string BagPage(const SiteContext& site, size_t position) {
   const ItemStruct& bag = g_luckyBags[position];
   const std::string name = ShownName(bag.name);
-  HtmlPage page(kRecordRoot, name + " · 福袋", {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, name + " · 福袋", "福袋" + name + "里有什么、几率多少，以及谁给这个福袋", site.titleUtf8);
   Title(page, name, "福袋 · ");
   if (const std::optional<size_t> item = site.paths.ItemPositionAsDropped(bag.name)) {
     page.Link(site.paths.Item(*item), "物品属性和来源");
@@ -267,7 +280,7 @@ std::string BagPage(const SiteContext& site, size_t position) {
 
 std::string DropTablePage(const SiteContext& site, const DropTable& table) {
   const std::string title = "掉落表 " + std::to_string(table.id);
-  HtmlPage page(kRecordRoot, title, {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, title, title + "的物品和几率，以及用它的角色和福袋", site.titleUtf8);
   // The title says what the page is; the table needs no link to itself.
   page.Raw("<h1>");
   page.Text(title);

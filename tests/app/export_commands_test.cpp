@@ -244,7 +244,9 @@ TEST_F(ExportCommandTest, cancel_midway_leaves_nothing) {
     EXPECT_TRUE(messages_.questions.empty());  // nothing claims success
     // The tables stop before their last step (the site's writer may have written every page into
     // its scratch folder before it hears of 取消: nothing goes in place all the same).
-    if (c.command == ID_EXPORT_TABLES) EXPECT_LT(progress_.highest, progress_.upper);
+    if (c.command == ID_EXPORT_TABLES) {
+      EXPECT_LT(progress_.highest, progress_.upper);
+    }
     EXPECT_FALSE(CProgressDlg::AnyOpen());
   }
 }

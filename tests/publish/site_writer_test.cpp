@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "loading/load.h"
+#include "publish/site_data.h"
+#include "publish/site_pages.h"
+#include "store/store.h"
+#include "support/bag_chain.h"
 #include "support/fixture.h"
+#include "support/small_stack.h"
 
 namespace tavrel::test {
 namespace {
@@ -60,8 +65,10 @@ TEST_F(SiteWriterTest, writes_a_page_per_record_an_index_and_the_shared_files) {
   // 2 characters, 4 items, 2 bags, 4 drop tables, the index.
   EXPECT_EQ(result.summary.pages, 13u);
   EXPECT_EQ(HtmlFilesUnder(Out()), 13u);
-  for (const char* file : {"index.html", "site.css", "site.js", "search-index.js", "data.json", ".tavrel-site",
-                           "character/山贼.html", "item/铁剑.html", "bag/锦囊.html", "drop/10.html"}) {
+  for (const char* file :
+       {"index.html", "site.css", "site.js", "search-index.js", "data.json", ".tavrel-site", ".nojekyll", "favicon.ico",
+        "data/characters-1.json", "data/items-1.json", "data/bags-1.json", "data/drop_tables-1.json",
+        "data/search.json", "character/山贼.html", "item/铁剑.html", "bag/锦囊.html", "drop/10.html"}) {
     EXPECT_TRUE(fs::is_regular_file(Out() / fs::path(file))) << file;
   }
   uint64_t bytes = 0;
@@ -163,7 +170,70 @@ TEST_F(SiteWriterTest, the_index_lists_every_kind_and_loads_the_search) {
   const std::string data = ReadWholeFile(Out() / "data.json");
   EXPECT_EQ(data.rfind("{\"title\":\"风云服务器\",\"fields\":{\"character\":{\"keys\":[", 0), 0u)
       << data.substr(0, 200);
-  EXPECT_NE(data.find("[\"无此物\",1,null]"), std::string::npos);
+  EXPECT_NE(data.find("\"files\":{\"characters\":[\"data/characters-1.json\"],\"items\":[\"data/items-1.json\"],"
+                      "\"bags\":[\"data/bags-1.json\"],\"drop_tables\":[\"data/drop_tables-1.json\"],"
+                      "\"search\":[\"data/search.json\"]}}"),
+            std::string::npos)
+      << data;
+  EXPECT_NE(ReadWholeFile(Out() / "data/drop_tables-1.json").find("[\"无此物\",1,null]"), std::string::npos);
+}
+
+// Every page says what it is to a search engine, and shows the program's icon.
+TEST_F(SiteWriterTest, every_page_has_a_description_and_the_icon) {
+  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  for (const auto& entry : fs::recursive_directory_iterator(Out())) {
+    if (entry.path().extension() != ".html") continue;
+    const std::string page = ReadWholeFile(entry.path());
+    const bool index = entry.path().parent_path() == Out();
+    EXPECT_NE(page.find("<meta name=\"description\" content=\""), std::string::npos) << entry.path();
+    EXPECT_NE(
+        page.find(index ? "<link rel=\"icon\" href=\"favicon.ico\">" : "<link rel=\"icon\" href=\"../favicon.ico\">"),
+        std::string::npos)
+        << entry.path();
+  }
+  EXPECT_NE(Page("character/山贼.html").find("content=\"角色山贼的属性"), std::string::npos);
+  const std::string icon = ReadWholeFile(Out() / "favicon.ico");
+  ASSERT_GE(icon.size(), 6u);
+  EXPECT_EQ(icon.substr(0, 6), std::string("\0\0\1\0\3\0", 6));  // an icon file of three images
+}
+
+// The records split into files of at most the given size, each record whole in one file, and
+// the files, joined, the records written into one.
+TEST_F(SiteWriterTest, the_records_split_into_files_of_a_bounded_size) {
+  const SitePaths paths;
+  const std::vector<SiteFile> whole = SiteDataFiles(paths, "t", "{}");
+  const std::vector<SiteFile> split = SiteDataFiles(paths, "t", "{}", 100);
+  auto records = [](const std::vector<SiteFile>& files, const std::string& kind) {
+    std::string joined;
+    size_t count = 0;
+    for (const SiteFile& file : files) {
+      if (file.path.rfind("data/" + kind + "-", 0) != 0) continue;
+      EXPECT_EQ(file.path, "data/" + kind + "-" + std::to_string(++count) + ".json");
+      EXPECT_EQ(file.content.front(), '[');
+      EXPECT_EQ(file.content.substr(file.content.size() - 2), "]\n");
+      const std::string inner = file.content.substr(1, file.content.size() - 3);
+      if (!joined.empty() && !inner.empty()) joined += ',';
+      joined += inner;
+    }
+    return std::make_pair(count, joined);
+  };
+  for (const char* kind : {"characters", "items", "bags", "drop_tables"}) {
+    const auto [wholeFiles, wholeRecords] = records(whole, kind);
+    const auto [splitFiles, splitRecords] = records(split, kind);
+    EXPECT_EQ(wholeFiles, 1u) << kind;
+    EXPECT_EQ(splitRecords, wholeRecords) << kind;
+    EXPECT_GT(splitFiles, 1u) << kind;
+    EXPECT_NE(split[0].content.find("\"" + std::string(kind) + "\":[\"data/" + kind + "-1.json\",\"data/" + kind +
+                                    "-2.json\""),
+              std::string::npos)
+        << split[0].content;
+  }
+  for (const SiteFile& file : split) {
+    // Over the bound only when one record alone is longer.
+    if (file.path.rfind("data/", 0) == 0 && file.content.size() > 100) {
+      EXPECT_EQ(file.content.find("},{"), std::string::npos) << file.path;
+    }
+  }
 }
 
 TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
@@ -183,7 +253,9 @@ TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
 // Stopped part way, nothing is put in place and nothing is left beside it.
 TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
   for (bool existed : {false, true}) {
-    if (existed) ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    if (existed) {
+      ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    }
     const std::string before = existed ? Page("index.html") : std::string();
     SiteOptions options;
     options.titleUtf8 = "新";
@@ -193,7 +265,9 @@ TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
     ASSERT_TRUE(result.failure);
     EXPECT_NE(result.failure->Text().find("stopped"), std::string::npos);
     EXPECT_EQ(fs::exists(Out()), existed);
-    if (existed) EXPECT_EQ(Page("index.html"), before);
+    if (existed) {
+      EXPECT_EQ(Page("index.html"), before);
+    }
     EXPECT_EQ(PartialFoldersBeside(Out()), 0);
   }
 }
@@ -258,13 +332,37 @@ TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
   EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SiteBadTargetTest,
-                         ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
-                                           BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
-                                           BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
-                                           BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site",
-                                                     "cannot make a folder beside"}),
-                         [](const ::testing::TestParamInfo<BadTarget>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SiteBadTargetTest,
+    ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
+                      BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
+                      BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
+                      BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
+    [](const ::testing::TestParamInfo<BadTarget>& instance) { return std::string(instance.param.name); });
+
+// An item under a ring of 100,000 bags: its page is made on a 1 MB stack, its
+// lists closed as they were opened, round to the bag that closes the ring.
+TEST(SitePagesTest, an_item_page_under_a_ring_of_100000_bags_is_whole) {
+  DataFolder folder;
+  WriteBagChain(folder, 100000, BagShape::Ring);
+  LoadGameData();
+  const SitePaths paths;
+  const SourceTracer tracer;
+  const SiteContext site{paths, tracer, "t"};
+  std::string page;
+  RunOnSmallStack([&] { page = ItemPage(site, g_itemsByName.at(Gbk("宝石"))); });
+  const auto count = [&page](std::string_view what) {
+    size_t n = 0;
+    for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(count("<ul"), 0u);
+  EXPECT_EQ(count("<ul"), count("</ul>"));
+  EXPECT_NE(page.find(">袋99999</a>"), std::string::npos);
+  EXPECT_NE(page.find(">袋0</a>"), std::string::npos);
+  EXPECT_NE(page.find("(循环：这个福袋已在上层)"), std::string::npos);
+  EXPECT_TRUE(page.ends_with("</main>\n")) << page.substr(page.size() - 100);
+}
 
 }  // namespace
 }  // namespace tavrel::test

@@ -36,7 +36,7 @@ class SiteInBrowser(unittest.TestCase):
         cls.scratch = Path(ARGS["scratch"])
         cls.scratch.mkdir(parents=True, exist_ok=True)
         cls.site = site_browser.write_site(ARGS["cli"], ARGS["sample"], cls.scratch / "site")
-        cls.data = json.loads((cls.site / "data.json").read_text(encoding="utf-8"))
+        cls.data = site_browser.load_data(cls.site)
         cls.browser = site_browser.Browser()
         cls.driver = cls.browser.driver
 

@@ -91,7 +91,9 @@ TEST_F(WindowFrameTest, window_shows_caption_icon_and_menu_bar) {
   std::set<QChar> mnemonics;
   for (int i = 0; i < actions.size(); ++i) {
     const QString text = actions[i]->text();
-    if (i < static_cast<int>(commands.size())) EXPECT_EQ(Text(text), commands[i]) << i;
+    if (i < static_cast<int>(commands.size())) {
+      EXPECT_EQ(Text(text), commands[i]) << i;
+    }
     EXPECT_EQ(actions[i]->menu() != nullptr, i == actions.size() - 1) << i;  // commands on the bar itself
     const int marker = text.indexOf(QLatin1Char('&'));
     ASSERT_GE(marker, 0) << Text(text);
