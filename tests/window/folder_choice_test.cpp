@@ -222,7 +222,9 @@ TEST(FolderChooser, a_folder_to_write_into_may_be_named_before_it_exists) {
     if (c.allowNew) picker.AllowNewFolder();
     const bool chosen = picker.DoModal() == IDOK;
     ASSERT_EQ(chosen, c.chosen.has_value());
-    if (chosen) EXPECT_EQ(game_folder::FromUtf8(picker.GetFolderPath()), *c.chosen);
+    if (chosen) {
+      EXPECT_EQ(game_folder::FromUtf8(picker.GetFolderPath()), *c.chosen);
+    }
     EXPECT_FALSE(fs::exists(fresh));  // choosing makes nothing
   }
 }
