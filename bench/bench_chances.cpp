@@ -24,9 +24,9 @@ using namespace tavrel;
 namespace {
 
 constexpr int kRuns = 5;
-constexpr double kFarmBound = 200;     // ms
-constexpr double kChancesBound = 50;   // ms
-constexpr int kDefaultScale = 110;     // 24 MB
+constexpr double kFarmBound = 200;    // ms
+constexpr double kChancesBound = 50;  // ms
+constexpr int kDefaultScale = 110;    // 24 MB
 
 // The item whose sources (characters and bags, at every depth) are the most.
 std::string MostSourcedItem(size_t& count) {
@@ -58,8 +58,7 @@ int Run(const bench::Options& options) {
     if (id && g_dropTables.contains(*id)) characters.emplace_back(character.name, *id);
   }
   const StoreData data = TakeStore();
-  std::printf("the item with the most sources: %s (%zu characters and bags)\n", GbkToUtf8(item).c_str(),
-              sourceCount);
+  std::printf("the item with the most sources: %s (%zu characters and bags)\n", GbkToUtf8(item).c_str(), sourceCount);
   bool within = true;
   for (const char* text : {"independent/10000", "one/10000", "weighted"}) {
     const DropRule rule = *ParseDropRule(text).rule;
@@ -89,8 +88,8 @@ int Run(const bench::Options& options) {
     const double chancesMs = bench::MedianMilliseconds(kRuns, [&] { DropChances(data, rule).ForTable(slowestId); });
     std::printf("%s:\n", text);
     std::printf("  %-44s %8.2f ms\n", "set-up over the store (median)", setUp);
-    std::printf("  %-44s %8.2f ms  (%zu sources; bound %.0f ms)\n", "farm, set-up included (median)", farm,
-                farmSources, kFarmBound);
+    std::printf("  %-44s %8.2f ms  (%zu sources; bound %.0f ms)\n", "farm, set-up included (median)", farm, farmSources,
+                kFarmBound);
     std::printf("  %-44s %8.2f ms  (%zu characters, %zu items in all)\n", "chances, slowest character", slowest,
                 characters.size(), items);
     std::printf("  %-44s %8.2f ms  (%s; bound %.0f ms)\n", "  that one, set-up included (median)", chancesMs,
@@ -106,6 +105,4 @@ int Run(const bench::Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return bench::BenchmarkMain("tavrel-bench-chances", argc, argv, Run, kDefaultScale);
-}
+int main(int argc, char** argv) { return bench::BenchmarkMain("tavrel-bench-chances", argc, argv, Run, kDefaultScale); }

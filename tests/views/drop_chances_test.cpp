@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drop_store_builder.h"
+#include "support/drop_store_builder.h"
 #include "support/small_stack.h"
 
 using namespace tavrel;
