@@ -389,17 +389,28 @@ void DialogWindow::ApplySystemCommand(UINT command) {
     case SC_RESTORE:
       if (!dialog_.IsIconic()) showNormal();
       break;
+    case SC_MAXIMIZE:
+      if ((dialog_.Template().style & style::kMaximizeBox) != 0) showMaximized();
+      break;
     case SC_MOVE:
       if (windowHandle() != nullptr) windowHandle()->startSystemMove();
+      break;
+    case SC_SIZE:
+      // As the keyboard's size command does elsewhere: the window's far corner follows the mouse.
+      if (IsResizable(dialog_.Template()) && windowHandle() != nullptr) {
+        windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+      }
       break;
     default: break;
   }
 }
 
 QMenu* DialogWindow::OpenSystemMenu(const QPoint& globalPosition) {
-  QMenu* menu = CreateSystemMenu(dialog_, isMinimized(), this, [this](UINT command) {
-    Deliver(MessageKind::SysCommand, 0, Notification::None, command);
-  });
+  const WindowShown shown = isMinimized()   ? WindowShown::Minimized
+                            : isMaximized() ? WindowShown::Maximized
+                                            : WindowShown::Normal;
+  QMenu* menu = CreateSystemMenu(
+      dialog_, shown, this, [this](UINT command) { Deliver(MessageKind::SysCommand, 0, Notification::None, command); });
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(globalPosition);
   return menu;
