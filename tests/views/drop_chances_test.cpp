@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "drop_store_builder.h"
+#include "support/drop_store_builder.h"
+#include "support/small_stack.h"
 
 using namespace tavrel;
 
@@ -278,10 +279,14 @@ TEST(DropChances, AChainOfAHundredThousandBagsKeepsTheStackFlat) {
   store.Table(kBags + 1, {{"crown", 10000}});
   store.Bag("b" + std::to_string(kBags + 1), kBags + 1);
   const DropChances chances(store.Data(), Rule("independent/10000"));
-  const ItemChance crown = chances.ChanceOf(1, "crown");
+  ItemChance crown;
+  ItemChance dust;
+  tavrel::test::RunOnSmallStack([&] {
+    crown = chances.ChanceOf(1, "crown");
+    dust = chances.ChanceOf(1, "dust");
+  });
   EXPECT_NEAR(crown.chance, std::pow(0.9999, kBags), 1e-12);
   EXPECT_NEAR(*crown.expected, std::pow(0.9999, kBags), 1e-12);
-  const ItemChance dust = chances.ChanceOf(1, "dust");
   // From the end of the chain up: d = 1 - (1 - 1/10000)(1 - 0.9999 d'), no dust below the last.
   double below = 0;
   for (int i = kBags; i >= 1; --i) below = 1 - (1 - 0.0001) * (1 - 0.9999 * below);
@@ -292,10 +297,38 @@ TEST(DropChances, AChainOfAHundredThousandBagsKeepsTheStackFlat) {
     ring.Table(i, {{"r" + std::to_string(i % kBags + 1), 5000}, {"coin", 1}});
     ring.Bag("r" + std::to_string(i), i);
   }
-  const ItemChance coin = DropChances(ring.Data(), Rule("independent/10000")).ChanceOf(1, "coin");
+  ItemChance coin;
+  tavrel::test::RunOnSmallStack(
+      [&] { coin = DropChances(ring.Data(), Rule("independent/10000")).ChanceOf(1, "coin"); });
   // c = 1 - (1 - 1/10000)(1 - c/2) for every bag alike: c = 2/10001.
   EXPECT_NEAR(coin.chance, 2.0 / 10001, 1e-12);
   EXPECT_NEAR(*coin.expected, 2.0 / 10000, 1e-12);
+}
+
+// Every bag of a chain gives what its last bag holds: the farm lists each with the chain below it
+// (so its answer grows with the square of the chain's length; a shorter chain shows the walk).
+TEST(DropChances, FarmFollowsAChainOfBagsWithoutGrowingTheStack) {
+  constexpr int kBags = 3000;
+  DropStoreBuilder store;
+  for (int i = 1; i <= kBags; ++i) {
+    store.Table(i, {{"b" + std::to_string(i + 1), 9999}});
+    store.Bag("b" + std::to_string(i), i);
+  }
+  store.Table(kBags + 1, {{"crown", 10000}}).Bag("b" + std::to_string(kBags + 1), kBags + 1);
+  store.Character("king", 1);
+  FarmAnswer farm;
+  tavrel::test::RunOnSmallStack([&] { farm = DropChances(store.Data(), Rule("independent/10000")).Farm("crown"); });
+  ASSERT_EQ(farm.sources.size(), static_cast<size_t>(kBags) + 2);
+  EXPECT_EQ(Utf8(farm.sources[0].source), "b" + std::to_string(kBags + 1));
+  EXPECT_EQ(farm.sources[0].chance, 1.0);
+  EXPECT_TRUE(farm.sources[0].via.empty());
+  // The king and the first bag open the same table: the king, a character, first.
+  EXPECT_EQ(Utf8(farm.sources[kBags].source), "king");
+  EXPECT_EQ(Utf8(farm.sources.back().source), "b1");
+  EXPECT_NEAR(farm.sources.back().chance, std::pow(0.9999, kBags), 1e-12);
+  ASSERT_EQ(farm.sources.back().via.size(), static_cast<size_t>(kBags));
+  EXPECT_EQ(Utf8(farm.sources.back().via.front()), "b2");
+  EXPECT_EQ(Utf8(farm.sources.back().via.back()), "b" + std::to_string(kBags + 1));
 }
 
 }  // namespace

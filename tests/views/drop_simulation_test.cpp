@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "drop_store_builder.h"
+#include "support/drop_store_builder.h"
 
 using namespace tavrel;
 
