@@ -12,6 +12,7 @@
 
 #include "platform/utf8_path.h"
 #include "publish/export_folder.h"
+#include "publish/folder_lock.h"
 #include "publish/site_assets.h"
 #include "publish/site_data.h"
 #include "publish/site_pages.h"
@@ -80,8 +81,6 @@ class SiteFiles {
           // to keep them.
           File(".nojekyll", "");
           File("_config.yml", kSiteJekyllConfig);
-          File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
-          Page("index.html", IndexPage(site));
         },
         [&] {
           for (auto table = g_dropTables.begin(); table != g_dropTables.end() && Going(); ++table) {
@@ -93,6 +92,11 @@ class SiteFiles {
         },
     };
     RunTasks(tasks);
+    // The index and then the marker go in last, once every other file is whole: a folder that an
+    // export left unfinished (its process killed) never looks like a site.
+    if (Going()) Page("index.html", IndexPage(site));
+    File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
+    if (Going()) Tell();
   }
 
  private:
@@ -183,48 +187,86 @@ Existing Look(const fs::path& target) {
   return fs::is_empty(target, code) ? Existing::EmptyFolder : Existing::OtherFiles;
 }
 
-// Our entries of `scratch`, one by one, in place of their namesakes in `target`.
+// Our entries of `scratch`, one by one, in place of their namesakes in `target`; the marker last,
+// and the unfinished marker not at all.
 std::optional<WriteProblem> MoveEntriesInto(const fs::path& scratch, const fs::path& target) {
   std::error_code code;
+  std::vector<fs::path> entries;
   for (const fs::directory_entry& entry : fs::directory_iterator(scratch, code)) {
-    const fs::path into = target / entry.path().filename();
-    fs::remove_all(into, code);
-    if (!code) fs::rename(entry.path(), into, code);
-    if (code) return WriteProblem{WriteProblem::Kind::CannotPut, Named(entry.path().filename()), Named(target), code};
+    const fs::path name = entry.path().filename();
+    if (name != kUnfinishedMarkerFile && name != kSiteMarkerFile) entries.push_back(entry.path());
   }
   if (code) return WriteProblem{WriteProblem::Kind::CannotRead, Named(scratch), {}, code};
+  entries.push_back(scratch / kSiteMarkerFile);
+  for (const fs::path& entry : entries) {
+    const fs::path into = target / entry.filename();
+    fs::remove_all(into, code);
+    if (!code) fs::rename(entry, into, code);
+    if (code) return WriteProblem{WriteProblem::Kind::CannotPut, Named(entry.filename()), Named(target), code};
+  }
   return std::nullopt;
 }
 
-// The whole site in `scratch` takes the place of `target`.
-std::optional<WriteProblem> PutInPlace(const fs::path& scratch, const fs::path& target, Existing existing) {
+// The site written before into `target` steps aside into `aside` (a folder that goes when this
+// process is done with it, or at the next export if the process is killed), the new site takes
+// its place, and the old one goes; it comes back if the new one cannot go in. What stepped aside
+// is looked at once more: a folder put at `target` since the site was looked at goes back.
+std::optional<WriteProblem> ReplaceOurSite(const fs::path& scratch, const fs::path& target) {
+  WriteProblem problem;
+  const std::optional<fs::path> aside = MakeScratchFolder(target, problem);
+  if (!aside) return problem;
   std::error_code code;
+  const fs::path old = *aside / "site";
+  fs::rename(target, old, code);
+  if (code) {
+    fs::remove_all(*aside, code);
+    return WriteProblem{WriteProblem::Kind::CannotMoveAside, Named(target), {}, code};
+  }
+  std::optional<WriteProblem> failure;
+  if (Look(old) != Existing::OurSite) {
+    failure = WriteProblem{WriteProblem::Kind::Replaced, Named(target), {}, {}};
+  } else {
+    fs::rename(scratch, target, code);
+    if (code) failure = WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
+  }
+  if (failure) {
+    std::error_code restored;
+    fs::rename(old, target, restored);
+    if (!restored) fs::remove_all(*aside, restored);
+    return failure;
+  }
+  fs::remove_all(*aside, code);
+  return std::nullopt;
+}
+
+// The whole site in `scratch` takes the place of `target`, as `target` stands now: it is looked at
+// again, since a person may have put another folder there while the site was written. Such a
+// folder, holding anything but a site written before, is left as it is (unless `force`, which
+// puts the site in beside its files).
+std::optional<WriteProblem> PutInPlace(const fs::path& scratch, const fs::path& target, bool force) {
+  std::error_code code;
+  const Existing existing = Look(target);
+  if (existing == Existing::NotAFolder || (existing == Existing::OtherFiles && !force)) {
+    return WriteProblem{WriteProblem::Kind::Replaced, Named(target), {}, {}};
+  }
   if (existing == Existing::OtherFiles) return MoveEntriesInto(scratch, target);
-  if (existing == Existing::EmptyFolder) fs::remove(target, code);
-  if (existing == Existing::OurSite) {
-    // The site written before steps aside first, and comes back if the new one cannot go in.
-    WriteProblem problem;
-    std::optional<fs::path> old = MakeScratchFolder(target, problem);
-    if (!old) return problem;
-    fs::remove(*old, code);
-    fs::rename(target, *old, code);
-    if (code) return WriteProblem{WriteProblem::Kind::CannotMoveAside, Named(target), {}, code};
+  if (existing == Existing::OurSite) return ReplaceOurSite(scratch, target);
+  // Nothing there, or an empty folder (which a rename takes the place of where the system allows;
+  // where it does not, it goes first and comes back if the site cannot go in).
+  fs::rename(scratch, target, code);
+  if (code && existing == Existing::EmptyFolder && fs::remove(target, code)) {
     fs::rename(scratch, target, code);
     if (code) {
       std::error_code restored;
-      fs::rename(*old, target, restored);
-      return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
+      fs::create_directory(target, restored);
     }
-    fs::remove_all(*old, code);
-    return std::nullopt;
   }
-  fs::rename(scratch, target, code);
-  if (!code) return std::nullopt;
-  if (existing == Existing::EmptyFolder) {
-    std::error_code restored;
-    fs::create_directory(target, restored);
+  if (code) {
+    // A folder of other files put there at the last moment: the rename does not take its place.
+    if (Look(target) == Existing::OtherFiles) return WriteProblem{WriteProblem::Kind::Replaced, Named(target), {}, {}};
+    return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
   }
-  return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -254,7 +296,14 @@ SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
     result.failure = WriteProblem{WriteProblem::Kind::CannotMakeFolder, Named(target.parent_path()), {}, code};
     return result;
   }
+  // One writer at a time: a second export into the same folder is refused while this one writes.
   WriteProblem problem;
+  const std::optional<FolderLock> lock = FolderLock::Take(target, problem);
+  if (!lock) {
+    result.failure = problem;
+    return result;
+  }
+  RemoveUnfinishedFolders(target);
   const std::optional<fs::path> scratch = MakeScratchFolder(target, problem);
   if (!scratch) {
     result.failure = problem;
@@ -265,7 +314,10 @@ SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
   result.failure = files.Failure();
   result.stopped = files.Stopped();
   result.summary = files.Summary();
-  if (!result.failure) result.failure = PutInPlace(*scratch, target, existing);
+  if (!result.failure) result.failure = PutInPlace(*scratch, target, options.force);
+  // The site in place no longer needs its unfinished marker; a scratch folder left (the site not
+  // put in place) goes.
+  if (!result.failure) fs::remove(target / kUnfinishedMarkerFile, code);
   fs::remove_all(*scratch, code);
   result.summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result;

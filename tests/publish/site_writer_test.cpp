@@ -3,6 +3,8 @@
 #include "publish/site_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "loading/load.h"
+#include "publish/export_folder.h"
+#include "publish/folder_lock.h"
 #include "publish/site_data.h"
 #include "publish/site_pages.h"
 #include "store/store.h"
@@ -319,6 +323,99 @@ TEST_F(SiteWriterTest, a_folder_of_other_files_needs_force) {
   EXPECT_FALSE(fs::exists(Out() / "notes.txt"));
 }
 
+// A person moves the old site aside and puts a folder of their own at OUT while the site is being
+// written (here: as the last page is told): the site is not put in place, their folder and the
+// old site are left as they are, nothing is left beside OUT. The same when OUT was not there at
+// the start.
+TEST_F(SiteWriterTest, a_folder_put_at_out_while_writing_is_left_as_it_is) {
+  for (const bool siteBefore : {true, false}) {
+    fs::remove_all(Out().parent_path());
+    if (siteBefore) {
+      ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    }
+    const fs::path moved = folder_.Root() / "moved";
+    fs::remove_all(moved);
+    bool swapped = false;
+    SiteOptions options;
+    options.progress = [&](size_t done, size_t total) {
+      if (done == total && !swapped) {
+        swapped = true;
+        if (siteBefore) fs::rename(Out(), moved);
+        fs::create_directories(Out());
+        std::ofstream(Out() / "notes.txt") << "mine";
+      }
+      return true;
+    };
+    const SiteResult result = WriteSite(Out(), options);
+    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(result.failure) << siteBefore;
+    EXPECT_EQ(result.failure->kind, WriteProblem::Kind::Replaced) << result.failure->Text();
+    EXPECT_NE(result.failure->Text().find("was replaced while the site was written"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(Out() / "notes.txt"), "mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Out()), fs::directory_iterator()), 1);
+    if (siteBefore) {
+      EXPECT_TRUE(fs::exists(moved / kSiteMarkerFile));
+    }
+    EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+    EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
+  }
+}
+
+// One writer at a time: while another holds OUT's lock, an export is refused and writes nothing;
+// once it is let go, the export goes ahead and takes its lock file with it. A lock file that a
+// killed writer left behind holds nothing up.
+TEST_F(SiteWriterTest, a_second_writer_is_refused_while_one_writes) {
+  fs::create_directories(Out().parent_path());
+  {
+    WriteProblem problem;
+    const std::optional<FolderLock> other = FolderLock::Take(Out(), problem);
+    ASSERT_TRUE(other) << problem.Text();
+    const SiteResult busy = WriteSite(Out(), {});
+    ASSERT_TRUE(busy.failure);
+    EXPECT_EQ(busy.failure->Text(), "another export is writing into " + Out().string() + " now: nothing was written");
+    EXPECT_FALSE(fs::exists(Out()));
+    EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+    const std::optional<WriteProblem> tables = WriteFolderWhole(Out(), {{"a.csv", "1"}});
+    ASSERT_TRUE(tables);
+    EXPECT_EQ(tables->kind, WriteProblem::Kind::Busy);
+  }
+  EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
+  std::ofstream(FolderLock::FileOf(Out())) << "";  // as a kill -9 leaves it
+  const SiteResult result = WriteSite(Out(), {});
+  ASSERT_FALSE(result.failure) << result.failure->Text();
+  EXPECT_TRUE(fs::exists(Out() / "index.html"));
+  EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
+}
+
+// What an export left unfinished beside OUT (its process gone) goes at the next export into OUT;
+// a folder another export is writing now, and a folder of that name that no export made, stay.
+TEST_F(SiteWriterTest, unfinished_folders_of_a_process_gone_go_at_the_next_export) {
+  fs::create_directories(Out().parent_path());
+  const auto unfinished = [&](const std::string& suffix, const std::string& writer) {
+    const fs::path folder = Out().string() + ".partial-" + suffix;
+    fs::create_directories(folder / "item");
+    std::ofstream(folder / "item" / "x.html") << "half";
+    if (!writer.empty()) std::ofstream(folder / kUnfinishedMarkerFile) << writer << "\n";
+    return folder;
+  };
+  // A process that has ended: a child that exits at once.
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  waitpid(child, nullptr, 0);
+  const fs::path gone = unfinished("1", std::to_string(child));
+  const fs::path running = unfinished("2", std::to_string(getpid()));
+  const fs::path mine = unfinished("3", "");
+  const fs::path otherName = folder_.Root() / "out" / "other.partial-4";
+  fs::rename(unfinished("4", std::to_string(child)), otherName);
+  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_TRUE(fs::exists(running / "item" / "x.html"));
+  EXPECT_TRUE(fs::exists(mine / "item" / "x.html"));
+  EXPECT_TRUE(fs::exists(otherName / "item" / "x.html"));
+  EXPECT_FALSE(fs::exists(Out() / kUnfinishedMarkerFile));
+}
+
 TEST_F(SiteWriterTest, an_empty_folder_is_filled) {
   fs::create_directories(Out());
   ASSERT_FALSE(WriteSite(Out(), {}).failure);
@@ -349,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
                       BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
                       BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
-                      BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
+                      BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a lock file beside"}),
     [](const ::testing::TestParamInfo<BadTarget>& instance) { return std::string(instance.param.name); });
 
 // An item under a ring of 100,000 bags: its page is made on a 1 MB stack, its lists closed as
