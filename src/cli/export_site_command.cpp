@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/exit_status.h"
 #include "cli/export_load.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
@@ -24,9 +25,6 @@
 namespace tavrel {
 
 namespace {
-
-constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;  // also: a message box was shown
 
 std::string Megabytes(uint64_t bytes) {
   char text[32];
@@ -95,7 +93,7 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
 int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& folderUtf8 = options.arguments.at(0);
   const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, err);
-  if (!target) return kExitFailed;
+  if (!target) return kExitNotWritten;
   ScopedCurrentFolder folder;
   std::vector<std::string> messages;
   if (std::optional<int> status = LoadForExport(options, folder, messages, "no site written", err)) return *status;
@@ -110,10 +108,10 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
     err << "tavrel-cli: export-site to " << folderUtf8 << " failed: " << result.failure->Text();
     if (result.foreignFolder) err << " (--force writes the site into it anyway, keeping its other files)";
     err << '\n';
-    return kExitFailed;
+    return kExitNotWritten;
   }
   WriteSummary(folderUtf8, result.summary, messages, options.json, out);
-  return messages.empty() ? kExitDone : kExitFailed;
+  return messages.empty() ? kExitDone : kExitNotWritten;
 }
 
 }  // namespace tavrel
