@@ -96,7 +96,7 @@ LookupView ViewAfterLoad(const LoadReport& report) {
 }
 
 SectionContent ReadSection(const LookupView& view, Section section) {
-  SectionContent content{section, {}};
+  SectionContent content{section, {}, {}};
   switch (Info(section).shape) {
     case Shape::List: content.rows = ListRows(*List(view, section)); break;
     case Shape::Table: content.rows = TableRows(section == Section::BasicInfo ? view.basicInfo : view.dropInfo); break;

@@ -141,6 +141,7 @@ const std::vector<OptionHelp>& OptionHelps() {
       {"--markdown", "--markdown", false, {"diff only: the changelog as Markdown (headings and lists)"}},
       {"--force", "--force", false, {"export-site only: write into a folder that holds other files"}},
       {"--title", "--title", true, {"export-site only: --title TEXT names the site (default 掉落资料库)"}},
+      {"--depth", "--depth", true, {"sources only: --depth N follows N levels of lucky bags (default: all)"}},
       {"--help", "--help", false, {"this help"}},
       {"--", "--", false, {"ends the options (for a NAME that starts with --)"}},
   };

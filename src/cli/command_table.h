@@ -41,6 +41,7 @@ enum CommandOption : unsigned {
   kTakesExplain = 1u << 0,
   kTakesMarkdown = 1u << 1,
   kTakesForceAndTitle = 1u << 2,
+  kTakesDepth = 1u << 3,
 };
 
 struct CliCommand;

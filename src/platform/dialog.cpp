@@ -20,7 +20,7 @@ void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
   if (exchange != nullptr) exchange->BindControl(id, control);
 }
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd*) : template_(dialogTemplate) {}
 CDialog::~CDialog() {
   if (modeless_ && g_runner != nullptr) g_runner->Forget(*this);
 }

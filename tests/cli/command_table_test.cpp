@@ -108,10 +108,14 @@ TEST(CommandTable, every_usage_line_is_in_the_help_and_the_manual_page_under_its
       ASSERT_NE(line, std::string::npos) << words;
       for (const CliCommand& other : CliCommands()) {  // no other heading between
         const size_t otherHeading = help.find("\n" + std::string(HelpGroupTextOf(other.group).heading) + ":\n");
-        if (other.group != command.group) EXPECT_FALSE(otherHeading > heading && otherHeading < line) << words;
+        if (other.group != command.group) {
+          EXPECT_FALSE(otherHeading > heading && otherHeading < line) << words;
+        }
       }
       EXPECT_NE(help.find(form.lines.at(0), line), std::string::npos) << words;
-      if (!form.example.empty()) EXPECT_NE(help.find("e.g. tavrel-cli " + form.example, line), std::string::npos);
+      if (!form.example.empty()) {
+        EXPECT_NE(help.find("e.g. tavrel-cli " + form.example, line), std::string::npos) << words;
+      }
       const std::pair<std::string, std::string> entry(words, "\"" + ManEscaped(group.heading) + "\"");
       EXPECT_EQ(std::count(man.begin(), man.end(), entry), 1) << words;
     }
@@ -201,6 +205,7 @@ TEST(CommandTable, an_option_a_command_does_not_take_is_a_usage_error_naming_who
   };
   const std::vector<Case> cases = {
       {kTakesExplain, {"--explain"}, "--explain goes with "},
+      {kTakesDepth, {"--depth", "2"}, "--depth is only for "},
       {kTakesMarkdown, {"--markdown"}, "--markdown is only for "},
       {kTakesForceAndTitle, {"--force"}, "--force and --title are only for "},
       {kTakesForceAndTitle, {"--title", "T"}, "--force and --title are only for "},

@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOut{"UnderAFile", "a-file/tables", "cannot make the folder"},
                       BadOut{"UnderDevFull", "/dev/full/tables", "cannot make the folder /dev/full"},
                       BadOut{"ReadOnlyFileSystem", "/proc/tavrel-export", "cannot make a folder beside"}),
-    [](const ::testing::TestParamInfo<BadOut>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadOut>& instance) { return std::string(instance.param.name); });
 
 // A folder that cannot be written to (a person other than the superuser: permissions bind).
 TEST_F(ExportCliTest, a_folder_without_write_permission_says_so) {

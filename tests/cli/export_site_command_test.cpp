@@ -112,7 +112,9 @@ TEST_F(ExportSiteCliTest, a_write_that_fails_part_way_leaves_the_old_site) {
   const fs::path out = folder_.Root() / "site";
   const fs::path err = folder_.Root() / "err.txt";
   for (bool older : {false, true}) {
-    if (older) ASSERT_EQ(Run({"export-site", out.string()}).status, 0);
+    if (older) {
+      ASSERT_EQ(Run({"export-site", out.string()}).status, 0);
+    }
     const std::string index = older ? ReadWholeFile(out / "index.html") : std::string();
     // The limit's signal ignored, so the write itself reports the failure.
     const std::string command = std::string("trap '' XFSZ; ulimit -f 16; '") + TAVREL_CLI_PATH + "' --dir '" +
@@ -123,7 +125,9 @@ TEST_F(ExportSiteCliTest, a_write_that_fails_part_way_leaves_the_old_site) {
     EXPECT_EQ(WEXITSTATUS(raw), 1) << command;
     EXPECT_NE(ReadWholeFile(err).find("failed: cannot write "), std::string::npos) << ReadWholeFile(err);
     EXPECT_EQ(fs::exists(out), older);
-    if (older) EXPECT_EQ(ReadWholeFile(out / "index.html"), index);
+    if (older) {
+      EXPECT_EQ(ReadWholeFile(out / "index.html"), index);
+    }
     size_t partial = 0;
     for (const auto& entry : fs::directory_iterator(folder_.Root())) {
       partial += entry.path().filename().string().find(".partial-") != std::string::npos;

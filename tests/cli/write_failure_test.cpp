@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Outputs, WriteFailureTest,
                                            ShellCase{"DiskFullCalc", "calc weapon 40 5", ">/dev/full"},
                                            ShellCase{"Closed", "characters", ">&-"},
                                            ShellCase{"ClosedJson", "--json drop-ids", ">&-"}),
-                         [](const ::testing::TestParamInfo<ShellCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ShellCase>& instance) {
+                           return std::string(instance.param.name);
+                         });
 
 TEST(WriteFailure, stream_that_fails_gives_status_three_and_the_same_answer_status_otherwise) {
   std::ostringstream out;

@@ -135,9 +135,9 @@ void WindowTest::WithNextDialog(const std::function<void(DialogWindow&)>& inside
   });
   open();
   // A tool window's `open` returns at once; the hook runs from the event loop.
-  if (!ran) QTest::qWaitFor([&] { return ran; }, 2000);
+  const bool opened = ran || QTest::qWaitFor([&] { return ran; }, 2000);
   runner_.SetOpenedHook(nullptr);
-  EXPECT_TRUE(ran) << "no dialog opened";
+  EXPECT_TRUE(opened) << "no dialog opened";
 }
 
 void WriteSmallWorld(const DataFolder& folder) {
