@@ -112,26 +112,38 @@ void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector
   }
 }
 
-void SourceList(HtmlPage& page, const SiteContext& site, const SourceNodes& sources);
-
-// Each bag, and under it what gives the bag: a bag is followed once on a page.
-void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceBag>& bags) {
-  for (const SourceBag& bag : bags) {
-    page.Raw("<li>福袋 ");
-    page.LinkOrText(site.paths.BagNamed(bag.bag), ShownName(bag.bag), kNoBag);
-    Probabilities(page, bag.dropId, bag.probabilities);
-    if (bag.cycle) page.Raw(" <span class=\"note\">(循环：这个福袋已在上层)</span>");
-    if (bag.repeat) page.Raw(" <span class=\"note\">(重复：已在前面展开)</span>");
-    page.Raw("\n");
-    if (!bag.sources.droppedBy.empty() || !bag.sources.inBags.empty()) SourceList(page, site, bag.sources);
-  }
+void BagLine(HtmlPage& page, const SiteContext& site, const SourceBag& bag) {
+  page.Raw("<li>福袋 ");
+  page.LinkOrText(site.paths.BagNamed(bag.bag), ShownName(bag.bag), kNoBag);
+  Probabilities(page, bag.dropId, bag.probabilities);
+  if (bag.cycle) page.Raw(" <span class=\"note\">(循环：这个福袋已在上层)</span>");
+  if (bag.repeat) page.Raw(" <span class=\"note\">(重复：已在前面展开)</span>");
+  page.Raw("\n");
 }
 
-void SourceList(HtmlPage& page, const SiteContext& site, const SourceNodes& sources) {
-  page.Raw("<ul>\n");
-  CharacterSources(page, site, sources.droppedBy, "<li>角色 ");
-  BagSources(page, site, sources.inBags);
-  page.Raw("</ul>\n");
+// Each bag and, under it, the list of what gives the bag: its characters, then its bags the same
+// way (a bag is followed once on a page). The lists open are kept in a stack of their own: bags
+// nested to any depth take no stack frame each.
+void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceBag>& bags) {
+  struct List {
+    const std::vector<SourceBag>* bags;
+    size_t next;  // the bag whose line comes next
+  };
+  std::vector<List> open{{&bags, 0}};
+  while (!open.empty()) {
+    List& list = open.back();
+    if (list.next == list.bags->size()) {
+      open.pop_back();
+      if (!open.empty()) page.Raw("</ul>\n");
+      continue;
+    }
+    const SourceBag& bag = (*list.bags)[list.next++];
+    BagLine(page, site, bag);
+    if (bag.sources.droppedBy.empty() && bag.sources.inBags.empty()) continue;
+    page.Raw("<ul>\n");
+    CharacterSources(page, site, bag.sources.droppedBy, "<li>角色 ");
+    open.push_back({&bag.sources.inBags, 0});
+  }
 }
 
 // A list of characters (or bags) by name, each linked to the first record of the name.

@@ -1,7 +1,10 @@
 // `sources NAME` and `check`: text, JSON and exit status.
+#include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "cli_test_support.h"
+#include "support/bag_chain.h"
 
 namespace tavrel::test {
 namespace {
@@ -26,6 +29,50 @@ class CrossReferenceCliTest : public CliTest {
                   "[item]\ncode = 孤品\n");
   }
 };
+
+// The most blanks any line of `text` starts with.
+size_t WidestIndent(const std::string& text) {
+  size_t widest = 0;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) widest = std::max(widest, line.find_first_not_of(' '));
+  return widest;
+}
+
+// 100,000 bags, each in the table of the one before: the answer holds every bag, in text and in
+// JSON, and grows with the bags, not with the square of their depth.
+TEST_F(CrossReferenceCliTest, sources_of_100000_nested_bags_grow_linearly_with_the_bags) {
+  constexpr size_t kBags = 100000;
+  WriteBagChain(folder_, kBags);
+  const CliResult json = RunJson({"sources", "宝石"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_LT(json.out.size(), kBags * 160);
+  EXPECT_LE(WidestIndent(json.out), 64u);
+  size_t bags = 0;
+  for (size_t at = json.out.find("\"bag\": "); at != std::string::npos; at = json.out.find("\"bag\": ", at + 1)) ++bags;
+  EXPECT_EQ(bags, kBags);
+  // Every bag an object in the "in_bags" of the one it is in, two levels each; under the last,
+  // the bandit in its "dropped_by", with his "probabilities".
+  int open = 0;
+  int deepest = 0;
+  for (char c : json.out) {
+    open += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
+    deepest = std::max(deepest, open);
+  }
+  EXPECT_EQ(open, 0);
+  EXPECT_EQ(deepest, static_cast<int>(2 * kBags + 4));
+  EXPECT_NE(json.out.find("{\"character\": \"山贼\", \"drop_id\": 1, \"probabilities\": [1], \"maps\": []}"),
+            std::string::npos);
+
+  const CliResult text = Run({"sources", "宝石"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_LT(text.out.size(), kBags * 130);
+  EXPECT_EQ(WidestIndent(text.out), 64u);
+  EXPECT_NE(text.out.find("\n" + std::string(62, ' ') + "福袋 袋99969  掉落表 99971  几率 2\n" + std::string(64, ' ') +
+                          "福袋 袋99968  掉落表 99970  几率 2\n" + std::string(64, ' ') +
+                          "[33] 福袋 袋99967  掉落表 99969  几率 2\n"),
+            std::string::npos);
+  EXPECT_TRUE(text.out.ends_with(std::string(64, ' ') + "[100001] 角色 山贼  掉落表 1  几率 1\n"));
+}
 
 TEST_F(CrossReferenceCliTest, sources_text_is_an_indented_tree) {
   WriteWorld();

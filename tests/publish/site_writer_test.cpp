@@ -12,7 +12,11 @@
 
 #include "loading/load.h"
 #include "publish/site_data.h"
+#include "publish/site_pages.h"
+#include "store/store.h"
+#include "support/bag_chain.h"
 #include "support/fixture.h"
+#include "support/small_stack.h"
 
 namespace tavrel::test {
 namespace {
@@ -335,6 +339,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
                       BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
     [](const ::testing::TestParamInfo<BadTarget>& instance) { return std::string(instance.param.name); });
+
+// An item under a ring of 100,000 bags: its page is made on a 1 MB stack, its
+// lists closed as they were opened, round to the bag that closes the ring.
+TEST(SitePagesTest, an_item_page_under_a_ring_of_100000_bags_is_whole) {
+  DataFolder folder;
+  WriteBagChain(folder, 100000, BagShape::Ring);
+  LoadGameData();
+  const SitePaths paths;
+  const SourceTracer tracer;
+  const SiteContext site{paths, tracer, "t"};
+  std::string page;
+  RunOnSmallStack([&] { page = ItemPage(site, g_itemsByName.at(Gbk("宝石"))); });
+  const auto count = [&page](std::string_view what) {
+    size_t n = 0;
+    for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(count("<ul"), 0u);
+  EXPECT_EQ(count("<ul"), count("</ul>"));
+  EXPECT_NE(page.find(">袋99999</a>"), std::string::npos);
+  EXPECT_NE(page.find(">袋0</a>"), std::string::npos);
+  EXPECT_NE(page.find("(循环：这个福袋已在上层)"), std::string::npos);
+  EXPECT_TRUE(page.ends_with("</main>\n")) << page.substr(page.size() - 100);
+}
 
 }  // namespace
 }  // namespace tavrel::test
