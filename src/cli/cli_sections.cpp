@@ -55,8 +55,8 @@ std::vector<FieldContent> FieldRows(const DetailFields& fields) {
   std::vector<FieldContent> rows;
   rows.reserve(fields.size());
   for (const DetailField& field : fields) {
-    rows.push_back(
-        {field.key, tavrel::GbkToUtf8(field.label), tavrel::GbkToUtf8(field.value), tavrel::GbkToUtf8(field.raw)});
+    rows.push_back({tavrel::GbkToUtf8(field.key), tavrel::GbkToUtf8(field.label), tavrel::GbkToUtf8(field.value),
+                    tavrel::GbkToUtf8(field.raw)});
   }
   return rows;
 }
