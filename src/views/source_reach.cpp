@@ -86,12 +86,12 @@ SourceNodes SourceGraph::Direct(const std::string& name, const SourceTracer* tra
     auto bags = g_luckyBagsByDrop.find(id);
     if (bags == g_luckyBagsByDrop.end()) continue;
     const std::vector<int32_t> probabilities = Probabilities(key, id);
-    for (const std::string& name : bags->second) {
+    for (const std::string& bagName : bags->second) {
       SourceBag& bag = sources.inBags.emplace_back();
-      bag.bag = name;
+      bag.bag = bagName;
       bag.dropId = id;
       bag.probabilities = probabilities;
-      bag.cycle = LowerAsciiGbk(name) == key;
+      bag.cycle = LowerAsciiGbk(bagName) == key;
     }
   }
   return sources;
