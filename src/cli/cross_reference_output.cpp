@@ -92,18 +92,44 @@ JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources,
   return object;
 }
 
-void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const SourceNodes& sources) {
+void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const SourceNodes& sources, int levels) {
   out << GbkToUtf8(SourceTreeCaption(itemGbk, sources)) << '\n';
   // Each level indents by two blanks, down to kIndentedLevels; a line deeper than that starts
   // with its level in brackets instead, so the answer grows with the lines, not with the square of
   // their depth.
   constexpr int kIndentedLevels = 32;
+  std::vector<size_t> shownAt;  // per level, characters then bags: the lines shown
+  size_t leftOut = 0;
+  int firstLeft = -1;
+  int lastLeft = -1;
+  int hiddenBelow = -1;  // the level of a line left out, while its branch lasts; -1: none
   for (const SourceLine& line : SourceTreeLines(sources)) {
+    if (hiddenBelow >= 0 && line.depth > hiddenBelow) {
+      ++leftOut;
+      lastLeft = std::max(lastLeft, line.depth);
+      continue;
+    }
+    hiddenBelow = -1;
+    const auto counter = static_cast<size_t>(line.depth) * 2 + (line.bag ? 1 : 0);
+    if (shownAt.size() <= counter) shownAt.resize(counter + 1, 0);
+    if (shownAt[counter] == kSourceLinesPerLevel || line.depth >= levels) {
+      ++leftOut;
+      if (firstLeft < 0 || line.depth < firstLeft) firstLeft = line.depth;
+      lastLeft = std::max(lastLeft, line.depth);
+      hiddenBelow = line.depth;
+      continue;
+    }
+    ++shownAt[counter];
     const int level = line.depth + 1;
     out << std::string(static_cast<size_t>(std::min(level, kIndentedLevels)) * 2, ' ');
     if (level > kIndentedLevels) out << '[' << level << "] ";
     out << GbkToUtf8(line.text) << '\n';
   }
+  if (leftOut == 0) return;
+  out << "（没有列出 " << leftOut << " 行，在第 " << firstLeft + 1;
+  if (lastLeft > firstLeft) out << " 至 " << lastLeft + 1;
+  out << " 层：每层只列前 " << kSourceLinesPerLevel << " 个角色和 " << kSourceLinesPerLevel << " 个福袋，只列前 "
+      << levels << " 层；--depth N 列出前 N 层，--json 列出全部）\n";
 }
 
 JsonValue CheckJson(const std::vector<Finding>& findings, const std::vector<std::string>& messages) {

@@ -39,7 +39,6 @@ class JsonValue {
   static JsonValue Object();
   static JsonValue StringArray(const std::vector<std::string>& utf8Texts);
 
-  Kind GetKind() const { return kind_; }
   // Arrays: appends an element. Objects: appends a member (keys are not checked for repeats).
   JsonValue& Append(JsonValue element) &;
   JsonValue& Set(std::string_view key, JsonValue value) &;

@@ -124,18 +124,15 @@ class ExportCommandTest : public ::testing::Test {
  protected:
   ExportCommandTest() : progress_(dialog_) {
     ClearAllContainers();
-    ClearRecordedMessages();
     ClearRecordedDesktopOpens();
     game_.Write("Players.txt", "[character]\ncode = 火狐\ndrop = 5\n\n[character]\ncode = 山賊\ndrop = 7\n");
     game_.Write("DROPITEM.TXT", "drop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10\n");
     game_.Write("item.txt", "[item]\ncode = 短劍\ntype = itemTypeWeapon,itemTypeSword\n\n[item]\ncode = 回復丹\n");
     dialog_.CreateHeadless();
     dialog_.LoadAll();
-    ClearRecordedMessages();
   }
   ~ExportCommandTest() override {
     ClearAllContainers();
-    ClearRecordedMessages();
     ClearRecordedDesktopOpens();
   }
 
