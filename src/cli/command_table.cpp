@@ -79,8 +79,9 @@ const HelpGroupText& HelpGroupTextOf(HelpGroup group) {
 }
 
 // The examples work on the sample set shipped in sample/data. To add a command, add its entry here
-// (its place in the list is its place in --help, the manual page and the completion) and write its
-// handler: a CommandHandler, or a function of the options wrapped in WithOptions.
+// (its place in the list is its place in --help, the manual page and the completion; the entries of
+// one HelpGroup stand together) and write its handler: a CommandHandler, or a function of the
+// options wrapped in WithOptions.
 const std::vector<CliCommand>& CliCommands() {
   using S = Section;
   using G = HelpGroup;
