@@ -71,7 +71,8 @@ std::string WrittenText(const fs::path& folder, const SiteSummary& summary) {
 
 void CTavrelDlg::OnExportSite() {
   if (RefuseWhenNothingLoaded()) return;
-  if (const std::optional<fs::path> folder = ChooseFolder(kSitePickerTitle, kSiteFolderKey)) ExportSiteTo(*folder);
+  const std::optional<fs::path> folder = ChooseFolder(kSitePickerTitle, kSiteFolderKey);
+  if (folder && ExportSiteTo(*folder)) RememberFolder(kSiteFolderKey, *folder);
 }
 
 bool CTavrelDlg::ExportSiteTo(const fs::path& folder) {

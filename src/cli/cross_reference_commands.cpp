@@ -6,6 +6,7 @@
 #include "check/data_check.h"
 #include "cli/cross_reference_output.h"
 #include "cli/current_folder.h"
+#include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "platform/text_codec.h"
 #include "views/source_trace.h"
@@ -13,10 +14,6 @@
 namespace tavrel {
 
 namespace {
-
-constexpr int kExitDone = 0;
-constexpr int kExitFound = 1;
-constexpr int kExitUsage = 2;
 
 // The load as the menu command runs it; the duplicate-id lines go to `err`. Returns the texts of the message boxes the
 // window would show (UTF-8).
@@ -41,13 +38,31 @@ void WriteMessages(const std::vector<std::string>& messages, std::ostream& err) 
 
 }  // namespace
 
+// Keeps `levels` levels of bags: the bags of the last level kept lose what lies below them. A walk
+// with a list of its own, whatever the depth.
+void KeepLevels(SourceNodes& sources, int levels) {
+  std::vector<std::pair<SourceNodes*, int>> open{{&sources, 1}};
+  while (!open.empty()) {
+    const auto [nodes, level] = open.back();
+    open.pop_back();
+    for (SourceBag& bag : nodes->inBags) {
+      if (level >= levels) {
+        bag.sources = {};
+      } else {
+        open.emplace_back(&bag.sources, level + 1);
+      }
+    }
+  }
+}
+
 int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   ScopedCurrentFolder folder;
   if (!EnterFolder(options, folder, err)) return kExitUsage;
   std::vector<std::string> messages = Load(err);
   const bool loadSpoke = !messages.empty();
   const std::string name = tavrel::Utf8ToGbk(options.arguments.at(0));
-  const SourcesAnswer answer = TraceItemSources(name);
+  SourcesAnswer answer = TraceItemSources(name);
+  if (options.depth) KeepLevels(answer.sources, *options.depth);
   WriteMessages(messages, err);
   if (!answer.found) {
     // The not-found reason goes to standard error and, like every command's, last into "messages".
@@ -58,9 +73,9 @@ int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream
     SourcesJson(name, answer.sources, messages).Write(out);
     out << '\n';
   } else if (answer.found) {
-    WriteSourcesText(out, name, answer.sources);
+    WriteSourcesText(out, name, answer.sources, options.depth.value_or(kSourceTextLevels));
   }
-  return answer.found && !loadSpoke ? kExitDone : kExitFound;
+  return answer.found && !loadSpoke ? kExitDone : kExitNotFound;
 }
 
 int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -75,7 +90,7 @@ int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& 
     WriteCheckText(out, findings);
   }
   WriteMessages(messages, err);
-  return findings.empty() && messages.empty() ? kExitDone : kExitFound;
+  return findings.empty() && messages.empty() ? kExitDone : kExitFindings;
 }
 
 }  // namespace tavrel

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/exit_status.h"
 #include "cli/export_load.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
@@ -12,9 +13,6 @@
 namespace tavrel {
 
 namespace {
-
-constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;  // also: a message box was shown
 
 void WriteSummary(const std::string& folder, const std::vector<ExportTable>& tables,
                   const std::vector<FolderFile>& files, const std::vector<std::string>& messages, bool json,
@@ -44,22 +42,30 @@ void WriteSummary(const std::string& folder, const std::vector<ExportTable>& tab
 
 int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& folderUtf8 = options.arguments.at(0);
-  const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, err);
-  if (!target) return kExitFailed;
-  std::vector<ExportTable> tables;
   std::vector<std::string> messages;
+  // Nothing written: with --json the answer still says so, no file listed.
+  const auto failed = [&] {
+    if (options.json) WriteSummary(folderUtf8, {}, {}, messages, true, out);
+    return kExitNotWritten;
+  };
+  const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, messages, err);
+  if (!target) return failed();
+  std::vector<ExportTable> tables;
   {
     ScopedCurrentFolder folder;
-    if (std::optional<int> status = LoadForExport(options, folder, messages, "nothing exported", err)) return *status;
+    if (std::optional<int> status = LoadForExport(options, folder, messages, "nothing exported", err)) {
+      return *status == kExitNotWritten ? failed() : *status;
+    }
     tables = ExportTables();
   }
   const std::vector<FolderFile> files = TableFiles(tables, options.json);
   if (std::optional<WriteProblem> failure = WriteFolderWhole(*target, files)) {
-    err << "tavrel-cli: export to " << folderUtf8 << " failed: " << failure->Text() << '\n';
-    return kExitFailed;
+    messages.push_back("export to " + folderUtf8 + " failed: " + failure->Text());
+    err << "tavrel-cli: " << messages.back() << '\n';
+    return failed();
   }
   WriteSummary(folderUtf8, tables, files, messages, options.json, out);
-  return messages.empty() ? kExitDone : kExitFailed;
+  return messages.empty() ? kExitDone : kExitNotWritten;
 }
 
 }  // namespace tavrel

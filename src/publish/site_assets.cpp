@@ -36,9 +36,7 @@ dl.fields dt { color: var(--muted); }
 table.drops th { font-weight: bold; background: var(--soft); }
 table.drops td + td, table.drops th + th { text-align: right; font-variant-numeric: tabular-nums; width: 6rem; }
 ul { padding-left: 1.3rem; }
-.tree ul { border-left: 1px solid var(--line); margin: .2rem 0; padding-left: 1rem; list-style: none; }
-.tree > ul { border-left: none; padding-left: 0; }
-.tree li { margin: .25rem 0; }
+.chains li { margin: .25rem 0; }
 details { margin: .4rem 0; border: 1px solid var(--line); border-radius: 6px; padding: .3rem .7rem; }
 summary { cursor: pointer; font-weight: bold; }
 .index-list { columns: 14rem; column-gap: 1.5rem; margin: .5rem 0; padding-left: 1rem; }

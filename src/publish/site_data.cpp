@@ -244,7 +244,10 @@ void WriteOwners(JsonOut& json, const std::map<int32_t, std::set<std::string>>& 
 
 std::vector<SiteFile> WriteDropTables(const SitePaths& paths, size_t limit) {
   DataParts parts("drop_tables", limit);
-  for (const auto& [id, table] : g_dropTables) {
+  // Not a structured binding: clang 14 (the sanitizer build's) cannot capture one in a lambda.
+  for (const auto& idAndTable : g_dropTables) {
+    const int32_t id = idAndTable.first;
+    const DropTable& table = idAndTable.second;
     parts.Add([&](JsonOut& json) {
       json.Open('{').Key("id").Integer(id).Key("page").Utf8(SitePaths::DropTable(id)).Key("line").Integer(table.line);
       json.Key("entries").Open('[');

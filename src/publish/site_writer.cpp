@@ -57,7 +57,8 @@ class SiteFiles {
     }
     const SitePaths paths;
     const SourceTracer tracer;
-    const SiteContext site{paths, tracer, options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
+    const SourceGraph graph;
+    const SiteContext site{paths, tracer, graph, options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
     total_ = g_players.size() + g_items.size() + g_luckyBags.size() + g_dropTables.size() + 1;
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {

@@ -12,7 +12,11 @@
 
 #include "loading/load.h"
 #include "publish/site_data.h"
+#include "publish/site_pages.h"
+#include "store/store.h"
+#include "support/bag_chain.h"
 #include "support/fixture.h"
+#include "support/small_stack.h"
 
 namespace tavrel::test {
 namespace {
@@ -104,34 +108,46 @@ TEST_F(SiteWriterTest, a_name_with_markup_is_escaped) {
   EXPECT_EQ(index.find("<b>&"), std::string::npos);
 }
 
-// An item page: who drops it, and the bags that hold it, each followed to whatever gives it; a bag
-// met again on its own path is marked, not followed forever.
-TEST_F(SiteWriterTest, an_item_page_follows_its_bags_to_any_depth) {
+// An item page: who drops it, the bags that hold it (each linked to its page, which says who gives
+// that bag), and through bags at any depth how many characters and bags lead to it with the
+// shortest chains; a bag met again on its own path does not lead to itself.
+TEST_F(SiteWriterTest, an_item_page_lists_its_direct_sources_and_sums_up_the_bags) {
   ASSERT_FALSE(WriteSite(Out(), {}).failure);
   const std::string potion = Page("item/药水.html");
   EXPECT_NE(potion.find("<p class=\"kind\">物品 · 物品</p>"), std::string::npos) << potion;
-  EXPECT_NE(potion.find("<h2>掉落福袋</h2>"), std::string::npos);
   // 药水 in 锦囊 (table 30), 锦囊 dropped by both characters and held by 宝箱, which 锦囊 holds.
-  const size_t bag = potion.find(
-      "<li>福袋 <a href=\"../bag/锦囊.html\">锦囊</a> · 掉落表 <a href=\"../drop/30.html\">30</a> · 几率 40");
-  ASSERT_NE(bag, std::string::npos) << potion;
-  EXPECT_NE(potion.find("<li>角色 <a href=\"../character/山贼.html\">山贼</a> · 掉落表 <a "
-                        "href=\"../drop/10.html\">10</a> · 几率 5 · 出现地点 3 洛阳",
-                        bag),
+  EXPECT_NE(potion.find("<h2>掉落福袋</h2>\n<ul class=\"bags\">\n<li><a href=\"../bag/锦囊.html\">锦囊</a> · 掉落表 <a "
+                        "href=\"../drop/30.html\">30</a> · 几率 40\n</ul>"),
             std::string::npos)
       << potion;
-  EXPECT_NE(potion.find("<li>福袋 <a href=\"../bag/宝箱.html\">宝箱</a>", bag), std::string::npos);
-  EXPECT_NE(potion.find("(循环：这个福袋已在上层)"), std::string::npos) << potion;
+  EXPECT_NE(potion.find("<p>经由福袋（任意层数）共有 2 个角色、2 个福袋可以得到它。最短的几条途径：</p>"),
+            std::string::npos)
+      << potion;
+  EXPECT_NE(potion.find("<li>角色 <a href=\"../character/山贼.html\">山贼</a> → 福袋 <a "
+                        "href=\"../bag/锦囊.html\">锦囊</a> → 本物品\n"),
+            std::string::npos)
+      << potion;
+  EXPECT_EQ(potion.find("<h2>掉落角色</h2>"), std::string::npos);
   const std::string sword = Page("item/铁剑.html");
   EXPECT_NE(sword.find("<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · 掉落表"),
             std::string::npos)
       << sword;
   EXPECT_EQ(sword.find("<h2>掉落福袋</h2>"), std::string::npos);
-  // A bag's item page leads to what the bag holds; the bag page leads back.
+  // A bag's item page leads to what the bag holds; the bag page leads back and says who gives it.
   EXPECT_NE(Page("item/锦囊.html").find("<a href=\"../bag/锦囊.html\">福袋里有什么</a>"), std::string::npos);
   const std::string bagPage = Page("bag/锦囊.html");
   EXPECT_NE(bagPage.find("<a href=\"../item/锦囊.html\">物品属性和来源</a>"), std::string::npos);
   EXPECT_NE(bagPage.find("<a href=\"../item/宝箱.html\">宝箱</a><td>2"), std::string::npos) << bagPage;
+  EXPECT_NE(bagPage.find("<li><a href=\"../bag/宝箱.html\">宝箱</a> · 掉落表 <a href=\"../drop/31.html\">31</a>"),
+            std::string::npos)
+      << bagPage;
+  // 宝箱 leads to 锦囊 only through 锦囊 itself: no chain and no character of it through itself.
+  EXPECT_NE(bagPage.find("共有 0 个角色、1 个福袋可以得到它。没有角色掉落这些福袋。"), std::string::npos) << bagPage;
+  EXPECT_NE(bagPage.find("<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · 掉落表 <a "
+                         "href=\"../drop/10.html\">10</a> · 几率 5 · 出现地点 3 洛阳\n<li><a "
+                         "href=\"../character/_3Cb_3E_26_22贼_22.html\">"),
+            std::string::npos)
+      << bagPage;
 }
 
 TEST_F(SiteWriterTest, a_drop_table_page_lists_its_entries_and_who_uses_it) {
@@ -249,7 +265,9 @@ TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
 // Stopped part way, nothing is put in place and nothing is left beside it.
 TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
   for (bool existed : {false, true}) {
-    if (existed) ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    if (existed) {
+      ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    }
     const std::string before = existed ? Page("index.html") : std::string();
     SiteOptions options;
     options.titleUtf8 = "新";
@@ -259,7 +277,9 @@ TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
     ASSERT_TRUE(result.failure);
     EXPECT_NE(result.failure->Text().find("stopped"), std::string::npos);
     EXPECT_EQ(fs::exists(Out()), existed);
-    if (existed) EXPECT_EQ(Page("index.html"), before);
+    if (existed) {
+      EXPECT_EQ(Page("index.html"), before);
+    }
     EXPECT_EQ(PartialFoldersBeside(Out()), 0);
   }
 }
@@ -324,13 +344,86 @@ TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
   EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SiteBadTargetTest,
-                         ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
-                                           BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
-                                           BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
-                                           BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site",
-                                                     "cannot make a folder beside"}),
-                         [](const ::testing::TestParamInfo<BadTarget>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SiteBadTargetTest,
+    ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
+                      BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
+                      BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
+                      BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
+    [](const ::testing::TestParamInfo<BadTarget>& instance) { return std::string(instance.param.name); });
+
+// An item under a ring of 100,000 bags: its page is made on a 1 MB stack, its lists closed as
+// they were opened, every bag of the ring counted and the one chain shown by its two ends.
+TEST(SitePagesTest, an_item_page_under_a_ring_of_100000_bags_is_whole) {
+  DataFolder folder;
+  WriteBagChain(folder, 100000, BagShape::Ring);
+  LoadGameData();
+  const SitePaths paths;
+  const SourceTracer tracer;
+  const SourceGraph graph;
+  const SiteContext site{paths, tracer, graph, "t"};
+  std::string page;
+  RunOnSmallStack([&] { page = ItemPage(site, g_itemsByName.at(Gbk("宝石"))); });
+  const auto count = [&page](std::string_view what) {
+    size_t n = 0;
+    for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(count("<ul"), 0u);
+  EXPECT_EQ(count("<ul"), count("</ul>"));
+  EXPECT_NE(page.find(">袋99999</a>"), std::string::npos);
+  EXPECT_NE(page.find(">袋0</a>"), std::string::npos);
+  EXPECT_NE(page.find("共有 1 个角色、100000 个福袋可以得到它。"), std::string::npos) << page;
+  EXPECT_NE(page.find("……中间还有 99996 层福袋……"), std::string::npos);
+  EXPECT_LT(page.size(), 4000u);
+  EXPECT_TRUE(page.ends_with("</main>\n")) << page.substr(page.size() - 100);
+}
+
+// Bags nested `levels` deep, 山贼 dropping the first, the last holding 宝石.
+class NestedSiteTest : public ::testing::Test {
+ protected:
+  void Nest(int levels) {
+    std::string drops = "drop = 10, 袋1, 7\n";
+    std::string items;
+    for (int k = 1; k <= levels; ++k) {
+      drops += "drop = " + std::to_string(100 + k) + ", " +
+               (k == levels ? std::string("寶石") : "袋" + std::to_string(k + 1)) + ", 50\n";
+      items += "[item]\ncode = 袋" + std::to_string(k) +
+               "\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = " + std::to_string(100 + k) + "\n";
+    }
+    folder_.Write("Players.txt", "[character]\ncode = 山賊\ndrop = 10\n");
+    folder_.Write("DROPITEM.TXT", drops);
+    folder_.Write("item.txt", items + "[item]\ncode = 寶石\ntype = itemTypeItem\n");
+    LoadGameData();
+    const fs::path out = folder_.Root() / ("site" + std::to_string(levels));
+    EXPECT_FALSE(WriteSite(out, {}).failure);
+    gem_ = ReadWholeFile(out / "item/宝石.html");
+  }
+
+  DataFolder folder_;
+  std::string gem_;
+};
+
+// However deep the bags, the item's page holds the same: the bag that holds it, the counts, and
+// each chain on one line with its two ends and how many levels lie between.
+TEST_F(NestedSiteTest, an_item_page_does_not_grow_with_the_depth_of_the_bags) {
+  Nest(12);
+  const std::string shallow = gem_;
+  Nest(300);
+  EXPECT_NE(gem_.find("<li><a href=\"../bag/袋300.html\">袋300</a> · 掉落表 <a href=\"../drop/400.html\">400</a>"),
+            std::string::npos)
+      << gem_;
+  EXPECT_NE(gem_.find("共有 1 个角色、300 个福袋可以得到它。最短的途径："), std::string::npos) << gem_;
+  EXPECT_NE(
+      gem_.find(
+          "<li>角色 <a href=\"../character/山贼.html\">山贼</a> → 福袋 <a href=\"../bag/袋1.html\">袋1</a> → "
+          "福袋 <a href=\"../bag/袋2.html\">袋2</a> → <span class=\"note\">……中间还有 296 层福袋……</span> → "
+          "福袋 <a href=\"../bag/袋299.html\">袋299</a> → 福袋 <a href=\"../bag/袋300.html\">袋300</a> → 本物品\n"),
+      std::string::npos)
+      << gem_;
+  // The same page but for the numbers in it.
+  EXPECT_LT(gem_.size(), shallow.size() + 40);
+}
 
 }  // namespace
 }  // namespace tavrel::test

@@ -55,7 +55,7 @@ void FillEveryContainer(const std::string& tag) {
 // Every container as one value, copied: what the store holds now.
 StoreData CopyOfStore() {
   return {g_dropTables,  g_itemDropIds, g_players, g_dropOwners, g_luckyBags,   g_luckyBagsByDrop, g_items,
-          g_itemsByName, g_officeNames, g_roleIds, g_cityNames,  g_monsterMaps, g_armyMaps};
+          g_itemsByName, g_officeNames, g_roleIds, g_cityNames,  g_monsterMaps, g_armyMaps,        g_loadFacts};
 }
 
 TEST(StoreData, take_leaves_the_store_empty_and_put_gives_each_container_back) {
