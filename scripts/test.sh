@@ -39,7 +39,7 @@ fi
 
 # tavrel-cli.exe cross-built with MinGW-w64 and run under wine, compared with the Linux build;
 # tavrel.exe too, with its static Qt, when that is in its cache or TAVREL_WINDOWS_WINDOW=1 (the
-# Qt build itself, once per machine, is a step of its own: see the README).
+# Qt build itself, once per machine, is a step of its own: see docs/windows.md).
 if [ "${TAVREL_SKIP_WINDOWS:-0}" != 1 ]; then
   qt_mingw=$(./scripts/build-qt-mingw.sh --print-dir)
   if [ "${TAVREL_WINDOWS_WINDOW:-0}" = 1 ] || [ -f "$qt_mingw/.complete" ]; then
