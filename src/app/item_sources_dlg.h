@@ -25,14 +25,14 @@ class CItemSourcesDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
 
-  void OnDblclkSourceTree();         // tree 1101; Enter on the tree does the same
+  void OnDblclkSourceTree();         // IDC_SOURCE_TREE; Enter on the tree does the same
   void OnItemExpandingSourceTree();  // a bag opened: what gives it, inserted below it
 
   // Shows where `item` comes from instead (the window stays open).
   void ShowSources(const std::string& item);
   const std::string& Item() const { return item_; }
 
-  CTreeCtrl m_sourceTree;  // 1101
+  CTreeCtrl m_sourceTree;  // IDC_SOURCE_TREE
 
  private:
   std::string item_;

@@ -18,7 +18,7 @@ struct SectionInfo {
   const char* jsonKey;
 };
 
-// List 1000 sits beside the drop list view's label, so it shares it.
+// IDC_DROP_ID_LIST sits beside the drop list view's label, so it shares it.
 const SectionInfo kSections[] = {
     {Section::CharacterList, Shape::List, "角色列表：", "character_list"},
     {Section::DropIdList, Shape::List, "掉落信息：", "drop_id_list"},

@@ -6,6 +6,7 @@
 #include "check/data_check.h"
 #include "cli/cross_reference_output.h"
 #include "cli/current_folder.h"
+#include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "platform/text_codec.h"
 #include "views/source_trace.h"
@@ -13,10 +14,6 @@
 namespace tavrel {
 
 namespace {
-
-constexpr int kExitDone = 0;
-constexpr int kExitFound = 1;
-constexpr int kExitUsage = 2;
 
 // The load as the menu command runs it; the duplicate-id lines go to `err`. Returns the texts of the message boxes the
 // window would show (UTF-8).
@@ -78,7 +75,7 @@ int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream
   } else if (answer.found) {
     WriteSourcesText(out, name, answer.sources, options.depth.value_or(kSourceTextLevels));
   }
-  return answer.found && !loadSpoke ? kExitDone : kExitFound;
+  return answer.found && !loadSpoke ? kExitDone : kExitNotFound;
 }
 
 int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -93,7 +90,7 @@ int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& 
     WriteCheckText(out, findings);
   }
   WriteMessages(messages, err);
-  return findings.empty() && messages.empty() ? kExitDone : kExitFound;
+  return findings.empty() && messages.empty() ? kExitDone : kExitFindings;
 }
 
 }  // namespace tavrel

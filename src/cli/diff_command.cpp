@@ -1,7 +1,5 @@
 #include "cli/diff_command.h"
 
-#include "platform/utf8_path.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -12,9 +10,11 @@
 #include "cli/cli_usage.h"
 #include "cli/current_folder.h"
 #include "cli/diff_output.h"
+#include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "loading/data_file.h"
 #include "platform/text_codec.h"
+#include "platform/utf8_path.h"
 #include "store/store.h"
 #include "views/version_diff.h"
 
@@ -24,18 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kExitSame = 0;
-constexpr int kExitDiffers = 1;
-constexpr int kExitTrouble = 2;
-
 int Usage(std::ostream& err, const std::string& reason) {
   err << "tavrel-cli: " << reason << '\n';
   WriteShortUsage(err);
-  return kExitTrouble;
+  return kExitUsage;
 }
 
 std::optional<std::string> CheckOptions(const CliOptions& options) {
-  if (options.arguments.size() != 2) return "diff takes two arguments: diff OLD NEW (the two game folders)";
   if (options.dir) return "diff does not use --dir: name both game folders, diff OLD NEW";
   if (options.json && options.markdown) return "--json and --markdown cannot be used together";
   return std::nullopt;
@@ -107,26 +102,26 @@ int RunDiffCommand(const CliOptions& options, std::ostream& out, std::ostream& e
   for (const Side* side : {&before, &after}) {
     if (std::optional<std::string> problem = CheckFolder(*side)) {
       err << "tavrel-cli: " << *problem << '\n';
-      return kExitTrouble;
+      return kExitUsage;
     }
   }
   if (SameFolder(before, after)) {
     err << "tavrel-cli: OLD and NEW are the same folder (" << before.given << "): name two versions to compare\n";
-    return kExitTrouble;
+    return kExitUsage;
   }
 
   std::vector<std::string> messages;
   std::string error;
   if (!LoadSide(before, messages, err, error)) {
     err << "tavrel-cli: " << error << '\n';
-    return kExitTrouble;
+    return kExitUsage;
   }
   const size_t oldMessages = messages.size();
   StoreData& oldData = KeptOldVersion();
   oldData = TakeStore();
   if (!LoadSide(after, messages, err, error)) {
     err << "tavrel-cli: " << error << '\n';
-    return kExitTrouble;
+    return kExitUsage;
   }
   // NEW stays in the store, as the window keeps the data it has loaded.
   StoreData newData = TakeStore();
@@ -142,7 +137,7 @@ int RunDiffCommand(const CliOptions& options, std::ostream& out, std::ostream& e
       err << (i < oldMessages ? before.given : after.given) << ": " << messages[i] << '\n';
     }
   }
-  return diff.Empty() ? kExitSame : kExitDiffers;
+  return diff.Empty() ? kExitDone : kExitDiffers;
 }
 
 }  // namespace tavrel

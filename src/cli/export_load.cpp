@@ -1,5 +1,6 @@
 #include "cli/export_load.h"
 
+#include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
@@ -21,7 +22,7 @@ std::optional<int> LoadForExport(const CliOptions& options, ScopedCurrentFolder&
   std::string error;
   if (options.dir && !folder.Enter(*options.dir, error)) {
     err << "tavrel-cli: " << error << '\n';
-    return 2;
+    return kExitUsage;
   }
   const LoadReport report = LoadAndReportDuplicates(err);
   for (const std::string& message : report.messages) messages.push_back(GbkToUtf8(message));
@@ -29,7 +30,7 @@ std::optional<int> LoadForExport(const CliOptions& options, ScopedCurrentFolder&
   if (report.charactersRead) return std::nullopt;
   messages.push_back(std::string(nothingWritten) + ": the load stopped before the characters");
   err << "tavrel-cli: " << messages.back() << '\n';
-  return 1;
+  return kExitNotWritten;
 }
 
 }  // namespace tavrel

@@ -131,11 +131,9 @@ class CDialogEx : public CDialog {
 
 class CWinApp {
  public:
-  CWinApp();
-  virtual ~CWinApp();
+  virtual ~CWinApp() = default;
   virtual BOOL InitInstance();
   CDialog* m_pMainWnd = nullptr;
 };
-CWinApp* AfxGetApp();
 
 }  // namespace tavrel

@@ -30,13 +30,15 @@ class JsonValue {
   static JsonValue Integer(long long value);
   // A number with `places` digits after the point (finite values only).
   static JsonValue Decimal(double value, int places);
+  // A number in the fewest digits that read back as exactly `value` (0.005, 5e-13); null for a
+  // value that is not finite, which JSON has no number for.
+  static JsonValue Number(double value);
   static JsonValue Boolean(bool value);
   static JsonValue Null();
   static JsonValue Array();
   static JsonValue Object();
   static JsonValue StringArray(const std::vector<std::string>& utf8Texts);
 
-  Kind GetKind() const { return kind_; }
   // Arrays: appends an element. Objects: appends a member (keys are not checked for repeats).
   JsonValue& Append(JsonValue element) &;
   JsonValue& Set(std::string_view key, JsonValue value) &;

@@ -15,6 +15,7 @@
 #include "publish/folder_lock.h"
 #include "publish/site_assets.h"
 #include "publish/site_data.h"
+#include "publish/site_lists.h"
 #include "publish/site_pages.h"
 #include "publish/site_paths.h"
 #include "store/store.h"
@@ -26,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDefaultTitle = "掉落资料库";
-constexpr const char* kFolders[] = {"character", "item", "bag", "drop", "data"};
+constexpr const char* kFolders[] = {"character", "item", "bag", "drop", "data", "search", "list"};
 constexpr int kProgressMilliseconds = 50;  // between two reports of the progress
 
 std::string Named(const fs::path& path) { return PathToUtf8(path); }
@@ -60,7 +61,9 @@ class SiteFiles {
     const SourceTracer tracer;
     const SourceGraph graph;
     const SiteContext site{paths, tracer, graph, options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
+    const std::vector<SiteList> lists = SiteLists(paths);
     total_ = g_players.size() + g_items.size() + g_luckyBags.size() + g_dropTables.size() + 1;
+    for (const SiteList& list : lists) total_ += ListPageCount(list);
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
         [&] {
@@ -71,7 +74,7 @@ class SiteFiles {
         },
         [&] {
           const std::string search = SiteSearchJson(paths);
-          File("search-index.js", SiteSearchScript(search));
+          for (const SiteFile& file : SiteSearchFiles(paths)) File(file.path, file.content);
           for (const SiteFile& file : SiteDataFiles(paths, site.titleUtf8, search)) File(file.path, file.content);
           File("site.css", kSiteStylesheet);
           File("site.js", kSiteScript);
@@ -81,6 +84,9 @@ class SiteFiles {
           // to keep them.
           File(".nojekyll", "");
           File("_config.yml", kSiteJekyllConfig);
+          for (const SiteList& list : lists) {
+            for (size_t p = 1; p <= ListPageCount(list); ++p) Page(ListPagePath(list, p), ListPage(site, list, p));
+          }
         },
         [&] {
           for (auto table = g_dropTables.begin(); table != g_dropTables.end() && Going(); ++table) {
@@ -94,7 +100,7 @@ class SiteFiles {
     RunTasks(tasks);
     // The index and then the marker go in last, once every other file is whole: a folder that an
     // export left unfinished (its process killed) never looks like a site.
-    if (Going()) Page("index.html", IndexPage(site));
+    if (Going()) Page("index.html", IndexPage(site, lists));
     File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
     if (Going()) Tell();
   }

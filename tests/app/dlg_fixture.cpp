@@ -1,6 +1,5 @@
 #include "app/dlg_fixture.h"
 
-#include "platform/message_box.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
 #include "support/fixture.h"
@@ -27,14 +26,10 @@ std::vector<std::string> GbkEntries(std::initializer_list<std::string_view> text
 
 void ViewTest::SetUp() {
   ClearAllContainers();
-  ClearRecordedMessages();
   dlg.CreateHeadless();
 }
 
-void ViewTest::TearDown() {
-  ClearAllContainers();
-  ClearRecordedMessages();
-}
+void ViewTest::TearDown() { ClearAllContainers(); }
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "store/store.h"
 #include "support/fixture.h"
 #include "support/memory_settings.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
 
@@ -44,13 +45,9 @@ class OpenFolderCommandTest : public ::testing::Test {
     game_.Write("item.txt", "[item]\ncode = 短劍\ntype = itemTypeWeapon,itemTypeSword\n");
     start_ = std::make_unique<DataFolder>();
     ClearAllContainers();
-    ClearRecordedMessages();
     dialog_.CreateHeadless();
   }
-  ~OpenFolderCommandTest() override {
-    ClearAllContainers();
-    ClearRecordedMessages();
-  }
+  ~OpenFolderCommandTest() override { ClearAllContainers(); }
 
   void Choose(const std::optional<fs::path>& folder) {
     picker_.answer = folder ? std::optional(game_folder::ToUtf8(*folder)) : std::nullopt;
@@ -63,6 +60,7 @@ class OpenFolderCommandTest : public ::testing::Test {
   std::unique_ptr<DataFolder> start_;
   MemorySettings settings_;
   FakePicker picker_;
+  MessageRecorder messages_;
   CTavrelDlg dialog_;
 };
 

@@ -258,7 +258,8 @@ TEST(DropChances, FarmAgreesWithTheTablesOwnAnswersThroughACycle) {
   const FarmAnswer farm = chances.Farm("x");
   ASSERT_EQ(farm.sources.size(), 3u);
   for (const FarmSource& source : farm.sources) {
-    const ItemChance& own = *Find(chances.ForTable(source.dropId), "x");
+    const TableChances table = chances.ForTable(source.dropId);  // kept: `own` points into it
+    const ItemChance& own = *Find(table, "x");
     EXPECT_NEAR(source.chance, own.chance, kExact) << Utf8(source.source);
     EXPECT_NEAR(*source.expected, *own.expected, kExact) << Utf8(source.source);
   }

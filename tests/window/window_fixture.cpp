@@ -35,14 +35,12 @@ std::string Text(const QString& text) { return text.toStdString(); }
 WindowTest::WindowTest() {
   TestApplication();
   ClearAllContainers();
-  ClearRecordedMessages();
   closer_ = std::make_unique<MessageBoxCloser>();
 }
 
 WindowTest::~WindowTest() {
   window_.reset();
   ClearAllContainers();
-  ClearRecordedMessages();
 }
 
 DialogWindow& WindowTest::OpenMain() {
