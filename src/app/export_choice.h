@@ -14,8 +14,10 @@ namespace export_choice {
 bool RefuseWhenNothingLoaded();
 
 // The folder chosen in the folder chooser titled `titleUtf8`, which opens where the last export
-// of this kind went (the settings key `key`), else in the game folder. Nothing when cancelled.
-std::optional<std::filesystem::path> ChooseFolder(const char* titleUtf8, const char* key);
+// of this kind went (the settings key `key`), else in the game folder `gameFolder`. Nothing when
+// cancelled.
+std::optional<std::filesystem::path> ChooseFolder(const char* titleUtf8, const char* key,
+                                                  const std::filesystem::path& gameFolder);
 
 // `textUtf8` with its "%s" filled with `valueUtf8`, in GBK for the message box.
 std::string FilledGbk(const char* textUtf8, const std::string& valueUtf8);

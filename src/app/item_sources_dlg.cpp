@@ -1,6 +1,7 @@
 #include "app/item_sources_dlg.h"
 
 #include "resources/resources.h"
+#include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "views/source_trace.h"
 #include "views/source_tree.h"
@@ -37,7 +38,7 @@ void CItemSourcesDlg::ShowSources(const std::string& item) {
   item_ = item;
   m_sourceTree.DeleteAllItems();
   nodes_.clear();
-  const SourceNodes direct = TraceDirectSources(item_);
+  const SourceNodes direct = TraceDirectSources(CurrentStore(), item_);
   SetDlgItemText(IDC_SOURCE_CAPTION, SourceTreeCaption(item_, direct));
   InsertSources(TVI_ROOT, direct, {LowerAsciiGbk(item_)});
 }
@@ -63,7 +64,7 @@ void CItemSourcesDlg::OnItemExpandingSourceTree() {
   nodes_[data - 1].filled = true;
   const std::string bag = nodes_[data - 1].name;
   std::vector<std::string> path = nodes_[data - 1].path;
-  const SourceNodes below = TraceDirectSources(bag, path);
+  const SourceNodes below = TraceDirectSources(CurrentStore(), bag, path);
   path.push_back(LowerAsciiGbk(bag));
   if (below.droppedBy.empty() && below.inBags.empty()) m_sourceTree.SetHasChildren(node, false);
   InsertSources(node, below, path);

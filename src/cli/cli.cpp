@@ -9,14 +9,15 @@
 #include "cli/cli_options.h"
 #include "cli/cli_sections.h"
 #include "cli/cli_usage.h"
+#include "cli/command_folder.h"
 #include "cli/cross_reference_commands.h"
-#include "cli/current_folder.h"
 #include "cli/diff_command.h"
 #include "cli/export_command.h"
 #include "cli/export_site_command.h"
 #include "cli/load_answer.h"
 #include "cli/search_explanation.h"
 #include "platform/text_codec.h"
+#include "store/current_store.h"
 
 namespace tavrel {
 
@@ -56,9 +57,12 @@ std::optional<std::string> CheckArguments(const CliCommand& command, const std::
 }
 
 // The load, as the menu command does it, then the command's action on what the window shows.
-LookupAnswer Lookup(const CliCommand& command, const std::string& argumentUtf8, std::ostream& err) {
-  const LoadReport report = LoadAndReportDuplicates(err);
-  LookupView view = ViewAfterLoad(report);
+LookupAnswer Lookup(const CliCommand& command, const std::filesystem::path& folder, const std::string& argumentUtf8,
+                    std::ostream& err) {
+  // Into the process's store, which ends with the process (see main).
+  StoreData& store = CurrentStore();
+  const LoadReport report = LoadAndReportDuplicates(folder, store, err);
+  LookupView view = ViewAfterLoad(store, report);
   view.messages = report.messages;
 
   LookupAnswer answer;
@@ -101,14 +105,14 @@ void WriteJson(const LookupAnswer& answer, std::ostream& out) {
 }
 
 int RunLookup(const CliCommand& command, const CliOptions& options, std::ostream& out, std::ostream& err) {
-  ScopedCurrentFolder folder;
   std::string folderError;
-  if (options.dir && !folder.Enter(*options.dir, folderError)) {
+  const std::optional<std::filesystem::path> folder = CommandFolder(options, folderError);
+  if (!folder) {
     err << "tavrel-cli: " << folderError << '\n';
     return kExitUsage;
   }
   const std::string argument = options.arguments.empty() ? std::string() : options.arguments[0];
-  const LookupAnswer answer = Lookup(command, argument, err);
+  const LookupAnswer answer = Lookup(command, *folder, argument, err);
   if (options.json) {
     WriteJson(answer, out);
   } else {

@@ -8,6 +8,7 @@
 #include "platform/utf8_path.h"
 #include "publish/json_writer.h"
 #include "publish/table_files.h"
+#include "store/current_store.h"
 
 namespace tavrel {
 
@@ -48,11 +49,9 @@ int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream&
   if (!target) return kExitFailed;
   std::vector<ExportTable> tables;
   std::vector<std::string> messages;
-  {
-    ScopedCurrentFolder folder;
-    if (std::optional<int> status = LoadForExport(options, folder, messages, "nothing exported", err)) return *status;
-    tables = ExportTables();
-  }
+  StoreData& store = CurrentStore();  // ends with the process (see main)
+  if (std::optional<int> status = LoadForExport(options, store, messages, "nothing exported", err)) return *status;
+  tables = ExportTables(store);
   const std::vector<FolderFile> files = TableFiles(tables, options.json);
   if (std::optional<WriteProblem> failure = WriteFolderWhole(*target, files)) {
     err << "tavrel-cli: export to " << folderUtf8 << " failed: " << failure->Text() << '\n';

@@ -10,6 +10,7 @@
 #include "platform/utf8_path.h"
 #include "publish/json_writer.h"
 #include "publish/site_writer.h"
+#include "store/current_store.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -96,15 +97,15 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   const std::string& folderUtf8 = options.arguments.at(0);
   const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, err);
   if (!target) return kExitFailed;
-  ScopedCurrentFolder folder;
+  StoreData& store = CurrentStore();  // ends with the process (see main)
   std::vector<std::string> messages;
-  if (std::optional<int> status = LoadForExport(options, folder, messages, "no site written", err)) return *status;
+  if (std::optional<int> status = LoadForExport(options, store, messages, "no site written", err)) return *status;
   ProgressLine progress(err);
   SiteOptions site;
   site.force = options.force;
   site.titleUtf8 = options.title.value_or(std::string());
   site.progress = [&progress](size_t done, size_t total) { return progress(done, total); };
-  const SiteResult result = WriteSite(*target, site);
+  const SiteResult result = WriteSite(store, *target, site);
   progress.End();
   if (result.failure) {
     err << "tavrel-cli: export-site to " << folderUtf8 << " failed: " << result.failure->Text();

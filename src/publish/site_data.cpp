@@ -143,9 +143,9 @@ void WriteNames(JsonOut& json, const Names& names) {
 
 void WriteCharacters(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
   json.Open('[');
-  for (size_t i = 0; i < g_players.size(); ++i) {
-    const PlayerStruct& character = g_players[i];
-    const CharacterDetail detail = DescribeCharacter(character);
+  for (size_t i = 0; i < paths.Store().players.size(); ++i) {
+    const PlayerStruct& character = paths.Store().players[i];
+    const CharacterDetail detail = DescribeCharacter(paths.Store(), character);
     const std::optional<int32_t> dropId = CharacterDropId(character);
     json.Open('{').Key("name").Gbk(character.name).Key("page").Utf8(paths.Character(i));
     json.Key("line").Integer(character.line).Key("drop_id");
@@ -154,7 +154,7 @@ void WriteCharacters(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
     json.Key("fields");
     WriteFields(json, detail.fields, keys);
     json.Key("places").Open('[');
-    for (const PlaceRow& place : CharacterPlaces(character))
+    for (const PlaceRow& place : CharacterPlaces(paths.Store(), character))
       json.Open('[').Integer(place.map).Gbk(place.name).Close(']');
     json.Close(']').Close('}');
   }
@@ -163,12 +163,12 @@ void WriteCharacters(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
 
 void WriteItems(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
   json.Open('[');
-  for (size_t i = 0; i < g_items.size(); ++i) {
-    const ItemStruct& item = g_items[i];
-    const ItemSources sources = FindItemSources(item.name);
+  for (size_t i = 0; i < paths.Store().items.size(); ++i) {
+    const ItemStruct& item = paths.Store().items[i];
+    const ItemSources sources = FindItemSources(paths.Store(), item.name);
     json.Open('{').Key("name").Gbk(item.name).Key("page").Utf8(paths.Item(i));
     json.Key("file")
-        .Utf8(ItemFileOf(i))
+        .Utf8(ItemFileOf(paths.Store(), i))
         .Key("line")
         .Integer(item.line)
         .Key("list")
@@ -186,9 +186,9 @@ void WriteItems(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
 
 void WriteBags(JsonOut& json, const SitePaths& paths) {
   json.Open('[');
-  for (size_t i = 0; i < g_luckyBags.size(); ++i) {
-    json.Open('{').Key("name").Gbk(g_luckyBags[i].name).Key("page").Utf8(paths.Bag(i));
-    json.Key("drop_id").Integer(g_luckyBags[i].dropId).Close('}');
+  for (size_t i = 0; i < paths.Store().luckyBags.size(); ++i) {
+    json.Open('{').Key("name").Gbk(paths.Store().luckyBags[i].name).Key("page").Utf8(paths.Bag(i));
+    json.Key("drop_id").Integer(paths.Store().luckyBags[i].dropId).Close('}');
   }
   json.Close(']');
 }
@@ -200,7 +200,7 @@ void WriteOwners(JsonOut& json, const std::map<int32_t, std::set<std::string>>& 
 
 void WriteDropTables(JsonOut& json, const SitePaths& paths) {
   json.Open('[');
-  for (const auto& [id, table] : g_dropTables) {
+  for (const auto& [id, table] : paths.Store().dropTables) {
     json.Open('{').Key("id").Integer(id).Key("page").Utf8(SitePaths::DropTable(id)).Key("line").Integer(table.line);
     json.Key("entries").Open('[');
     for (const DropEntry& entry : table.entries) {
@@ -211,9 +211,9 @@ void WriteDropTables(JsonOut& json, const SitePaths& paths) {
       json.Close(']');
     }
     json.Close(']').Key("characters");
-    WriteOwners(json, g_dropOwners, id);
+    WriteOwners(json, paths.Store().dropOwners, id);
     json.Key("bags");
-    WriteOwners(json, g_luckyBagsByDrop, id);
+    WriteOwners(json, paths.Store().luckyBagsByDrop, id);
     json.Close('}');
   }
   json.Close(']');
@@ -222,9 +222,9 @@ void WriteDropTables(JsonOut& json, const SitePaths& paths) {
 // Every searchable record: characters, items, lucky bags, in list order.
 template <typename Visit>
 void ForEachSearchEntry(const SitePaths& paths, Visit&& visit) {
-  for (size_t i = 0; i < g_players.size(); ++i) visit(g_players[i].name, 0, paths.Character(i));
-  for (size_t i = 0; i < g_items.size(); ++i) visit(g_items[i].name, 1, paths.Item(i));
-  for (size_t i = 0; i < g_luckyBags.size(); ++i) visit(g_luckyBags[i].name, 2, paths.Bag(i));
+  for (size_t i = 0; i < paths.Store().players.size(); ++i) visit(paths.Store().players[i].name, 0, paths.Character(i));
+  for (size_t i = 0; i < paths.Store().items.size(); ++i) visit(paths.Store().items[i].name, 1, paths.Item(i));
+  for (size_t i = 0; i < paths.Store().luckyBags.size(); ++i) visit(paths.Store().luckyBags[i].name, 2, paths.Bag(i));
 }
 
 constexpr const char* kKinds[] = {"角色", "物品", "福袋"};

@@ -170,13 +170,13 @@ const std::set<std::string>* OwnersOf(const std::map<int32_t, std::set<std::stri
 
 std::string ShownName(const std::string& nameGbk) { return nameGbk.empty() ? "（无名）" : GbkToUtf8(nameGbk); }
 
-const char* ItemFileOf(size_t position) {
-  return position < g_loadFacts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
+const char* ItemFileOf(const StoreData& store, size_t position) {
+  return position < store.facts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
 }
 
 std::string CharacterPage(const SiteContext& site, size_t position) {
-  const PlayerStruct& character = g_players[position];
-  const CharacterDetail detail = DescribeCharacter(character);
+  const PlayerStruct& character = site.store.players[position];
+  const CharacterDetail detail = DescribeCharacter(site.store, character);
   const std::string name = ShownName(character.name);
   HtmlPage page(kRecordRoot, name + " · 角色", {}, site.titleUtf8);
   Title(page, name, "角色");
@@ -184,7 +184,7 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
   page.Heading("基本信息");
   FieldTable(page, detail.fields);
   page.Heading("出现地点");
-  const std::vector<PlaceRow> places = CharacterPlaces(character);
+  const std::vector<PlaceRow> places = CharacterPlaces(site.store, character);
   if (places.empty()) {
     page.None("没有出现地点");
   } else {
@@ -209,7 +209,7 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
 }
 
 std::string ItemPage(const SiteContext& site, size_t position) {
-  const ItemStruct& item = g_items[position];
+  const ItemStruct& item = site.store.items[position];
   const std::string name = ShownName(item.name);
   HtmlPage page(kRecordRoot, name + " · 物品", {}, site.titleUtf8);
   Title(page, name, "物品");
@@ -243,12 +243,12 @@ std::string ItemPage(const SiteContext& site, size_t position) {
     BagSources(page, site, answer.sources.inBags);
     page.Raw("</ul>\n");
   }
-  Origin(page, ItemFileOf(position), item.line);
+  Origin(page, ItemFileOf(site.store, position), item.line);
   return page.Finish();
 }
 
 std::string BagPage(const SiteContext& site, size_t position) {
-  const ItemStruct& bag = g_luckyBags[position];
+  const ItemStruct& bag = site.store.luckyBags[position];
   const std::string name = ShownName(bag.name);
   HtmlPage page(kRecordRoot, name + " · 福袋", {}, site.titleUtf8);
   Title(page, name, "福袋 · ");
@@ -257,7 +257,7 @@ std::string BagPage(const SiteContext& site, size_t position) {
   }
   page.Raw("</p>\n");
   page.Heading("掉落信息");
-  if (const DropTable* table = FindDropTable(bag.dropId)) {
+  if (const DropTable* table = FindDropTable(site.store, bag.dropId)) {
     DropTableSection(page, site, *table);
   } else {
     page.None("掉落表 " + std::to_string(bag.dropId) + " 不在掉落文件中");
@@ -275,9 +275,9 @@ std::string DropTablePage(const SiteContext& site, const DropTable& table) {
   page.Heading("掉落信息");
   DropEntries(page, site, table);
   page.Heading("掉落角色");
-  NameList(page, site, OwnersOf(g_dropOwners, table.id), false, "没有角色用这个掉落表");
+  NameList(page, site, OwnersOf(site.store.dropOwners, table.id), false, "没有角色用这个掉落表");
   page.Heading("掉落福袋");
-  NameList(page, site, OwnersOf(g_luckyBagsByDrop, table.id), true, "没有福袋打开成这个掉落表");
+  NameList(page, site, OwnersOf(site.store.luckyBagsByDrop, table.id), true, "没有福袋打开成这个掉落表");
   Origin(page, "data/DROPITEM.TXT", table.line);
   return page.Finish();
 }
@@ -326,14 +326,14 @@ std::string IndexPage(const SiteContext& site) {
     page.Raw("\n");
   };
   page.Heading("角色");
-  IndexList(page, "全部角色", "characters", g_players.size(), [&] {
-    for (size_t i = 0; i < g_players.size(); ++i) entry(site.paths.Character(i), g_players[i].name);
+  IndexList(page, "全部角色", "characters", site.store.players.size(), [&] {
+    for (size_t i = 0; i < site.store.players.size(); ++i) entry(site.paths.Character(i), site.store.players[i].name);
   });
   // The filter's choices in its order, then the items no choice lists.
   const int choices = static_cast<int>(ItemTypeFilterChoices().size());
   std::vector<std::vector<size_t>> byChoice(static_cast<size_t>(choices) + 1);
-  for (size_t i = 0; i < g_items.size(); ++i) {
-    const int choice = ItemListChoice(g_items[i]);
+  for (size_t i = 0; i < site.store.items.size(); ++i) {
+    const int choice = ItemListChoice(site.store.items[i]);
     byChoice[choice < 0 ? static_cast<size_t>(choices) : static_cast<size_t>(choice)].push_back(i);
   }
   page.Heading("物品");
@@ -342,15 +342,15 @@ std::string IndexPage(const SiteContext& site) {
     if (items.empty()) continue;
     const int listed = choice == choices ? -1 : choice;
     IndexList(page, ItemListName(listed), "items-" + std::to_string(choice), items.size(), [&] {
-      for (size_t i : items) entry(site.paths.Item(i), g_items[i].name);
+      for (size_t i : items) entry(site.paths.Item(i), site.store.items[i].name);
     });
   }
   page.Heading("福袋和掉落表");
-  IndexList(page, "福袋", "bags", g_luckyBags.size(), [&] {
-    for (size_t i = 0; i < g_luckyBags.size(); ++i) entry(site.paths.Bag(i), g_luckyBags[i].name);
+  IndexList(page, "福袋", "bags", site.store.luckyBags.size(), [&] {
+    for (size_t i = 0; i < site.store.luckyBags.size(); ++i) entry(site.paths.Bag(i), site.store.luckyBags[i].name);
   });
-  IndexList(page, "掉落表", "drops", g_dropTables.size(), [&] {
-    for (const auto& [id, table] : g_dropTables) {
+  IndexList(page, "掉落表", "drops", site.store.dropTables.size(), [&] {
+    for (const auto& [id, table] : site.store.dropTables) {
       page.Raw("<li>");
       page.Link(SitePaths::DropTable(id), "掉落表 " + std::to_string(id));
       page.Raw("\n");

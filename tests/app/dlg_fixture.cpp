@@ -1,7 +1,7 @@
 #include "app/dlg_fixture.h"
 
 #include "platform/message_box.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "support/fixture.h"
 
@@ -26,13 +26,13 @@ std::vector<std::string> GbkEntries(std::initializer_list<std::string_view> text
 }
 
 void ViewTest::SetUp() {
-  ClearAllContainers();
+  CurrentStore().Clear();
   ClearRecordedMessages();
   dlg.CreateHeadless();
 }
 
 void ViewTest::TearDown() {
-  ClearAllContainers();
+  CurrentStore().Clear();
   ClearRecordedMessages();
 }
 

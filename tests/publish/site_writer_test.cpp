@@ -45,7 +45,7 @@ class SiteWriterTest : public ::testing::Test {
                   "[item]\ncode = 藥水\ntype = itemTypeItem\n"
                   "[item]\ncode = 錦囊\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = 30\n"
                   "[item]\ncode = 寶箱\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = 31\n");
-    LoadGameData();
+    LoadGameData(folder_.Root());
   }
 
   fs::path Out() const { return folder_.Root() / "out" / "site"; }
@@ -55,7 +55,7 @@ class SiteWriterTest : public ::testing::Test {
 };
 
 TEST_F(SiteWriterTest, writes_a_page_per_record_an_index_and_the_shared_files) {
-  const SiteResult result = WriteSite(Out(), {});
+  const SiteResult result = WriteSite(CurrentStore(), Out(), {});
   ASSERT_FALSE(result.failure) << result.failure->Text();
   // 2 characters, 4 items, 2 bags, 4 drop tables, the index.
   EXPECT_EQ(result.summary.pages, 13u);
@@ -75,7 +75,7 @@ TEST_F(SiteWriterTest, writes_a_page_per_record_an_index_and_the_shared_files) {
 // The character page in the window's words, its drop rows linked to their items, a row naming no
 // item left unlinked.
 TEST_F(SiteWriterTest, a_character_page_shows_what_the_window_shows) {
-  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   const std::string page = Page("character/山贼.html");
   EXPECT_NE(page.find("<html lang=\"zh-CN\">"), std::string::npos);
   EXPECT_NE(page.find("<title>山贼 · 角色 - 掉落资料库</title>"), std::string::npos);
@@ -91,7 +91,7 @@ TEST_F(SiteWriterTest, a_character_page_shows_what_the_window_shows) {
 
 // Markup in a name is text on every page, never markup.
 TEST_F(SiteWriterTest, a_name_with_markup_is_escaped) {
-  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   const std::string page = Page("character/_3Cb_3E_26_22贼_22.html");
   EXPECT_NE(page.find("<h1>&lt;b&gt;&amp;&quot;贼&quot;</h1>"), std::string::npos) << page;
   EXPECT_EQ(page.find("<b>"), std::string::npos);
@@ -104,7 +104,7 @@ TEST_F(SiteWriterTest, a_name_with_markup_is_escaped) {
 // An item page: who drops it, and the bags that hold it, each followed to whatever gives it; a bag
 // met again on its own path is marked, not followed forever.
 TEST_F(SiteWriterTest, an_item_page_follows_its_bags_to_any_depth) {
-  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   const std::string potion = Page("item/药水.html");
   EXPECT_NE(potion.find("<p class=\"kind\">物品 · 物品</p>"), std::string::npos) << potion;
   EXPECT_NE(potion.find("<h2>掉落福袋</h2>"), std::string::npos);
@@ -132,7 +132,7 @@ TEST_F(SiteWriterTest, an_item_page_follows_its_bags_to_any_depth) {
 }
 
 TEST_F(SiteWriterTest, a_drop_table_page_lists_its_entries_and_who_uses_it) {
-  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   const std::string table = Page("drop/30.html");
   EXPECT_NE(table.find("<a href=\"../item/药水.html\">药水</a><td>40"), std::string::npos) << table;
   EXPECT_NE(table.find("<li><a href=\"../bag/锦囊.html\">锦囊</a>"), std::string::npos) << table;
@@ -143,7 +143,7 @@ TEST_F(SiteWriterTest, a_drop_table_page_lists_its_entries_and_who_uses_it) {
 TEST_F(SiteWriterTest, the_index_lists_every_kind_and_loads_the_search) {
   SiteOptions options;
   options.titleUtf8 = "风云服务器";
-  ASSERT_FALSE(WriteSite(Out(), options).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), options).failure);
   const std::string index = Page("index.html");
   EXPECT_NE(index.find("<title>风云服务器</title>"), std::string::npos);
   EXPECT_NE(index.find("<script src=\"search-index.js\" defer></script>"), std::string::npos);
@@ -173,7 +173,7 @@ TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
     told.emplace_back(done, total);
     return true;
   };
-  ASSERT_FALSE(WriteSite(Out(), options).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), options).failure);
   ASSERT_GE(told.size(), 2u);
   EXPECT_EQ(told.front(), std::make_pair(size_t{0}, size_t{13}));
   EXPECT_EQ(told.back(), std::make_pair(size_t{13}, size_t{13}));
@@ -183,12 +183,12 @@ TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
 // Stopped part way, nothing is put in place and nothing is left beside it.
 TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
   for (bool existed : {false, true}) {
-    if (existed) ASSERT_FALSE(WriteSite(Out(), {}).failure);
+    if (existed) ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
     const std::string before = existed ? Page("index.html") : std::string();
     SiteOptions options;
     options.titleUtf8 = "新";
     options.progress = [](size_t, size_t) { return false; };
-    const SiteResult result = WriteSite(Out(), options);
+    const SiteResult result = WriteSite(CurrentStore(), Out(), options);
     EXPECT_TRUE(result.stopped);
     ASSERT_TRUE(result.failure);
     EXPECT_NE(result.failure->Text().find("stopped"), std::string::npos);
@@ -200,11 +200,11 @@ TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
 
 // A site written again replaces the old one whole: a record gone is a page gone.
 TEST_F(SiteWriterTest, writing_again_replaces_the_old_site_whole) {
-  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   ASSERT_TRUE(fs::exists(Out() / "character" / "山贼.html"));
   folder_.Write("Players.txt", "[character]\ncode = 張角\ndrop = 10\n");
-  LoadGameData();
-  const SiteResult result = WriteSite(Out(), {});
+  LoadGameData(folder_.Root());
+  const SiteResult result = WriteSite(CurrentStore(), Out(), {});
   ASSERT_FALSE(result.failure) << result.failure->Text();
   EXPECT_FALSE(fs::exists(Out() / "character" / "山贼.html"));
   EXPECT_TRUE(fs::exists(Out() / "character" / "张角.html"));
@@ -216,26 +216,26 @@ TEST_F(SiteWriterTest, writing_again_replaces_the_old_site_whole) {
 TEST_F(SiteWriterTest, a_folder_of_other_files_needs_force) {
   fs::create_directories(Out());
   std::ofstream(Out() / "notes.txt") << "mine";
-  const SiteResult refused = WriteSite(Out(), {});
+  const SiteResult refused = WriteSite(CurrentStore(), Out(), {});
   ASSERT_TRUE(refused.failure);
   EXPECT_TRUE(refused.foreignFolder);
   EXPECT_NE(refused.failure->Text().find("holds other files"), std::string::npos) << refused.failure->Text();
   EXPECT_FALSE(fs::exists(Out() / "index.html"));
   SiteOptions force;
   force.force = true;
-  const SiteResult forced = WriteSite(Out(), force);
+  const SiteResult forced = WriteSite(CurrentStore(), Out(), force);
   ASSERT_FALSE(forced.failure) << forced.failure->Text();
   EXPECT_EQ(ReadWholeFile(Out() / "notes.txt"), "mine");
   EXPECT_TRUE(fs::exists(Out() / "index.html"));
   EXPECT_EQ(PartialFoldersBeside(Out()), 0);
   // Now it holds a site: the next write needs no force and keeps nothing but the site.
-  EXPECT_FALSE(WriteSite(Out(), {}).failure);
+  EXPECT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   EXPECT_FALSE(fs::exists(Out() / "notes.txt"));
 }
 
 TEST_F(SiteWriterTest, an_empty_folder_is_filled) {
   fs::create_directories(Out());
-  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   EXPECT_TRUE(fs::exists(Out() / "index.html"));
 }
 
@@ -251,7 +251,7 @@ TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
   std::ofstream(folder_.Root() / "a-file") << "keep";
   const fs::path out =
       fs::path(GetParam().out).is_absolute() ? fs::path(GetParam().out) : folder_.Root() / GetParam().out;
-  const SiteResult result = WriteSite(out, {});
+  const SiteResult result = WriteSite(CurrentStore(), out, {});
   ASSERT_TRUE(result.failure);
   EXPECT_NE(result.failure->Text().find(GetParam().reason), std::string::npos) << result.failure->Text();
   EXPECT_EQ(ReadWholeFile(folder_.Root() / "a-file"), "keep");

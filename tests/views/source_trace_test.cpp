@@ -39,7 +39,7 @@ void Render(const SourceNodes& sources, int depth, std::vector<std::string>& lin
 }
 
 std::vector<std::string> Tree(std::string_view itemUtf8) {
-  const SourcesAnswer answer = TraceItemSources(Gbk(itemUtf8));
+  const SourcesAnswer answer = TraceItemSources(CurrentStore(), Gbk(itemUtf8));
   std::vector<std::string> lines;
   if (!answer.found) return {"not found"};
   Render(answer.sources, 0, lines);
@@ -93,7 +93,7 @@ TEST_F(ItemSourcesTest, direct_drops_list_every_entry_probability_and_the_places
   EXPECT_EQ(tree[0], "char 山贼 10 [500,20] @100=洛阳");
   EXPECT_EQ(tree[1], "char 狼 11 [30]");
   // The map reads without its symbol's prefix; the symbol itself is kept beside it.
-  const SourcesAnswer answer = TraceItemSources(Gbk("金创药"));
+  const SourcesAnswer answer = TraceItemSources(CurrentStore(), Gbk("金创药"));
   const PlaceRow& place = answer.sources.droppedBy.at(0).maps.at(0);
   EXPECT_EQ(Utf8(place.name), "洛阳");
   EXPECT_EQ(Utf8(place.symbol), "city_洛阳");
@@ -138,7 +138,7 @@ TEST_F(ItemSourcesTest, direct_sources_give_one_level_and_mark_bags_on_the_path)
   const auto level = [](std::string_view itemUtf8, std::vector<std::string> path) {
     for (std::string& key : path) key = Gbk(key);
     std::vector<std::string> lines;
-    Render(TraceDirectSources(Gbk(itemUtf8), path), 0, lines);
+    Render(TraceDirectSources(CurrentStore(), Gbk(itemUtf8), path), 0, lines);
     return lines;
   };
   EXPECT_EQ(level("金创药", {}), (std::vector<std::string>{"char 山贼 10 [500,20] @100=洛阳", "char 狼 11 [30]",
@@ -152,7 +152,7 @@ TEST_F(ItemSourcesTest, direct_sources_give_one_level_and_mark_bags_on_the_path)
 TEST_F(ItemSourcesTest, found_with_no_sources_or_only_through_a_drop_table) {
   EXPECT_EQ(Tree("孤品"), std::vector<std::string>{});    // an item nobody drops
   EXPECT_EQ(Tree("神秘石"), std::vector<std::string>{});  // in table 40, which nobody opens
-  EXPECT_TRUE(TraceItemSources(Gbk("神秘石")).found);
+  EXPECT_TRUE(TraceItemSources(CurrentStore(), Gbk("神秘石")).found);
   EXPECT_EQ(Tree("无名之物"), std::vector<std::string>{"not found"});
 }
 
@@ -165,7 +165,7 @@ TEST_F(ItemSourcesTest, name_is_looked_up_with_ascii_capitals_lowered) {
 }
 
 TEST_F(ItemSourcesTest, node_count_covers_every_depth) {
-  EXPECT_EQ(CountSourceNodes(TraceItemSources(Gbk("金创药")).sources), 10u);
+  EXPECT_EQ(CountSourceNodes(TraceItemSources(CurrentStore(), Gbk("金创药")).sources), 10u);
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ TEST_F(ItemSourcesTest, node_count_covers_every_depth) {
 namespace {
 
 TEST_F(ItemSourcesTest, tree_lines_say_what_each_node_is_with_its_table_probabilities_and_places) {
-  const SourcesAnswer answer = TraceItemSources(Gbk("草药"));
+  const SourcesAnswer answer = TraceItemSources(CurrentStore(), Gbk("草药"));
   std::vector<std::string> lines;
   for (const SourceLine& line : SourceTreeLines(answer.sources)) {
     lines.push_back(std::to_string(line.depth) + (line.bag ? " bag " : " char ") + Utf8(line.name) + " | " +
@@ -187,9 +187,9 @@ TEST_F(ItemSourcesTest, tree_lines_say_what_each_node_is_with_its_table_probabil
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("草药"), answer.sources)), "草药：1 个角色，3 个福袋");
-  const SourcesAnswer bandit = TraceItemSources(Gbk("金创药"));
+  const SourcesAnswer bandit = TraceItemSources(CurrentStore(), Gbk("金创药"));
   EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text), "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 洛阳");
-  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(Gbk("孤品")).sources)),
+  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(CurrentStore(), Gbk("孤品")).sources)),
             "孤品：没有角色掉落，也不在任何福袋中");
 }
 
