@@ -27,6 +27,19 @@ constexpr int kCliRuns = 3;
 constexpr int kFilterItems = 18;  // "物品": every item whose type names itemTypeItem
 constexpr int kFilterSwords = 0;  // "短兵"
 
+// Counts the message boxes the views show (headless, nothing is shown).
+class CountingMessages : public MessageBoxPresenter {
+ public:
+  CountingMessages() { SetMessageBoxPresenter(this); }
+  ~CountingMessages() override { SetMessageBoxPresenter(nullptr); }
+  void Present(const std::string&, const std::string&) override { ++count; }
+  bool Ask(const std::string&, const std::string&) override {
+    ++count;
+    return false;
+  }
+  size_t count = 0;
+};
+
 void Report(const char* what, double milliseconds) { std::printf("%-40s %9.2f ms\n", what, milliseconds); }
 
 void DoubleClick(CTavrelDlg& dialog, CListBox& list, int index, void (CTavrelDlg::*handler)()) {
@@ -91,8 +104,9 @@ int Run(const bench::Options& options) {
 
   std::printf("data set %s: %.1f MB, %zu characters, %zu items\n", set.root.c_str(), bench::Megabytes(set.fileBytes),
               g_players.size(), g_items.size());
+  CountingMessages messages;
   TimeViews(dialog);
-  if (!RecordedMessages().empty()) std::printf("(the views showed %zu message boxes)\n", RecordedMessages().size());
+  if (messages.count != 0) std::printf("(the views showed %zu message boxes)\n", messages.count);
 
   bool cliOk = false;
   const Timing cli = CliTiming(set, cliOk);

@@ -76,7 +76,7 @@ def main():
     started = time.monotonic()
     site = site_browser.write_site(args.cli, data_dir, args.folder / "site")
     written = time.monotonic() - started
-    data = json.loads((site / "data.json").read_text(encoding="utf-8"))
+    data = site_browser.load_data(site)
     print(f"data {size:.1f} MB; site written in {written:.1f} s: index.html "
           f"{(site / 'index.html').stat().st_size / 1e6:.2f} MB, search-index.js "
           f"{(site / 'search-index.js').stat().st_size / 1e6:.2f} MB, "

@@ -10,7 +10,19 @@ if(MSVC)
   # Sources are UTF-8; C4100 is the unused parameter that handlers often have.
   target_compile_options(tavrel_common INTERFACE /W4 /utf-8 /permissive- /wd4100)
 else()
-  target_compile_options(tavrel_common INTERFACE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(tavrel_common INTERFACE -Wall -Wextra -Wno-unused-parameter -Wshadow -Wold-style-cast
+                                                 -Wnon-virtual-dtor -Woverloaded-virtual)
+endif()
+
+# Warnings as errors: on in the presets that scripts/test.sh builds (release, sanitize, tsan,
+# windows), off by default so that another compiler's new warnings never break a user's own build.
+option(TAVREL_WERROR "Treat compiler warnings as errors" OFF)
+if(TAVREL_WERROR)
+  if(MSVC)
+    target_compile_options(tavrel_common INTERFACE /WX)
+  else()
+    target_compile_options(tavrel_common INTERFACE -Werror)
+  endif()
 endif()
 
 # The distribution's hardening (as Debian's dpkg-buildflags with hardening=+all gives it): stack

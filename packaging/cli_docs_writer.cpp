@@ -129,7 +129,7 @@ std::string Completion(const Help& help) {
          "  for (( i = 1; i < COMP_CWORD; ++i )); do\n"
          "    word=${COMP_WORDS[i]}\n"
          "    if [[ -z $ended && $word == -- ]]; then ended=1\n"
-         "    elif [[ -z $ended && ( $word == --dir || $word == --title ) ]]; then (( ++i ))\n"
+         "    elif [[ -z $ended && ( $word == --dir || $word == --title || $word == --depth ) ]]; then (( ++i ))\n"
          "    elif [[ -z $ended && ( $word == = || $word == -* ) ]]; then :\n"
          "    elif [[ -z $command ]]; then command=$word\n"
          "    else (( ++position ))\n"

@@ -1,5 +1,6 @@
-// tavrel-sample-gen OUTDIR [--scale N]: writes a synthetic game world's nine data files, in Big5,
-// into OUTDIR/data. The same scale always gives the same bytes.
+// tavrel-sample-gen OUTDIR [--scale N] [--deep-bags]: writes a synthetic game world's nine data
+// files, in Big5, into OUTDIR/data. The same options always give the same bytes; --deep-bags adds
+// lucky bags nested 300 levels deep.
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -13,9 +14,13 @@
 namespace {
 
 constexpr int kMaxScale = 10000;
+constexpr int kNestedLevels = 300;
 
 int Usage() {
-  std::fputs("usage: tavrel-sample-gen OUTDIR [--scale N]   (N from 1 to 10000, default 1)\n", stderr);
+  std::fputs(
+      "usage: tavrel-sample-gen OUTDIR [--scale N] [--deep-bags]   (N from 1 to 10000, default 1;\n"
+      "       --deep-bags: lucky bags nested 300 levels deep)\n",
+      stderr);
   return 2;
 }
 
@@ -29,10 +34,13 @@ bool ParseScale(std::string_view text, int& scale) {
 int main(int argc, char** argv) {
   std::filesystem::path outDir;
   int scale = 1;
+  bool deepBags = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
     if (arg == "--scale" && i + 1 < argc) {
       if (!ParseScale(argv[++i], scale)) return Usage();
+    } else if (arg == "--deep-bags") {
+      deepBags = true;
     } else if (outDir.empty() && !arg.starts_with("-")) {
       outDir = arg;
     } else {
@@ -43,7 +51,8 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path dataDir = outDir / "data";
     std::filesystem::create_directories(dataDir);
-    const sample::World world = sample::BuildWorld(scale);
+    sample::World world = sample::BuildWorld(scale);
+    if (deepBags) sample::AddNestedBags(world, kNestedLevels);
     sample::WriteHeaders(world, dataDir);
     sample::WriteDropTables(world, dataDir);
     sample::WriteCharacters(world, dataDir);

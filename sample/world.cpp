@@ -213,4 +213,39 @@ std::vector<std::string> World::CharacterNamesOfKind(CharacterKind kind) const {
 
 World BuildWorld(int scale) { return WorldBuilder(scale).Build(); }
 
+void AddNestedBags(World& world, int levels) {
+  constexpr uint32_t kNestedSeed = 3001;
+  Random random(kNestedSeed);
+  const size_t worldItems = world.items.size();
+  const size_t worldTables = world.drops.size();
+  // Beyond the ids of the tables the drop file lacks, which some characters name.
+  int32_t id = world.drops.back().id + 600;
+  for (int level = 0; level < levels; ++level) {
+    ItemPlan bag;
+    bag.name = "秘藏錦囊第" + std::to_string(level + 1) + "層";
+    bag.kind = LuckyBagKind();
+    bag.file = 1;
+    bag.dropId = id += random.Between(1, 3);
+    bag.nested = true;
+    world.items.push_back(std::move(bag));
+  }
+  for (int level = 0; level < levels; ++level) {
+    const ItemPlan& bag = world.items[worldItems + static_cast<size_t>(level)];
+    DropPlan table{bag.dropId, {}};
+    if (level + 1 < levels)
+      table.entries.emplace_back(world.items[worldItems + static_cast<size_t>(level) + 1].name, 500);
+    if (level % 10 == 9) table.entries.emplace_back(world.items[worldItems + static_cast<size_t>(level) - 5].name, 20);
+    const int held = random.Between(2, 5);
+    for (int e = 0; e < held; ++e) {
+      table.entries.emplace_back(world.items[random.Below(static_cast<uint32_t>(worldItems))].name,
+                                 random.Pick(kProbabilities));
+    }
+    world.drops.push_back(std::move(table));
+  }
+  const std::string& first = world.items[worldItems].name;
+  for (size_t t = 0; t < worldTables; ++t) {
+    if (random.Chance(5)) world.drops[t].entries.emplace_back(first, random.Pick(kProbabilities));
+  }
+}
+
 }  // namespace sample

@@ -28,6 +28,7 @@ struct ItemPlan {
   size_t kind = 0;   // index into ItemKinds()
   int file = 0;      // 0: data/item.txt, 1: data/item2.txt
   int32_t dropId = 0;  // lucky bags: the table the bag opens into
+  bool nested = false;  // one of the bags nested many levels deep (AddNestedBags): always opens
 };
 
 struct DropPlan {
@@ -54,5 +55,10 @@ struct World {
 };
 
 World BuildWorld(int scale);
+
+// Lucky bags nested `levels` deep: the bag of each level holds the next level's bag and a few of
+// the world's items (every tenth level also an earlier level's bag, a loop), and about one drop
+// table in twenty holds the first bag. The same world and levels always give the same bags.
+void AddNestedBags(World& world, int levels);
 
 }  // namespace sample

@@ -42,8 +42,17 @@ class ItemWriter {
  private:
   void WriteBlock(const ItemPlan& item, const ItemKind& kind, size_t index, bool everyKey, size_t bagNumber) {
     out_.Line("[item]");
+    if (item.nested) {
+      // The bags nested many levels deep are written plainly: none of the file's slips cuts their
+      // chain.
+      out_.Entry("code", item.name);
+      out_.Entry("type", kind.typeValue);
+      out_.Entry("use_magic_id", std::to_string(item.dropId));
+      out_.Line("");
+      return;
+    }
     if (index % 130 == 50) out_.Entry("code", "舊" + item.name);  // renamed: the later code counts
-    const bool earlyMagicId = item.kind == LuckyBagKind() && bagNumber % 5 == 3;
+    const bool earlyMagicId = item.kind == LuckyBagKind() && bagNumber % 5 == 3 && !item.nested;
     if (earlyMagicId) out_.Entry("use_magic_id", std::to_string(item.dropId));
     size_t written = 0;
     for (const ItemKey& key : ItemKeys()) {
@@ -85,7 +94,7 @@ class ItemWriter {
       case V::Sex: return SexValue(random_);
       case V::SkillAttribute: return SkillAttributeValue(random_, key.low, key.high);
       case V::Effect: return EffectValue(random_, key.low, key.high);
-      case V::LuckyBagDrop: return bagNumber % 11 == 6 ? "0" : std::to_string(item.dropId);
+      case V::LuckyBagDrop: return bagNumber % 11 == 6 && !item.nested ? "0" : std::to_string(item.dropId);
       case V::Help: return std::string(random_.Pick(pools::kSayings)) + "，" + random_.Pick(pools::kSayings) + "。";
     }
     return {};

@@ -9,6 +9,7 @@
 #   tavrel-bench-search the name search (text, traditional, pinyin) over 30,000 item names
 #   tavrel-bench-diff   tavrel-cli diff of the set and a changed copy, against one load
 #   tavrel-bench-site   tavrel-cli export-site of the set against one load, and the site's size
+#   tavrel-bench-chances  farm and chances under each drop rule (at scale 110, 24 MB, by default)
 #   site_browser_bench.py  the exported web site in headless Chromium: first paint, search time
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_WINDOW=OFF >/dev/null
 cmake --build build-bench --target tavrel-bench-load tavrel-bench-views tavrel-bench-xref tavrel-bench-search tavrel-bench-diff \
-  tavrel-bench-site tavrel-cli tavrel-sample-gen -j "$(nproc)"
+  tavrel-bench-site tavrel-bench-chances tavrel-cli tavrel-sample-gen -j "$(nproc)"
 
 echo "== load =="
 build-bench/bench/tavrel-bench-load "$@"
@@ -33,6 +34,8 @@ echo "== version comparison =="
 build-bench/bench/tavrel-bench-diff "$@"
 echo "== the web site =="
 build-bench/bench/tavrel-bench-site "$@"
+echo "== chances under a drop rule =="
+build-bench/bench/tavrel-bench-chances "$@"
 echo "== the web site in Chromium =="
 python=python3
 "$python" -c "import selenium" 2>/dev/null || python=/usr/bin/python3  # Debian's python3-selenium

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tavrel needs to build, test (the web site's tests: tidy, and
-# Chromium with ChromeDriver and selenium), package and show its window, if any is missing.
+# Chromium with ChromeDriver and selenium, jekyll), package and show its window, if any is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libicu-dev libopencc-dev libopencc-data opencc
-          unicode-data libbz2-dev tidy chromium chromium-driver python3-selenium
+          unicode-data libbz2-dev tidy chromium chromium-driver python3-selenium jekyll
           libmimalloc-dev libgtest-dev googletest libbenchmark-dev qt6-base-dev libgl-dev fonts-wqy-microhei
           desktop-file-utils appstream man-db dpkg-dev file
           qt6-translations-l10n clang-format-14 clang libclang-rt-14-dev lld

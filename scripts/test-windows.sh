@@ -135,5 +135,26 @@ characters=$(cd "$work" && wine "$windows" --dir "游戏/服务器 数据" chara
 [ "$characters" -gt 1 ] ||
   { echo "test-windows: tavrel-cli.exe printed no characters from the Chinese-named folder" >&2; failures=$((failures + 1)); }
 
-echo "test-windows: ${#runs[@]} runs compared (output, errors, exit status), $failures differ"
+# A reader that closes the pipe early (`| head`) ends the answer: status 0 and no message, on both.
+# The answers are megabytes long (bags nested 20,000 deep), so the pipe is closed while they write.
+python3 scripts/make_bag_chain.py "$work/chain" 20000
+pipe_runs=0
+for program in linux windows; do
+  for json in "" --json; do
+    if [ "$program" = linux ]; then
+      status=$(set +o pipefail; "$linux" --dir "$work/chain" $json --depth 20000 sources 宝石 2>"$work/pipe.err" |
+               head -c 100 >/dev/null; echo "${PIPESTATUS[0]}")
+    else
+      status=$(set +o pipefail; cd "$work" && wine "$windows" --dir chain $json --depth 20000 sources 宝石 2>"$work/pipe.err" |
+               head -c 100 >/dev/null; echo "${PIPESTATUS[0]}")
+    fi
+    pipe_runs=$((pipe_runs + 1))
+    if [ "$status" != 0 ] || [ -s "$work/pipe.err" ]; then
+      echo "test-windows: $program sources $json into a pipe closed early: status $status, $(head -c 200 "$work/pipe.err")"
+      failures=$((failures + 1))
+    fi
+  done
+done
+
+echo "test-windows: ${#runs[@]} runs compared (output, errors, exit status), $pipe_runs into a closed pipe, $failures differ"
 [ "$failures" -eq 0 ]

@@ -22,12 +22,12 @@ class CDataCheckDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
 
-  void OnDblclkFindingList();  // list view 1103; Enter on the list does the same
+  void OnDblclkFindingList();  // IDC_FINDING_LIST; Enter on the list does the same
 
   // Lists `findings` instead (the window stays open).
   void ShowFindings(std::vector<Finding> findings);
 
-  CListCtrl m_findingList;  // 1103
+  CListCtrl m_findingList;  // IDC_FINDING_LIST
 
  private:
   std::vector<Finding> findings_;

@@ -29,10 +29,12 @@ std::optional<fs::path> ChooseFolder(const char* titleUtf8, const char* key, con
   const std::string start = Settings().Read(key).value_or(FolderUtf8(gameFolder));
   CFolderPickerDialog picker(start);
   picker.SetTitle(GbkText(titleUtf8));
+  picker.AllowNewFolder();
   if (picker.DoModal() != IDOK) return std::nullopt;
-  Settings().Write(key, picker.GetFolderPath());
   return game_folder::FromUtf8(picker.GetFolderPath());
 }
+
+void RememberFolder(const char* key, const fs::path& folder) { Settings().Write(key, FolderUtf8(folder)); }
 
 std::string FilledGbk(const char* textUtf8, const std::string& valueUtf8) {
   return Utf8ToGbk(FillPlaceholder(textUtf8, valueUtf8));

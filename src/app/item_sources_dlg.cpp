@@ -40,15 +40,23 @@ void CItemSourcesDlg::ShowSources(const std::string& item) {
   nodes_.clear();
   const SourceNodes direct = TraceDirectSources(CurrentStore(), item_);
   SetDlgItemText(IDC_SOURCE_CAPTION, SourceTreeCaption(item_, direct));
-  InsertSources(TVI_ROOT, direct, {LowerAsciiGbk(item_)});
+  InsertSources(TVI_ROOT, direct, 0);
 }
 
-void CItemSourcesDlg::InsertSources(HTREEITEM parent, const SourceNodes& sources,
-                                    const std::vector<std::string>& path) {
+std::vector<std::string> CItemSourcesDlg::PathTo(size_t data) const {
+  // Each node knows only the one above it, so a branch opened however deep holds no copy of its path.
+  std::vector<std::string> path;
+  for (size_t node = data; node != 0; node = nodes_[node - 1].above)
+    path.push_back(LowerAsciiGbk(nodes_[node - 1].name));
+  path.push_back(LowerAsciiGbk(item_));
+  return path;
+}
+
+void CItemSourcesDlg::InsertSources(HTREEITEM parent, const SourceNodes& sources, size_t above) {
   size_t bag = 0;  // the lines list the characters, then the bags in the answer's order
   for (const SourceLine& line : SourceTreeLines(sources)) {
     const HTREEITEM node = m_sourceTree.InsertItem(line.text, parent);
-    nodes_.push_back({line.bag, line.name, path, false});
+    nodes_.push_back({line.bag, line.name, above, false});
     m_sourceTree.SetItemData(node, nodes_.size());
     // A bag can be opened unless it is one of those above it (it would open into itself).
     if (line.bag && !sources.inBags[bag++].cycle) m_sourceTree.SetHasChildren(node, true);
@@ -63,11 +71,9 @@ void CItemSourcesDlg::OnItemExpandingSourceTree() {
   if (!nodes_[data - 1].bag || nodes_[data - 1].filled) return;
   nodes_[data - 1].filled = true;
   const std::string bag = nodes_[data - 1].name;
-  std::vector<std::string> path = nodes_[data - 1].path;
-  const SourceNodes below = TraceDirectSources(CurrentStore(), bag, path);
-  path.push_back(LowerAsciiGbk(bag));
+  const SourceNodes below = TraceDirectSources(CurrentStore(), bag, PathTo(nodes_[data - 1].above));
   if (below.droppedBy.empty() && below.inBags.empty()) m_sourceTree.SetHasChildren(node, false);
-  InsertSources(node, below, path);
+  InsertSources(node, below, data);
 }
 
 const MessageMap& CItemSourcesDlg::GetMessageMap() const {

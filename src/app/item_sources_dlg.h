@@ -25,14 +25,14 @@ class CItemSourcesDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
 
-  void OnDblclkSourceTree();         // tree 1101; Enter on the tree does the same
+  void OnDblclkSourceTree();         // IDC_SOURCE_TREE; Enter on the tree does the same
   void OnItemExpandingSourceTree();  // a bag opened: what gives it, inserted below it
 
   // Shows where `item` comes from instead (the window stays open).
   void ShowSources(const std::string& item);
   const std::string& Item() const { return item_; }
 
-  CTreeCtrl m_sourceTree;  // 1101
+  CTreeCtrl m_sourceTree;  // IDC_SOURCE_TREE
 
  private:
   std::string item_;
@@ -41,10 +41,12 @@ class CItemSourcesDlg : public CDialog {
   struct SourceNode {
     bool bag = false;
     std::string name;
-    std::vector<std::string> path;  // the keys of the item and the bags above the node
-    bool filled = false;            // a bag whose sources are inserted
+    size_t above = 0;     // the node data of the bag above it, 0 under the item
+    bool filled = false;  // a bag whose sources are inserted
   };
-  void InsertSources(HTREEITEM parent, const SourceNodes& sources, const std::vector<std::string>& path);
+  // The keys of the bag of node data `data` (none for 0), of the bags above it and of the item.
+  std::vector<std::string> PathTo(size_t data) const;
+  void InsertSources(HTREEITEM parent, const SourceNodes& sources, size_t above);
 
   std::vector<SourceNode> nodes_;
 };

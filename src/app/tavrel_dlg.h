@@ -1,6 +1,7 @@
 #pragma once
 // The main window: its controls, the load command and every lookup view. It knows no window
-// system: the same object runs in the window program, in tavrel-cli and in the tests.
+// system: the same object runs in the window program and in the tests (tavrel-cli asks views/
+// directly, through the same functions).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -70,7 +71,7 @@ class CTavrelDlg : public CDialog {
   void OnDblclkLuckyBagList();
   // Item detail
   void OnDblclkItemList();
-  void OnDblclkDropInfo();  // an item row of the drop table (1002)
+  void OnDblclkDropInfo();  // an item row of the drop table (IDC_DROP_INFO)
   // The item `item` (or, when null, the one a drop table's row `name` names) and who gives it.
   void ShowItemAndSources(const std::string& name, const ItemStruct* item = nullptr);
   void ShowItem(const ItemStruct& item);
@@ -80,14 +81,15 @@ class CTavrelDlg : public CDialog {
   void OnFilterItems();
 
   // Cross-references (tavrel_dlg_cross_references.cpp)
-  // Menu "物品来源": a tool window with where the item shown in 1014 (else the one selected in
-  // 1010) comes from; chosen again, the open window shows the item now meant and comes to the front.
+  // Menu "物品来源": a tool window with where the item shown in IDC_BASIC_INFO (else the one
+  // selected in IDC_ITEM_LIST) comes from; chosen again, the open window shows the item now meant
+  // and comes to the front.
   void OnItemSources();
   // Menu "数据检查": a tool window with the findings over the data loaded (nothing is read again);
   // chosen again, the open window checks again and comes to the front.
   void OnDataCheck();
   void ShowCharacterNamed(const std::string& name);  // the first character of the name
-  void ShowCharacterAt(int position);                // the character at that position of 1005
+  void ShowCharacterAt(int position);                // the character at that place of IDC_CHARACTER_LIST
   void ShowFinding(const Finding& finding);          // what the finding is about, if anything
 
   // Version comparison (tavrel_dlg_version_diff.cpp)
@@ -105,20 +107,20 @@ class CTavrelDlg : public CDialog {
   bool ExportTablesTo(const std::filesystem::path& folder);
 
   HICON m_hIcon;
-  CListCtrl m_dropInfo;             // 1002
-  CListBox m_characterList;         // 1005
-  CListBox m_dropIdList;            // 1000
-  CEdit m_characterSearchEdit;      // 1006
-  CButton m_characterSearchButton;  // 1007
-  CEdit m_itemSearchEdit;           // 1008
-  CButton m_itemSearchButton;       // 1009
-  CListBox m_itemList;              // 1010
-  CListBox m_dropCharacterList;     // 1011
-  CListBox m_luckyBagList;          // 1012
-  CListCtrl m_basicInfo;            // 1014
+  CListCtrl m_dropInfo;             // IDC_DROP_INFO
+  CListBox m_characterList;         // IDC_CHARACTER_LIST
+  CListBox m_dropIdList;            // IDC_DROP_ID_LIST
+  CEdit m_characterSearchEdit;      // IDC_CHARACTER_SEARCH_EDIT
+  CButton m_characterSearchButton;  // IDC_CHARACTER_SEARCH
+  CEdit m_itemSearchEdit;           // IDC_ITEM_SEARCH_EDIT
+  CButton m_itemSearchButton;       // IDC_ITEM_SEARCH
+  CListBox m_itemList;              // IDC_ITEM_LIST
+  CListBox m_dropCharacterList;     // IDC_DROP_CHARACTER_LIST
+  CListBox m_luckyBagList;          // IDC_LUCKY_BAG_LIST
+  CListCtrl m_basicInfo;            // IDC_BASIC_INFO
   EquipmentUpCalcDlg m_calculator;
-  std::string m_basicInfoItem;  // the item whose detail 1014 shows; empty for none
-  CComboBox m_typeFilter;       // 1019
+  std::string m_basicInfoItem;  // the item whose detail IDC_BASIC_INFO shows; empty for none
+  CComboBox m_typeFilter;       // IDC_TYPE_FILTER
   // The tool windows, at most one of each; they show records in this window while they stay open.
   std::unique_ptr<CItemSourcesDlg> m_itemSourcesDlg;
   std::unique_ptr<CDataCheckDlg> m_dataCheckDlg;

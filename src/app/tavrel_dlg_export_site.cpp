@@ -71,8 +71,8 @@ std::string WrittenText(const fs::path& folder, const SiteSummary& summary) {
 
 void CTavrelDlg::OnExportSite() {
   if (RefuseWhenNothingLoaded()) return;
-  if (const std::optional<fs::path> folder = ChooseFolder(kSitePickerTitle, kSiteFolderKey, GameFolder()))
-    ExportSiteTo(*folder);
+  const std::optional<fs::path> folder = ChooseFolder(kSitePickerTitle, kSiteFolderKey, GameFolder());
+  if (folder && ExportSiteTo(*folder)) RememberFolder(kSiteFolderKey, *folder);
 }
 
 bool CTavrelDlg::ExportSiteTo(const fs::path& folder) {

@@ -60,8 +60,8 @@ std::string WrittenText(const fs::path& folder, const std::vector<ExportTable>& 
 
 void CTavrelDlg::OnExportTables() {
   if (RefuseWhenNothingLoaded()) return;
-  if (const std::optional<fs::path> folder = ChooseFolder(kTablesPickerTitle, kTablesFolderKey, GameFolder()))
-    ExportTablesTo(*folder);
+  const std::optional<fs::path> folder = ChooseFolder(kTablesPickerTitle, kTablesFolderKey, GameFolder());
+  if (folder && ExportTablesTo(*folder)) RememberFolder(kTablesFolderKey, *folder);
 }
 
 bool CTavrelDlg::ExportTablesTo(const fs::path& folder) {

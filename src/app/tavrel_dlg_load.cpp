@@ -1,5 +1,5 @@
-// The "分析文件" command: the load (loading/load.h), then the character list (1005) and the drop
-// table id list (1000) filled from the store, and what happened shown.
+// The "分析文件" command: the load (loading/load.h), then the character list (IDC_CHARACTER_LIST) and
+// the drop table id list (IDC_DROP_ID_LIST) filled from the store, and what happened shown.
 #include <string>
 
 #include "app/control_filling.h"

@@ -18,8 +18,9 @@
 
 namespace tavrel {
 
-// The character detail: list 1005 (and list 1011, through it) to the character's fields and
-// places in list view 1014, its drop table in 1002 and the status line of group box 1003.
+// The character detail: IDC_CHARACTER_LIST (and IDC_DROP_CHARACTER_LIST, through it) to the
+// character's fields and places in IDC_BASIC_INFO, its drop table in IDC_DROP_INFO and the status
+// line of IDC_STATUS_GROUP.
 
 // The list holds every character in the order read, so the selected entry is the record at that
 // position: two characters of one name are both reachable.
@@ -37,8 +38,8 @@ void CTavrelDlg::OnDblclkCharacterList() {
   ShowCharacter(*character);
 }
 
-// List 1011 holds the characters that drop an item (names: the first character of the name) or
-// the results of the character search (records: each entry its own).
+// IDC_DROP_CHARACTER_LIST holds the characters that drop an item (names: the first character of the
+// name) or the results of the character search (records: each entry its own).
 void CTavrelDlg::OnDblclkDropCharacterList() {
   std::string text;
   if (!GetSelectedText(m_dropCharacterList, text)) return;
@@ -72,8 +73,8 @@ void CTavrelDlg::ShowCharacter(const PlayerStruct& character) {
   SetDlgItemText(IDC_STATUS_GROUP, detail.status);
 }
 
-// The drop table view: one table's items and probabilities in list view 1002, reached by id, from
-// the id list 1000 or from a lucky bag of list 1012.
+// The drop table view: one table's items and probabilities in IDC_DROP_INFO, reached by id, from
+// the id list IDC_DROP_ID_LIST or from a lucky bag of IDC_LUCKY_BAG_LIST.
 
 void CTavrelDlg::ShowDropTable(int32_t id) {
   if (const DropTable* table = FindDropTable(CurrentStore(), id)) ShowDropTable(*table);
@@ -98,10 +99,11 @@ void CTavrelDlg::OnDblclkLuckyBagList() {
   ShowDropTable(*table);
 }
 
-// The item detail: an item's visible fields in list view 1014, the characters that drop it in
-// list 1011 and the lucky bags that give it in list 1012; from list 1010 or a row of drop table 1002.
+// The item detail: an item's visible fields in IDC_BASIC_INFO, the characters that drop it in
+// IDC_DROP_CHARACTER_LIST and the lucky bags that give it in IDC_LUCKY_BAG_LIST; from IDC_ITEM_LIST
+// or a row of drop table IDC_DROP_INFO.
 
-// Each entry of list 1010 keeps its item's position: two items of one name each show their own.
+// Each entry of IDC_ITEM_LIST keeps its item's position: two items of one name each show their own.
 void CTavrelDlg::OnDblclkItemList() {
   std::string name;
   if (!GetSelectedText(m_itemList, name)) return;
@@ -142,8 +144,8 @@ void CTavrelDlg::ShowItem(const ItemStruct& item) {
   m_basicInfoItem = item.name;
 }
 
-// The character search (results into list 1011), the item search and the item-type filter
-// (results into list 1010).
+// The character search (results into IDC_DROP_CHARACTER_LIST), the item search and the item-type
+// filter (results into IDC_ITEM_LIST).
 
 // Both searches find names by their text, by pinyin or initials, and by traditional characters
 // (views/name_matcher.h).

@@ -28,12 +28,12 @@ class CVersionDiffDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
 
-  void OnFilter();          // button 1112, or Enter in the filter field: the lines holding its text
-  void OnDblclkDiffList();  // list view 1113, or Enter in it: shows the line's record
-  void OnCopy();            // button 1114: the selected lines, else every line shown
+  void OnFilter();          // IDC_DIFF_FILTER, or Enter in the filter field: the lines holding its text
+  void OnDblclkDiffList();  // IDC_DIFF_LIST, or Enter in it: shows the line's record
+  void OnCopy();            // IDC_DIFF_COPY: the selected lines, else every line shown
 
-  CEdit m_filterEdit;    // 1111
-  CListCtrl m_diffList;  // 1113
+  CEdit m_filterEdit;    // IDC_DIFF_FILTER_EDIT
+  CListCtrl m_diffList;  // IDC_DIFF_LIST
 
  private:
   struct ShownLine {

@@ -21,23 +21,23 @@ class EquipmentUpCalcDlg : public CDialogEx {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
 
-  void OnWeaponCalc();   // button 1015
-  void OnArmorCalc();    // button 1016
-  void OnHealingCalc();  // button 1021
+  void OnWeaponCalc();   // IDC_WEAPON_CALC
+  void OnArmorCalc();    // IDC_ARMOR_CALC
+  void OnHealingCalc();  // IDC_HEALING_CALC
 
-  CEdit m_weaponLevel;                    // 1017
-  CEdit m_weaponEnhance;                  // 1007
-  CEdit m_weaponAttack;                   // 1008 (result)
-  CEdit m_armorLevel;                     // 1009
-  CEdit m_armorEnhance;                   // 1010
-  CEdit m_armorDefense;                   // 1011 (result)
-  CEdit m_armorHp;                        // 1012 (result)
-  CComboBox m_healJob;                    // 1018
-  CComboBox m_healSkill;                  // 1020
-  CEdit m_healIntelligence;               // 1013
-  CEdit m_healSpirit;                     // 1014
-  CEdit m_healAttack;                     // 1019
-  CEdit m_healResults[kHealResultCount];  // 1022, 1023, 1024, 1025 (results)
+  CEdit m_weaponLevel;                    // IDC_WEAPON_LEVEL
+  CEdit m_weaponEnhance;                  // IDC_WEAPON_ENHANCE
+  CEdit m_weaponAttack;                   // IDC_WEAPON_ATTACK (result)
+  CEdit m_armorLevel;                     // IDC_ARMOR_LEVEL
+  CEdit m_armorEnhance;                   // IDC_ARMOR_ENHANCE
+  CEdit m_armorDefense;                   // IDC_ARMOR_DEFENSE (result)
+  CEdit m_armorHp;                        // IDC_ARMOR_HP (result)
+  CComboBox m_healJob;                    // IDC_HEAL_JOB
+  CComboBox m_healSkill;                  // IDC_HEAL_SKILL
+  CEdit m_healIntelligence;               // IDC_HEAL_INTELLIGENCE
+  CEdit m_healSpirit;                     // IDC_HEAL_SPIRIT
+  CEdit m_healAttack;                     // IDC_HEAL_ATTACK
+  CEdit m_healResults[kHealResultCount];  // IDC_HEAL_FIRST_RESULT and the three after it (results)
 };
 
 }  // namespace tavrel

@@ -133,6 +133,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (options.command.empty()) return UsageError(err, "no command given");
   if ((options.force || options.title) && options.command != "export-site")
     return UsageError(err, "--force and --title are only for export-site");
+  if (options.depth && options.command != "sources") return UsageError(err, "--depth is only for sources");
   if (options.command == "diff") return RunDiffCommand(options, out, err);
   if (options.markdown) return UsageError(err, "--markdown is only for diff");
   if (options.explain) {

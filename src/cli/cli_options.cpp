@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace tavrel {
@@ -8,6 +9,20 @@ namespace {
 
 constexpr std::string_view kDirPrefix = "--dir=";
 constexpr std::string_view kTitlePrefix = "--title=";
+constexpr std::string_view kDepthPrefix = "--depth=";
+constexpr int kMaxDepth = 1'000'000;
+
+// A whole number of levels, 1 or more.
+bool TakeDepth(std::string_view text, CliOptions& options, std::string& error) {
+  int depth = 0;
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), depth);
+  if (problem != std::errc() || end != text.data() + text.size() || depth < 1 || depth > kMaxDepth) {
+    error = "--depth needs a whole number of levels, 1 or more (1: who gives the item directly)";
+    return false;
+  }
+  options.depth = depth;
+  return true;
+}
 
 bool IsOptionWord(std::string_view word) { return word.starts_with("--") || word == "-h"; }
 
@@ -30,6 +45,14 @@ bool TakeOption(const std::vector<std::string>& args, size_t& index, CliOptions&
     options.title = args[++index];
   } else if (word.starts_with(kTitlePrefix)) {
     options.title = word.substr(kTitlePrefix.size());
+  } else if (word == "--depth") {
+    if (index + 1 >= args.size()) {
+      error = "--depth needs a number of levels";
+      return false;
+    }
+    return TakeDepth(args[++index], options, error);
+  } else if (word.starts_with(kDepthPrefix)) {
+    return TakeDepth(std::string_view(word).substr(kDepthPrefix.size()), options, error);
   } else if (word == "--help" || word == "-h") {
     options.help = true;
   } else if (word == "--dir") {

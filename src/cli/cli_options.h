@@ -1,6 +1,6 @@
 #pragma once
 // The command line of tavrel-cli: [--dir DIR] [--json | --markdown] [--explain] [--force]
-// [--title TEXT] COMMAND [ARGUMENT...].
+// [--title TEXT] [--depth N] COMMAND [ARGUMENT...].
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@ struct CliOptions {
   bool markdown = false;  // diff only: the changelog as Markdown
   bool force = false;     // export-site only: write into a folder that holds other files
   std::optional<std::string> title;  // export-site only: the site's name (UTF-8)
+  std::optional<int> depth;          // sources only: the levels of bags followed; none: all
   bool help = false;
   std::string command;  // empty when none was given
   std::vector<std::string> arguments;

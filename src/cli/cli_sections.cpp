@@ -18,7 +18,7 @@ struct SectionInfo {
   const char* jsonKey;
 };
 
-// List 1000 sits beside the drop list view's label, so it shares it.
+// IDC_DROP_ID_LIST sits beside the drop list view's label, so it shares it.
 const SectionInfo kSections[] = {
     {Section::CharacterList, Shape::List, "角色列表：", "character_list"},
     {Section::DropIdList, Shape::List, "掉落信息：", "drop_id_list"},
@@ -55,8 +55,8 @@ std::vector<FieldContent> FieldRows(const DetailFields& fields) {
   std::vector<FieldContent> rows;
   rows.reserve(fields.size());
   for (const DetailField& field : fields) {
-    rows.push_back(
-        {field.key, tavrel::GbkToUtf8(field.label), tavrel::GbkToUtf8(field.value), tavrel::GbkToUtf8(field.raw)});
+    rows.push_back({tavrel::GbkToUtf8(field.key), tavrel::GbkToUtf8(field.label), tavrel::GbkToUtf8(field.value),
+                    tavrel::GbkToUtf8(field.raw)});
   }
   return rows;
 }
@@ -96,7 +96,7 @@ LookupView ViewAfterLoad(const StoreData& store, const LoadReport& report) {
 }
 
 SectionContent ReadSection(const LookupView& view, Section section) {
-  SectionContent content{section, {}};
+  SectionContent content{section, {}, {}};
   switch (Info(section).shape) {
     case Shape::List: content.rows = ListRows(*List(view, section)); break;
     case Shape::Table: content.rows = TableRows(section == Section::BasicInfo ? view.basicInfo : view.dropInfo); break;

@@ -15,14 +15,14 @@ struct LoadReport;
 struct StoreData;
 
 enum class Section {
-  CharacterList,   // list 1005
-  DropIdList,      // list 1000
-  BasicInfo,       // list view 1014
-  DropInfo,        // list view 1002
-  Status,          // caption of group box 1003
-  ItemList,        // list 1010
-  DropCharacters,  // list 1011
-  DropBags,        // list 1012
+  CharacterList,   // IDC_CHARACTER_LIST
+  DropIdList,      // IDC_DROP_ID_LIST
+  BasicInfo,       // IDC_BASIC_INFO
+  DropInfo,        // IDC_DROP_INFO
+  Status,          // caption of IDC_STATUS_GROUP
+  ItemList,        // IDC_ITEM_LIST
+  DropCharacters,  // IDC_DROP_CHARACTER_LIST
+  DropBags,        // IDC_LUCKY_BAG_LIST
 };
 
 // A control's content in UTF-8: one row per list entry or list-view row (one cell per column);
@@ -38,7 +38,7 @@ struct FieldContent {
 struct SectionContent {
   Section section;
   std::vector<std::vector<std::string>> rows;
-  std::vector<FieldContent> fields;  // list view 1014 only: its rows as fields, parallel to `rows`
+  std::vector<FieldContent> fields;  // IDC_BASIC_INFO only: its rows as fields, parallel to `rows`
 };
 
 // What the main window's controls hold, in GBK, as a lookup leaves them: each section's content,
@@ -75,7 +75,7 @@ void WriteSectionText(std::ostream& out, const SectionContent& content);
 const char* SectionJsonKey(Section section);
 JsonValue SectionJson(const SectionContent& content);
 
-// Sets the section's member of `object`; list view 1014 adds a second member, "basic_info_fields":
+// Sets the section's member of `object`; IDC_BASIC_INFO adds a second member, "basic_info_fields":
 // one object per row, {"key", "label", "value", "raw"}, where "key" is there only for a row that
 // shows a field and "raw" only where the value before words differs from the value shown.
 void SetSectionJson(JsonValue& object, const SectionContent& content);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kSynopsis =
     "usage: tavrel-cli [--dir DIR] [--json] [--explain] COMMAND [ARGUMENT]\n"
+    "       tavrel-cli [--dir DIR] [--json] [--depth N] sources NAME\n"
     "       tavrel-cli [--dir DIR] [--json] [--force] [--title TEXT] export-site OUT\n"
     "       tavrel-cli [--json | --markdown] diff OLD NEW\n";
 
@@ -42,6 +43,11 @@ void WriteCrossReferences(std::ostream& out) {
          "                        probabilities and places) and the lucky bags that hold it, each bag\n"
          "                        followed to whatever gives it, to any depth; a bag met again on its\n"
          "                        own path is marked \"cycle\", one already followed \"repeat\"\n"
+         "                        --depth N follows N levels of bags (1: who gives it directly);\n"
+         "                        the bags of the last level are then given with nothing below\n"
+         "                        them. The text shows at most 12 characters and 12 bags of each\n"
+         "                        level, 10 levels (N with --depth N), and says how many lines it\n"
+         "                        left out (--json gives them all)\n"
          "                        e.g. tavrel-cli --dir sample sources 追风丹上品\n"
          "                        status 1 when no item and no drop table has the NAME\n"
          "  check                 what in the data is broken, one finding per line (file:line, kind,\n"
@@ -155,6 +161,7 @@ void WriteHelp(std::ostream& out) {
          "  --markdown  diff only: the changelog as Markdown (headings and lists)\n"
          "  --force     export-site only: write into a folder that holds other files\n"
          "  --title     export-site only: --title TEXT names the site (default 掉落资料库)\n"
+         "  --depth     sources only: --depth N follows N levels of lucky bags (default: all)\n"
          "  --help      this help\n"
          "  --          ends the options (for a NAME that starts with --)\n";
   WriteCommands(out);

@@ -43,13 +43,31 @@ void WriteMessages(const std::vector<std::string>& messages, std::ostream& err) 
 
 }  // namespace
 
+// Keeps `levels` levels of bags: the bags of the last level kept lose what lies below them. A walk
+// with a list of its own, whatever the depth.
+void KeepLevels(SourceNodes& sources, int levels) {
+  std::vector<std::pair<SourceNodes*, int>> open{{&sources, 1}};
+  while (!open.empty()) {
+    const auto [nodes, level] = open.back();
+    open.pop_back();
+    for (SourceBag& bag : nodes->inBags) {
+      if (level >= levels) {
+        bag.sources = {};
+      } else {
+        open.emplace_back(&bag.sources, level + 1);
+      }
+    }
+  }
+}
+
 int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<std::filesystem::path> folder = FolderToRead(options, err);
   if (!folder) return kExitUsage;
   std::vector<std::string> messages = Load(*folder, err);
   const bool loadSpoke = !messages.empty();
   const std::string name = tavrel::Utf8ToGbk(options.arguments.at(0));
-  const SourcesAnswer answer = TraceItemSources(CurrentStore(), name);
+  SourcesAnswer answer = TraceItemSources(CurrentStore(), name);
+  if (options.depth) KeepLevels(answer.sources, *options.depth);
   WriteMessages(messages, err);
   if (!answer.found) {
     // The not-found reason goes to standard error and, like every command's, last into "messages".
@@ -60,7 +78,7 @@ int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream
     SourcesJson(name, answer.sources, messages).Write(out);
     out << '\n';
   } else if (answer.found) {
-    WriteSourcesText(out, name, answer.sources);
+    WriteSourcesText(out, name, answer.sources, options.depth.value_or(kSourceTextLevels));
   }
   return answer.found && !loadSpoke ? kExitDone : kExitFound;
 }

@@ -1,5 +1,7 @@
 #include "cli/cross_reference_output.h"
 
+#include <algorithm>
+
 #include "platform/text_codec.h"
 #include "views/source_tree.h"
 
@@ -30,26 +32,53 @@ JsonValue CharacterJson(const SourceCharacter& character) {
   return object;
 }
 
-void SetSources(JsonValue& object, const SourceNodes& sources);
+JsonValue Characters(const std::vector<SourceCharacter>& characters) {
+  JsonValue array = JsonValue::Array();
+  for (const SourceCharacter& character : characters) array.Append(CharacterJson(character));
+  return array;
+}
 
-JsonValue BagJson(const SourceBag& bag) {
+// A bag's members before "dropped_by" and "in_bags".
+JsonValue BagHead(const SourceBag& bag) {
   JsonValue object = JsonValue::Object();
   object.Set("bag", JsonValue::String(GbkToUtf8(bag.bag)));
   object.Set("drop_id", JsonValue::Integer(bag.dropId));
   object.Set("probabilities", Integers(bag.probabilities));
   object.Set("cycle", JsonValue::Boolean(bag.cycle));
   object.Set("repeat", JsonValue::Boolean(bag.repeat));
-  SetSources(object, bag.sources);
   return object;
 }
 
+// Adds "dropped_by" and "in_bags" to `object`, every bag below with its own: the objects being
+// filled are kept in a stack of their own, so bags nested to any depth take no stack frame each.
 void SetSources(JsonValue& object, const SourceNodes& sources) {
-  JsonValue characters = JsonValue::Array();
-  for (const SourceCharacter& character : sources.droppedBy) characters.Append(CharacterJson(character));
-  JsonValue bags = JsonValue::Array();
-  for (const SourceBag& bag : sources.inBags) bags.Append(BagJson(bag));
-  object.Set("dropped_by", std::move(characters));
-  object.Set("in_bags", std::move(bags));
+  struct Level {
+    const SourceNodes* nodes;
+    JsonValue object;  // the bag's, "dropped_by" set
+    JsonValue bags;    // its "in_bags" so far
+    size_t next = 0;
+  };
+  std::vector<Level> open;
+  object.Set("dropped_by", Characters(sources.droppedBy));
+  open.push_back({&sources, std::move(object), JsonValue::Array()});
+  while (true) {
+    Level& level = open.back();
+    if (level.next < level.nodes->inBags.size()) {
+      const SourceBag& bag = level.nodes->inBags[level.next++];
+      JsonValue head = BagHead(bag);
+      head.Set("dropped_by", Characters(bag.sources.droppedBy));
+      open.push_back({&bag.sources, std::move(head), JsonValue::Array()});
+      continue;
+    }
+    level.object.Set("in_bags", std::move(level.bags));
+    JsonValue done = std::move(level.object);
+    open.pop_back();
+    if (open.empty()) {
+      object = std::move(done);
+      return;
+    }
+    open.back().bags.Append(std::move(done));
+  }
 }
 
 }  // namespace
@@ -63,11 +92,44 @@ JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources,
   return object;
 }
 
-void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const SourceNodes& sources) {
+void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const SourceNodes& sources, int levels) {
   out << GbkToUtf8(SourceTreeCaption(itemGbk, sources)) << '\n';
+  // Each level indents by two blanks, down to kIndentedLevels; a line deeper than that starts
+  // with its level in brackets instead, so the answer grows with the lines, not with the square of
+  // their depth.
+  constexpr int kIndentedLevels = 32;
+  std::vector<size_t> shownAt;  // per level, characters then bags: the lines shown
+  size_t leftOut = 0;
+  int firstLeft = -1;
+  int lastLeft = -1;
+  int hiddenBelow = -1;  // the level of a line left out, while its branch lasts; -1: none
   for (const SourceLine& line : SourceTreeLines(sources)) {
-    out << std::string(static_cast<size_t>(line.depth + 1) * 2, ' ') << GbkToUtf8(line.text) << '\n';
+    if (hiddenBelow >= 0 && line.depth > hiddenBelow) {
+      ++leftOut;
+      lastLeft = std::max(lastLeft, line.depth);
+      continue;
+    }
+    hiddenBelow = -1;
+    const auto counter = static_cast<size_t>(line.depth) * 2 + (line.bag ? 1 : 0);
+    if (shownAt.size() <= counter) shownAt.resize(counter + 1, 0);
+    if (shownAt[counter] == kSourceLinesPerLevel || line.depth >= levels) {
+      ++leftOut;
+      if (firstLeft < 0 || line.depth < firstLeft) firstLeft = line.depth;
+      lastLeft = std::max(lastLeft, line.depth);
+      hiddenBelow = line.depth;
+      continue;
+    }
+    ++shownAt[counter];
+    const int level = line.depth + 1;
+    out << std::string(static_cast<size_t>(std::min(level, kIndentedLevels)) * 2, ' ');
+    if (level > kIndentedLevels) out << '[' << level << "] ";
+    out << GbkToUtf8(line.text) << '\n';
   }
+  if (leftOut == 0) return;
+  out << "（没有列出 " << leftOut << " 行，在第 " << firstLeft + 1;
+  if (lastLeft > firstLeft) out << " 至 " << lastLeft + 1;
+  out << " 层：每层只列前 " << kSourceLinesPerLevel << " 个角色和 " << kSourceLinesPerLevel << " 个福袋，只列前 "
+      << levels << " 层；--depth N 列出前 N 层，--json 列出全部）\n";
 }
 
 JsonValue CheckJson(const std::vector<Finding>& findings, const std::vector<std::string>& messages) {

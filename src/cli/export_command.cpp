@@ -45,17 +45,24 @@ void WriteSummary(const std::string& folder, const std::vector<ExportTable>& tab
 
 int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& folderUtf8 = options.arguments.at(0);
-  const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, err);
-  if (!target) return kExitFailed;
-  std::vector<ExportTable> tables;
   std::vector<std::string> messages;
+  // Nothing written: with --json the answer still says so, no file listed.
+  const auto failed = [&] {
+    if (options.json) WriteSummary(folderUtf8, {}, {}, messages, true, out);
+    return kExitFailed;
+  };
+  const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, messages, err);
+  if (!target) return failed();
   StoreData& store = CurrentStore();  // ends with the process (see main)
-  if (std::optional<int> status = LoadForExport(options, store, messages, "nothing exported", err)) return *status;
-  tables = ExportTables(store);
+  if (std::optional<int> status = LoadForExport(options, store, messages, "nothing exported", err)) {
+    return *status == kExitFailed ? failed() : *status;
+  }
+  const std::vector<ExportTable> tables = ExportTables(store);
   const std::vector<FolderFile> files = TableFiles(tables, options.json);
   if (std::optional<WriteProblem> failure = WriteFolderWhole(*target, files)) {
-    err << "tavrel-cli: export to " << folderUtf8 << " failed: " << failure->Text() << '\n';
-    return kExitFailed;
+    messages.push_back("export to " + folderUtf8 + " failed: " + failure->Text());
+    err << "tavrel-cli: " << messages.back() << '\n';
+    return failed();
   }
   WriteSummary(folderUtf8, tables, files, messages, options.json, out);
   return messages.empty() ? kExitDone : kExitFailed;

@@ -7,11 +7,13 @@
 
 namespace tavrel {
 
-std::optional<std::filesystem::path> ExportTarget(const std::string& folderUtf8, std::ostream& err) {
+std::optional<std::filesystem::path> ExportTarget(const std::string& folderUtf8, std::vector<std::string>& messages,
+                                                  std::ostream& err) {
   std::error_code code;
   std::filesystem::path target = std::filesystem::absolute(PathFromUtf8(folderUtf8), code);
   if (!code) return target;
-  err << "tavrel-cli: cannot find the folder " << folderUtf8 << ": " << code.message() << '\n';
+  messages.push_back("cannot find the folder " + folderUtf8 + ": " + code.message());
+  err << "tavrel-cli: " << messages.back() << '\n';
   return std::nullopt;
 }
 
@@ -27,7 +29,8 @@ std::optional<int> LoadForExport(const CliOptions& options, StoreData& store, st
   for (const std::string& message : report.messages) messages.push_back(GbkToUtf8(message));
   for (const std::string& message : messages) err << message << '\n';
   if (report.charactersRead) return std::nullopt;
-  err << "tavrel-cli: " << nothingWritten << ": the load stopped before the characters\n";
+  messages.push_back(std::string(nothingWritten) + ": the load stopped before the characters");
+  err << "tavrel-cli: " << messages.back() << '\n';
   return 1;
 }
 

@@ -72,8 +72,10 @@ class ProgressLine {
   size_t lastTenth_ = 0;
 };
 
+// `written`: the site is in place; else (--json only) the answer says that nothing was written:
+// "index" null, no page, no file.
 void WriteSummary(const std::string& folder, const SiteSummary& summary, const std::vector<std::string>& messages,
-                  bool json, std::ostream& out) {
+                  bool json, std::ostream& out, bool written = true) {
   if (!json) {
     out << folder << "/index.html\t" << summary.pages << " pages, " << summary.files << " files, "
         << Megabytes(summary.bytes) << ", in " << Seconds(summary.seconds) << " s\n";
@@ -81,7 +83,7 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
   }
   JsonValue answer = JsonValue::Object();
   answer.Set("folder", JsonValue::String(folder));
-  answer.Set("index", JsonValue::String(folder + "/index.html"));
+  answer.Set("index", written ? JsonValue::String(folder + "/index.html") : JsonValue::Null());
   answer.Set("pages", JsonValue::Integer(static_cast<long long>(summary.pages)));
   answer.Set("files", JsonValue::Integer(static_cast<long long>(summary.files)));
   answer.Set("bytes", JsonValue::Integer(static_cast<long long>(summary.bytes)));
@@ -95,11 +97,18 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
 
 int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& folderUtf8 = options.arguments.at(0);
-  const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, err);
-  if (!target) return kExitFailed;
-  StoreData& store = CurrentStore();  // ends with the process (see main)
   std::vector<std::string> messages;
-  if (std::optional<int> status = LoadForExport(options, store, messages, "no site written", err)) return *status;
+  // No site written: with --json the answer still says so.
+  const auto failed = [&] {
+    if (options.json) WriteSummary(folderUtf8, {}, messages, true, out, false);
+    return kExitFailed;
+  };
+  const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, messages, err);
+  if (!target) return failed();
+  StoreData& store = CurrentStore();  // ends with the process (see main)
+  if (std::optional<int> status = LoadForExport(options, store, messages, "no site written", err)) {
+    return *status == kExitFailed ? failed() : *status;
+  }
   ProgressLine progress(err);
   SiteOptions site;
   site.force = options.force;
@@ -108,10 +117,11 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   const SiteResult result = WriteSite(store, *target, site);
   progress.End();
   if (result.failure) {
-    err << "tavrel-cli: export-site to " << folderUtf8 << " failed: " << result.failure->Text();
-    if (result.foreignFolder) err << " (--force writes the site into it anyway, keeping its other files)";
-    err << '\n';
-    return kExitFailed;
+    std::string message = "export-site to " + folderUtf8 + " failed: " + result.failure->Text();
+    if (result.foreignFolder) message += " (--force writes the site into it anyway, keeping its other files)";
+    messages.push_back(std::move(message));
+    err << "tavrel-cli: " << messages.back() << '\n';
+    return failed();
   }
   WriteSummary(folderUtf8, result.summary, messages, options.json, out);
   return messages.empty() ? kExitDone : kExitFailed;

@@ -23,7 +23,28 @@
 
 namespace tavrel {
 
+// Outside the anonymous namespace: CharacterFileReading::State, a class of the header, holds them.
+namespace character_reading {
+
+// A drop id (> 0) and the name its character had so far, as the file gives them.
+struct DropOwner {
+  int32_t dropId;
+  std::string name;
+};
+
+// What a part of the character file held, its lines numbered from the part's first line.
+struct CharacterPart {
+  std::vector<PlayerStruct> characters;
+  std::vector<DropOwner> owners;  // in file order
+  FileParts::Lines lines;
+};
+
+}  // namespace character_reading
+
 namespace {
+
+using character_reading::CharacterPart;
+using character_reading::DropOwner;
 
 // Keys the reader treats specially; every other key is stored with its value as read.
 enum class KeyKind { Other, Name, Office, Code, Drop };
@@ -54,19 +75,6 @@ KeyKind KindOf(std::string_view key) {
   }
   return KeyKind::Other;
 }
-
-// A drop id (> 0) and the name its character had so far, as the file gives them.
-struct DropOwner {
-  int32_t dropId;
-  std::string name;
-};
-
-// What a part of the character file held, its lines numbered from the part's first line.
-struct CharacterPart {
-  std::vector<PlayerStruct> characters;
-  std::vector<DropOwner> owners;  // in file order
-  FileParts::Lines lines;
-};
 
 // The drop owners by id, from the parts' owners in file order.
 DropOwners JoinDropOwners(std::vector<std::vector<DropOwner>>& parts) {

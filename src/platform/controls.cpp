@@ -73,8 +73,6 @@ void CComboBox::ResetContent() {
   ClearEntries();
 }
 
-std::string CComboBox::GetLBText(int index) const { return HasEntry(index) ? Entry(index) : std::string(); }
-
 int CListCtrl::InsertColumn(int index, std::string_view heading, int format, int width) {
   index = std::clamp(index, 0, static_cast<int>(columns_.size()));
   columns_.insert(columns_.begin() + index, ListColumn{std::string(heading), format, width});

@@ -94,7 +94,6 @@ class CListBox : public CEntryList {
 class CComboBox : public CEntryList {
  public:
   void ResetContent();
-  std::string GetLBText(int index) const;  // empty for an index out of range
   // An entry that is shown but cannot be chosen in the open list (a separator line). Entries
   // start enabled; the program can still select any entry itself.
   void EnableEntry(int index, bool enabled);

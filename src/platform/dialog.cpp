@@ -7,7 +7,6 @@ namespace tavrel {
 
 namespace {
 DialogRunner* g_runner = nullptr;
-CWinApp* g_app = nullptr;
 }  // namespace
 
 void SetDialogRunner(DialogRunner* runner) { g_runner = runner; }
@@ -20,7 +19,7 @@ void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
   if (exchange != nullptr) exchange->BindControl(id, control);
 }
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd*) : template_(dialogTemplate) {}
 CDialog::~CDialog() {
   if (modeless_ && g_runner != nullptr) g_runner->Forget(*this);
 }
@@ -154,11 +153,6 @@ void CDialog::SetIcon(HICON icon, BOOL big) {
   Touch();
 }
 
-CWinApp::CWinApp() { g_app = this; }
-CWinApp::~CWinApp() {
-  if (g_app == this) g_app = nullptr;
-}
 BOOL CWinApp::InitInstance() { return TRUE; }
-CWinApp* AfxGetApp() { return g_app; }
 
 }  // namespace tavrel

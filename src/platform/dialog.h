@@ -51,6 +51,7 @@ DialogRunner* CurrentDialogRunner();
 
 class CDialog : public CWnd {
  public:
+  // `parent` is taken as the handlers pass it; the runner makes the foremost open window the owner.
   explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
   ~CDialog() override;
 
@@ -109,7 +110,6 @@ class CDialog : public CWnd {
 
  private:
   const DialogTemplate& template_;
-  CWnd* parent_;
   CDataExchange* exchange_ = nullptr;
   std::map<int, std::unique_ptr<CWnd>> items_;
   std::map<int, CWnd*> bound_;
@@ -131,11 +131,9 @@ class CDialogEx : public CDialog {
 
 class CWinApp {
  public:
-  CWinApp();
-  virtual ~CWinApp();
+  virtual ~CWinApp() = default;
   virtual BOOL InitInstance();
   CDialog* m_pMainWnd = nullptr;
 };
-CWinApp* AfxGetApp();
 
 }  // namespace tavrel

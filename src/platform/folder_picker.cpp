@@ -10,7 +10,8 @@ void SetFolderPickerPresenter(FolderPickerPresenter* presenter) { g_folderPicker
 
 INT_PTR CFolderPickerDialog::DoModal() {
   if (g_folderPicker == nullptr) return IDCANCEL;
-  std::optional<std::string> chosen = g_folderPicker->Choose(title_, startFolder_);
+  std::optional<std::string> chosen = allowNew_ ? g_folderPicker->ChooseNewOrExisting(title_, startFolder_)
+                                                : g_folderPicker->Choose(title_, startFolder_);
   if (!chosen || chosen->empty()) return IDCANCEL;
   chosen_ = std::move(*chosen);
   return IDOK;

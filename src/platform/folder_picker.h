@@ -14,6 +14,12 @@ class FolderPickerPresenter {
   virtual ~FolderPickerPresenter() = default;
   // The folder the user chose (UTF-8), or nothing when they cancelled.
   virtual std::optional<std::string> Choose(const std::string& titleGbk, const std::string& startFolderUtf8) = 0;
+  // The same, where a folder that does not exist yet may be named too (a folder to write into,
+  // made when it is written). A chooser that cannot take such a name offers existing ones only.
+  virtual std::optional<std::string> ChooseNewOrExisting(const std::string& titleGbk,
+                                                         const std::string& startFolderUtf8) {
+    return Choose(titleGbk, startFolderUtf8);
+  }
 };
 
 void SetFolderPickerPresenter(FolderPickerPresenter* presenter);  // null: headless
@@ -24,6 +30,8 @@ class CFolderPickerDialog {
   explicit CFolderPickerDialog(std::string_view startFolderUtf8 = {}) : startFolder_(startFolderUtf8) {}
 
   void SetTitle(std::string_view titleGbk) { title_.assign(titleGbk); }
+  // A folder that does not exist yet may be chosen too (it is made when written into).
+  void AllowNewFolder() { allowNew_ = true; }
   // IDOK once a folder was chosen, IDCANCEL otherwise.
   INT_PTR DoModal();
   const std::string& GetFolderPath() const { return chosen_; }  // UTF-8; empty until chosen
@@ -32,6 +40,7 @@ class CFolderPickerDialog {
   std::string startFolder_;
   std::string title_;
   std::string chosen_;
+  bool allowNew_ = false;
 };
 
 }  // namespace tavrel

@@ -1,11 +1,9 @@
 #pragma once
 // The program's message box: an OK button, the warning icon, the application's title as caption;
-// and its question: 是 and 否, the question icon. Every text shown (questions too) is also
-// recorded, so tests and the command-line program can read what a handler said. The window
-// program installs a presenter that puts the box on screen.
+// and its question: 是 and 否, the question icon. The window program installs a presenter that
+// puts the box on screen; without one (headless) a box shows nothing and a question is answered 否.
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tavrel {
 
@@ -22,12 +20,9 @@ void ShowMessageBox(std::string_view textGbk);
 // Asks `textGbk` and returns true for 是. Without a presenter the answer is 否.
 bool AskYesNo(std::string_view textGbk);
 
-void SetMessageBoxPresenter(MessageBoxPresenter* presenter);  // null: headless, record only
-const std::vector<std::string>& RecordedMessages();
-void ClearRecordedMessages();
+void SetMessageBoxPresenter(MessageBoxPresenter* presenter);  // null: headless
 
 // The application's title, the caption of every message box.
 void SetApplicationTitle(std::string_view title);
-const std::string& ApplicationTitle();
 
 }  // namespace tavrel

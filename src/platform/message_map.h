@@ -31,7 +31,7 @@ struct MemberOwner<R (C::*)(A...)> {
 }  // namespace message_map_detail
 
 // A route to a handler without arguments: a control notification or a menu command, e.g.
-//   Route<&CTavrelDlg::OnDblclkCharacterList>(MessageKind::ControlNotification, 1005,
+//   Route<&CTavrelDlg::OnDblclkCharacterList>(MessageKind::ControlNotification, IDC_CHARACTER_LIST,
 //                                             Notification::DoubleClick)
 template <auto Handler>
 MessageRoute Route(MessageKind kind, int id = 0, Notification notification = Notification::None) {

@@ -75,12 +75,12 @@ JsonValue JsonValue::StringArray(const std::vector<std::string>& utf8Texts) {
   return array;
 }
 
-JsonValue& JsonValue::Append(JsonValue element) {
+JsonValue& JsonValue::Append(JsonValue element) & {
   elements_.push_back(std::move(element));
   return *this;
 }
 
-JsonValue& JsonValue::Set(std::string_view key, JsonValue value) {
+JsonValue& JsonValue::Set(std::string_view key, JsonValue value) & {
   keys_.emplace_back(key);
   elements_.push_back(std::move(value));
   return *this;
@@ -103,39 +103,82 @@ bool JsonValue::FitsOnOneLine() const {
   return true;
 }
 
-void JsonValue::Write(std::ostream& out, int indent) const {
-  if (kind_ == Kind::String) {
-    out << JsonQuote(text_);
-    return;
+JsonValue::~JsonValue() {
+  // Nested containers are emptied into one list here, level after level, so that no destructor
+  // below this one has a container left to take apart.
+  if (elements_.empty()) return;
+  std::vector<JsonValue> pending = std::move(elements_);
+  while (!pending.empty()) {
+    JsonValue value = std::move(pending.back());
+    pending.pop_back();
+    for (JsonValue& element : value.elements_) {
+      if (!element.elements_.empty()) pending.push_back(std::move(element));
+    }
+    value.elements_.clear();
   }
-  if (kind_ == Kind::Integer || kind_ == Kind::Decimal || kind_ == Kind::Null || kind_ == Kind::Boolean) {
-    out << text_;
-    return;
+}
+
+bool JsonValue::WriteOpening(std::ostream& out, bool oneLine) const {
+  if (!IsContainer()) {
+    out << (kind_ == Kind::String ? JsonQuote(text_) : text_);
+    return true;
   }
   const char open = kind_ == Kind::Array ? '[' : '{';
   const char close = kind_ == Kind::Array ? ']' : '}';
+  out << open;
   if (elements_.empty()) {
-    out << open << close;
-    return;
+    out << close;
+    return true;
   }
   if (FitsOnOneLine()) {
-    out << open;
     for (size_t i = 0; i < elements_.size(); ++i) {
       if (i > 0) out << ", ";
-      elements_[i].Write(out, indent);
+      out << (elements_[i].kind_ == Kind::String ? JsonQuote(elements_[i].text_) : elements_[i].text_);
     }
     out << close;
-    return;
+    return true;
   }
-  out << open << '\n';
-  for (size_t i = 0; i < elements_.size(); ++i) {
-    WriteIndent(out, indent + 1);
-    if (kind_ == Kind::Object) out << JsonQuote(keys_[i]) << ": ";
-    elements_[i].Write(out, indent + 1);
-    out << (i + 1 < elements_.size() ? ",\n" : "\n");
+  if (!oneLine) out << '\n';
+  return false;
+}
+
+void JsonValue::Write(std::ostream& out, int indent) const {
+  // The containers open, innermost last, each with the element that comes next.
+  struct Open {
+    const JsonValue* value;
+    size_t next;
+    int indent;
+    bool oneLine;
+  };
+  std::vector<Open> open;
+  if (!WriteOpening(out, indent >= kJsonIndentedLevels))
+    open.push_back({this, 0, indent, indent >= kJsonIndentedLevels});
+  while (!open.empty()) {
+    Open& level = open.back();
+    const JsonValue& container = *level.value;
+    if (level.next == container.elements_.size()) {
+      if (!level.oneLine) {
+        out << '\n';
+        WriteIndent(out, level.indent);
+      }
+      out << (container.kind_ == Kind::Array ? ']' : '}');
+      open.pop_back();
+      continue;
+    }
+    const size_t i = level.next++;
+    const int inner = level.indent + 1;
+    if (level.oneLine) {
+      if (i > 0) out << ", ";
+    } else {
+      if (i > 0) out << ",\n";
+      WriteIndent(out, inner);
+    }
+    if (container.kind_ == Kind::Object) out << JsonQuote(container.keys_[i]) << ": ";
+    const JsonValue& element = container.elements_[i];
+    const bool oneLine = level.oneLine || inner >= kJsonIndentedLevels;
+    // `level` is not used past this point: the push may move the levels.
+    if (!element.WriteOpening(out, oneLine)) open.push_back({&element, 0, inner, oneLine});
   }
-  WriteIndent(out, indent);
-  out << close;
 }
 
 }  // namespace tavrel

@@ -1,7 +1,10 @@
 #pragma once
 // A small JSON document model and writer for tavrel-cli's --json output: strings, integers,
 // booleans, null, arrays and objects (members kept in insertion order), printed with two-space
-// indentation; an array of strings that fits on one short line is printed on one line.
+// indentation; an array of strings that fits on one short line is printed on one line. A value
+// nested deeper than kJsonIndentedLevels is printed on one line, so the text grows with what it
+// holds, never with the square of its depth. Values nest to any depth: they are written and taken
+// apart without a stack frame per level, and moved, never copied.
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,8 +13,17 @@
 
 namespace tavrel {
 
+// Containers nested this deep and deeper are written on one line.
+inline constexpr int kJsonIndentedLevels = 32;
+
 class JsonValue {
  public:
+  JsonValue(JsonValue&&) noexcept = default;
+  JsonValue& operator=(JsonValue&&) noexcept = default;
+  JsonValue(const JsonValue&) = delete;
+  JsonValue& operator=(const JsonValue&) = delete;
+  ~JsonValue();
+
   enum class Kind { String, Integer, Decimal, Boolean, Null, Array, Object };
 
   static JsonValue String(std::string_view utf8);
@@ -24,17 +36,23 @@ class JsonValue {
   static JsonValue Object();
   static JsonValue StringArray(const std::vector<std::string>& utf8Texts);
 
-  Kind GetKind() const { return kind_; }
   // Arrays: appends an element. Objects: appends a member (keys are not checked for repeats).
-  JsonValue& Append(JsonValue element);
-  JsonValue& Set(std::string_view key, JsonValue value);
+  JsonValue& Append(JsonValue element) &;
+  JsonValue& Set(std::string_view key, JsonValue value) &;
+  // The same on a value about to be handed on (JsonValue::Object().Set(...).Set(...)).
+  JsonValue&& Append(JsonValue element) && { return std::move(Append(std::move(element))); }
+  JsonValue&& Set(std::string_view key, JsonValue value) && { return std::move(Set(key, std::move(value))); }
 
   // Writes the value as JSON text (UTF-8 in, UTF-8 out), followed by nothing.
   void Write(std::ostream& out, int indent = 0) const;
 
  private:
   explicit JsonValue(Kind kind) : kind_(kind) {}
+  bool IsContainer() const { return kind_ == Kind::Array || kind_ == Kind::Object; }
   bool FitsOnOneLine() const;
+  // Writes a scalar, an empty container or one that fits on one line whole and returns true; else
+  // writes the opening bracket only and returns false.
+  bool WriteOpening(std::ostream& out, bool oneLine) const;
 
   Kind kind_;
   std::string text_;

@@ -1,5 +1,7 @@
 #include "publish/site_assets.h"
 
+#include "resources/icon_ico.h"
+
 namespace tavrel {
 
 const std::string_view kSiteStylesheet = R"css(:root {
@@ -34,9 +36,7 @@ dl.fields dt { color: var(--muted); }
 table.drops th { font-weight: bold; background: var(--soft); }
 table.drops td + td, table.drops th + th { text-align: right; font-variant-numeric: tabular-nums; width: 6rem; }
 ul { padding-left: 1.3rem; }
-.tree ul { border-left: 1px solid var(--line); margin: .2rem 0; padding-left: 1rem; list-style: none; }
-.tree > ul { border-left: none; padding-left: 0; }
-.tree li { margin: .25rem 0; }
+.chains li { margin: .25rem 0; }
 details { margin: .4rem 0; border: 1px solid var(--line); border-radius: 6px; padding: .3rem .7rem; }
 summary { cursor: pointer; font-weight: bold; }
 .index-list { columns: 14rem; column-gap: 1.5rem; margin: .5rem 0; padding-left: 1rem; }
@@ -268,5 +268,12 @@ const std::string_view kSiteScript = R"js((function () {
   if (document.activeElement !== input) input.focus();
 })();
 )js";
+
+const std::string_view kSiteJekyllConfig =
+    "# Written by Tavrel. The site is plain files: .nojekyll asks GitHub Pages to serve them as they\n"
+    "# are; a jekyll build run anyway keeps the pages whose names start with '_'.\n"
+    "include: [\"_*\"]\n";
+
+std::string SiteFavicon() { return TavrelIconIco({16, 32, 48}); }
 
 }  // namespace tavrel

@@ -141,56 +141,100 @@ void WriteNames(JsonOut& json, const Names& names) {
   json.Close(']');
 }
 
-void WriteCharacters(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
-  json.Open('[');
+// The records of one kind, in files of at most `limit` bytes each: a record goes whole into
+// the file being filled, or opens the next when it would not fit (a file is "[RECORD,...]\n").
+class DataParts {
+ public:
+  DataParts(std::string kind, size_t limit) : kind_(std::move(kind)), limit_(limit) {}
+
+  // The record's JSON is written into the string handed to `write`.
+  template <typename Write>
+  void Add(Write&& write) {
+    record_.clear();
+    JsonOut json(record_);
+    write(json);
+    if (!current_.empty() && current_.size() + 1 + record_.size() + 2 > limit_) Flush();
+    current_ += current_.empty() ? '[' : ',';
+    current_ += record_;
+  }
+
+  // Every file of the kind (one, holding [], when there are no records), in order.
+  std::vector<SiteFile> Finish() {
+    if (!current_.empty() || parts_.empty()) Flush();
+    return std::move(parts_);
+  }
+
+ private:
+  void Flush() {
+    if (current_.empty()) current_ += '[';
+    current_ += "]\n";
+    parts_.push_back({"data/" + kind_ + "-" + std::to_string(parts_.size() + 1) + ".json", std::move(current_)});
+    current_.clear();
+  }
+
+  std::string kind_;
+  size_t limit_;
+  std::string record_;
+  std::string current_;
+  std::vector<SiteFile> parts_;
+};
+
+std::vector<SiteFile> WriteCharacters(const SitePaths& paths, FieldKeys& keys, size_t limit) {
+  DataParts parts("characters", limit);
   for (size_t i = 0; i < paths.Store().players.size(); ++i) {
-    const PlayerStruct& character = paths.Store().players[i];
-    const CharacterDetail detail = DescribeCharacter(paths.Store(), character);
-    const std::optional<int32_t> dropId = CharacterDropId(character);
-    json.Open('{').Key("name").Gbk(character.name).Key("page").Utf8(paths.Character(i));
-    json.Key("line").Integer(character.line).Key("drop_id");
-    if (dropId) json.Integer(*dropId);
-    else json.Null();
-    json.Key("fields");
-    WriteFields(json, detail.fields, keys);
-    json.Key("places").Open('[');
-    for (const PlaceRow& place : CharacterPlaces(paths.Store(), character))
-      json.Open('[').Integer(place.map).Gbk(place.name).Close(']');
-    json.Close(']').Close('}');
+    parts.Add([&](JsonOut& json) {
+      const PlayerStruct& character = paths.Store().players[i];
+      const CharacterDetail detail = DescribeCharacter(paths.Store(), character);
+      const std::optional<int32_t> dropId = CharacterDropId(character);
+      json.Open('{').Key("name").Gbk(character.name).Key("page").Utf8(paths.Character(i));
+      json.Key("line").Integer(character.line).Key("drop_id");
+      if (dropId) json.Integer(*dropId);
+      else json.Null();
+      json.Key("fields");
+      WriteFields(json, detail.fields, keys);
+      json.Key("places").Open('[');
+      for (const PlaceRow& place : CharacterPlaces(paths.Store(), character))
+        json.Open('[').Integer(place.map).Gbk(place.name).Close(']');
+      json.Close(']').Close('}');
+    });
   }
-  json.Close(']');
+  return parts.Finish();
 }
 
-void WriteItems(JsonOut& json, const SitePaths& paths, FieldKeys& keys) {
-  json.Open('[');
+std::vector<SiteFile> WriteItems(const SitePaths& paths, FieldKeys& keys, size_t limit) {
+  DataParts parts("items", limit);
   for (size_t i = 0; i < paths.Store().items.size(); ++i) {
-    const ItemStruct& item = paths.Store().items[i];
-    const ItemSources sources = FindItemSources(paths.Store(), item.name);
-    json.Open('{').Key("name").Gbk(item.name).Key("page").Utf8(paths.Item(i));
-    json.Key("file")
-        .Utf8(ItemFileOf(paths.Store(), i))
-        .Key("line")
-        .Integer(item.line)
-        .Key("list")
-        .Utf8(ItemListName(ItemListChoice(item)));
-    json.Key("fields");
-    WriteFields(json, ItemDetailFields(item), keys);
-    json.Key("dropped_by");
-    WriteNames(json, sources.characters);
-    json.Key("in_bags");
-    WriteNames(json, sources.luckyBags);
-    json.Close('}');
+    parts.Add([&](JsonOut& json) {
+      const ItemStruct& item = paths.Store().items[i];
+      const ItemSources sources = FindItemSources(paths.Store(), item.name);
+      json.Open('{').Key("name").Gbk(item.name).Key("page").Utf8(paths.Item(i));
+      json.Key("file")
+          .Utf8(ItemFileOf(paths.Store(), i))
+          .Key("line")
+          .Integer(item.line)
+          .Key("list")
+          .Utf8(ItemListName(ItemListChoice(item)));
+      json.Key("fields");
+      WriteFields(json, ItemDetailFields(item), keys);
+      json.Key("dropped_by");
+      WriteNames(json, sources.characters);
+      json.Key("in_bags");
+      WriteNames(json, sources.luckyBags);
+      json.Close('}');
+    });
   }
-  json.Close(']');
+  return parts.Finish();
 }
 
-void WriteBags(JsonOut& json, const SitePaths& paths) {
-  json.Open('[');
+std::vector<SiteFile> WriteBags(const SitePaths& paths, size_t limit) {
+  DataParts parts("bags", limit);
   for (size_t i = 0; i < paths.Store().luckyBags.size(); ++i) {
-    json.Open('{').Key("name").Gbk(paths.Store().luckyBags[i].name).Key("page").Utf8(paths.Bag(i));
-    json.Key("drop_id").Integer(paths.Store().luckyBags[i].dropId).Close('}');
+    parts.Add([&](JsonOut& json) {
+      json.Open('{').Key("name").Gbk(paths.Store().luckyBags[i].name).Key("page").Utf8(paths.Bag(i));
+      json.Key("drop_id").Integer(paths.Store().luckyBags[i].dropId).Close('}');
+    });
   }
-  json.Close(']');
+  return parts.Finish();
 }
 
 void WriteOwners(JsonOut& json, const std::map<int32_t, std::set<std::string>>& owners, int32_t id) {
@@ -198,25 +242,30 @@ void WriteOwners(JsonOut& json, const std::map<int32_t, std::set<std::string>>& 
   WriteNames(json, found == owners.end() ? std::set<std::string>() : found->second);
 }
 
-void WriteDropTables(JsonOut& json, const SitePaths& paths) {
-  json.Open('[');
-  for (const auto& [id, table] : paths.Store().dropTables) {
-    json.Open('{').Key("id").Integer(id).Key("page").Utf8(SitePaths::DropTable(id)).Key("line").Integer(table.line);
-    json.Key("entries").Open('[');
-    for (const DropEntry& entry : table.entries) {
-      json.Open('[').Gbk(entry.name).Integer(entry.probability);
-      const std::optional<size_t> item = paths.ItemPositionAsDropped(entry.name);
-      if (item) json.Integer(static_cast<long long>(*item));
-      else json.Null();
-      json.Close(']');
-    }
-    json.Close(']').Key("characters");
-    WriteOwners(json, paths.Store().dropOwners, id);
-    json.Key("bags");
-    WriteOwners(json, paths.Store().luckyBagsByDrop, id);
-    json.Close('}');
+std::vector<SiteFile> WriteDropTables(const SitePaths& paths, size_t limit) {
+  DataParts parts("drop_tables", limit);
+  // Not a structured binding: clang 14 (the sanitizer build's) cannot capture one in a lambda.
+  for (const auto& idAndTable : paths.Store().dropTables) {
+    const int32_t id = idAndTable.first;
+    const DropTable& table = idAndTable.second;
+    parts.Add([&](JsonOut& json) {
+      json.Open('{').Key("id").Integer(id).Key("page").Utf8(SitePaths::DropTable(id)).Key("line").Integer(table.line);
+      json.Key("entries").Open('[');
+      for (const DropEntry& entry : table.entries) {
+        json.Open('[').Gbk(entry.name).Integer(entry.probability);
+        const std::optional<size_t> item = paths.ItemPositionAsDropped(entry.name);
+        if (item) json.Integer(static_cast<long long>(*item));
+        else json.Null();
+        json.Close(']');
+      }
+      json.Close(']').Key("characters");
+      WriteOwners(json, paths.Store().dropOwners, id);
+      json.Key("bags");
+      WriteOwners(json, paths.Store().luckyBagsByDrop, id);
+      json.Close('}');
+    });
   }
-  json.Close(']');
+  return parts.Finish();
 }
 
 // Every searchable record: characters, items, lucky bags, in list order.
@@ -239,30 +288,38 @@ std::string PackedCharacter(uint16_t unit) {
 
 }  // namespace
 
-std::string SiteDataJson(const SitePaths& paths, const std::string& titleUtf8, const std::string& searchJson) {
+std::vector<SiteFile> SiteDataFiles(const SitePaths& paths, const std::string& titleUtf8, const std::string& searchJson,
+                                    size_t partBytes) {
   FieldKeys characterKeys;
   FieldKeys itemKeys;
-  std::string characters;
-  std::string items;
-  JsonOut charactersJson(characters);
-  JsonOut itemsJson(items);
-  WriteCharacters(charactersJson, paths, characterKeys);
-  WriteItems(itemsJson, paths, itemKeys);
-  // The keys go first, so they are known only once every record is written.
-  std::string text;
-  text.reserve(characters.size() + items.size() + searchJson.size() + (size_t{1} << 20));
+  std::vector<SiteFile> files(1);  // data.json first: it names the others
+  std::pair<const char*, std::vector<SiteFile>> kinds[] = {
+      {"characters", WriteCharacters(paths, characterKeys, partBytes)},
+      {"items", WriteItems(paths, itemKeys, partBytes)},
+      {"bags", WriteBags(paths, partBytes)},
+      {"drop_tables", WriteDropTables(paths, partBytes)},
+  };
+  // The keys go into the index, so they are known only once every record is written.
+  std::string& text = files[0].content;
+  files[0].path = "data.json";
   JsonOut json(text);
   json.Open('{').Key("title").Utf8(titleUtf8).Key("fields").Open('{').Key("character");
   characterKeys.Write(json);
   json.Key("item");
   itemKeys.Write(json);
-  json.Close('}').Key("characters").Raw(characters).Key("items").Raw(items).Key("bags");
-  WriteBags(json, paths);
-  json.Key("drop_tables");
-  WriteDropTables(json, paths);
-  json.Key("search").Raw(searchJson).Close('}');
+  json.Close('}').Key("files").Open('{');
+  for (const auto& [kind, parts] : kinds) {
+    json.Key(kind).Open('[');
+    for (const SiteFile& part : parts) json.Utf8(part.path);
+    json.Close(']');
+  }
+  json.Key("search").Open('[').Utf8("data/search.json").Close(']').Close('}').Close('}');
   text += '\n';
-  return text;
+  for (auto& [kind, parts] : kinds) {
+    for (SiteFile& part : parts) files.push_back(std::move(part));
+  }
+  files.push_back({"data/search.json", searchJson + "\n"});
+  return files;
 }
 
 std::string SiteSearchScript(const std::string& searchJson) { return "window.TAVREL_SEARCH = " + searchJson + ";\n"; }

@@ -1,8 +1,10 @@
 #pragma once
-// What the web site gives programs and its search: data.json (every record as the pages show it,
-// and the search index) and search-index.js (the names, their pages and the pinyin readings of
+// What the web site gives programs and its search: data.json and the files it names (every record
+// as the pages show it, and the search index) and search-index.js (the names, their pages and the pinyin readings of
 // their characters, for the index page's search as you type).
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "publish/site_paths.h"
 
@@ -18,15 +20,29 @@ std::string SiteSearchJson(const SitePaths& paths);
 // search-index.js: one statement setting window.TAVREL_SEARCH to the index.
 std::string SiteSearchScript(const std::string& searchJson);
 
-// data.json, without blanks: {"title", "fields": {"character": {"keys": [KEY], "labels":
-// [LABEL]}, "item": {...}}, "characters": [{"name", "page", "line", "drop_id", "fields": [[K,
-// VALUE] or [K, VALUE, RAW]], "places": [[MAP, NAME]]}], "items": [{"name", "page", "file",
-// "line", "list", "fields", "dropped_by": [NAME], "in_bags": [NAME]}], "bags": [{"name", "page",
-// "drop_id"}], "drop_tables": [{"id", "page", "line", "entries": [[ITEM, PROBABILITY, I]],
-// "characters": [NAME], "bags": [NAME]}], "search": the index}. K is the field's key by its place
-// in "fields"' keys of its kind; VALUE reads as the pages show it, RAW is the value before it was
-// put into words, where that differs; I is the item's place in "items", or null where no item has
-// the name.
-std::string SiteDataJson(const SitePaths& paths, const std::string& titleUtf8, const std::string& searchJson);
+// One file of the site: its path (UTF-8, '/' between folders) and its content.
+struct SiteFile {
+  std::string path;
+  std::string content;
+};
+
+// The most bytes one file of the records holds: hosts take files up to a size (25 MiB on some).
+inline constexpr size_t kSiteDataPartBytes = 10'000'000;
+
+// The records for people who build on them, without blanks, as files of at most
+// kSiteDataPartBytes: data.json first, which names the others, {"title", "fields": {"character":
+// {"keys": [KEY], "labels": [LABEL]}, "item": {...}}, "files": {"characters": [PATH],
+// "items": [PATH], "bags": [PATH], "drop_tables": [PATH], "search": [PATH]}}; then the files it
+// names in that order, each a JSON array of records of its kind (the records of a kind in list
+// order across its files): characters {"name", "page", "line", "drop_id", "fields": [[K, VALUE]
+// or [K, VALUE, RAW]], "places": [[MAP, NAME]]}, items {"name", "page", "file", "line", "list",
+// "fields", "dropped_by": [NAME], "in_bags": [NAME]}, bags {"name", "page", "drop_id"}, drop
+// tables {"id", "page", "line", "entries": [[ITEM, PROBABILITY, I]], "characters": [NAME],
+// "bags": [NAME]}; and data/search.json, the search's index. K is the field's key by its place in
+// "fields"' keys of its kind; VALUE reads as the pages show it, RAW is the value before it was
+// put into words, where that differs; I is the item's place among all items, or null where no
+// item has the name. A record longer than `partBytes` has a file of its own.
+std::vector<SiteFile> SiteDataFiles(const SitePaths& paths, const std::string& titleUtf8, const std::string& searchJson,
+                                    size_t partBytes = kSiteDataPartBytes);
 
 }  // namespace tavrel

@@ -45,6 +45,7 @@ HtmlPage::HtmlPage(std::string root, std::string_view titleUtf8, std::string_vie
     Text(descriptionUtf8);
     html_ += "\">\n";
   }
+  html_ += "<link rel=\"icon\" href=\"" + root_ + "favicon.ico\">\n";
   html_ += "<link rel=\"stylesheet\" href=\"" + root_ + "site.css\">\n";
   const bool index = root_.empty();
   // Only the index searches; the other pages lead to it from their header.

@@ -5,6 +5,7 @@
 #include "platform/text_codec.h"
 #include "publish/site_html.h"
 #include "store/store.h"
+#include "store/text_helpers.h"
 #include "views/character_detail.h"
 #include "views/character_places.h"
 #include "views/item_catalogue.h"
@@ -97,11 +98,12 @@ void Probabilities(HtmlPage& page, int32_t dropId, const std::vector<int32_t>& p
   }
 }
 
-// Each character with its table, probabilities and places; `item` opens each one's line.
-void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceCharacter>& characters,
-                      std::string_view item) {
-  for (const SourceCharacter& c : characters) {
-    page.Raw(item);
+// Each character with its table, probabilities and places, at most kSiteListedSources of them.
+void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceCharacter>& characters) {
+  page.Raw("<ul>\n");
+  for (size_t i = 0; i < characters.size() && i < kSiteListedSources; ++i) {
+    const SourceCharacter& c = characters[i];
+    page.Raw("<li>");
     page.LinkOrText(site.paths.CharacterNamed(c.character), ShownName(c.character), kNoCharacter);
     Probabilities(page, c.dropId, c.probabilities);
     if (!c.maps.empty()) {
@@ -110,28 +112,102 @@ void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector
     }
     page.Raw("\n");
   }
+  page.Raw("</ul>\n");
 }
 
-void SourceList(HtmlPage& page, const SiteContext& site, const SourceNodes& sources);
-
-// Each bag, and under it what gives the bag: a bag is followed once on a page.
+// Each bag whose table names it, linked to the bag's page (which says who gives that bag).
 void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<SourceBag>& bags) {
-  for (const SourceBag& bag : bags) {
-    page.Raw("<li>福袋 ");
+  page.Raw("<ul class=\"bags\">\n");
+  for (size_t i = 0; i < bags.size() && i < kSiteListedSources; ++i) {
+    const SourceBag& bag = bags[i];
+    page.Raw("<li>");
     page.LinkOrText(site.paths.BagNamed(bag.bag), ShownName(bag.bag), kNoBag);
     Probabilities(page, bag.dropId, bag.probabilities);
-    if (bag.cycle) page.Raw(" <span class=\"note\">(循环：这个福袋已在上层)</span>");
-    if (bag.repeat) page.Raw(" <span class=\"note\">(重复：已在前面展开)</span>");
+    if (bag.cycle) page.Raw(" <span class=\"note\">(就是这个福袋自己)</span>");
     page.Raw("\n");
-    if (!bag.sources.droppedBy.empty() || !bag.sources.inBags.empty()) SourceList(page, site, bag.sources);
   }
+  page.Raw("</ul>\n");
 }
 
-void SourceList(HtmlPage& page, const SiteContext& site, const SourceNodes& sources) {
-  page.Raw("<ul>\n");
-  CharacterSources(page, site, sources.droppedBy, "<li>角色 ");
-  BagSources(page, site, sources.inBags);
-  page.Raw("</ul>\n");
+// "还有 N 个……": what a list left out, and where the whole of it is (the drop tables' pages
+// list every character and bag that uses them).
+void LeftOut(HtmlPage& page, size_t listed, size_t count, std::string_view what, const std::set<int32_t>& tables) {
+  if (count <= listed) return;
+  page.Raw("<p class=\"note\">只列出前 ");
+  page.Number(static_cast<long long>(listed));
+  page.Raw(" 个，还有 ");
+  page.Number(static_cast<long long>(count - listed));
+  page.Raw(" 个");
+  page.Text(what);
+  page.Raw("；完整名单在掉落表的页面上：");
+  size_t shown = 0;
+  for (int32_t id : tables) {
+    if (shown++ == kSiteListedSources) {
+      page.Raw(" ……");
+      break;
+    }
+    page.Raw(shown > 1 ? "、" : "");
+    DropLink(page, id);
+  }
+  page.Raw("</p>\n");
+}
+
+// One chain on one line: the character, its bag, ..., the bag that holds the item. A chain of
+// many bags shows its two ends and how many levels lie between (each bag's page leads on).
+void Chain(HtmlPage& page, const SiteContext& site, const SourceChain& chain) {
+  constexpr size_t kEnds = 2;
+  page.Raw("<li>角色 ");
+  page.LinkOrText(site.paths.CharacterNamed(chain.character), ShownName(chain.character), kNoCharacter);
+  const size_t count = chain.bags.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (count > 2 * kEnds + 1 && i == kEnds) {
+      page.Raw(" → <span class=\"note\">……中间还有 ");
+      page.Number(static_cast<long long>(count - 2 * kEnds));
+      page.Raw(" 层福袋……</span>");
+      i = count - kEnds - 1;
+      continue;
+    }
+    page.Raw(" → 福袋 ");
+    page.LinkOrText(site.paths.BagNamed(chain.bags[i]), ShownName(chain.bags[i]), kNoBag);
+  }
+  page.Raw(" → 本物品\n");
+}
+
+// Who gives `nameGbk` directly, and through bags at any depth: counts and the shortest chains.
+void Sources(HtmlPage& page, const SiteContext& site, const std::string& nameGbk) {
+  const SourceNodes direct = site.graph.Direct(nameGbk, &site.tracer);
+  const std::set<int32_t> noTables;
+  const auto ids = site.store.itemDropIds.find(LowerAsciiGbk(nameGbk));
+  const std::set<int32_t>& tables = ids == site.store.itemDropIds.end() ? noTables : ids->second;
+  if (direct.droppedBy.empty() && direct.inBags.empty()) {
+    page.Heading("掉落角色和福袋");
+    page.None("没有角色掉落，也不在任何福袋中");
+    return;
+  }
+  if (!direct.droppedBy.empty()) {
+    page.Heading("掉落角色");
+    CharacterSources(page, site, direct.droppedBy);
+    LeftOut(page, kSiteListedSources, direct.droppedBy.size(), "角色", tables);
+  }
+  if (direct.inBags.empty()) return;
+  page.Heading("掉落福袋");
+  BagSources(page, site, direct.inBags);
+  LeftOut(page, kSiteListedSources, direct.inBags.size(), "福袋", tables);
+  const SourceReach reach = site.graph.Reach(nameGbk, kSiteChains);
+  page.Heading("经由福袋");
+  page.Raw("<p>经由福袋（任意层数）共有 ");
+  page.Number(static_cast<long long>(reach.characters));
+  page.Raw(" 个角色、");
+  page.Number(static_cast<long long>(reach.bags));
+  page.Raw(" 个福袋可以得到它。");
+  if (reach.chains.empty()) {
+    page.Raw("没有角色掉落这些福袋。</p>\n");
+    return;
+  }
+  page.Raw(reach.chains.size() == 1 ? "最短的途径：</p>\n" : "最短的几条途径：</p>\n");
+  page.Raw("<ol class=\"chains\">\n");
+  for (const SourceChain& chain : reach.chains) Chain(page, site, chain);
+  page.Raw("</ol>\n");
 }
 
 // A list of characters (or bags) by name, each linked to the first record of the name.
@@ -178,7 +254,7 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
   const PlayerStruct& character = site.store.players[position];
   const CharacterDetail detail = DescribeCharacter(site.store, character);
   const std::string name = ShownName(character.name);
-  HtmlPage page(kRecordRoot, name + " · 角色", {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, name + " · 角色", "角色" + name + "的属性、出现地点和掉落的物品、几率", site.titleUtf8);
   Title(page, name, "角色");
   page.Raw("</p>\n");
   page.Heading("基本信息");
@@ -211,7 +287,8 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
 std::string ItemPage(const SiteContext& site, size_t position) {
   const ItemStruct& item = site.store.items[position];
   const std::string name = ShownName(item.name);
-  HtmlPage page(kRecordRoot, name + " · 物品", {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, name + " · 物品", "物品" + name + "的属性，以及哪些角色和福袋掉落它、几率多少",
+                site.titleUtf8);
   Title(page, name, "物品");
   if (const std::string type = ItemTypeName(item); !type.empty()) {
     page.Raw(" · ");
@@ -224,25 +301,9 @@ std::string ItemPage(const SiteContext& site, size_t position) {
   page.Raw("</p>\n");
   page.Heading("基本信息");
   FieldTable(page, ItemDetailFields(item));
-  // The window's two lists, with each source's table, probabilities and places; each bag is
-  // followed to whatever gives it (物品来源).
-  const SourcesAnswer answer = site.tracer.Trace(item.name);
-  if (answer.sources.droppedBy.empty() && answer.sources.inBags.empty()) {
-    page.Heading("掉落角色和福袋");
-    page.None("没有角色掉落，也不在任何福袋中");
-  }
-  if (!answer.sources.droppedBy.empty()) {
-    page.Heading("掉落角色");
-    page.Raw("<ul>\n");
-    CharacterSources(page, site, answer.sources.droppedBy, "<li>");
-    page.Raw("</ul>\n");
-  }
-  if (!answer.sources.inBags.empty()) {
-    page.Heading("掉落福袋");
-    page.Raw("<ul class=\"tree\">\n");
-    BagSources(page, site, answer.sources.inBags);
-    page.Raw("</ul>\n");
-  }
+  // The window's two lists, with each source's table, probabilities and places; the bags that
+  // lead to it at any depth counted, the shortest chains shown.
+  Sources(page, site, item.name);
   Origin(page, ItemFileOf(site.store, position), item.line);
   return page.Finish();
 }
@@ -250,7 +311,7 @@ std::string ItemPage(const SiteContext& site, size_t position) {
 std::string BagPage(const SiteContext& site, size_t position) {
   const ItemStruct& bag = site.store.luckyBags[position];
   const std::string name = ShownName(bag.name);
-  HtmlPage page(kRecordRoot, name + " · 福袋", {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, name + " · 福袋", "福袋" + name + "里有什么、几率多少，以及谁给这个福袋", site.titleUtf8);
   Title(page, name, "福袋 · ");
   if (const std::optional<size_t> item = site.paths.ItemPositionAsDropped(bag.name)) {
     page.Link(site.paths.Item(*item), "物品属性和来源");
@@ -262,12 +323,14 @@ std::string BagPage(const SiteContext& site, size_t position) {
   } else {
     page.None("掉落表 " + std::to_string(bag.dropId) + " 不在掉落文件中");
   }
+  // Who gives the bag: its own page leads up one level at a time.
+  Sources(page, site, bag.name);
   return page.Finish();
 }
 
 std::string DropTablePage(const SiteContext& site, const DropTable& table) {
   const std::string title = "掉落表 " + std::to_string(table.id);
-  HtmlPage page(kRecordRoot, title, {}, site.titleUtf8);
+  HtmlPage page(kRecordRoot, title, title + "的物品和几率，以及用它的角色和福袋", site.titleUtf8);
   // The title says what the page is; the table needs no link to itself.
   page.Raw("<h1>");
   page.Text(title);

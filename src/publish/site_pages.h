@@ -1,8 +1,9 @@
 #pragma once
 // The pages of the web site, each made from the store as loaded and in the words the window
 // shows: a character's fields, places and drop table; an item's fields, the characters that drop
-// it and the lucky bags that hold it, each bag followed to whatever gives it; a lucky bag's
-// contents; a drop table's entries and who uses it; and the index. Each returns the page's HTML
+// it and the lucky bags that hold it, and through bags at any depth how many characters and bags
+// lead to it with the shortest chains; a lucky bag's contents and who gives it; a drop table's
+// entries and who uses it; and the index. No page grows with the depth of the bags. Each returns the page's HTML
 // (UTF-8). The pages are made from the store alone, so several can be made at once.
 #include <cstddef>
 #include <string>
@@ -10,6 +11,7 @@
 #include "publish/site_paths.h"
 #include "store/records.h"
 #include "store/store.h"
+#include "views/source_reach.h"
 #include "views/source_trace.h"
 
 namespace tavrel {
@@ -17,7 +19,8 @@ namespace tavrel {
 struct SiteContext {
   const StoreData& store;      // what the pages show
   const SitePaths& paths;      // of `store`
-  const SourceTracer& tracer;  // the items' sources
+  const SourceTracer& tracer;  // the characters' places
+  const SourceGraph& graph;    // the items' sources
   std::string titleUtf8;       // the site's name
 };
 
@@ -33,6 +36,10 @@ std::string ItemPage(const SiteContext& site, size_t position);
 std::string BagPage(const SiteContext& site, size_t position);
 std::string DropTablePage(const SiteContext& site, const DropTable& table);
 std::string IndexPage(const SiteContext& site);
+
+// The most characters (bags) an item's or a bag's page lists by name, and the most chains it shows.
+inline constexpr size_t kSiteListedSources = 200;
+inline constexpr size_t kSiteChains = 5;
 
 // The index's list the item falls in: the type filter's first choice that selects its `type`
 // (FindItemTypeFilterChoice), or -1 for none; and that list's name (UTF-8; "其他" for -1).

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDefaultTitle = "掉落资料库";
-constexpr const char* kFolders[] = {"character", "item", "bag", "drop"};
+constexpr const char* kFolders[] = {"character", "item", "bag", "drop", "data"};
 constexpr int kProgressMilliseconds = 50;  // between two reports of the progress
 
 std::string Named(const fs::path& path) { return PathToUtf8(path); }
@@ -58,7 +58,9 @@ class SiteFiles {
     }
     const SitePaths paths(store_);
     const SourceTracer tracer(store_);
-    const SiteContext site{store_, paths, tracer, options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
+    const SourceGraph graph(store_);
+    const SiteContext site{store_, paths, tracer, graph,
+                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
     total_ = store_.players.size() + store_.items.size() + store_.luckyBags.size() + store_.dropTables.size() + 1;
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
@@ -72,9 +74,15 @@ class SiteFiles {
         [&] {
           const std::string search = SiteSearchJson(paths);
           File("search-index.js", SiteSearchScript(search));
-          File("data.json", SiteDataJson(paths, site.titleUtf8, search));
+          for (const SiteFile& file : SiteDataFiles(paths, site.titleUtf8, search)) File(file.path, file.content);
           File("site.css", kSiteStylesheet);
           File("site.js", kSiteScript);
+          File("favicon.ico", SiteFavicon());
+          // GitHub Pages' default build (jekyll) leaves out every file whose name starts with '_':
+          // .nojekyll tells it to serve the folder as it is, and a jekyll build run anyway is told
+          // to keep them.
+          File(".nojekyll", "");
+          File("_config.yml", kSiteJekyllConfig);
           File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
           Page("index.html", IndexPage(site));
         },

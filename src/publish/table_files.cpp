@@ -12,7 +12,8 @@ namespace {
 
 std::string HeaderText(const ExportColumn& column) {
   const std::string label = GbkToUtf8(column.label);
-  return label == column.key ? label : label + " (" + column.key + ")";
+  const std::string key = GbkToUtf8(column.key);
+  return label == key ? label : label + " (" + key + ")";
 }
 
 std::string CellText(const ExportCell& cell) {
@@ -32,7 +33,7 @@ JsonValue RowJson(const ExportTable& table, const ExportRow& row) {
   for (size_t index = 0; index < table.columns.size(); ++index) {
     if (std::holds_alternative<std::monostate>(row[index])) continue;
     JsonValue& into = index < table.ownColumns ? object : fields;
-    into.Set(table.columns[index].key, CellJson(row[index]));
+    into.Set(GbkToUtf8(table.columns[index].key), CellJson(row[index]));
   }
   if (table.columns.size() > table.ownColumns) object.Set("fields", std::move(fields));
   return object;

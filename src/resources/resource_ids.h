@@ -1,6 +1,6 @@
 #pragma once
 // Every resource and control id of the program, in one place: the templates, the dialogs, the
-// tests, the window program's tour and tavrel-cli all name them from here.
+// tests and the window program's tour all name them from here.
 #include "platform/win_types.h"
 
 namespace tavrel {

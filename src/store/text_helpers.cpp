@@ -99,10 +99,10 @@ int32_t ReadDecimal(std::string_view text) {
     ++i;
   }
   int64_t value = 0;
-  constexpr int64_t kLimit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
+  constexpr int64_t kSaturated = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = value * 10 + (text[i] - '0');
-    if (value > kLimit) value = kLimit;
+    if (value > kSaturated) value = kSaturated;
   }
   if (negative) value = -value;
   if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();

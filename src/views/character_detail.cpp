@@ -18,7 +18,7 @@ void AppendFieldRows(const StoreData& store, DetailFields& rows, const PlayerStr
     if (IsHiddenCharacterField(key)) continue;
     std::string text = CharacterValueText(key, value, store.officeNames);
     std::string shown = FormatCharacterValue(key, text);
-    rows.push_back({std::string(key), CharacterFieldLabel(key), std::move(shown), std::move(text)});
+    rows.push_back({ToSimplifiedGbk(key), CharacterFieldLabel(key), std::move(shown), std::move(text)});
   }
 }
 

@@ -28,7 +28,7 @@ class FieldColumns {
   // Puts `value` under `key` in `row`; a key the record already used gets a line of its own.
   void Put(ExportRow& row, std::string_view key, std::string value) {
     auto [found, added] = columns_.try_emplace(std::string(key), table_.columns.size());
-    if (added) table_.columns.push_back({std::string(key), label_(key)});
+    if (added) table_.columns.push_back({ToSimplifiedGbk(key), label_(key)});
     if (row.size() <= found->second) row.resize(found->second + 1);
     ExportCell& cell = row[found->second];
     if (auto* text = std::get_if<std::string>(&cell)) {

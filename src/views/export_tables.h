@@ -11,7 +11,8 @@
 namespace tavrel {
 
 struct ExportColumn {
-  std::string key;    // ASCII: the table's own name for the column, or the records' field key
+  std::string key;    // GBK: the table's own name for the column (ASCII), or the records' field key
+                      // (written in Big5 by the files, converted like every text)
   std::string label;  // GBK: the detail view's label of the key (the key itself when it has none)
 };
 

@@ -51,6 +51,25 @@ bool Contains(std::string_view text, std::string_view fragment) {
 
 }  // namespace
 
+std::string FoldFullWidthAscii(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  for (size_t position = 0; position < text.size();) {
+    const size_t length = CharacterLength(text, position);
+    const auto lead = static_cast<unsigned char>(text[position]);
+    const auto trail = length == 2 ? static_cast<unsigned char>(text[position + 1]) : 0;
+    if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFD && trail != 0xA4) {
+      folded += static_cast<char>(trail - 0x80);  // ！ to ｝ (A3A4 is ￥, A3FE ￣: no ASCII twin)
+    } else if (lead == 0xA1 && (trail == 0xA1 || trail == 0xE7 || trail == 0xAB)) {
+      folded += trail == 0xA1 ? ' ' : trail == 0xE7 ? '$' : '~';  // the ideographic space, ＄, ～
+    } else {
+      folded.append(text, position, length);
+    }
+    position += length;
+  }
+  return folded;
+}
+
 std::string_view TrimSearchText(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size() && IsCWhiteSpace(text[begin])) ++begin;

@@ -3,9 +3,15 @@
 // double-byte characters whose second byte can look like an ASCII letter, so every search here
 // walks the text character by character and only matches whole characters: a fragment never
 // matches the second byte of one character together with the first byte of the next.
+#include <string>
 #include <string_view>
 
 namespace tavrel {
+
+// `text` with every full-width form of an ASCII character (what an input method in full-width
+// mode types for ＨＰ or １２: GBK A3A1-A3FD but ￥ A3A4, with ＄ A1E7 and ～ A1AB) and the
+// ideographic space (A1A1) replaced by its ASCII twin, every other character kept whole.
+std::string FoldFullWidthAscii(std::string_view text);
 
 // `text` without the C white space (space, tab, line feed, vertical tab, form feed, carriage
 // return) at either end; double-byte characters are stepped over whole.

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "platform/text_codec.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
 #include "views/item_catalogue.h"
@@ -28,7 +29,7 @@ DetailFields ItemDetailFields(const ItemStruct& item) {
   DetailFields rows;
   for (const auto& [key, value] : item.fields) {
     if (IsHiddenItemField(key)) continue;
-    rows.push_back({std::string(key), ItemFieldLabel(key), FormatItemValue(key, value), std::string(value)});
+    rows.push_back({ToSimplifiedGbk(key), ItemFieldLabel(key), FormatItemValue(key, value), std::string(value)});
   }
   return rows;
 }

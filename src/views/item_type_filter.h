@@ -1,6 +1,6 @@
 #pragma once
 // The item-type filter: which `type` values each entry of the filter's choice list (combo box
-// 1019, filled at start-up) selects.
+// IDC_TYPE_FILTER, filled at start-up) selects.
 #include <string>
 #include <string_view>
 #include <vector>

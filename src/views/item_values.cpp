@@ -47,6 +47,15 @@ constexpr TokenRow kTypeNames[] = {
     {{"itemTypeArrow,itemTypeNoUse"}, "物品(箭)"},
 };
 
+// Words for a type that neither the rows above nor the type filter name, so that no value reads
+// as its bare tokens: a weapon held in two hands of no kind above, any other weapon, a bracer
+// whose tokens are not written together.
+constexpr TokenRow kTypeFallbackNames[] = {
+    {{"itemTypeWeapon", "itemTypeTwoHand"}, "双手武器"},
+    {{"itemTypeWeapon"}, "武器"},
+    {{"itemTypeArm"}, "护腕"},
+};
+
 // The jobs named anywhere in the value, in the table's order; never the value itself.
 std::string FormatJobs(std::string_view value) {
   static const std::vector<std::string> texts = ConvertTexts(kJobTexts);
@@ -60,15 +69,26 @@ std::string FormatJobs(std::string_view value) {
 // The sex an item is made for: the first sex token reads as its word and "专用".
 std::string FormatSex(std::string_view value) { return FormatFirstSex(value, GbkText("专用")); }
 
+// The text of the first row of `rows` whose tokens the value all holds, if any.
+template <size_t kCount>
+const std::string* FirstRowHeld(std::string_view value, const TokenRow (&rows)[kCount],
+                                const std::vector<std::string>& texts) {
+  for (size_t i = 0; i < kCount; ++i) {
+    if (HoldsAllTokens(value, rows[i].tokens)) return &texts[i];
+  }
+  return nullptr;
+}
+
 // The detail's own type names first; a type none of them names reads as the type filter's choice
-// that selects it (`itemTypeItem,itemTypeQuest` is an item, 物品), else as written.
+// that selects it (`itemTypeItem,itemTypeQuest` is an item, 物品), else by the fallback words,
+// else as written.
 std::string FormatType(std::string_view value) {
   static const std::vector<std::string> texts = ConvertTexts(kTypeNames);
-  for (size_t i = 0; i < std::size(kTypeNames); ++i) {
-    if (HoldsAllTokens(value, kTypeNames[i].tokens)) return texts[i];
-  }
+  static const std::vector<std::string> fallbackTexts = ConvertTexts(kTypeFallbackNames);
+  if (const std::string* text = FirstRowHeld(value, kTypeNames, texts)) return *text;
   const int choice = FindItemTypeFilterChoice(value);
   if (choice >= 0) return ItemTypeFilterChoices()[static_cast<size_t>(choice)];
+  if (const std::string* text = FirstRowHeld(value, kTypeFallbackNames, fallbackTexts)) return *text;
   return std::string(value);
 }
 

@@ -151,8 +151,13 @@ std::vector<std::string_view> GbkReadings(unsigned char lead, unsigned char trai
 }
 
 NameMatcher::NameMatcher(std::string_view typed, AsciiCase asciiCase) : asciiCase_(asciiCase) {
-  const std::string_view trimmed = TrimSearchText(typed);
-  text_ = asciiCase == AsciiCase::Ignore ? LowerAsciiGbk(trimmed) : std::string(trimmed);
+  const auto asMatched = [asciiCase](std::string_view text) {
+    return asciiCase == AsciiCase::Ignore ? LowerAsciiGbk(text) : std::string(text);
+  };
+  const std::string folded = FoldFullWidthAscii(typed);
+  const std::string_view trimmed = TrimSearchText(folded);
+  text_ = asMatched(trimmed);
+  if (folded != typed) typedText_ = asMatched(TrimSearchText(typed));
   simplified_ = SimplifyTypedGbk(text_);
   if (simplified_ == text_) simplified_.clear();
   for (size_t position = 0; position < trimmed.size();) {
@@ -166,8 +171,11 @@ NameMatcher::NameMatcher(std::string_view typed, AsciiCase asciiCase) : asciiCas
 }
 
 bool NameMatcher::MatchesText(std::string_view name) const {
-  return asciiCase_ == AsciiCase::Exact ? ContainsWholeCharacters(name, text_)
-                                        : ContainsWholeCharactersIgnoringAsciiCase(name, text_);
+  const auto contains = [this, name](const std::string& fragment) {
+    return asciiCase_ == AsciiCase::Exact ? ContainsWholeCharacters(name, fragment)
+                                          : ContainsWholeCharactersIgnoringAsciiCase(name, fragment);
+  };
+  return contains(text_) || (!typedText_.empty() && contains(typedText_));
 }
 
 bool NameMatcher::MatchesSimplified(std::string_view name) const {

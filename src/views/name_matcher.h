@@ -41,7 +41,8 @@ enum class AsciiCase {
 // One query, prepared once and matched against many names.
 class NameMatcher {
  public:
-  // `typed`: GBK, as the user typed it; C white space at either end is trimmed. An empty query
+  // `typed`: GBK, as the user typed it; full-width ASCII characters read as ASCII (ＨＰ as HP,
+  // the ideographic space as a blank); white space at either end is trimmed. An empty query
   // matches every name (as text).
   NameMatcher(std::string_view typed, AsciiCase asciiCase);
 
@@ -61,6 +62,9 @@ class NameMatcher {
 
   AsciiCase asciiCase_;
   std::string text_;
+  // The query as typed, where it held full-width letters, digits or signs (text_ has them as
+  // ASCII): a name written in full-width characters is still found by them. Empty otherwise.
+  std::string typedText_;
   std::string simplified_;  // text_ with traditional characters simplified; empty when none were
   // The query as read against readings, blanks left out: an ASCII byte as typed, or a GBK
   // character (lead << 8 | trail), with the simplified form beside it (the same when none).

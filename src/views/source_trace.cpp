@@ -12,7 +12,8 @@ namespace tavrel {
 namespace {
 
 // Items are known to the drop tables by their names with ASCII capitals lowered; a bag is one
-// node of the walk under that key, however its name is written.
+// node of the walk under that key, however its name is written. The walk is depth first, with
+// its path in a stack of its own: a chain of bags of any length takes no stack frame per bag.
 class SourceWalk {
  public:
   // `deep`: follow each bag to what gives it; else one level only. `tracer`: where the
@@ -20,11 +21,10 @@ class SourceWalk {
   SourceWalk(const StoreData& store, bool deep, const SourceTracer* tracer)
       : store_(store), deep_(deep), tracer_(tracer) {}
 
+  // Fills `out` with the sources of `key`: the characters of every table naming it, then the bags.
   void Follow(const std::string& key, SourceNodes& out) {
-    auto ids = store_.itemDropIds.find(key);
-    if (ids == store_.itemDropIds.end()) return;
-    for (int32_t id : ids->second) AddCharacters(key, id, out);
-    for (int32_t id : ids->second) AddBags(key, id, out);
+    if (!Open(key, out, false)) return;
+    while (!stack_.empty()) Step();
   }
 
   void Enter(const std::string& key) {
@@ -33,6 +33,20 @@ class SourceWalk {
   }
 
  private:
+  using Bags = std::set<std::string>;
+
+  // A key whose bags are being listed: at table ids[id], at its bag `next`.
+  struct Level {
+    std::string key;
+    SourceNodes* out;  // stays put: nothing is added beside it while the levels below are listed
+    const std::set<int32_t>* ids;
+    std::set<int32_t>::const_iterator id;
+    const Bags* bags = nullptr;  // those of *id, once started
+    Bags::const_iterator next;
+    std::vector<int32_t> probabilities;  // of the key in table *id
+    bool entered = false;                // on the path: leaves it when its level is done
+  };
+
   std::vector<int32_t> Probabilities(const std::string& key, int32_t id) const {
     std::vector<int32_t> found;
     auto table = store_.dropTables.find(id);
@@ -60,33 +74,66 @@ class SourceWalk {
     }
   }
 
-  void AddBags(const std::string& key, int32_t id, SourceNodes& out) {
-    auto bags = store_.luckyBagsByDrop.find(id);
-    if (bags == store_.luckyBagsByDrop.end()) return;
-    const std::vector<int32_t> probabilities = Probabilities(key, id);
-    for (const std::string& name : bags->second) {
-      SourceBag& bag = out.inBags.emplace_back();
-      bag.bag = name;
-      bag.dropId = id;
-      bag.probabilities = probabilities;
-      const std::string bagKey = LowerAsciiGbk(name);
-      if (path_.contains(bagKey)) {
-        bag.cycle = true;
-      } else if (!deep_) {
-        continue;
-      } else if (followed_.contains(bagKey)) {
-        bag.repeat = true;
-      } else {
-        Enter(bagKey);
-        Follow(bagKey, bag.sources);
-        path_.erase(bagKey);
+  // The characters of `key` into `out`, and a level for its bags; false when no table names it.
+  bool Open(const std::string& key, SourceNodes& out, bool entered) {
+    auto ids = store_.itemDropIds.find(key);
+    if (ids == store_.itemDropIds.end()) return false;
+    for (int32_t id : ids->second) AddCharacters(key, id, out);
+    Level& level = stack_.emplace_back();
+    level.key = key;
+    level.out = &out;
+    level.ids = &ids->second;
+    level.id = ids->second.begin();
+    level.entered = entered;
+    return true;
+  }
+
+  // One bag of the innermost level, or the end of one of its tables, or of the level.
+  void Step() {
+    Level& level = stack_.back();
+    if (level.id == level.ids->end()) {
+      if (level.entered) path_.erase(level.key);
+      stack_.pop_back();
+      return;
+    }
+    if (level.bags == nullptr) {
+      auto bags = store_.luckyBagsByDrop.find(*level.id);
+      if (bags == store_.luckyBagsByDrop.end()) {
+        ++level.id;
+        return;
       }
+      level.bags = &bags->second;
+      level.next = bags->second.begin();
+      level.probabilities = Probabilities(level.key, *level.id);
+    }
+    if (level.next == level.bags->end()) {
+      ++level.id;
+      level.bags = nullptr;
+      return;
+    }
+    const std::string& name = *level.next++;
+    SourceBag& bag = level.out->inBags.emplace_back();
+    bag.bag = name;
+    bag.dropId = *level.id;
+    bag.probabilities = level.probabilities;
+    std::string bagKey = LowerAsciiGbk(name);
+    if (path_.contains(bagKey)) {
+      bag.cycle = true;
+    } else if (!deep_) {
+      return;
+    } else if (followed_.contains(bagKey)) {
+      bag.repeat = true;
+    } else {
+      Enter(bagKey);
+      // `level` is not used past this point: Open may move the levels.
+      if (!Open(bagKey, bag.sources, true)) path_.erase(bagKey);
     }
   }
 
   const StoreData& store_;
   bool deep_;
   const SourceTracer* tracer_;
+  std::vector<Level> stack_;
   std::unordered_set<std::string> path_;
   std::unordered_set<std::string> followed_;
 };
@@ -138,9 +185,27 @@ SourceNodes TraceDirectSources(const StoreData& store, const std::string& name, 
   return sources;
 }
 
+SourceNodes::~SourceNodes() {
+  // The bags below are taken apart here, one level after another, each emptied of its own bags
+  // before it goes: no destructor below this one has any bag left to take apart.
+  std::vector<SourceBag> pending = std::move(inBags);
+  while (!pending.empty()) {
+    SourceBag bag = std::move(pending.back());
+    pending.pop_back();
+    for (SourceBag& below : bag.sources.inBags) pending.push_back(std::move(below));
+    bag.sources.inBags.clear();
+  }
+}
+
 size_t CountSourceNodes(const SourceNodes& sources) {
-  size_t count = sources.droppedBy.size() + sources.inBags.size();
-  for (const SourceBag& bag : sources.inBags) count += CountSourceNodes(bag.sources);
+  size_t count = 0;
+  std::vector<const SourceNodes*> pending{&sources};
+  while (!pending.empty()) {
+    const SourceNodes* nodes = pending.back();
+    pending.pop_back();
+    count += nodes->droppedBy.size() + nodes->inBags.size();
+    for (const SourceBag& bag : nodes->inBags) pending.push_back(&bag.sources);
+  }
   return count;
 }
 

@@ -20,9 +20,18 @@ struct SourceCharacter {
 
 struct SourceBag;
 
+// An answer may nest as deep as the bags do (100,000 bags and more): it is moved, never copied,
+// and taken apart without a stack frame per level.
 struct SourceNodes {
   std::vector<SourceCharacter> droppedBy;
   std::vector<SourceBag> inBags;
+
+  SourceNodes() = default;
+  SourceNodes(SourceNodes&&) noexcept = default;
+  SourceNodes& operator=(SourceNodes&&) noexcept = default;
+  SourceNodes(const SourceNodes&) = delete;
+  SourceNodes& operator=(const SourceNodes&) = delete;
+  ~SourceNodes();
 };
 
 struct SourceBag {
@@ -41,8 +50,9 @@ struct SourcesAnswer {
 
 // The sources of the item `name` (GBK). For every id of the item's drop tables, ascending: the
 // characters that drop from it, then (after all characters) the lucky bags that open into it, each
-// bag followed depth first. Each bag is followed once per answer: a bag met again on its own path
-// is marked `cycle`, one followed before elsewhere `repeat`, both with nothing below them.
+// bag followed depth first (the walk keeps its path on the heap, so any depth is taken). Each bag
+// is followed once per answer: a bag met again on its own path is marked `cycle`, one followed before elsewhere
+// `repeat`, both with nothing below them.
 SourcesAnswer TraceItemSources(const StoreData& store, const std::string& name);
 
 // One level of the same walk, for a tree built as its branches are opened: the characters and the

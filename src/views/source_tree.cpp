@@ -28,18 +28,41 @@ std::string TableAndProbabilities(int32_t dropId, const std::vector<int32_t>& pr
   return GbkText("  掉落表 ") + std::to_string(dropId) + GbkText("  几率 ") + Probabilities(probabilities);
 }
 
-void AddLines(const SourceNodes& sources, int depth, std::vector<SourceLine>& lines) {
+void AddCharacterLines(const SourceNodes& sources, int depth, std::vector<SourceLine>& lines) {
   for (const SourceCharacter& c : sources.droppedBy) {
     std::string text = GbkText("角色 ") + c.character + TableAndProbabilities(c.dropId, c.probabilities);
     if (!c.maps.empty()) text += GbkText("  出现地点 ") + Places(c.maps);
     lines.push_back({depth, false, c.character, std::move(text)});
   }
-  for (const SourceBag& bag : sources.inBags) {
-    std::string text = GbkText("福袋 ") + bag.bag + TableAndProbabilities(bag.dropId, bag.probabilities);
-    if (bag.cycle) text += GbkText("  (循环：这个福袋已在上层)");
-    if (bag.repeat) text += GbkText("  (重复：已在前面展开)");
-    lines.push_back({depth, true, bag.bag, std::move(text)});
-    AddLines(bag.sources, depth + 1, lines);
+}
+
+std::string BagText(const SourceBag& bag) {
+  std::string text = GbkText("福袋 ") + bag.bag + TableAndProbabilities(bag.dropId, bag.probabilities);
+  if (bag.cycle) text += GbkText("  (循环：这个福袋已在上层)");
+  if (bag.repeat) text += GbkText("  (重复：已在前面展开)");
+  return text;
+}
+
+// Depth first, each bag's line before the lines below it; the levels open are kept in a stack of
+// their own, so bags nested to any depth take no stack frame each.
+void AddLines(const SourceNodes& sources, std::vector<SourceLine>& lines) {
+  struct Level {
+    const SourceNodes* nodes;
+    size_t next;  // the bag whose line comes next
+  };
+  std::vector<Level> open{{&sources, 0}};
+  AddCharacterLines(sources, 0, lines);
+  while (!open.empty()) {
+    Level& level = open.back();
+    if (level.next == level.nodes->inBags.size()) {
+      open.pop_back();
+      continue;
+    }
+    const SourceBag& bag = level.nodes->inBags[level.next++];
+    const int depth = static_cast<int>(open.size()) - 1;
+    lines.push_back({depth, true, bag.bag, BagText(bag)});
+    AddCharacterLines(bag.sources, depth + 1, lines);
+    open.push_back({&bag.sources, 0});
   }
 }
 
@@ -47,7 +70,7 @@ void AddLines(const SourceNodes& sources, int depth, std::vector<SourceLine>& li
 
 std::vector<SourceLine> SourceTreeLines(const SourceNodes& sources) {
   std::vector<SourceLine> lines;
-  AddLines(sources, 0, lines);
+  AddLines(sources, lines);
   return lines;
 }
 

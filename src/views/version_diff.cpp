@@ -53,7 +53,7 @@ class KeyTable {
     for (KeyValues& slot : slots_) {
       if (slot.oldValues == slot.newValues) continue;
       changes.push_back(
-          {std::string(slot.key), kind_.label(slot.key), std::move(slot.oldValues), std::move(slot.newValues)});
+          {ToSimplifiedGbk(slot.key), kind_.label(slot.key), std::move(slot.oldValues), std::move(slot.newValues)});
     }
     return changes;
   }

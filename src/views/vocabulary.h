@@ -63,10 +63,11 @@ class LabelTable {
     labels_.reserve(N);
     for (const KeyText& row : rows) labels_.emplace(row.key, tavrel::Utf8ToGbk(row.utf8));
   }
-  // The label of `key`, or `key` itself when the table has none.
+  // The label of `key`, or, when the table has none, the key itself (as the files write it, in
+  // Big5) converted as every text of the files is.
   std::string LabelOr(std::string_view key) const {
     auto it = labels_.find(key);
-    return it == labels_.end() ? std::string(key) : it->second;
+    return it == labels_.end() ? tavrel::ToSimplifiedGbk(key) : it->second;
   }
 
  private:

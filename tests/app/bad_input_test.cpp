@@ -16,8 +16,11 @@
 #include "loading/reader_test.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
+using tavrel::test::MessageRecorder;
+using tavrel::test::RecordedMessages;
 
 namespace {
 
@@ -140,7 +143,6 @@ class BadInputTest : public ReaderTest, public ::testing::WithParamInterface<std
   void SetUp() override {
     ReaderTest::SetUp();
     previous_ = SetDuplicateReportStream(&report_);
-    ClearRecordedMessages();
   }
   void TearDown() override {
     std::error_code ignored;
@@ -175,6 +177,7 @@ class BadInputTest : public ReaderTest, public ::testing::WithParamInterface<std
     }
   }
 
+  MessageRecorder messages_;
   std::ostringstream report_;
   std::ostream* previous_ = nullptr;
   std::optional<std::filesystem::path> damagedPath_;

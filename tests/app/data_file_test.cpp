@@ -12,22 +12,16 @@
 #include "loading/reader_test.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
+using tavrel::test::MessageRecorder;
+using tavrel::test::RecordedMessages;
 
 namespace {
 
 class DataFileTest : public ReaderTest {
  protected:
-  void SetUp() override {
-    ReaderTest::SetUp();
-    ClearRecordedMessages();
-  }
-  void TearDown() override {
-    ClearRecordedMessages();
-    ReaderTest::TearDown();
-  }
-
   // The drop table ids read from data/DROPITEM.TXT, however it is spelt, and what was noted.
   static std::vector<int> DropIds(const tavrel::test::DataFolder& folder, DataFileNotices& notices) {
     const DropTableFileRead read = ReadDropTableRecords(folder.Root(), nullptr);
@@ -36,6 +30,8 @@ class DataFileTest : public ReaderTest {
     for (const auto& [id, table] : read.tables) ids.push_back(id);
     return ids;
   }
+
+  MessageRecorder messages_;
 };
 
 TEST_F(DataFileTest, names_in_other_capitals_are_found_the_exact_one_first) {

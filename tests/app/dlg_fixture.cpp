@@ -1,6 +1,5 @@
 #include "app/dlg_fixture.h"
 
-#include "platform/message_box.h"
 #include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "support/fixture.h"
@@ -27,14 +26,10 @@ std::vector<std::string> GbkEntries(std::initializer_list<std::string_view> text
 
 void ViewTest::SetUp() {
   CurrentStore().Clear();
-  ClearRecordedMessages();
   dlg.CreateHeadless();
 }
 
-void ViewTest::TearDown() {
-  CurrentStore().Clear();
-  ClearRecordedMessages();
-}
+void ViewTest::TearDown() { CurrentStore().Clear(); }
 
 namespace {
 

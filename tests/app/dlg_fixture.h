@@ -1,6 +1,7 @@
 #pragma once
 // A headless main window over a store filled by hand, the way the load command fills it: list
-// 1005 holds the characters in g_players order, list 1000 the drop table ids ascending.
+// IDC_CHARACTER_LIST holds the characters in g_players order, IDC_DROP_ID_LIST the drop table ids
+// ascending.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "app/tavrel_dlg.h"
 #include "store/records.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
 
@@ -33,10 +35,10 @@ class ViewTest : public ::testing::Test {
   void TearDown() override;
 
   // A character named `nameUtf8` (header on `line`) with the fields, appended to g_players and
-  // list 1005. Returns its position.
+  // IDC_CHARACTER_LIST. Returns its position.
   int AddCharacter(std::string_view nameUtf8, int32_t line, std::initializer_list<FieldUtf8> fields = {});
   // A drop table with (name, probability) entries, filed in g_itemDropIds as the reader files
-  // them (ASCII capitals lowered); list 1000 is rebuilt in ascending order.
+  // them (ASCII capitals lowered); IDC_DROP_ID_LIST is rebuilt in ascending order.
   void AddDropTable(int32_t id, int32_t line, std::initializer_list<std::pair<std::string_view, int32_t>> entries = {});
   // An item of g_items; g_itemsByName keeps the first of a name.
   void AddItem(std::string_view nameUtf8, std::initializer_list<FieldUtf8> fields = {});
@@ -48,6 +50,7 @@ class ViewTest : public ::testing::Test {
 
   std::string Status() { return dlg.GetDlgItemText(IDC_STATUS_GROUP); }
 
+  MessageRecorder messages;
   CTavrelDlg dlg;
 };
 

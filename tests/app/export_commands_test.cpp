@@ -41,8 +41,13 @@ class ScriptedPicker : public FolderPickerPresenter {
     start = startUtf8;
     return answer;
   }
+  std::optional<std::string> ChooseNewOrExisting(const std::string& title, const std::string& startUtf8) override {
+    ++askedForNewOrExisting;
+    return Choose(title, startUtf8);
+  }
   std::optional<std::string> answer;
   int asked = 0;
+  int askedForNewOrExisting = 0;  // of `asked`: the chooser that also takes a folder not made yet
   std::string start;
 };
 
@@ -119,7 +124,6 @@ class ExportCommandTest : public ::testing::Test {
  protected:
   ExportCommandTest() : progress_(dialog_) {
     CurrentStore().Clear();
-    ClearRecordedMessages();
     ClearRecordedDesktopOpens();
     game_.Write("Players.txt", "[character]\ncode = 火狐\ndrop = 5\n\n[character]\ncode = 山賊\ndrop = 7\n");
     game_.Write("DROPITEM.TXT", "drop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10\n");
@@ -127,11 +131,9 @@ class ExportCommandTest : public ::testing::Test {
     dialog_.SetGameFolder(game_.Root());
     dialog_.CreateHeadless();
     dialog_.LoadAll();
-    ClearRecordedMessages();
   }
   ~ExportCommandTest() override {
     CurrentStore().Clear();
-    ClearRecordedMessages();
     ClearRecordedDesktopOpens();
   }
 
@@ -240,7 +242,9 @@ TEST_F(ExportCommandTest, cancel_midway_leaves_nothing) {
     EXPECT_TRUE(messages_.questions.empty());  // nothing claims success
     // The tables stop before their last step (the site's writer may have written every page into
     // its scratch folder before it hears of 取消: nothing goes in place all the same).
-    if (c.command == ID_EXPORT_TABLES) EXPECT_LT(progress_.highest, progress_.upper);
+    if (c.command == ID_EXPORT_TABLES) {
+      EXPECT_LT(progress_.highest, progress_.upper);
+    }
     EXPECT_FALSE(CProgressDlg::AnyOpen());
   }
 }
@@ -320,6 +324,29 @@ TEST_F(ExportCommandTest, the_chooser_opens_where_the_last_export_of_its_kind_we
   EXPECT_EQ(picker_.start, game_folder::ToUtf8(tables));
   Export(ID_EXPORT_SITE, Out());
   EXPECT_TRUE(fs::equivalent(game_folder::FromUtf8(picker_.start), game_.Root()));
+}
+
+// Only a folder written into is where the next chooser opens: one the user declined (a folder of
+// other files), or one that could not be written, is not offered again. Both choosers take a
+// folder that does not exist yet (the export makes it).
+TEST_F(ExportCommandTest, the_chooser_remembers_only_a_folder_written_into) {
+  fs::create_directories(Out());
+  WriteRawFile(Out() / "notes.txt", "mine");
+  messages_.answers = {false};  // not into a folder of other files
+  Export(ID_EXPORT_SITE, Out());
+  ASSERT_EQ(messages_.questions.size(), 1u);
+  const fs::path blocked = game_.Root() / "a file";
+  WriteRawFile(blocked, "in the way");
+  Export(ID_EXPORT_TABLES, blocked);
+  ASSERT_EQ(messages_.boxes.size(), 1u);  // why nothing was written
+
+  Export(ID_EXPORT_SITE, game_.Root() / "site");
+  EXPECT_TRUE(fs::equivalent(game_folder::FromUtf8(picker_.start), game_.Root()));
+  Export(ID_EXPORT_TABLES, game_.Root() / "tables");
+  EXPECT_TRUE(fs::equivalent(game_folder::FromUtf8(picker_.start), game_.Root()));
+  Export(ID_EXPORT_SITE, Out());
+  EXPECT_EQ(picker_.start, game_folder::ToUtf8(game_.Root() / "site"));
+  EXPECT_EQ(picker_.askedForNewOrExisting, picker_.asked);
 }
 
 }  // namespace

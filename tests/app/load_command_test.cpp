@@ -8,8 +8,11 @@
 #include "loading/reader_test.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
+using tavrel::test::MessageRecorder;
+using tavrel::test::RecordedMessages;
 
 namespace {
 
@@ -40,7 +43,6 @@ class LoadCommandTest : public ReaderTest {
  protected:
   void SetUp() override {
     ReaderTest::SetUp();
-    ClearRecordedMessages();
     previous_ = SetDuplicateReportStream(&report_);
     dialog_.SetGameFolder(folder_.Root());
     dialog_.CreateHeadless();
@@ -49,7 +51,6 @@ class LoadCommandTest : public ReaderTest {
     g_loadingAll = false;
     g_loadingDrops = false;
     SetDuplicateReportStream(previous_);
-    ClearRecordedMessages();
     ReaderTest::TearDown();
   }
 
@@ -87,6 +88,7 @@ class LoadCommandTest : public ReaderTest {
             dialog_.m_dropCharacterList.Entries(), dialog_.m_luckyBagList.Entries()};
   }
 
+  MessageRecorder messages_;
   CTavrelDlg dialog_;
   std::ostringstream report_;
   std::ostream* previous_ = nullptr;

@@ -11,6 +11,7 @@
 #include "store/current_store.h"
 #include "support/fixture.h"
 #include "support/memory_settings.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
 
@@ -44,14 +45,10 @@ class OpenFolderCommandTest : public ::testing::Test {
     game_.Write("item.txt", "[item]\ncode = 短劍\ntype = itemTypeWeapon,itemTypeSword\n");
     start_ = std::make_unique<DataFolder>();
     CurrentStore().Clear();
-    ClearRecordedMessages();
     dialog_.SetGameFolder(start_->Root());  // where the window starts working
     dialog_.CreateHeadless();
   }
-  ~OpenFolderCommandTest() override {
-    CurrentStore().Clear();
-    ClearRecordedMessages();
-  }
+  ~OpenFolderCommandTest() override { CurrentStore().Clear(); }
 
   void Choose(const std::optional<fs::path>& folder) {
     picker_.answer = folder ? std::optional(game_folder::ToUtf8(*folder)) : std::nullopt;
@@ -64,6 +61,7 @@ class OpenFolderCommandTest : public ::testing::Test {
   std::unique_ptr<DataFolder> start_;
   MemorySettings settings_;
   FakePicker picker_;
+  MessageRecorder messages_;
   CTavrelDlg dialog_;
 };
 

@@ -20,8 +20,10 @@
 #include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "support/fixture.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
+using tavrel::test::RecordedMessages;
 
 namespace {
 
@@ -62,7 +64,6 @@ class SampleSetTest : public ::testing::Test {
       std::filesystem::copy_file(entry.path(), folder_.DataPath(entry.path().filename().string()));
     }
     previousReport_ = SetDuplicateReportStream(&duplicateReport_);
-    ClearRecordedMessages();
     dialog_.SetGameFolder(folder_.Root());
     dialog_.CreateHeadless();
     dialog_.LoadAll();
@@ -71,7 +72,6 @@ class SampleSetTest : public ::testing::Test {
   void TearDown() override {
     SetDuplicateReportStream(previousReport_);
     CurrentStore().Clear();
-    ClearRecordedMessages();
   }
 
   // Ids that the drop file gives more than once, from the reader's duplicate report.
@@ -88,6 +88,7 @@ class SampleSetTest : public ::testing::Test {
   tavrel::test::DataFolder folder_;
   std::ostringstream duplicateReport_;
   std::ostream* previousReport_ = nullptr;
+  tavrel::test::MessageRecorder messages_;
   CTavrelDlg dialog_;
 };
 

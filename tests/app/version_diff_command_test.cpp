@@ -17,6 +17,7 @@
 #include "resources/resources.h"
 #include "store/current_store.h"
 #include "support/fixture.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
 
@@ -67,7 +68,6 @@ class VersionDiffCommandTest : public ::testing::Test {
  protected:
   VersionDiffCommandTest() {
     CurrentStore().Clear();
-    ClearRecordedMessages();
     now_.Write("Players.txt", "[character]\ncode = 邪惡惡鬼\ndrop = 10\ndamage = 170\n[character]\ncode = 山賊王\n");
     now_.Write("DROPITEM.TXT", "drop = 10, 忠勇刀改, 25\ndrop = 20, 藥水, 5, 霸王劍, 10\n");
     now_.Write("item.txt",
@@ -83,10 +83,7 @@ class VersionDiffCommandTest : public ::testing::Test {
     dialog_.CreateHeadless();
     dialog_.LoadAll();
   }
-  ~VersionDiffCommandTest() override {
-    CurrentStore().Clear();
-    ClearRecordedMessages();
-  }
+  ~VersionDiffCommandTest() override { CurrentStore().Clear(); }
 
   void WriteOld(const char* name, std::string_view utf8) {
     fs::create_directories(now_.Root() / "old" / "data");
@@ -110,6 +107,7 @@ class VersionDiffCommandTest : public ::testing::Test {
   DataFolder now_;
   ScriptedPicker picker_;
   ScriptRunner runner_;
+  MessageRecorder messages_;
   CTavrelDlg dialog_;
 };
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calculator/equipment_up_calc_dlg.h"
-#include "platform/message_box.h"
 #include "support/fixture.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
 
@@ -15,10 +15,7 @@ namespace tavrel::test {
 
 class CalcDialogTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ClearRecordedMessages();
-    ASSERT_TRUE(dialog.CreateHeadless());
-  }
+  void SetUp() override { ASSERT_TRUE(dialog.CreateHeadless()); }
 
   void Click(int button) {
     ASSERT_TRUE(dialog.Dispatch(MessageKind::ControlNotification, button, Notification::Clicked));
@@ -37,6 +34,7 @@ class CalcDialogTest : public testing::Test {
     return results;
   }
 
+  MessageRecorder messages;
   EquipmentUpCalcDlg dialog;
 };
 

@@ -154,7 +154,7 @@ TEST_P(EnhancementMessages, message_is_gbk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculators, EnhancementMessages, testing::Values(kWeapon, kArmor),
-                         [](const testing::TestParamInfo<CalculatorFields>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CalculatorFields>& instance) { return instance.param.name; });
 
 TEST_F(CalcDialogTest, weapon_and_armor_are_independent) {
   dialog.m_weaponLevel.SetWindowText("100");

@@ -1,7 +1,11 @@
 // `sources NAME` and `check`: text, JSON and exit status.
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli_test_support.h"
+#include "support/bag_chain.h"
 
 namespace tavrel::test {
 namespace {
@@ -26,6 +30,58 @@ class CrossReferenceCliTest : public CliTest {
                   "[item]\ncode = 孤品\n");
   }
 };
+
+// The most blanks any line of `text` starts with.
+size_t WidestIndent(const std::string& text) {
+  size_t widest = 0;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) widest = std::max(widest, line.find_first_not_of(' '));
+  return widest;
+}
+
+// 100,000 bags, each in the table of the one before: the answer holds every bag, in JSON and in
+// text asked to any depth, and grows with the bags, not with the square of their depth; the text
+// asked for nothing more is a screenful.
+TEST_F(CrossReferenceCliTest, sources_of_100000_nested_bags_grow_linearly_with_the_bags) {
+  constexpr size_t kBags = 100000;
+  WriteBagChain(folder_, kBags);
+  const CliResult json = RunJson({"sources", "宝石"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_LT(json.out.size(), kBags * 160);
+  EXPECT_LE(WidestIndent(json.out), 64u);
+  size_t bags = 0;
+  for (size_t at = json.out.find("\"bag\": "); at != std::string::npos; at = json.out.find("\"bag\": ", at + 1)) ++bags;
+  EXPECT_EQ(bags, kBags);
+  // Every bag an object in the "in_bags" of the one it is in, two levels each; under the last,
+  // the bandit in its "dropped_by", with his "probabilities".
+  int open = 0;
+  int deepest = 0;
+  for (char c : json.out) {
+    open += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
+    deepest = std::max(deepest, open);
+  }
+  EXPECT_EQ(open, 0);
+  EXPECT_EQ(deepest, static_cast<int>(2 * kBags + 4));
+  EXPECT_NE(json.out.find("{\"character\": \"山贼\", \"drop_id\": 1, \"probabilities\": [1], \"maps\": []}"),
+            std::string::npos);
+
+  // The whole tree in text, as --depth asks for it.
+  const CliResult text = Run({"--depth", std::to_string(kBags + 1), "sources", "宝石"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_LT(text.out.size(), kBags * 130);
+  EXPECT_EQ(WidestIndent(text.out), 64u);
+  EXPECT_NE(text.out.find("\n" + std::string(62, ' ') + "福袋 袋99969  掉落表 99971  几率 2\n" + std::string(64, ' ') +
+                          "福袋 袋99968  掉落表 99970  几率 2\n" + std::string(64, ' ') +
+                          "[33] 福袋 袋99967  掉落表 99969  几率 2\n"),
+            std::string::npos);
+  EXPECT_TRUE(text.out.ends_with(std::string(64, ' ') + "[100001] 角色 山贼  掉落表 1  几率 1\n"));
+  const CliResult screen = Run({"sources", "宝石"});
+  EXPECT_EQ(std::count(screen.out.begin(), screen.out.end(), '\n'), 1 + 10 + 1);
+  EXPECT_TRUE(
+      screen.out.ends_with("（没有列出 99991 行，在第 11 至 100001 层：每层只列前 12 个角色和 12 个福袋，只列前 10 "
+                           "层；--depth N 列出前 N 层，--json 列出全部）\n"))
+      << screen.out;
+}
 
 TEST_F(CrossReferenceCliTest, sources_text_is_an_indented_tree) {
   WriteWorld();
@@ -151,8 +207,70 @@ TEST_F(CrossReferenceCliTest, load_failure_is_no_clean_answer) {
       << check.out;
 }
 
+// --depth N keeps N levels of bags, in text and in JSON (whose keys stay the same).
+TEST_F(CrossReferenceCliTest, sources_depth_keeps_that_many_levels_of_bags) {
+  WriteWorld();
+  const CliResult one = Run({"--depth", "1", "sources", "金创药"});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out,
+            "金创药：1 个角色，1 个福袋\n"
+            "  角色 山贼  掉落表 10  几率 500  出现地点 100 洛阳\n"
+            "  福袋 宝箱  掉落表 20  几率 5\n");
+  const CliResult json = RunJson({"--depth=1", "sources", "金创药"});
+  EXPECT_NE(json.out.find("\"bag\": \"宝箱\",\n      \"drop_id\": 20,\n      \"probabilities\": [5],\n"
+                          "      \"cycle\": false,\n      \"repeat\": false,\n      \"dropped_by\": [],\n"
+                          "      \"in_bags\": []"),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(Run({"--depth", "2", "sources", "金创药"}).out.find("      "), std::string::npos);
+  EXPECT_EQ(Run({"--depth", "9", "sources", "金创药"}).out, Run({"sources", "金创药"}).out);
+}
+
+// Bags nested deep and wide: the text shows 12 characters and 12 bags a level and 10 levels, then
+// what it left out.
+TEST_F(CrossReferenceCliTest, sources_text_is_bounded_whatever_the_bags) {
+  std::string drops = "drop = 10, 袋1, 7\n";
+  std::string items;
+  std::string players;
+  for (int k = 1; k <= 30; ++k) {
+    drops += "drop = " + std::to_string(100 + k) + ", " +
+             (k == 30 ? std::string("寶石") : "袋" + std::to_string(k + 1)) + ", 50\n";
+    items += "[item]\ncode = 袋" + std::to_string(k) +
+             "\ntype = itemTypeLetto\nuse_magic_id = " + std::to_string(100 + k) + "\n";
+  }
+  for (int c = 1; c <= 25; ++c) players += "[character]\ncode = 賊" + std::to_string(c) + "\ndrop = 10\n";
+  for (int c = 1; c <= 25; ++c) players += "[character]\ncode = 兵" + std::to_string(c) + "\ndrop = 130\n";
+  folder_.Write("Players.txt", players);
+  folder_.Write("DROPITEM.TXT", drops);
+  folder_.Write("item.txt", items + "[item]\ncode = 寶石\n");
+  const CliResult result = Run({"sources", "宝石"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < result.out.size();) {
+    const size_t end = result.out.find('\n', at);
+    lines.push_back(result.out.substr(at, end - at));
+    at = end + 1;
+  }
+  // The caption, 12 of the 25 兵 and 袋30 on level 1, one bag a level down to level 10 (袋21).
+  ASSERT_EQ(lines.size(), 1u + 13u + 9u + 1u) << result.out;
+  EXPECT_EQ(lines[0], "宝石：50 个角色，30 个福袋");
+  EXPECT_EQ(lines[13], "  福袋 袋30  掉落表 130  几率 50");
+  EXPECT_EQ(lines[22].find(std::string(20, ' ') + "福袋 袋21  掉落表 121"), 0u) << lines[22];
+  // Left out: 13 兵, 袋20 .. 袋1 and the 25 贼 below 袋1.
+  EXPECT_EQ(lines.back(),
+            "（没有列出 58 行，在第 1 至 31 层：每层只列前 12 个角色和 12 个福袋，只列前 10 层；--depth N "
+            "列出前 N 层，--json 列出全部）");
+  const CliResult deeper = Run({"--depth", "40", "sources", "宝石"});
+  EXPECT_NE(deeper.out.find("（没有列出 26 行，在第 1 至 31 层："), std::string::npos) << deeper.out;
+  // JSON gives the whole tree.
+  EXPECT_NE(RunJson({"sources", "宝石"}).out.find("\"character\": \"贼25\""), std::string::npos);
+}
+
 TEST_F(CrossReferenceCliTest, usage_errors) {
   WriteWorld();
+  EXPECT_EQ(Run({"--depth", "0", "sources", "x"}).status, 2);
+  EXPECT_EQ(Run({"--depth", "two", "sources", "x"}).status, 2);
+  EXPECT_EQ(Run({"--depth", "2", "check"}).status, 2);
   EXPECT_EQ(Run({"sources"}).status, 2);
   EXPECT_EQ(Run({"sources", "a", "b"}).status, 2);
   EXPECT_EQ(Run({"check", "x"}).status, 2);

@@ -181,6 +181,34 @@ TEST_F(ExportCliTest, a_load_that_stopped_exports_nothing) {
   EXPECT_FALSE(fs::exists(Out()));
 }
 
+// With --json tables not written still get their answer: no file listed, the reason last in
+// "messages".
+TEST_F(ExportCliTest, json_says_why_nothing_was_exported) {
+  WriteWorld();
+  std::ofstream(folder_.Root() / "a-file") << "keep";
+  const struct {
+    std::string out;
+    std::string reason;
+    bool noCharacters;
+  } cases[] = {
+      {(folder_.Root() / "a-file").string(), "a-file is not a folder", false},
+      {"/dev/full/tables", "cannot make the folder /dev/full", false},
+      {Out().string(), "nothing exported: the load stopped before the characters", true},
+  };
+  for (const auto& c : cases) {
+    if (c.noCharacters) fs::remove(folder_.DataPath("Players.txt"));
+    const CliResult result = RunJson({"export", c.out});
+    EXPECT_EQ(result.status, 1) << c.out;
+    const std::string head = "{\n  \"folder\": \"" + c.out + "\",\n  \"files\": [],\n  \"messages\": [";
+    EXPECT_EQ(result.out.substr(0, head.size()), head) << result.out;
+    EXPECT_NE(result.out.find(c.reason), std::string::npos) << result.out;
+    EXPECT_TRUE(result.out.ends_with("]\n}\n")) << result.out;  // the reason last
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(ReadWholeFile(folder_.Root() / "a-file"), "keep");
+  EXPECT_FALSE(fs::exists(Out()));
+}
+
 struct BadOut {
   const char* name;
   const char* out;     // under the test's folder unless absolute
@@ -210,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOut{"UnderAFile", "a-file/tables", "cannot make the folder"},
                       BadOut{"UnderDevFull", "/dev/full/tables", "cannot make the folder /dev/full"},
                       BadOut{"ReadOnlyFileSystem", "/proc/tavrel-export", "cannot make a folder beside"}),
-    [](const ::testing::TestParamInfo<BadOut>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadOut>& instance) { return std::string(instance.param.name); });
 
 // A folder that cannot be written to (a person other than the superuser: permissions bind).
 TEST_F(ExportCliTest, a_folder_without_write_permission_says_so) {

@@ -22,13 +22,14 @@ class ExportSiteCliTest : public CliTest {
   fs::path Out() const { return folder_.Root() / "out" / "site"; }
 };
 
-// 3 characters, 3 items, 1 lucky bag, 3 drop tables and the index.
+// 3 characters, 3 items, 1 lucky bag, 3 drop tables and the index; 13 more files (the stylesheet,
+// the script, the icon, the search, the marker files, data.json and the five files it names).
 TEST_F(ExportSiteCliTest, writes_the_site_and_sums_it_up) {
   const CliResult result = Run({"export-site", Out().string()});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(fs::is_regular_file(Out() / "index.html"));
   EXPECT_TRUE(fs::is_regular_file(Out() / "character" / "黄巾贼.html"));
-  const std::string prefix = Out().string() + "/index.html\t11 pages, 16 files, ";
+  const std::string prefix = Out().string() + "/index.html\t11 pages, 24 files, ";
   EXPECT_EQ(result.out.substr(0, prefix.size()), prefix) << result.out;
   EXPECT_NE(result.out.find(" MB, in "), std::string::npos);
   // Not a terminal: a line at the start and one at the end a log can hold.
@@ -40,7 +41,7 @@ TEST_F(ExportSiteCliTest, writes_the_site_and_sums_it_up) {
 TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
   const CliResult result = RunJson({"export-site", Out().string()});
   ASSERT_EQ(result.status, 0) << result.err;
-  for (const std::string key : {"\"folder\": ", "\"index\": ", "\"pages\": 11", "\"files\": 16",
+  for (const std::string key : {"\"folder\": ", "\"index\": ", "\"pages\": 11", "\"files\": 24",
                                 "\"bytes\": ", "\"seconds\": ", "\"messages\": []"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << " in " << result.out;
   }
@@ -99,6 +100,39 @@ TEST_F(ExportSiteCliTest, a_load_that_stopped_writes_no_site) {
   EXPECT_FALSE(fs::exists(Out()));
 }
 
+// With --json a site not written still gets its answer: nothing written ("index" null, no page,
+// no file), the reason last in "messages".
+TEST_F(ExportSiteCliTest, json_says_why_no_site_was_written) {
+  std::ofstream(folder_.Root() / "a-file") << "keep";
+  fs::create_directories(folder_.Root() / "mine");
+  std::ofstream(folder_.Root() / "mine" / "notes.txt") << "mine";
+  const struct {
+    std::string out;
+    std::string reason;
+    bool noCharacters;
+  } cases[] = {
+      {(folder_.Root() / "a-file").string(), "a-file is not a folder", false},
+      {"/dev/full/site", "cannot make the folder /dev/full", false},
+      {(folder_.Root() / "mine").string(), "holds other files and no site written before (--force writes", false},
+      {Out().string(), "no site written: the load stopped before the characters", true},
+  };
+  for (const auto& c : cases) {
+    if (c.noCharacters) fs::remove(folder_.DataPath("Players.txt"));
+    const CliResult result = RunJson({"export-site", c.out});
+    EXPECT_EQ(result.status, 1) << c.out;
+    const std::string head = "{\n  \"folder\": \"" + c.out +
+                             "\",\n  \"index\": null,\n  \"pages\": 0,\n  \"files\": 0,\n  \"bytes\": 0,\n"
+                             "  \"seconds\": 0.0,\n  \"messages\": [";
+    EXPECT_EQ(result.out.substr(0, head.size()), head) << result.out;
+    EXPECT_NE(result.out.find(c.reason), std::string::npos) << result.out;
+    EXPECT_TRUE(result.out.ends_with("]\n}\n")) << result.out;  // the reason last
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(ReadWholeFile(folder_.Root() / "a-file"), "keep");
+  EXPECT_EQ(ReadWholeFile(folder_.Root() / "mine" / "notes.txt"), "mine");
+  EXPECT_FALSE(fs::exists(Out()));
+}
+
 TEST_F(ExportSiteCliTest, a_relative_out_is_in_the_current_folder) {
   ASSERT_EQ(Run({"export-site", "site"}).status, 0);
   EXPECT_TRUE(fs::is_regular_file(elsewhere_ / "site" / "index.html"));
@@ -111,7 +145,9 @@ TEST_F(ExportSiteCliTest, a_write_that_fails_part_way_leaves_the_old_site) {
   const fs::path out = folder_.Root() / "site";
   const fs::path err = folder_.Root() / "err.txt";
   for (bool older : {false, true}) {
-    if (older) ASSERT_EQ(Run({"export-site", out.string()}).status, 0);
+    if (older) {
+      ASSERT_EQ(Run({"export-site", out.string()}).status, 0);
+    }
     const std::string index = older ? ReadWholeFile(out / "index.html") : std::string();
     // The limit's signal ignored, so the write itself reports the failure.
     const std::string command = std::string("trap '' XFSZ; ulimit -f 16; '") + TAVREL_CLI_PATH + "' --dir '" +
@@ -122,7 +158,9 @@ TEST_F(ExportSiteCliTest, a_write_that_fails_part_way_leaves_the_old_site) {
     EXPECT_EQ(WEXITSTATUS(raw), 1) << command;
     EXPECT_NE(ReadWholeFile(err).find("failed: cannot write "), std::string::npos) << ReadWholeFile(err);
     EXPECT_EQ(fs::exists(out), older);
-    if (older) EXPECT_EQ(ReadWholeFile(out / "index.html"), index);
+    if (older) {
+      EXPECT_EQ(ReadWholeFile(out / "index.html"), index);
+    }
     size_t partial = 0;
     for (const auto& entry : fs::directory_iterator(folder_.Root())) {
       partial += entry.path().filename().string().find(".partial-") != std::string::npos;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "calculator/equipment_up_calc_dlg.h"
-#include "platform/message_box.h"
 #include "resources/resource_ids.h"
 
 using namespace tavrel;
@@ -63,6 +62,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = dialog.ControlObject(result)->WindowText();
     if (!text.empty() && !IsPlainNumber(text)) std::abort();
   }
-  ClearRecordedMessages();
   return 0;
 }

@@ -59,7 +59,8 @@ check_completion "character characters " tavrel-cli --json --dir x char
 check_completion "weapon " tavrel-cli calc w
 check_completion "" tavrel-cli calc weapon 4
 check_completion "" tavrel-cli character ""
-check_completion "--dir " tavrel-cli --d
+check_completion "--depth --dir " tavrel-cli --d
+check_completion "--dir " tavrel-cli --di
 check_completion "game one gate " tavrel-cli --dir ga
 check_completion "game one gate " tavrel-cli --dir = ga
 check_completion "diff " tavrel-cli di
@@ -74,6 +75,7 @@ check_completion "" tavrel-cli export a ga
 check_completion "game one gate " tavrel-cli --force export-site ga
 check_completion "game one gate " tavrel-cli --title "我的 服务器" export-site ga
 check_completion "--force " tavrel-cli --f
+check_completion "character characters " tavrel-cli --depth 3 char
 
 # Every command that --help explains is in the manual page (with its words), offered by the
 # completion and named by the short usage; every exit status of --help is in the manual page.

@@ -9,7 +9,7 @@ using namespace tavrel;
 
 namespace {
 
-const DialogTemplate kTemplate{7, "", "MS Shell Dlg", 9, 100, 50, 0, 0, {}, {}};
+const DialogTemplate kTemplate{7, "", "MS Shell Dlg", 9, 100, 50, 0, 0, {}, {}, 0, 0, {}};
 
 // A runner whose run asks the same dialog for a second run, as a second menu click would.
 class ReenteringRunner : public DialogRunner {

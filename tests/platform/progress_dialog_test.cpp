@@ -101,11 +101,34 @@ TEST(ProgressDialog, while_it_is_open_no_dialog_takes_a_message) {
   EXPECT_EQ(dialog.runs, 1);
 }
 
-TEST(AskYesNo, headless_the_answer_is_no_and_the_question_is_recorded) {
-  ClearRecordedMessages();
+// Hears every box and question with its caption; answers 是.
+class SayingYes : public MessageBoxPresenter {
+ public:
+  void Present(const std::string& caption, const std::string& text) override { heard.push_back(caption + ": " + text); }
+  bool Ask(const std::string& caption, const std::string& text) override {
+    heard.push_back(caption + "? " + text);
+    return true;
+  }
+  std::vector<std::string> heard;
+};
+
+TEST(MessageBox, headless_a_box_shows_nothing_and_the_answer_is_no) {
+  ShowMessageBox("shown");
   EXPECT_FALSE(AskYesNo("q?"));
-  EXPECT_EQ(RecordedMessages(), std::vector<std::string>{"q?"});
-  ClearRecordedMessages();
+}
+
+TEST(MessageBox, the_presenter_gets_each_box_and_question_under_the_title_and_answers_them) {
+  SayingYes presenter;
+  SetMessageBoxPresenter(&presenter);
+  SetApplicationTitle("Title");
+  ShowMessageBox("shown");
+  const bool answer = AskYesNo("q?");
+  SetMessageBoxPresenter(nullptr);
+  SetApplicationTitle("Tavrel");
+  EXPECT_TRUE(answer);
+  EXPECT_EQ(presenter.heard, (std::vector<std::string>{"Title: shown", "Title? q?"}));
+  EXPECT_FALSE(AskYesNo("q?"));  // headless again
+  EXPECT_EQ(presenter.heard.size(), 2u);
 }
 
 class CountingOpener : public DesktopOpener {

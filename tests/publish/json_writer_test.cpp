@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+
+#include "support/small_stack.h"
 
 using namespace tavrel;
 
@@ -67,6 +70,61 @@ TEST(JsonValue, long_string_arrays_take_one_line_per_element) {
   EXPECT_EQ(Written(JsonValue::StringArray({longText, longText})),
             "[\n  \"" + longText + "\",\n  \"" + longText + "\"\n]");
   EXPECT_EQ(Written(JsonValue::StringArray({"a", "b"})), "[\"a\", \"b\"]");
+}
+
+}  // namespace
+
+namespace {
+
+// Objects nested `depth` deep, each {"n": LEVEL, "in": ...}, the innermost {"n": depth - 1}.
+JsonValue Nested(int depth) {
+  JsonValue inner = JsonValue::Object().Set("n", JsonValue::Integer(depth - 1));
+  for (int level = depth - 2; level >= 0; --level) {
+    inner = JsonValue::Object().Set("n", JsonValue::Integer(level)).Set("in", std::move(inner));
+  }
+  return inner;
+}
+
+TEST(JsonValue, containers_nested_past_the_indented_levels_are_written_on_one_line) {
+  // Started at the last indented level: its members each on a line of their own, what they hold
+  // on one line.
+  std::ostringstream out;
+  Nested(3).Write(out, kJsonIndentedLevels - 1);
+  const std::string blanks(2 * kJsonIndentedLevels, ' ');
+  EXPECT_EQ(out.str(), "{\n" + blanks + "\"n\": 0,\n" + blanks + "\"in\": {\"n\": 1, \"in\": {\"n\": 2}}\n" +
+                           std::string(2 * kJsonIndentedLevels - 2, ' ') + "}");
+  std::ostringstream below;
+  Nested(2).Write(below, kJsonIndentedLevels);
+  EXPECT_EQ(below.str(), "{\"n\": 0, \"in\": {\"n\": 1}}");
+  // Above the last level nothing changes.
+  EXPECT_EQ(Written(Nested(2)), "{\n  \"n\": 0,\n  \"in\": {\n    \"n\": 1\n  }\n}");
+}
+
+// A million levels: written and taken apart on a 1 MB stack, the text linear in
+// the levels (no line indented past the last indented level).
+TEST(JsonValue, a_million_levels_are_written_in_text_linear_in_the_depth) {
+  constexpr int kDepth = 1000000;
+  std::string text;
+  tavrel::test::RunOnSmallStack([&text] {
+    const JsonValue deep = Nested(kDepth);
+    text = Written(deep);
+  });
+  EXPECT_LT(text.size(), static_cast<size_t>(kDepth) * 24);
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.find_first_not_of(' '), 2u * kJsonIndentedLevels);
+  int open = 0;
+  int deepest = 0;
+  for (char c : text) {
+    open += c == '{' ? 1 : c == '}' ? -1 : 0;
+    deepest = std::max(deepest, open);
+  }
+  EXPECT_EQ(open, 0);
+  EXPECT_EQ(deepest, kDepth);
+  // The innermost level and all the one-line levels closed, then the last indented one.
+  EXPECT_NE(text.find("{\"n\": 999999}" + std::string(kDepth - kJsonIndentedLevels - 1, '}') + "\n" +
+                      std::string(2 * kJsonIndentedLevels - 2, ' ') + "}\n"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with("\n  }\n}"));
 }
 
 }  // namespace

@@ -144,7 +144,9 @@ TEST(SitePathsSample, a_drop_rows_item_is_the_one_the_window_shows) {
       const ItemStruct* shown = FindItemAsDropped(CurrentStore(), entry.name);
       const std::optional<size_t> position = paths.ItemPositionAsDropped(entry.name);
       ASSERT_EQ(shown != nullptr, position.has_value()) << Utf8(entry.name);
-      if (shown != nullptr) EXPECT_EQ(&g_items[*position], shown) << Utf8(entry.name);
+      if (shown != nullptr) {
+        EXPECT_EQ(&g_items[*position], shown) << Utf8(entry.name);
+      }
       ++rows;
     }
   }

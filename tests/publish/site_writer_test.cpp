@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "loading/load.h"
+#include "publish/site_data.h"
+#include "publish/site_pages.h"
+#include "store/store.h"
+#include "support/bag_chain.h"
 #include "support/fixture.h"
+#include "support/small_stack.h"
 
 namespace tavrel::test {
 namespace {
@@ -60,8 +65,10 @@ TEST_F(SiteWriterTest, writes_a_page_per_record_an_index_and_the_shared_files) {
   // 2 characters, 4 items, 2 bags, 4 drop tables, the index.
   EXPECT_EQ(result.summary.pages, 13u);
   EXPECT_EQ(HtmlFilesUnder(Out()), 13u);
-  for (const char* file : {"index.html", "site.css", "site.js", "search-index.js", "data.json", ".tavrel-site",
-                           "character/山贼.html", "item/铁剑.html", "bag/锦囊.html", "drop/10.html"}) {
+  for (const char* file :
+       {"index.html", "site.css", "site.js", "search-index.js", "data.json", ".tavrel-site", ".nojekyll", "favicon.ico",
+        "data/characters-1.json", "data/items-1.json", "data/bags-1.json", "data/drop_tables-1.json",
+        "data/search.json", "character/山贼.html", "item/铁剑.html", "bag/锦囊.html", "drop/10.html"}) {
     EXPECT_TRUE(fs::is_regular_file(Out() / fs::path(file))) << file;
   }
   uint64_t bytes = 0;
@@ -101,34 +108,46 @@ TEST_F(SiteWriterTest, a_name_with_markup_is_escaped) {
   EXPECT_EQ(index.find("<b>&"), std::string::npos);
 }
 
-// An item page: who drops it, and the bags that hold it, each followed to whatever gives it; a bag
-// met again on its own path is marked, not followed forever.
-TEST_F(SiteWriterTest, an_item_page_follows_its_bags_to_any_depth) {
+// An item page: who drops it, the bags that hold it (each linked to its page, which says who gives
+// that bag), and through bags at any depth how many characters and bags lead to it with the
+// shortest chains; a bag met again on its own path does not lead to itself.
+TEST_F(SiteWriterTest, an_item_page_lists_its_direct_sources_and_sums_up_the_bags) {
   ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   const std::string potion = Page("item/药水.html");
   EXPECT_NE(potion.find("<p class=\"kind\">物品 · 物品</p>"), std::string::npos) << potion;
-  EXPECT_NE(potion.find("<h2>掉落福袋</h2>"), std::string::npos);
   // 药水 in 锦囊 (table 30), 锦囊 dropped by both characters and held by 宝箱, which 锦囊 holds.
-  const size_t bag = potion.find(
-      "<li>福袋 <a href=\"../bag/锦囊.html\">锦囊</a> · 掉落表 <a href=\"../drop/30.html\">30</a> · 几率 40");
-  ASSERT_NE(bag, std::string::npos) << potion;
-  EXPECT_NE(potion.find("<li>角色 <a href=\"../character/山贼.html\">山贼</a> · 掉落表 <a "
-                        "href=\"../drop/10.html\">10</a> · 几率 5 · 出现地点 3 洛阳",
-                        bag),
+  EXPECT_NE(potion.find("<h2>掉落福袋</h2>\n<ul class=\"bags\">\n<li><a href=\"../bag/锦囊.html\">锦囊</a> · 掉落表 <a "
+                        "href=\"../drop/30.html\">30</a> · 几率 40\n</ul>"),
             std::string::npos)
       << potion;
-  EXPECT_NE(potion.find("<li>福袋 <a href=\"../bag/宝箱.html\">宝箱</a>", bag), std::string::npos);
-  EXPECT_NE(potion.find("(循环：这个福袋已在上层)"), std::string::npos) << potion;
+  EXPECT_NE(potion.find("<p>经由福袋（任意层数）共有 2 个角色、2 个福袋可以得到它。最短的几条途径：</p>"),
+            std::string::npos)
+      << potion;
+  EXPECT_NE(potion.find("<li>角色 <a href=\"../character/山贼.html\">山贼</a> → 福袋 <a "
+                        "href=\"../bag/锦囊.html\">锦囊</a> → 本物品\n"),
+            std::string::npos)
+      << potion;
+  EXPECT_EQ(potion.find("<h2>掉落角色</h2>"), std::string::npos);
   const std::string sword = Page("item/铁剑.html");
   EXPECT_NE(sword.find("<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · 掉落表"),
             std::string::npos)
       << sword;
   EXPECT_EQ(sword.find("<h2>掉落福袋</h2>"), std::string::npos);
-  // A bag's item page leads to what the bag holds; the bag page leads back.
+  // A bag's item page leads to what the bag holds; the bag page leads back and says who gives it.
   EXPECT_NE(Page("item/锦囊.html").find("<a href=\"../bag/锦囊.html\">福袋里有什么</a>"), std::string::npos);
   const std::string bagPage = Page("bag/锦囊.html");
   EXPECT_NE(bagPage.find("<a href=\"../item/锦囊.html\">物品属性和来源</a>"), std::string::npos);
   EXPECT_NE(bagPage.find("<a href=\"../item/宝箱.html\">宝箱</a><td>2"), std::string::npos) << bagPage;
+  EXPECT_NE(bagPage.find("<li><a href=\"../bag/宝箱.html\">宝箱</a> · 掉落表 <a href=\"../drop/31.html\">31</a>"),
+            std::string::npos)
+      << bagPage;
+  // 宝箱 leads to 锦囊 only through 锦囊 itself: no chain and no character of it through itself.
+  EXPECT_NE(bagPage.find("共有 0 个角色、1 个福袋可以得到它。没有角色掉落这些福袋。"), std::string::npos) << bagPage;
+  EXPECT_NE(bagPage.find("<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · 掉落表 <a "
+                         "href=\"../drop/10.html\">10</a> · 几率 5 · 出现地点 3 洛阳\n<li><a "
+                         "href=\"../character/_3Cb_3E_26_22贼_22.html\">"),
+            std::string::npos)
+      << bagPage;
 }
 
 TEST_F(SiteWriterTest, a_drop_table_page_lists_its_entries_and_who_uses_it) {
@@ -163,7 +182,70 @@ TEST_F(SiteWriterTest, the_index_lists_every_kind_and_loads_the_search) {
   const std::string data = ReadWholeFile(Out() / "data.json");
   EXPECT_EQ(data.rfind("{\"title\":\"风云服务器\",\"fields\":{\"character\":{\"keys\":[", 0), 0u)
       << data.substr(0, 200);
-  EXPECT_NE(data.find("[\"无此物\",1,null]"), std::string::npos);
+  EXPECT_NE(data.find("\"files\":{\"characters\":[\"data/characters-1.json\"],\"items\":[\"data/items-1.json\"],"
+                      "\"bags\":[\"data/bags-1.json\"],\"drop_tables\":[\"data/drop_tables-1.json\"],"
+                      "\"search\":[\"data/search.json\"]}}"),
+            std::string::npos)
+      << data;
+  EXPECT_NE(ReadWholeFile(Out() / "data/drop_tables-1.json").find("[\"无此物\",1,null]"), std::string::npos);
+}
+
+// Every page says what it is to a search engine, and shows the program's icon.
+TEST_F(SiteWriterTest, every_page_has_a_description_and_the_icon) {
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
+  for (const auto& entry : fs::recursive_directory_iterator(Out())) {
+    if (entry.path().extension() != ".html") continue;
+    const std::string page = ReadWholeFile(entry.path());
+    const bool index = entry.path().parent_path() == Out();
+    EXPECT_NE(page.find("<meta name=\"description\" content=\""), std::string::npos) << entry.path();
+    EXPECT_NE(
+        page.find(index ? "<link rel=\"icon\" href=\"favicon.ico\">" : "<link rel=\"icon\" href=\"../favicon.ico\">"),
+        std::string::npos)
+        << entry.path();
+  }
+  EXPECT_NE(Page("character/山贼.html").find("content=\"角色山贼的属性"), std::string::npos);
+  const std::string icon = ReadWholeFile(Out() / "favicon.ico");
+  ASSERT_GE(icon.size(), 6u);
+  EXPECT_EQ(icon.substr(0, 6), std::string("\0\0\1\0\3\0", 6));  // an icon file of three images
+}
+
+// The records split into files of at most the given size, each record whole in one file, and
+// the files, joined, the records written into one.
+TEST_F(SiteWriterTest, the_records_split_into_files_of_a_bounded_size) {
+  const SitePaths paths(CurrentStore());
+  const std::vector<SiteFile> whole = SiteDataFiles(paths, "t", "{}");
+  const std::vector<SiteFile> split = SiteDataFiles(paths, "t", "{}", 100);
+  auto records = [](const std::vector<SiteFile>& files, const std::string& kind) {
+    std::string joined;
+    size_t count = 0;
+    for (const SiteFile& file : files) {
+      if (file.path.rfind("data/" + kind + "-", 0) != 0) continue;
+      EXPECT_EQ(file.path, "data/" + kind + "-" + std::to_string(++count) + ".json");
+      EXPECT_EQ(file.content.front(), '[');
+      EXPECT_EQ(file.content.substr(file.content.size() - 2), "]\n");
+      const std::string inner = file.content.substr(1, file.content.size() - 3);
+      if (!joined.empty() && !inner.empty()) joined += ',';
+      joined += inner;
+    }
+    return std::make_pair(count, joined);
+  };
+  for (const char* kind : {"characters", "items", "bags", "drop_tables"}) {
+    const auto [wholeFiles, wholeRecords] = records(whole, kind);
+    const auto [splitFiles, splitRecords] = records(split, kind);
+    EXPECT_EQ(wholeFiles, 1u) << kind;
+    EXPECT_EQ(splitRecords, wholeRecords) << kind;
+    EXPECT_GT(splitFiles, 1u) << kind;
+    EXPECT_NE(split[0].content.find("\"" + std::string(kind) + "\":[\"data/" + kind + "-1.json\",\"data/" + kind +
+                                    "-2.json\""),
+              std::string::npos)
+        << split[0].content;
+  }
+  for (const SiteFile& file : split) {
+    // Over the bound only when one record alone is longer.
+    if (file.path.rfind("data/", 0) == 0 && file.content.size() > 100) {
+      EXPECT_EQ(file.content.find("},{"), std::string::npos) << file.path;
+    }
+  }
 }
 
 TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
@@ -183,7 +265,9 @@ TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
 // Stopped part way, nothing is put in place and nothing is left beside it.
 TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
   for (bool existed : {false, true}) {
-    if (existed) ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
+    if (existed) {
+      ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
+    }
     const std::string before = existed ? Page("index.html") : std::string();
     SiteOptions options;
     options.titleUtf8 = "新";
@@ -193,7 +277,9 @@ TEST_F(SiteWriterTest, a_stop_leaves_the_folder_as_it_was) {
     ASSERT_TRUE(result.failure);
     EXPECT_NE(result.failure->Text().find("stopped"), std::string::npos);
     EXPECT_EQ(fs::exists(Out()), existed);
-    if (existed) EXPECT_EQ(Page("index.html"), before);
+    if (existed) {
+      EXPECT_EQ(Page("index.html"), before);
+    }
     EXPECT_EQ(PartialFoldersBeside(Out()), 0);
   }
 }
@@ -258,13 +344,86 @@ TEST_P(SiteBadTargetTest, says_why_and_writes_nothing) {
   EXPECT_EQ(PartialFoldersBeside(folder_.Root() / "a-file"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SiteBadTargetTest,
-                         ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
-                                           BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
-                                           BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
-                                           BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site",
-                                                     "cannot make a folder beside"}),
-                         [](const ::testing::TestParamInfo<BadTarget>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SiteBadTargetTest,
+    ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
+                      BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
+                      BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
+                      BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
+    [](const ::testing::TestParamInfo<BadTarget>& instance) { return std::string(instance.param.name); });
+
+// An item under a ring of 100,000 bags: its page is made on a 1 MB stack, its lists closed as
+// they were opened, every bag of the ring counted and the one chain shown by its two ends.
+TEST(SitePagesTest, an_item_page_under_a_ring_of_100000_bags_is_whole) {
+  DataFolder folder;
+  WriteBagChain(folder, 100000, BagShape::Ring);
+  LoadGameData(folder.Root());
+  const SitePaths paths(CurrentStore());
+  const SourceTracer tracer(CurrentStore());
+  const SourceGraph graph(CurrentStore());
+  const SiteContext site{CurrentStore(), paths, tracer, graph, "t"};
+  std::string page;
+  RunOnSmallStack([&] { page = ItemPage(site, g_itemsByName.at(Gbk("宝石"))); });
+  const auto count = [&page](std::string_view what) {
+    size_t n = 0;
+    for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(count("<ul"), 0u);
+  EXPECT_EQ(count("<ul"), count("</ul>"));
+  EXPECT_NE(page.find(">袋99999</a>"), std::string::npos);
+  EXPECT_NE(page.find(">袋0</a>"), std::string::npos);
+  EXPECT_NE(page.find("共有 1 个角色、100000 个福袋可以得到它。"), std::string::npos) << page;
+  EXPECT_NE(page.find("……中间还有 99996 层福袋……"), std::string::npos);
+  EXPECT_LT(page.size(), 4000u);
+  EXPECT_TRUE(page.ends_with("</main>\n")) << page.substr(page.size() - 100);
+}
+
+// Bags nested `levels` deep, 山贼 dropping the first, the last holding 宝石.
+class NestedSiteTest : public ::testing::Test {
+ protected:
+  void Nest(int levels) {
+    std::string drops = "drop = 10, 袋1, 7\n";
+    std::string items;
+    for (int k = 1; k <= levels; ++k) {
+      drops += "drop = " + std::to_string(100 + k) + ", " +
+               (k == levels ? std::string("寶石") : "袋" + std::to_string(k + 1)) + ", 50\n";
+      items += "[item]\ncode = 袋" + std::to_string(k) +
+               "\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = " + std::to_string(100 + k) + "\n";
+    }
+    folder_.Write("Players.txt", "[character]\ncode = 山賊\ndrop = 10\n");
+    folder_.Write("DROPITEM.TXT", drops);
+    folder_.Write("item.txt", items + "[item]\ncode = 寶石\ntype = itemTypeItem\n");
+    LoadGameData(folder_.Root());
+    const fs::path out = folder_.Root() / ("site" + std::to_string(levels));
+    EXPECT_FALSE(WriteSite(CurrentStore(), out, {}).failure);
+    gem_ = ReadWholeFile(out / "item/宝石.html");
+  }
+
+  DataFolder folder_;
+  std::string gem_;
+};
+
+// However deep the bags, the item's page holds the same: the bag that holds it, the counts, and
+// each chain on one line with its two ends and how many levels lie between.
+TEST_F(NestedSiteTest, an_item_page_does_not_grow_with_the_depth_of_the_bags) {
+  Nest(12);
+  const std::string shallow = gem_;
+  Nest(300);
+  EXPECT_NE(gem_.find("<li><a href=\"../bag/袋300.html\">袋300</a> · 掉落表 <a href=\"../drop/400.html\">400</a>"),
+            std::string::npos)
+      << gem_;
+  EXPECT_NE(gem_.find("共有 1 个角色、300 个福袋可以得到它。最短的途径："), std::string::npos) << gem_;
+  EXPECT_NE(
+      gem_.find(
+          "<li>角色 <a href=\"../character/山贼.html\">山贼</a> → 福袋 <a href=\"../bag/袋1.html\">袋1</a> → "
+          "福袋 <a href=\"../bag/袋2.html\">袋2</a> → <span class=\"note\">……中间还有 296 层福袋……</span> → "
+          "福袋 <a href=\"../bag/袋299.html\">袋299</a> → 福袋 <a href=\"../bag/袋300.html\">袋300</a> → 本物品\n"),
+      std::string::npos)
+      << gem_;
+  // The same page but for the numbers in it.
+  EXPECT_LT(gem_.size(), shallow.size() + 40);
+}
 
 }  // namespace
 }  // namespace tavrel::test

@@ -36,6 +36,19 @@ def write_site(cli, data_dir, out):
     return out
 
 
+def load_data(site):
+    """data.json and the files it names, as one object: {"title", "fields", "characters", "items",
+    "bags", "drop_tables", "search"}, each kind's records joined in order across its files."""
+    import json
+    site = Path(site)
+    index = json.loads((site / "data.json").read_text(encoding="utf-8"))
+    data = {"title": index["title"], "fields": index["fields"]}
+    for kind, paths in index["files"].items():
+        parts = [json.loads((site / path).read_text(encoding="utf-8")) for path in paths]
+        data[kind] = parts[0] if kind == "search" else [record for part in parts for record in part]
+    return data
+
+
 def find_program(env, names):
     chosen = os.environ.get(env)
     if chosen:

@@ -36,7 +36,7 @@ class SiteInBrowser(unittest.TestCase):
         cls.scratch = Path(ARGS["scratch"])
         cls.scratch.mkdir(parents=True, exist_ok=True)
         cls.site = site_browser.write_site(ARGS["cli"], ARGS["sample"], cls.scratch / "site")
-        cls.data = json.loads((cls.site / "data.json").read_text(encoding="utf-8"))
+        cls.data = site_browser.load_data(cls.site)
         cls.browser = site_browser.Browser()
         cls.driver = cls.browser.driver
 
@@ -222,7 +222,7 @@ class SiteInBrowser(unittest.TestCase):
         item = next(i for i in self.data["items"] if i["in_bags"] and i["in_bags"][0] in bags)
         bag = bags[item["in_bags"][0]]
         self.open(item["page"])
-        self.click_link(".tree", shown(bag["name"]))
+        self.click_link("ul.bags", shown(bag["name"]))
         self.assertEqual(self.current_page(), bag["page"])
 
     def test_drop_rows_link_exactly_the_items_there_are(self):

@@ -122,7 +122,7 @@ def outside_in_text(site):
 def data_pages_missing(site):
     """The pages data.json names (each record's "page") and those the search leads to (a folder
     of "folders" and the entry's file, else its name and .html), where the site has no such file."""
-    data = json.loads((site / "data.json").read_text(encoding="utf-8"))
+    data = site_browser.load_data(site)
     named = [(kind, r["page"]) for kind in ("characters", "items", "bags", "drop_tables") for r in data[kind]]
     search = data["search"]
     named += [("search", search["folders"][e[1]] + (e[2] if len(e) > 2 else e[0] + ".html"))

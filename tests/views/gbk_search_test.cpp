@@ -77,5 +77,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ContainsCase{"fragment cut after a lead byte", Gbk("中枪"), "\xD6", false, false},
                       ContainsCase{"lone lead byte at both ends", "a\xD6", "\xD6", true, true}));
 
+// Every full-width form U+FF01-U+FF5E and the ideographic space U+3000, written in UTF-8 and
+// turned into GBK by the tests' own converter, folds to the ASCII character 0xFEE0 below it.
+TEST(FoldFullWidthAscii, folds_every_full_width_form_to_its_ascii_twin) {
+  std::string typed = "\xE3\x80\x80";  // U+3000
+  std::string ascii = " ";
+  for (char32_t code = 0xFF01; code <= 0xFF5E; ++code) {
+    typed += static_cast<char>(0xE0 | (code >> 12));
+    typed += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    typed += static_cast<char>(0x80 | (code & 0x3F));
+    ascii += static_cast<char>(code - 0xFEE0);
+  }
+  EXPECT_EQ(FoldFullWidthAscii(Gbk(typed)), ascii);
+}
+
+TEST(FoldFullWidthAscii, keeps_every_other_character_whole) {
+  // 埃 is B0 A3 and 、 is A1 A2: read byte by byte, "A3 A1" between them would look like '！'.
+  for (const char* utf8 : {"埃、", "短剑", "hp回复丹", "￥10￣", "ＨＰ之外"}) {
+    const std::string gbk = Gbk(utf8);
+    const std::string folded = FoldFullWidthAscii(gbk);
+    if (std::string_view(utf8) == "ＨＰ之外") {
+      EXPECT_EQ(folded, "HP" + Gbk("之外"));
+    } else {
+      EXPECT_EQ(folded, gbk) << utf8;
+    }
+  }
+  EXPECT_EQ(FoldFullWidthAscii("a\xA3"), "a\xA3");  // a lone lead byte at the end stays
+}
+
 }  // namespace
 }  // namespace tavrel::test

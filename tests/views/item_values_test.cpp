@@ -82,15 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeThrow", "投掷"},
         ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeSword", "短兵"},
         ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypeFalchion,itemTypeSword", "重兵"},
-        // Weapon with TwoHand only falls through every row.
-        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand", "itemTypeWeapon,itemTypeTwoHand"},
+        // Weapon with TwoHand only falls through every row and the filter: a two-handed weapon.
+        ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand", "双手武器"}, ValueCase{"type", "itemTypeWeapon", "武器"},
+        ValueCase{"type", "itemTypeWeapon,itemTypeNoUse", "武器"},
         // ...unless a later row matches: `itemTypeP` is in any value holding it.
         ValueCase{"type", "itemTypeWeapon,itemTypeTwoHand,itemTypePike", "披风"},
         // The comma of `itemTypeArm,` keeps armour from being a bracer; without the comma a
-        // bracer falls through to its later rows.
+        // bracer falls through to its later rows, and then to the fallback word.
         ValueCase{"type", "itemTypeArmor,itemTypeNoUse", "铠甲"},
-        ValueCase{"type", "itemTypeArm itemTypeNoUse", "itemTypeArm itemTypeNoUse"},
-        ValueCase{"type", "itemTypeSmallShield,x", "小盾"}, ValueCase{"type", "itemTypeItem itemTypeSoul", "物品"},
+        ValueCase{"type", "itemTypeArm itemTypeNoUse", "护腕"},
+        // No row, no filter choice and no fallback word: as written.
+        ValueCase{"type", "itemTypeRune", "itemTypeRune"}, ValueCase{"type", "itemTypeSmallShield,x", "小盾"},
+        ValueCase{"type", "itemTypeItem itemTypeSoul", "物品"},
         ValueCase{"type", "itemTypeItem, itemTypeNoUse", "物品"}, ValueCase{"type2", "itemTypeHead", "itemTypeHead"},
         ValueCase{"type", "", ""}));
 

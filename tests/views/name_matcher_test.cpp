@@ -109,6 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"ü typed u, cut short", "nuwa", "女王", kItems, K::Pinyin, "nv wang"},
         MatchCase{"a reading of the historical dictionary only is left out", "tongjia", "重甲", kItems, std::nullopt}));
 
+// What an input method in full-width mode types: letters, digits and signs of the full-width
+// forms (Ａ-Ｚ, ０-９, ＋), and the ideographic space.
+INSTANTIATE_TEST_SUITE_P(
+    FullWidth, NameMatcherTest,
+    ::testing::Values(
+        MatchCase{"items: full-width letters read as ASCII", "ＨＰ", "hp回复丹", kItems, K::Text},
+        MatchCase{"items: full-width small letters, capitals of the name", "ｈｐ", "HP药水", kItems, K::Text},
+        MatchCase{"characters: full-width capitals as ASCII capitals", "ＨＰ", "HP药水", kCharacters, K::Text},
+        MatchCase{"characters: still byte for byte after folding", "ｈｐ", "HP药水", kCharacters, std::nullopt},
+        MatchCase{"full-width digits and signs", "＋３", "铁甲+3", kItems, K::Text},
+        MatchCase{"full-width pinyin", "ｊｉａｎｇｓｈｉ", "僵尸王", kItems, K::Pinyin, "jiang shi"},
+        MatchCase{"full-width initials mixed with ASCII", "ｊs", "僵尸王", kItems, K::Initials, "jiang shi"},
+        MatchCase{"the ideographic space is trimmed", "　剑　", "短剑", kItems, K::Text},
+        MatchCase{"a name written in full-width letters is found by them", "ＨＰ", "ＨＰ药水", kItems, K::Text},
+        MatchCase{"full-width letters next to Chinese", "ＨＰ回复", "hp回复丹", kItems, K::Text}));
+
 INSTANTIATE_TEST_SUITE_P(
     Traditional, NameMatcherTest,
     ::testing::Values(MatchCase{"traditional characters", "殭屍", "僵尸王", kItems, K::Traditional, "僵尸"},

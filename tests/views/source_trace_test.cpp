@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "support/bag_chain.h"
 #include "support/loaded_folder.h"
+#include "support/small_stack.h"
 #include "views/source_tree.h"
 
 using namespace tavrel;
@@ -191,6 +193,96 @@ TEST_F(ItemSourcesTest, tree_lines_say_what_each_node_is_with_its_table_probabil
   EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text), "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 洛阳");
   EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(CurrentStore(), Gbk("孤品")).sources)),
             "孤品：没有角色掉落，也不在任何福袋中");
+}
+
+}  // namespace
+
+namespace {
+
+using tavrel::test::BagShape;
+using tavrel::test::WriteBagChain;
+
+// Bags nested 100,000 deep, walked on a 1 MB stack: far deeper than a walk with a stack frame
+// per bag could go.
+constexpr size_t kDeepBags = 100000;
+using tavrel::test::RunOnSmallStack;
+
+class DeepBagsTest : public tavrel::test::LoadedFolderTest {
+ protected:
+  void LoadShape(BagShape shape) {
+    WriteBagChain(folder_, kDeepBags, shape);
+    Load();
+  }
+};
+
+std::string BagName(size_t i) { return "袋" + std::to_string(i); }
+
+// Walks the answer level by level, as the chain was written: the gem's table is the last bag's,
+// each bag sits in the table of the bag before it, and the bandit drops the first.
+TEST_F(DeepBagsTest, a_chain_of_100000_bags_is_followed_to_the_character_at_its_top) {
+  LoadShape(BagShape::Chain);
+  RunOnSmallStack([] {
+    const SourcesAnswer answer = TraceItemSources(CurrentStore(), Gbk("宝石"));
+    ASSERT_TRUE(answer.found);
+    const SourceNodes* level = &answer.sources;
+    for (size_t depth = 0; depth < kDeepBags; ++depth) {
+      ASSERT_EQ(level->inBags.size(), 1u) << depth;
+      ASSERT_TRUE(level->droppedBy.empty()) << depth;
+      const SourceBag& bag = level->inBags[0];
+      const size_t i = kDeepBags - 1 - depth;
+      ASSERT_EQ(Utf8(bag.bag), BagName(i));
+      ASSERT_EQ(bag.dropId, static_cast<int32_t>(i + 2));  // its own table, which holds what is above
+      ASSERT_EQ(bag.probabilities, (std::vector<int32_t>{depth == 0 ? 3 : 2}));
+      ASSERT_FALSE(bag.cycle || bag.repeat);
+      level = &bag.sources;
+    }
+    ASSERT_EQ(level->droppedBy.size(), 1u);
+    EXPECT_EQ(Utf8(level->droppedBy[0].character), "山贼");
+    EXPECT_EQ(level->droppedBy[0].dropId, 1);
+    EXPECT_TRUE(level->inBags.empty());
+    EXPECT_EQ(CountSourceNodes(answer.sources), kDeepBags + 1);
+
+    const std::vector<SourceLine> lines = SourceTreeLines(answer.sources);
+    ASSERT_EQ(lines.size(), kDeepBags + 1);
+    EXPECT_EQ(lines.front().depth, 0);
+    EXPECT_EQ(lines[kDeepBags - 1].depth, static_cast<int>(kDeepBags) - 1);
+    EXPECT_EQ(Utf8(lines[kDeepBags - 1].name), BagName(0));
+    EXPECT_EQ(lines.back().depth, static_cast<int>(kDeepBags));
+    EXPECT_EQ(Utf8(lines.back().text), "角色 山贼  掉落表 1  几率 1");
+    EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("宝石"), answer.sources)), "宝石：1 个角色，100000 个福袋");
+  });
+}
+
+TEST_F(DeepBagsTest, a_ring_of_100000_bags_ends_at_the_bag_already_on_the_path) {
+  LoadShape(BagShape::Ring);
+  RunOnSmallStack([] {
+    // From the gem: every bag once, and under the first the last again, which holds it.
+    const SourcesAnswer gem = TraceItemSources(CurrentStore(), Gbk("宝石"));
+    EXPECT_EQ(CountSourceNodes(gem.sources), kDeepBags + 2);
+    const std::vector<SourceLine> lines = SourceTreeLines(gem.sources);
+    ASSERT_EQ(lines.size(), kDeepBags + 2);
+    EXPECT_EQ(Utf8(lines[kDeepBags].text), "角色 山贼  掉落表 1  几率 1");
+    EXPECT_EQ(Utf8(lines.back().text),
+              "福袋 " + BagName(kDeepBags - 1) + "  掉落表 100001  几率 4  (循环：这个福袋已在上层)");
+    EXPECT_EQ(lines.back().depth, static_cast<int>(kDeepBags));
+
+    // From a bag of the ring: round the whole ring back to itself.
+    const SourcesAnswer first = TraceItemSources(CurrentStore(), Gbk(BagName(0)));
+    EXPECT_EQ(CountSourceNodes(first.sources), kDeepBags + 1);
+    const std::vector<SourceLine> round = SourceTreeLines(first.sources);
+    EXPECT_EQ(Utf8(round.front().text), "角色 山贼  掉落表 1  几率 1");
+    EXPECT_EQ(Utf8(round.back().name), BagName(0));
+    EXPECT_EQ(round.back().depth, static_cast<int>(kDeepBags) - 1);
+    EXPECT_TRUE(round.back().text.ends_with(Gbk("(循环：这个福袋已在上层)")));
+
+    // One level, as the window opens it: the bag above is on the path.
+    const SourceNodes direct = TraceDirectSources(CurrentStore(), Gbk(BagName(1)), {Gbk(BagName(2))});
+    ASSERT_EQ(direct.inBags.size(), 1u);
+    EXPECT_FALSE(direct.inBags[0].cycle);
+    const SourceNodes closing = TraceDirectSources(CurrentStore(), Gbk(BagName(0)), {Gbk(BagName(kDeepBags - 1))});
+    ASSERT_EQ(closing.inBags.size(), 1u);
+    EXPECT_TRUE(closing.inBags[0].cycle);
+  });
 }
 
 }  // namespace

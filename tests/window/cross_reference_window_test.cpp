@@ -8,6 +8,7 @@
 
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
+#include "support/bag_chain.h"
 #include "support/fixture.h"
 #include "window_fixture.h"
 
@@ -120,6 +121,36 @@ TEST_F(CrossReferenceWindowTest, a_bag_opens_into_what_gives_it_when_the_user_op
   tree->setCurrentItem(bag->child(0));
   PressKey(window, IDC_SOURCE_TREE, Qt::Key_Return);
   EXPECT_EQ(dlg_.m_characterList.GetCurSel(), 1);  // 山贼
+}
+
+// A ring of bags opened branch after branch down to the bag that closes it: each opened bag knows
+// only the one above it, and the bag already above cannot be opened again.
+TEST_F(CrossReferenceWindowTest, a_ring_of_bags_opens_level_by_level_to_the_bag_that_closes_it) {
+  constexpr int kBags = 2000;
+  WriteBagChain(folder_, kBags, BagShape::Ring);
+  ChooseMenu(ID_LOAD_ALL);
+  ShowItem("宝石");
+  DialogWindow* tool = OpenTool(ID_ITEM_SOURCES, IDD_ITEM_SOURCES);
+  ASSERT_NE(tool, nullptr);
+  auto* tree = Find<QTreeWidget>(*tool, IDC_SOURCE_TREE);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem* node = tree->topLevelItem(0);
+  for (int depth = 0; depth < kBags; ++depth) {
+    const std::string bag = "袋" + std::to_string(kBags - 1 - depth);
+    ASSERT_TRUE(Text(node->text(0)).starts_with("福袋 " + bag + "  ")) << depth;
+    ASSERT_EQ(node->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator) << depth;
+    tree->expandItem(node);
+    if (depth + 1 < kBags) {
+      ASSERT_EQ(node->childCount(), 1) << depth;
+      node = node->child(0);
+    }
+  }
+  // Under 袋0: the bandit, and the last bag, which holds 袋0 and is above it.
+  ASSERT_EQ(node->childCount(), 2);
+  EXPECT_EQ(Text(node->child(0)->text(0)), "角色 山贼  掉落表 1  几率 1");
+  EXPECT_EQ(Text(node->child(1)->text(0)), "福袋 袋1999  掉落表 2001  几率 4  (循环：这个福袋已在上层)");
+  EXPECT_NE(node->child(1)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
 }
 
 TEST_F(CrossReferenceWindowTest, sources_without_an_item_say_so_in_a_message) {

@@ -103,7 +103,9 @@ TEST_F(ExportWindowTest, progress_window_is_modal_over_the_main_window_and_ends_
     EXPECT_TRUE(seen.applicationModal);
     EXPECT_TRUE(seen.mainBlocked);
     EXPECT_EQ(Text(seen.title), c.title);
-    if (c.command == ID_EXPORT_TABLES) EXPECT_EQ(seen.barMaximum, 5);  // four tables, then the files
+    if (c.command == ID_EXPORT_TABLES) {
+      EXPECT_EQ(seen.barMaximum, 5);  // four tables, then the files
+    }
     EXPECT_EQ(ProgressWindowShown(), nullptr);
     EXPECT_FALSE(Main().IsBlocked());
     EXPECT_TRUE(fs::exists(picker_.folder_ / c.written));

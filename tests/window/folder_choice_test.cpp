@@ -5,12 +5,14 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
+#include <optional>
 
 #include "app/game_folder.h"
 #include "platform/message_box.h"
@@ -184,6 +186,46 @@ TEST_F(FolderChoiceTest, remembered_folder_is_where_the_next_start_loads) {
 
   // A folder on the command line wins over the remembered one.
   EXPECT_EQ(game_folder::StartFolder(start_->Root()), start_->Root());
+}
+
+// The chooser of a folder to write into takes the name of a folder not made yet (typed, as the
+// user types it into the chooser's name field, where the folder it goes into exists); the
+// chooser of a game folder still wants one that exists.
+TEST(FolderChooser, a_folder_to_write_into_may_be_named_before_it_exists) {
+  TestApplication();
+  QtFolderPickerPresenter presenter;
+  DataFolder where;
+  const fs::path fresh = where.Root() / "新的网页";
+  struct ChooserCase {
+    bool allowNew;
+    fs::path typed;
+    std::optional<fs::path> chosen;
+  };
+  for (const ChooserCase& c :
+       {ChooserCase{true, fresh, fresh}, ChooserCase{true, where.Root(), where.Root()},
+        ChooserCase{true, where.Root() / "没有" / "网页", std::nullopt}, ChooserCase{false, fresh, std::nullopt}}) {
+    SCOPED_TRACE(game_folder::ToUtf8(c.typed));
+    QTimer::singleShot(0, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(chooser, nullptr);
+      chooser->selectFile(QtPath(c.typed));
+      // A name it refuses gets its own message box, which is closed; the chooser stays open then
+      // and is cancelled.
+      QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+      });
+      static_cast<QDialog*>(chooser)->accept();  // the chooser's own check runs, as for its button
+      if (chooser->isVisible()) chooser->reject();
+    });
+    CFolderPickerDialog picker(game_folder::ToUtf8(where.Root()));
+    if (c.allowNew) picker.AllowNewFolder();
+    const bool chosen = picker.DoModal() == IDOK;
+    ASSERT_EQ(chosen, c.chosen.has_value());
+    if (chosen) {
+      EXPECT_EQ(game_folder::FromUtf8(picker.GetFolderPath()), *c.chosen);
+    }
+    EXPECT_FALSE(fs::exists(fresh));  // choosing makes nothing
+  }
 }
 
 }  // namespace

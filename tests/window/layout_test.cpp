@@ -125,12 +125,12 @@ TEST_P(LayoutTest, tab_order_follows_the_template) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, LayoutTest,
-                         ::testing::Values(LayoutCase{"Main", [] { return std::unique_ptr<CDialog>(new CTavrelDlg); }},
-                                           LayoutCase{"About", [] { return std::unique_ptr<CDialog>(new CAboutDlg); }},
-                                           LayoutCase{"Calculator",
-                                                      [] { return std::unique_ptr<CDialog>(new EquipmentUpCalcDlg); }}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, LayoutTest,
+    ::testing::Values(LayoutCase{"Main", [] { return std::unique_ptr<CDialog>(new CTavrelDlg); }},
+                      LayoutCase{"About", [] { return std::unique_ptr<CDialog>(new CAboutDlg); }},
+                      LayoutCase{"Calculator", [] { return std::unique_ptr<CDialog>(new EquipmentUpCalcDlg); }}),
+    [](const ::testing::TestParamInfo<LayoutCase>& instance) { return std::string(instance.param.name); });
 
 TEST(MainLayoutTest, list_views_have_their_columns_grid_and_full_row_selection) {
   TestApplication();

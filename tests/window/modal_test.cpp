@@ -100,5 +100,23 @@ TEST_F(ModalTest, main_window_does_not_close_under_a_running_dialog) {
   EXPECT_TRUE(dlg_.IsEnded());
 }
 
+// The main window is run as a dialog too, but with no owner it blocks nothing: the window system
+// must not be told it is modal (a window manager would then treat it as a modal dialog).
+TEST(MainWindowRun, the_main_window_without_an_owner_is_not_modal) {
+  TestApplication();
+  QtDialogRunner runner;
+  CTavrelDlg dlg;
+  bool opened = false;
+  runner.SetOpenedHook([&](DialogWindow& window) {
+    opened = true;
+    EXPECT_EQ(window.windowModality(), Qt::NonModal);
+    EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    window.close();
+  });
+  runner.RunModal(dlg);
+  EXPECT_TRUE(opened);
+}
+
 }  // namespace
 }  // namespace tavrel::test

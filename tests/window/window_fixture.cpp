@@ -35,14 +35,12 @@ std::string Text(const QString& text) { return text.toStdString(); }
 WindowTest::WindowTest() {
   TestApplication();
   CurrentStore().Clear();
-  ClearRecordedMessages();
   closer_ = std::make_unique<MessageBoxCloser>();
 }
 
 WindowTest::~WindowTest() {
   window_.reset();
   CurrentStore().Clear();
-  ClearRecordedMessages();
 }
 
 DialogWindow& WindowTest::OpenMain(const std::filesystem::path& folder) {
@@ -136,9 +134,9 @@ void WindowTest::WithNextDialog(const std::function<void(DialogWindow&)>& inside
   });
   open();
   // A tool window's `open` returns at once; the hook runs from the event loop.
-  if (!ran) QTest::qWaitFor([&] { return ran; }, 2000);
+  const bool opened = ran || QTest::qWaitFor([&] { return ran; }, 2000);
   runner_.SetOpenedHook(nullptr);
-  EXPECT_TRUE(ran) << "no dialog opened";
+  EXPECT_TRUE(opened) << "no dialog opened";
 }
 
 void WriteSmallWorld(const DataFolder& folder) {

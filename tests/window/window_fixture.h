@@ -17,6 +17,7 @@
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/wait_cursor.h"
+#include "support/message_recorder.h"
 
 using namespace tavrel;
 
@@ -59,6 +60,7 @@ class WindowTest : public ::testing::Test {
 
   QtDialogRunner runner_;
   QtMessageBoxPresenter presenter_;
+  MessageRecorder messages_{&presenter_};  // every box, also put on screen by presenter_
   QtWaitCursorPresenter waitCursor_;
   std::unique_ptr<MessageBoxCloser> closer_;
   CTavrelDlg dlg_;

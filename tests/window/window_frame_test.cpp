@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,7 +91,9 @@ TEST_F(WindowFrameTest, window_shows_caption_icon_and_menu_bar) {
   std::set<QChar> mnemonics;
   for (int i = 0; i < actions.size(); ++i) {
     const QString text = actions[i]->text();
-    if (i < static_cast<int>(commands.size())) EXPECT_EQ(Text(text), commands[i]) << i;
+    if (i < static_cast<int>(commands.size())) {
+      EXPECT_EQ(Text(text), commands[i]) << i;
+    }
     EXPECT_EQ(actions[i]->menu() != nullptr, i == actions.size() - 1) << i;  // commands on the bar itself
     const int marker = text.indexOf(QLatin1Char('&'));
     ASSERT_GE(marker, 0) << Text(text);
@@ -124,6 +127,40 @@ TEST_F(WindowFrameTest, system_menu_ends_with_separator_and_about_entry) {
   EXPECT_EQ(Text(actions.back()->text()), "关于 Tavrel(&A)...");
   EXPECT_EQ(actions.back()->data().toUInt(), 16u);
   menu->close();
+}
+
+// The main window can be resized and maximised: its menu offers both while it is normal, and
+// restore once it is maximised; choosing maximise maximises it.
+TEST_F(WindowFrameTest, system_menu_offers_what_the_window_can_do_now) {
+  const auto enabled = [&]() {
+    QMenu* menu = Main().OpenSystemMenu(Main().mapToGlobal(QPoint(10, 10)));
+    std::map<std::string, bool> entries;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) entries[Text(action->text()).substr(0, 6)] = action->isEnabled();
+    }
+    menu->close();
+    return entries;
+  };
+  std::map<std::string, bool> normal = enabled();
+  EXPECT_FALSE(normal["还原"]);
+  EXPECT_TRUE(normal["移动"]);
+  EXPECT_TRUE(normal["大小"]);
+  EXPECT_TRUE(normal["最小"]);
+  EXPECT_TRUE(normal["最大"]);
+
+  QMenu* menu = Main().OpenSystemMenu(Main().mapToGlobal(QPoint(10, 10)));
+  for (QAction* action : menu->actions()) {
+    if (action->data().toUInt() == SC_MAXIMIZE) action->trigger();
+  }
+  menu->close();
+  QApplication::processEvents();
+  ASSERT_TRUE(Main().isMaximized());
+  std::map<std::string, bool> maximized = enabled();
+  EXPECT_TRUE(maximized["还原"]);
+  EXPECT_FALSE(maximized["移动"]);
+  EXPECT_FALSE(maximized["大小"]);
+  EXPECT_FALSE(maximized["最大"]);
+  Main().showNormal();
 }
 
 TEST_F(WindowFrameTest, alt_space_opens_the_system_menu) {

@@ -16,6 +16,13 @@
 using namespace tavrel;
 
 namespace tavrel::big5_table {
+
+// Outside the anonymous namespace: Big5Chain::Parts, a class of the header, holds them.
+struct ConverterCloser {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
 namespace {
 
 constexpr char kBig5Converter[] = "windows-950-2000";
@@ -24,11 +31,6 @@ constexpr char kGbkConverter[] = "windows-936-2000";
 // Big5 A145 (U+2027, the dot in foreign names) has no GBK twin; it becomes GBK A1A4 '·'.
 constexpr UChar32 kHyphenationPoint = 0x2027;
 constexpr UChar32 kMiddleDot = 0x00B7;
-
-struct ConverterCloser {
-  void operator()(UConverter* c) const { ucnv_close(c); }
-};
-using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
 
 ConverterPtr OpenConverter(const char* name) {
   UErrorCode status = U_ZERO_ERROR;
@@ -96,9 +98,9 @@ struct Big5Chain::Parts {
     if (c < 0x80) return std::string(1, static_cast<char>(c));
     if (c == kHyphenationPoint) c = kMiddleDot;
     // Where the simplified form is not in GBK, the character keeps its traditional form.
-    std::string gbk = EncodeStrict(Simplify(c));
-    if (gbk.empty()) gbk = EncodeStrict(icu::UnicodeString(c));
-    return gbk.empty() ? std::string("?") : gbk;
+    std::string encoded = EncodeStrict(Simplify(c));
+    if (encoded.empty()) encoded = EncodeStrict(icu::UnicodeString(c));
+    return encoded.empty() ? std::string("?") : encoded;
   }
 
   // Every character of `unicode`, converted.

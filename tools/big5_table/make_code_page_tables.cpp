@@ -78,7 +78,9 @@ int Run(const std::string& output) {
     for (unsigned next = 0; next < 256; ++next) {
       const char pair[2] = {static_cast<char>(lead), static_cast<char>(next)};
       const std::string decoded = IcuGbkToUtf8(std::string_view(pair, 2));
-      const std::string alone = "?" + IcuGbkToUtf8(std::string_view(pair + 1, 1));
+      // Appended, not "?" + a temporary string, on which GCC 12 warns falsely (-Wrestrict).
+      std::string alone = "?";
+      alone += IcuGbkToUtf8(std::string_view(pair + 1, 1));
       gbkPairs[GbkPairIndex(lead, next)] = decoded == alone ? 0 : OneUnit(decoded);
     }
   }

@@ -36,10 +36,12 @@ template <typename Set>
 std::string Joined(const Set& values) {
   std::string text;
   for (const auto& value : values) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + a temporary string.
+    text += ' ';
     if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
-      text += " " + value;
+      text += value;
     } else {
-      text += " " + std::to_string(value);
+      text += std::to_string(value);
     }
   }
   return text;

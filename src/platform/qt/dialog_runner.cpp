@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_runner.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,11 +18,14 @@ QtDialogRunner::~QtDialogRunner() {
 INT_PTR QtDialogRunner::RunModal(CDialog& dialog) {
   QElapsedTimer timer;
   timer.start();
-  DialogWindow window(dialog, DialogWindow::Foremost());
+  DialogWindow* owner = DialogWindow::Foremost();
+  DialogWindow window(dialog, owner);
   window.Initialise();
   // Modal from the first show on: the owner (and its owners) take no input until the run ends.
-  // Set after the show, as exec() would, the modality would never reach the window system.
-  window.setWindowModality(Qt::WindowModal);
+  // Set after the show, as exec() would, the modality would never reach the window system. A
+  // dialog without an owner (the main window) blocks nothing, so the window system is not told
+  // it is modal: it runs in a plain event loop instead of exec(), which would say so.
+  if (owner != nullptr) window.setWindowModality(Qt::WindowModal);
   window.show();
   if (DialogWindow::Timing()) {
     window.grab();  // the first paint, done now so that it is counted
@@ -32,7 +36,15 @@ INT_PTR QtDialogRunner::RunModal(CDialog& dialog) {
     auto hook = opened_;
     QTimer::singleShot(0, &window, [hook, &window] { hook(window); });
   }
-  if (!dialog.IsEnded()) window.exec();
+  if (!dialog.IsEnded()) {
+    if (owner != nullptr) {
+      window.exec();
+    } else {
+      QEventLoop loop;
+      QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+  }
   return dialog.Result();
 }
 

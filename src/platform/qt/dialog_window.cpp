@@ -28,6 +28,7 @@
 #include "platform/qt/system_menu.h"
 #include "platform/qt/text.h"
 #include "platform/qt/widget_factory.h"
+#include "platform/qt/window_placement.h"
 #include "platform/settings.h"
 
 namespace tavrel {
@@ -271,9 +272,10 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
 
 void DialogWindow::TakeRememberedSize() {
   if (scroll_ == nullptr) return;
+  bool restored = false;
   if (g_remembersGeometry) {
     if (const std::optional<std::string> saved = Settings().Read(GeometryKey(dialog_))) {
-      restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*saved)));
+      restored = restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*saved)));
     }
   }
   // Never larger than the screen's free area, the window system's frame included.
@@ -284,7 +286,10 @@ void DialogWindow::TakeRememberedSize() {
   if (width() > room.width() || height() > room.height()) {
     resize(std::min(width(), room.width()), std::min(height(), room.height()));
   }
-  if (!available.contains(QRect(pos(), size() + kFrameAllowance))) {
+  if (modeless_ && !restored && parentWidget() != nullptr) {
+    // A tool window opens beside the window whose panes it updates, not over them.
+    move(PlaceBeside(parentWidget()->frameGeometry(), size() + kFrameAllowance, available));
+  } else if (!available.contains(QRect(pos(), size() + kFrameAllowance))) {
     move(available.left() + std::max(0, (room.width() - width()) / 2),
          available.top() + std::max(0, (room.height() - height()) / 2));
   }
@@ -389,17 +394,28 @@ void DialogWindow::ApplySystemCommand(UINT command) {
     case SC_RESTORE:
       if (!dialog_.IsIconic()) showNormal();
       break;
+    case SC_MAXIMIZE:
+      if ((dialog_.Template().style & style::kMaximizeBox) != 0) showMaximized();
+      break;
     case SC_MOVE:
       if (windowHandle() != nullptr) windowHandle()->startSystemMove();
+      break;
+    case SC_SIZE:
+      // As the keyboard's size command does elsewhere: the window's far corner follows the mouse.
+      if (IsResizable(dialog_.Template()) && windowHandle() != nullptr) {
+        windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+      }
       break;
     default: break;
   }
 }
 
 QMenu* DialogWindow::OpenSystemMenu(const QPoint& globalPosition) {
-  QMenu* menu = CreateSystemMenu(dialog_, isMinimized(), this, [this](UINT command) {
-    Deliver(MessageKind::SysCommand, 0, Notification::None, command);
-  });
+  const WindowShown shown = isMinimized()   ? WindowShown::Minimized
+                            : isMaximized() ? WindowShown::Maximized
+                                            : WindowShown::Normal;
+  QMenu* menu = CreateSystemMenu(
+      dialog_, shown, this, [this](UINT command) { Deliver(MessageKind::SysCommand, 0, Notification::None, command); });
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(globalPosition);
   return menu;

@@ -49,7 +49,6 @@ class DialogWindow : public QDialog {
   // Whether a newer modal window (or a progress window) is open: then this one takes no input.
   // Tool windows block nothing.
   bool IsBlocked() const;
-  bool IsModeless() const { return modeless_; }
   // Lets go of the dialog (which may go away from here on): the window takes no more input and
   // leaves the open windows.
   void Detach();

@@ -11,6 +11,8 @@ class QtFolderPickerPresenter : public FolderPickerPresenter {
   QtFolderPickerPresenter();
   ~QtFolderPickerPresenter() override;
   std::optional<std::string> Choose(const std::string& titleGbk, const std::string& startFolderUtf8) override;
+  std::optional<std::string> ChooseNewOrExisting(const std::string& titleGbk,
+                                                 const std::string& startFolderUtf8) override;
 };
 
 }  // namespace tavrel

@@ -53,7 +53,7 @@ void MessageBoxCloser::Poll() {
   const bool question = box->button(QMessageBox::Yes) != nullptr && box->button(QMessageBox::No) != nullptr;
   seen_.push_back(Seen{box->windowTitle(), box->text(), box->icon() == QMessageBox::Warning,
                        buttons.size() == 1 && box->standardButton(buttons.front()) == QMessageBox::Ok, question});
-  if (question) box->button(yes_ ? QMessageBox::Yes : QMessageBox::No)->click();
+  if (question) box->button(QMessageBox::No)->click();
   else if (box->button(QMessageBox::Ok) != nullptr) box->button(QMessageBox::Ok)->click();
   else box->reject();
 }

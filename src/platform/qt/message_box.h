@@ -1,7 +1,7 @@
 #pragma once
 // The message box on screen: an OK button, the warning icon, the application's title as caption,
-// modal over the newest open dialog window; a question has 是 and 否 and the question icon. Before it shows, every open
-// window shows what the running handler has changed so far.
+// modal over the newest open dialog window; a question has 是 and 否 and the question icon. Before it
+// shows, every open window shows what the running handler has changed so far.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -20,8 +20,8 @@ class QtMessageBoxPresenter : public MessageBoxPresenter {
   bool Ask(const std::string& captionGbk, const std::string& textGbk) override;
 };
 
-// Closes every message box that appears, with its OK button (a question with the answer set, 否
-// unless told otherwise), and keeps what each said (for tests and scripted runs).
+// Closes every message box that appears, with its OK button (a question with 否), and keeps what
+// each said (for tests and scripted runs).
 class MessageBoxCloser : public QObject {
  public:
   struct Seen {
@@ -34,14 +34,11 @@ class MessageBoxCloser : public QObject {
 
   explicit MessageBoxCloser(QObject* parent = nullptr);
   const std::vector<Seen>& SeenBoxes() const { return seen_; }
-  // How the questions from here on are answered: true for 是.
-  void SetAnswer(bool yes) { yes_ = yes; }
 
  private:
   void Poll();
   QTimer timer_;
   std::vector<Seen> seen_;
-  bool yes_ = false;
 };
 
 }  // namespace tavrel

@@ -19,24 +19,27 @@ constexpr WindowCommand kWindowCommands[] = {
 };
 constexpr const char* kCloseText = "关闭(&C)\tAlt+F4";
 
-bool CommandAvailable(UINT id, const DialogTemplate& dialogTemplate, bool minimized) {
+bool CommandAvailable(UINT id, const DialogTemplate& dialogTemplate, WindowShown shown) {
+  const bool normal = shown == WindowShown::Normal;
   switch (id) {
-    case SC_RESTORE: return minimized;
-    case SC_MOVE: return !minimized;
-    case SC_MINIMIZE: return !minimized && (dialogTemplate.style & style::kMinimizeBox) != 0;
-    default: return false;  // the window has a fixed size and no maximise box
+    case SC_RESTORE: return !normal;
+    case SC_MOVE: return normal;
+    case SC_SIZE: return normal && (dialogTemplate.style & style::kThickFrame) != 0;
+    case SC_MINIMIZE: return shown != WindowShown::Minimized && (dialogTemplate.style & style::kMinimizeBox) != 0;
+    case SC_MAXIMIZE: return shown != WindowShown::Maximized && (dialogTemplate.style & style::kMaximizeBox) != 0;
+    default: return false;
   }
 }
 
 }  // namespace
 
-CMenu SystemMenuEntries(CDialog& dialog, bool minimized) {
+CMenu SystemMenuEntries(CDialog& dialog, WindowShown shown) {
   const DialogTemplate& dialogTemplate = dialog.Template();
   const bool minimizable = (dialogTemplate.style & style::kMinimizeBox) != 0;
   CMenu menu;
   for (const WindowCommand& command : kWindowCommands) {
     if (command.needsMinimizeBox && !minimizable) continue;
-    const UINT grayed = CommandAvailable(command.id, dialogTemplate, minimized) ? 0 : MF_GRAYED;
+    const UINT grayed = CommandAvailable(command.id, dialogTemplate, shown) ? 0 : MF_GRAYED;
     menu.AppendMenu(MF_STRING | grayed, command.id, GbkText(command.text));
   }
   menu.AppendMenu(MF_SEPARATOR);
@@ -48,10 +51,10 @@ CMenu SystemMenuEntries(CDialog& dialog, bool minimized) {
   return menu;
 }
 
-QMenu* CreateSystemMenu(CDialog& dialog, bool minimized, QWidget* parent, std::function<void(UINT)> choose) {
+QMenu* CreateSystemMenu(CDialog& dialog, WindowShown shown, QWidget* parent, std::function<void(UINT)> choose) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("system_menu"));
-  const CMenu entries = SystemMenuEntries(dialog, minimized);
+  const CMenu entries = SystemMenuEntries(dialog, shown);
   for (const MenuEntry& entry : entries.Entries()) {
     if (entry.separator) {
       menu->addSeparator();

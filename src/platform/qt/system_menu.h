@@ -9,10 +9,13 @@
 
 namespace tavrel {
 
-// The entries for `dialog`'s window, in order; `minimized` says which window commands apply.
-CMenu SystemMenuEntries(CDialog& dialog, bool minimized);
+// The window's state, which decides the window commands that apply.
+enum class WindowShown { Normal, Minimized, Maximized };
+
+// The entries for `dialog`'s window, in order: a command the window cannot take now is greyed.
+CMenu SystemMenuEntries(CDialog& dialog, WindowShown shown);
 
 // A menu of those entries; choosing one calls `choose` with its command id.
-QMenu* CreateSystemMenu(CDialog& dialog, bool minimized, QWidget* parent, std::function<void(UINT)> choose);
+QMenu* CreateSystemMenu(CDialog& dialog, WindowShown shown, QWidget* parent, std::function<void(UINT)> choose);
 
 }  // namespace tavrel

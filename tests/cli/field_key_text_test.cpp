@@ -1,0 +1,114 @@
+// Field keys are text of the files like any other, written in Big5: every output shows them
+// converted, a key of Chinese characters in its simplified form, a key with bytes that are no
+// Big5 character with '?' in their place, and never a byte that is not UTF-8.
+#include <filesystem>
+#include <string>
+
+#include "cli_test_support.h"
+#include "platform/text_codec.h"
+
+namespace tavrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether `text` is UTF-8 throughout: no stray continuation byte, no truncated or overlong
+// sequence, no surrogate, nothing above U+10FFFF.
+bool IsUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next >> 6) != 0x2) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+TEST(IsUtf8, tells_utf8_from_other_bytes) {
+  EXPECT_TRUE(IsUtf8("攻击 ? \xEE\x8A\xA5"));
+  for (const char* bad : {"\x9ar", "\xC0\x80", "\xE6\x94", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"}) {
+    EXPECT_FALSE(IsUtf8(bad)) << bad;
+  }
+}
+
+// 攻擊 and 重量: keys in Big5 characters. \x9A r: a lead byte whose pair is no character. \xFE q: a
+// pair of the user-defined area, which code page 950 reads as a private-use character.
+class FieldKeyTextTest : public CliTest {
+ protected:
+  void WriteVersion(const fs::path& root, int attack) {
+    const fs::path data = root / "data";
+    fs::create_directories(data);
+    const std::string n = std::to_string(attack);
+    WriteRawFile(data / "Players.txt",
+                 Utf8ToBig5("[character]\ncode = 甲\n攻擊 = " + n + "\n") + "\x9ar = " + n + "\ndrop = 10\n");
+    WriteRawFile(data / "item.txt", Utf8ToBig5("[item]\ncode = 乙\n重量 = " + n + "\n") + "\xfeq = 7\n");
+    WriteBig5File(data / "DROPITEM.TXT", "drop = 10, 乙, 5\n");
+  }
+  void SetUp() override { WriteVersion(folder_.Root(), 3); }
+};
+
+TEST_F(FieldKeyTextTest, character_and_item_show_their_keys_converted) {
+  const CliResult character = RunJson({"character", "甲"});
+  EXPECT_EQ(character.status, 0);
+  EXPECT_TRUE(IsUtf8(character.out)) << character.out;
+  EXPECT_NE(character.out.find("    [\"攻击\", \"3\"],\n    [\"?\", \"3\"],\n"), std::string::npos) << character.out;
+  EXPECT_NE(character.out.find("      \"key\": \"攻击\",\n      \"label\": \"攻击\",\n      \"value\": \"3\"\n"),
+            std::string::npos)
+      << character.out;
+  EXPECT_NE(character.out.find("      \"key\": \"?\",\n      \"label\": \"?\",\n      \"value\": \"3\"\n"),
+            std::string::npos)
+      << character.out;
+  const CliResult text = Run({"character", "甲"});
+  EXPECT_TRUE(IsUtf8(text.out)) << text.out;
+  EXPECT_NE(text.out.find("\n攻击\t3\n?\t3\n"), std::string::npos) << text.out;
+
+  const CliResult item = RunJson({"item", "乙"});
+  EXPECT_EQ(item.status, 0);
+  EXPECT_TRUE(IsUtf8(item.out)) << item.out;
+  EXPECT_NE(item.out.find("      \"key\": \"重量\",\n      \"label\": \"重量\",\n"), std::string::npos) << item.out;
+  EXPECT_NE(
+      item.out.find("      \"key\": \"\xEE\x8A\xA5\",\n      \"label\": \"\xEE\x8A\xA5\",\n      \"value\": \"7\"\n"),
+      std::string::npos)
+      << item.out;
+}
+
+TEST_F(FieldKeyTextTest, export_writes_the_keys_converted_in_headers_and_json_keys) {
+  const fs::path out = folder_.Root() / "tables";
+  ASSERT_EQ(Run({"export", out.string()}).status, 0);
+  ASSERT_EQ(Run({"--json", "export", (folder_.Root() / "tables-json").string()}).status, 0);
+  for (const fs::path& folder : {out, folder_.Root() / "tables-json"}) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      EXPECT_TRUE(IsUtf8(ReadWholeFile(entry.path()))) << entry.path();
+    }
+  }
+  const std::string characters = ReadWholeFile(out / "characters.csv");
+  EXPECT_NE(characters.find(",攻击,?,掉落ID (drop)\r\n"), std::string::npos) << characters;
+  const std::string items = ReadWholeFile(out / "items.csv");
+  EXPECT_NE(items.find(",重量,\xEE\x8A\xA5\r\n"), std::string::npos) << items;
+}
+
+TEST_F(FieldKeyTextTest, diff_names_a_changed_key_converted) {
+  WriteVersion(folder_.Root() / "new", 4);
+  const CliResult json = RunCliCaptured({"--json", "diff", folder_.Root().string(), (folder_.Root() / "new").string()});
+  EXPECT_TRUE(IsUtf8(json.out)) << json.out;
+  EXPECT_NE(json.out.find("\"key\": \"攻击\",\n"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"key\": \"?\",\n"), std::string::npos) << json.out;
+  const CliResult text = RunCliCaptured({"diff", folder_.Root().string(), (folder_.Root() / "new").string()});
+  EXPECT_TRUE(IsUtf8(text.out)) << text.out;
+  EXPECT_NE(text.out.find("攻击"), std::string::npos) << text.out;
+}
+
+}  // namespace
+}  // namespace tavrel::test
