@@ -65,7 +65,8 @@ std::vector<DropRuleFinding> CheckDropRule(const DropChances& chances) {
       int64_t sum = 0;
       for (const DropEntry& entry : table.entries) sum += std::max<int64_t>(entry.probability, 0);
       if (sum > rule.n) {
-        findings.push_back({DropRuleFindingKind::SumOverN, kDropTablesPath, table.line, subject, OverNDetail(rule, table, sum)});
+        findings.push_back(
+            {DropRuleFindingKind::SumOverN, kDropTablesPath, table.line, subject, OverNDetail(rule, table, sum)});
       }
     }
     // Only a table someone uses gives anything; the plain check names the unused ones.
@@ -87,9 +88,8 @@ std::vector<DropRuleFinding> CheckDropRule(const DropChances& chances) {
     if (!seen.insert(bag.name).second || !data.dropTables.contains(bag.dropId)) continue;
     const TableChances opened = chances.ForTable(bag.dropId);
     if (opened.items.empty()) continue;
-    const bool onlyItself = std::all_of(opened.items.begin(), opened.items.end(), [&](const ItemChance& item) {
-      return chances.BagOfEntry(item.item) == &bag;
-    });
+    const bool onlyItself = std::all_of(opened.items.begin(), opened.items.end(),
+                                        [&](const ItemChance& item) { return chances.BagOfEntry(item.item) == &bag; });
     if (!onlyItself) continue;
     const char* file = i < data.facts.luckyBagsOfFirstFile ? "data/item.txt" : "data/item2.txt";
     findings.push_back({DropRuleFindingKind::BagOnlyItself, file, bag.line, bag.name,

@@ -12,9 +12,9 @@
 namespace tavrel {
 
 enum class DropRuleFindingKind {
-  SumOverN,        // "sum_over_n"
-  MostlyNothing,   // "mostly_nothing"
-  BagOnlyItself,   // "bag_only_itself"
+  SumOverN,       // "sum_over_n"
+  MostlyNothing,  // "mostly_nothing"
+  BagOnlyItself,  // "bag_only_itself"
 };
 inline constexpr size_t kDropRuleFindingKindCount = 3;
 
@@ -24,7 +24,7 @@ const std::string& DropRuleFindingKindLabel(DropRuleFindingKind kind);
 
 struct DropRuleFinding {
   DropRuleFindingKind kind = DropRuleFindingKind::SumOverN;
-  std::string file;     // data/DROPITEM.TXT, data/item.txt or data/item2.txt
+  std::string file;  // data/DROPITEM.TXT, data/item.txt or data/item2.txt
   int32_t line = 0;
   std::string subject;  // GBK: the table's id, or the bag
   std::string detail;   // GBK

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calculator/formulas.h"
+#include "cli/exit_status.h"
 #include "platform/text_codec.h"
 #include "publish/json_writer.h"
 
@@ -47,6 +48,8 @@ struct CalcCommand {
   std::vector<Argument> arguments;
   Answer (*calculate)(const Inputs& inputs);
   std::vector<ResultGroup> results;
+  const char* summary;  // its line in --help
+  const char* example;  // the arguments of its example in --help
 };
 
 Answer Weapon(const Inputs& in) {
@@ -76,11 +79,18 @@ std::vector<const char*> HealingLabels() {
 const std::vector<CalcCommand>& Commands() {
   using K = ArgumentKind;
   static const std::vector<CalcCommand> commands{
-      {"weapon", {{"LEVEL", K::FieldText}, {"ENH", K::FieldText}}, Weapon, {{"attack_bonus", false, {"攻击加持+"}}}},
+      {"weapon",
+       {{"LEVEL", K::FieldText}, {"ENH", K::FieldText}},
+       Weapon,
+       {{"attack_bonus", false, {"攻击加持+"}}},
+       "weapon enhancement",
+       "40 5"},
       {"armor",
        {{"LEVEL", K::FieldText}, {"ENH", K::FieldText}},
        Armor,
-       {{"defense_bonus", false, {"防御+"}}, {"hp_bonus", false, {"HP+"}}}},
+       {{"defense_bonus", false, {"防御+"}}, {"hp_bonus", false, {"HP+"}}},
+       "armor enhancement",
+       "40 5"},
       {"healing",
        {{"JOB", K::ListIndex, kJobGroupEntries},
         {"INT", K::FieldText},
@@ -88,16 +98,27 @@ const std::vector<CalcCommand>& Commands() {
         {"ATTACK", K::FieldText},
         {"PROF", K::ListEntry, kProficiencyEntries}},
        Healing,
-       {{"healing", true, HealingLabels()}}},
+       {{"healing", true, HealingLabels()}},
+       "healing spell; JOB 0 or 1, PROF 10 or 15",
+       "1 120 80 300 15"},
   };
   return commands;
 }
 
+// "calc healing JOB INT SPIRIT ATTACK PROF".
+std::string UsageWords(const CalcCommand& command) {
+  std::string words = std::string("calc ") + command.name;
+  for (const Argument& argument : command.arguments) words += std::string(" ") + argument.name;
+  return words;
+}
+
 void PrintUsage(std::ostream& err) {
-  err << "usage: tavrel-cli calc weapon LEVEL ENH\n"
-         "       tavrel-cli calc armor LEVEL ENH\n"
-         "       tavrel-cli calc healing JOB INT SPIRIT ATTACK PROF\n"
-         "  JOB: 0 (猛将,方士,卫士,机关士) or 1 (豪杰,军师); PROF: 10 or 15\n"
+  const char* lead = "usage: ";
+  for (const CalcCommand& command : Commands()) {
+    err << lead << "tavrel-cli " << UsageWords(command) << '\n';
+    lead = "       ";
+  }
+  err << "  JOB: 0 (猛将,方士,卫士,机关士) or 1 (豪杰,军师); PROF: 10 or 15\n"
          "  Each other argument is the text of its field; \"\" leaves the field empty.\n";
 }
 
@@ -172,13 +193,13 @@ int RunCalcCommand(const std::vector<std::string>& args, bool json, std::ostream
   const CalcCommand* command = FindCommand(args);
   if (command == nullptr) {
     PrintUsage(err);
-    return 2;
+    return kExitUsage;
   }
   Inputs inputs;
   for (size_t i = 0; i < command->arguments.size(); ++i) {
     if (!ReadArgument(command->arguments[i], args[i + 1], inputs, err)) {
       PrintUsage(err);
-      return 2;
+      return kExitUsage;
     }
   }
   // The same calculation the calculator's buttons run.
@@ -190,7 +211,22 @@ int RunCalcCommand(const std::vector<std::string>& args, bool json, std::ostream
   } else {
     err << answer.message << '\n';
   }
-  return answer.message == nullptr ? 0 : 1;
+  return answer.message == nullptr ? kExitDone : kExitNotFound;
+}
+
+std::vector<UsageForm> CalcUsageForms() {
+  std::vector<UsageForm> forms;
+  for (const CalcCommand& command : Commands()) {
+    forms.push_back(
+        {UsageWords(command), {command.summary}, std::string("calc ") + command.name + ' ' + command.example, {}});
+  }
+  return forms;
+}
+
+std::vector<std::string> CalcFormulaNames() {
+  std::vector<std::string> names;
+  for (const CalcCommand& command : Commands()) names.push_back(command.name);
+  return names;
 }
 
 }  // namespace tavrel

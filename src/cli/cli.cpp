@@ -4,16 +4,13 @@
 #include <cstring>
 #include <optional>
 
-#include "cli/calc_command.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_options.h"
 #include "cli/cli_sections.h"
 #include "cli/cli_usage.h"
 #include "cli/command_folder.h"
-#include "cli/cross_reference_commands.h"
-#include "cli/diff_command.h"
-#include "cli/export_command.h"
-#include "cli/export_site_command.h"
+#include "cli/command_table.h"
+#include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "cli/search_explanation.h"
 #include "platform/text_codec.h"
@@ -22,11 +19,6 @@
 namespace tavrel {
 
 namespace {
-
-constexpr int kExitDone = 0;
-constexpr int kExitNotFound = 1;  // also: a message box was shown
-constexpr int kExitUsage = 2;
-constexpr int kExitWriteFailed = 3;
 
 // What one lookup showed: the controls its action wrote, and every message box in order.
 // The sections are read whatever happened, so JSON always carries every key of the command.
@@ -45,17 +37,6 @@ int UsageError(std::ostream& err, const std::string& reason) {
   return kExitUsage;
 }
 
-std::optional<std::string> CheckArguments(const CliCommand& command, const std::vector<std::string>& arguments) {
-  const size_t wanted = command.argumentName != nullptr ? 1 : 0;
-  if (arguments.size() != wanted) {
-    std::string form = command.name;
-    if (wanted == 1) form += std::string(" ") + command.argumentName + " (quote a NAME or TEXT with blanks)";
-    return std::string(command.name) + " takes " + (wanted == 1 ? "one argument: " : "no argument: ") + form;
-  }
-  if (wanted == 1 && command.checkArgument != nullptr) return command.checkArgument(arguments[0]);
-  return std::nullopt;
-}
-
 // The load, as the menu command does it, then the command's action on what the window shows.
 LookupAnswer Lookup(const CliCommand& command, const std::filesystem::path& folder, const std::string& argumentUtf8,
                     std::ostream& err) {
@@ -66,7 +47,7 @@ LookupAnswer Lookup(const CliCommand& command, const std::filesystem::path& fold
   view.messages = report.messages;
 
   LookupAnswer answer;
-  answer.missing = command.run(view, tavrel::Utf8ToGbk(argumentUtf8));
+  answer.missing = command.show(view, tavrel::Utf8ToGbk(argumentUtf8));
   answer.search = IsNameSearch(command);
   for (const FoundName& found : view.searchMatches) answer.matches.push_back(DescribeMatch(found));
   // A handler that shows a message changes nothing, so there is nothing of its own to print as
@@ -104,6 +85,8 @@ void WriteJson(const LookupAnswer& answer, std::ostream& out) {
   out << '\n';
 }
 
+}  // namespace
+
 int RunLookup(const CliCommand& command, const CliOptions& options, std::ostream& out, std::ostream& err) {
   std::string folderError;
   const std::optional<std::filesystem::path> folder = CommandFolder(options, folderError);
@@ -122,6 +105,10 @@ int RunLookup(const CliCommand& command, const CliOptions& options, std::ostream
   return answer.missing || !answer.messages.empty() ? kExitNotFound : kExitDone;
 }
 
+namespace {
+
+// Every command through the table: its options and arguments checked as its entry says, then
+// its handler.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) return UsageError(err, parsed.error);
@@ -131,44 +118,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitDone;
   }
   if (options.command.empty()) return UsageError(err, "no command given");
-  if ((options.force || options.title) && options.command != "export-site")
-    return UsageError(err, "--force and --title are only for export-site");
-  if (options.depth && options.command != "sources") return UsageError(err, "--depth is only for sources");
-  if (options.command == "diff") return RunDiffCommand(options, out, err);
-  if (options.markdown) return UsageError(err, "--markdown is only for diff");
-  if (options.explain) {
-    const CliCommand* search = FindCliCommand(options.command);
-    if (search == nullptr || !IsNameSearch(*search))
-      return UsageError(err, "--explain goes with find-character and find-item");
-  }
-  if (options.command == "export-site") {
-    if (options.arguments.size() != 1)
-      return UsageError(err, "export-site takes one argument: export-site OUT (the folder to write the site into)");
-    return RunExportSiteCommand(options, out, err);
-  }
-  if (options.command == "calc") return RunCalcCommand(options.arguments, options.json, out, err);
-  if (options.command == "sources") {
-    if (options.arguments.size() != 1)
-      return UsageError(err, "sources takes one argument: sources NAME (quote a NAME with blanks)");
-    return RunSourcesCommand(options, out, err);
-  }
-  if (options.command == "check") {
-    if (!options.arguments.empty()) return UsageError(err, "check takes no argument");
-    return RunCheckCommand(options, out, err);
-  }
-
-  if (options.command == "export") {
-    if (options.arguments.size() != 1)
-      return UsageError(err, "export takes one argument: export OUT (the folder to write the tables into)");
-    return RunExportCommand(options, out, err);
-  }
-
   const CliCommand* command = FindCliCommand(options.command);
+  if (std::optional<std::string> refused = RefusedOption(command, options)) return UsageError(err, *refused);
   if (command == nullptr) return UsageError(err, "unknown command " + options.command);
-  if (std::optional<std::string> problem = CheckArguments(*command, options.arguments)) {
+  if (std::optional<std::string> problem = WrongArguments(*command, options.arguments)) {
     return UsageError(err, *problem);
   }
-  return RunLookup(*command, options, out, err);
+  return command->handler(*command, options, out, err);
 }
 
 }  // namespace

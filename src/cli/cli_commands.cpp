@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/command_table.h"
 #include "platform/text_codec.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
@@ -22,6 +23,21 @@ namespace {
 void Say(LookupView& view, const char* messageUtf8, const std::string& name) {
   view.messages.push_back(FillPlaceholder(GbkText(messageUtf8), name));
 }
+
+std::vector<std::string> FoundTexts(const std::vector<FoundName>& found) {
+  std::vector<std::string> texts;
+  texts.reserve(found.size());
+  for (const FoundName& entry : found) texts.push_back(*entry.name);
+  return texts;
+}
+
+// A word of an optional minus and digits only, whatever its size.
+bool LooksLikeWholeNumber(std::string_view word) {
+  if (word.starts_with('-')) word.remove_prefix(1);
+  return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
 
 std::optional<std::string> ShowNothingMore(LookupView&, const std::string&) { return std::nullopt; }
 
@@ -71,13 +87,6 @@ std::optional<std::string> ShowLuckyBag(LookupView& view, const std::string& nam
   return std::nullopt;
 }
 
-std::vector<std::string> FoundTexts(const std::vector<FoundName>& found) {
-  std::vector<std::string> texts;
-  texts.reserve(found.size());
-  for (const FoundName& entry : found) texts.push_back(*entry.name);
-  return texts;
-}
-
 // The window's searches, as its handlers run them (the same matcher), each name with how it
 // matched.
 std::optional<std::string> SearchCharacters(LookupView& view, const std::string& text) {
@@ -109,12 +118,6 @@ std::optional<std::string> FilterItems(LookupView& view, const std::string& inde
   return std::nullopt;
 }
 
-// A word of an optional minus and digits only, whatever its size.
-bool LooksLikeWholeNumber(std::string_view word) {
-  if (word.starts_with('-')) word.remove_prefix(1);
-  return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 std::optional<std::string> CheckDropId(std::string_view word) {
   if (ParseWholeNumber(word)) return std::nullopt;
   if (LooksLikeWholeNumber(word)) {
@@ -130,8 +133,6 @@ std::optional<std::string> CheckFilterIndex(std::string_view word) {
   return "filter: the INDEX must be a number from 0 to " + std::to_string(count - 1);
 }
 
-}  // namespace
-
 std::optional<int32_t> ParseWholeNumber(std::string_view word) {
   int32_t value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -139,78 +140,6 @@ std::optional<int32_t> ParseWholeNumber(std::string_view word) {
   return value;
 }
 
-// The examples work on the sample set shipped in sample/data.
-const std::vector<CliCommand>& CliCommands() {
-  using S = Section;
-  static const std::vector<CliCommand> commands = {
-      {"characters",
-       nullptr,
-       "every character, in file order",
-       "characters",
-       {S::CharacterList},
-       nullptr,
-       ShowNothingMore},
-      {"drop-ids", nullptr, "every drop table id, ascending", "drop-ids", {S::DropIdList}, nullptr, ShowNothingMore},
-      {"character",
-       "NAME",
-       "a character's fields and places, its drop table and the status line",
-       "character 邪恶恶鬼",
-       {S::BasicInfo, S::DropInfo, S::Status},
-       nullptr,
-       ShowCharacter},
-      {"drop",
-       "ID",
-       "the items and probabilities of one drop table",
-       "drop 171",
-       {S::DropInfo},
-       CheckDropId,
-       ShowDropTable},
-      {"item",
-       "NAME",
-       "an item's properties, and the characters and lucky bags that drop it",
-       "item 狂澜双钩改",
-       {S::BasicInfo, S::DropCharacters, S::DropBags},
-       nullptr,
-       ShowItem},
-      {"bag",
-       "NAME",
-       "the drop table that a lucky bag opens into",
-       "bag 百炼福袋",
-       {S::DropInfo},
-       nullptr,
-       ShowLuckyBag},
-      {"find-character",
-       "TEXT",
-       "characters whose name contains TEXT, or reads it in pinyin",
-       "find-character 恶鬼",
-       {S::DropCharacters},
-       nullptr,
-       SearchCharacters},
-      {"find-item",
-       "TEXT",
-       "items whose name contains TEXT (letters in any case), or reads it in pinyin",
-       "find-item 剑",
-       {S::ItemList},
-       nullptr,
-       SearchItems},
-      {"filter",
-       "INDEX",
-       "items of one type; INDEX is the entry of the type filter (see below)",
-       "filter 16",
-       {S::ItemList},
-       CheckFilterIndex,
-       FilterItems},
-  };
-  return commands;
-}
-
-bool IsNameSearch(const CliCommand& command) { return command.run == SearchCharacters || command.run == SearchItems; }
-
-const CliCommand* FindCliCommand(std::string_view name) {
-  for (const CliCommand& command : CliCommands()) {
-    if (name == command.name) return &command;
-  }
-  return nullptr;
-}
+bool IsNameSearch(const CliCommand& command) { return (command.options & kTakesExplain) != 0; }
 
 }  // namespace tavrel

@@ -2,6 +2,7 @@
 // The lookup commands of tavrel-cli: each is one action of the main window after the load, done
 // through the views the window's handlers use, and names the controls whose content it prints.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,23 +11,30 @@
 
 namespace tavrel {
 
-struct CliCommand {
-  const char* name;
-  const char* argumentName;  // null: the command takes no argument
-  const char* summary;       // one line of help
-  const char* example;       // the words after "tavrel-cli"
-  std::vector<Section> sections;
-  // Checks the argument (UTF-8) before anything is loaded; returns a usage error, or nothing.
-  std::optional<std::string> (*checkArgument)(std::string_view argumentUtf8);
-  // Does the window's action on `view` (ViewAfterLoad), a message box's text going into its
-  // messages; returns what it could not find (UTF-8), or nothing.
-  std::optional<std::string> (*run)(LookupView& view, const std::string& argumentGbk);
-};
+struct CliCommand;
+struct CliOptions;
 
-const std::vector<CliCommand>& CliCommands();
-const CliCommand* FindCliCommand(std::string_view name);
+// Loads DIR/data as the menu command does, does the command's `show` on what the window then
+// shows, and prints the command's sections (as text, or with --json as one object); returns the
+// ExitStatus.
+int RunLookup(const CliCommand& command, const CliOptions& options, std::ostream& out, std::ostream& err);
+
 // find-character and find-item: they say how each name matched (--explain, and in JSON).
 bool IsNameSearch(const CliCommand& command);
+
+// The window's actions, a lookup command's `show` (see CliCommand).
+std::optional<std::string> ShowNothingMore(LookupView& view, const std::string& argumentGbk);
+std::optional<std::string> ShowCharacter(LookupView& view, const std::string& name);
+std::optional<std::string> ShowDropTable(LookupView& view, const std::string& id);
+std::optional<std::string> ShowItem(LookupView& view, const std::string& name);
+std::optional<std::string> ShowLuckyBag(LookupView& view, const std::string& name);
+std::optional<std::string> SearchCharacters(LookupView& view, const std::string& text);
+std::optional<std::string> SearchItems(LookupView& view, const std::string& text);
+std::optional<std::string> FilterItems(LookupView& view, const std::string& index);
+
+// The checks of a lookup's argument (UTF-8) before anything is loaded: a usage error, or nothing.
+std::optional<std::string> CheckDropId(std::string_view word);
+std::optional<std::string> CheckFilterIndex(std::string_view word);
 
 // The whole word as a decimal integer (an optional minus, then digits, nothing else), if it fits
 // in 32 bits.

@@ -6,6 +6,7 @@
 #include "check/data_check.h"
 #include "cli/command_folder.h"
 #include "cli/cross_reference_output.h"
+#include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "platform/text_codec.h"
 #include "store/current_store.h"
@@ -14,10 +15,6 @@
 namespace tavrel {
 
 namespace {
-
-constexpr int kExitDone = 0;
-constexpr int kExitFound = 1;
-constexpr int kExitUsage = 2;
 
 // The load of `folder` into the process's store, as the menu command runs it; the duplicate-id
 // lines go to `err`. Returns the texts of the message boxes the window would show (UTF-8).
@@ -80,7 +77,7 @@ int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream
   } else if (answer.found) {
     WriteSourcesText(out, name, answer.sources, options.depth.value_or(kSourceTextLevels));
   }
-  return answer.found && !loadSpoke ? kExitDone : kExitFound;
+  return answer.found && !loadSpoke ? kExitDone : kExitNotFound;
 }
 
 int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -95,7 +92,7 @@ int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& 
     WriteCheckText(out, findings);
   }
   WriteMessages(messages, err);
-  return findings.empty() && messages.empty() ? kExitDone : kExitFound;
+  return findings.empty() && messages.empty() ? kExitDone : kExitFindings;
 }
 
 }  // namespace tavrel

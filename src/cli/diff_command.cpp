@@ -9,6 +9,7 @@
 
 #include "cli/cli_usage.h"
 #include "cli/diff_output.h"
+#include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "loading/data_file.h"
 #include "platform/text_codec.h"
@@ -23,18 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kExitSame = 0;
-constexpr int kExitDiffers = 1;
-constexpr int kExitTrouble = 2;
-
 int Usage(std::ostream& err, const std::string& reason) {
   err << "tavrel-cli: " << reason << '\n';
   WriteShortUsage(err);
-  return kExitTrouble;
+  return kExitUsage;
 }
 
 std::optional<std::string> CheckOptions(const CliOptions& options) {
-  if (options.arguments.size() != 2) return "diff takes two arguments: diff OLD NEW (the two game folders)";
   if (options.dir) return "diff does not use --dir: name both game folders, diff OLD NEW";
   if (options.json && options.markdown) return "--json and --markdown cannot be used together";
   return std::nullopt;
@@ -105,12 +101,12 @@ int RunDiffCommand(const CliOptions& options, std::ostream& out, std::ostream& e
   for (const Side* side : {&before, &after}) {
     if (std::optional<std::string> problem = CheckFolder(*side)) {
       err << "tavrel-cli: " << *problem << '\n';
-      return kExitTrouble;
+      return kExitUsage;
     }
   }
   if (SameFolder(before, after)) {
     err << "tavrel-cli: OLD and NEW are the same folder (" << before.given << "): name two versions to compare\n";
-    return kExitTrouble;
+    return kExitUsage;
   }
 
   std::vector<std::string> messages;
@@ -118,14 +114,14 @@ int RunDiffCommand(const CliOptions& options, std::ostream& out, std::ostream& e
   StoreData& oldData = KeptOldVersion();
   if (!LoadSide(before, oldData, messages, err, error)) {
     err << "tavrel-cli: " << error << '\n';
-    return kExitTrouble;
+    return kExitUsage;
   }
   const size_t oldMessages = messages.size();
   // NEW goes into the process's store, as the window keeps the data it has loaded.
   StoreData& newData = CurrentStore();
   if (!LoadSide(after, newData, messages, err, error)) {
     err << "tavrel-cli: " << error << '\n';
-    return kExitTrouble;
+    return kExitUsage;
   }
   const VersionDiff diff = CompareVersions(oldData, newData);
 
@@ -138,7 +134,7 @@ int RunDiffCommand(const CliOptions& options, std::ostream& out, std::ostream& e
       err << (i < oldMessages ? before.given : after.given) << ": " << messages[i] << '\n';
     }
   }
-  return diff.Empty() ? kExitSame : kExitDiffers;
+  return diff.Empty() ? kExitDone : kExitDiffers;
 }
 
 }  // namespace tavrel

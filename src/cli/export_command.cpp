@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/exit_status.h"
 #include "cli/export_load.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
@@ -13,9 +14,6 @@
 namespace tavrel {
 
 namespace {
-
-constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;  // also: a message box was shown
 
 void WriteSummary(const std::string& folder, const std::vector<ExportTable>& tables,
                   const std::vector<FolderFile>& files, const std::vector<std::string>& messages, bool json,
@@ -49,13 +47,13 @@ int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream&
   // Nothing written: with --json the answer still says so, no file listed.
   const auto failed = [&] {
     if (options.json) WriteSummary(folderUtf8, {}, {}, messages, true, out);
-    return kExitFailed;
+    return kExitNotWritten;
   };
   const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, messages, err);
   if (!target) return failed();
   StoreData& store = CurrentStore();  // ends with the process (see main)
   if (std::optional<int> status = LoadForExport(options, store, messages, "nothing exported", err)) {
-    return *status == kExitFailed ? failed() : *status;
+    return *status == kExitNotWritten ? failed() : *status;
   }
   const std::vector<ExportTable> tables = ExportTables(store);
   const std::vector<FolderFile> files = TableFiles(tables, options.json);
@@ -65,7 +63,7 @@ int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream&
     return failed();
   }
   WriteSummary(folderUtf8, tables, files, messages, options.json, out);
-  return messages.empty() ? kExitDone : kExitFailed;
+  return messages.empty() ? kExitDone : kExitNotWritten;
 }
 
 }  // namespace tavrel

@@ -1,6 +1,7 @@
 #include "cli/export_load.h"
 
 #include "cli/command_folder.h"
+#include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
@@ -23,7 +24,7 @@ std::optional<int> LoadForExport(const CliOptions& options, StoreData& store, st
   const std::optional<std::filesystem::path> folder = CommandFolder(options, error);
   if (!folder) {
     err << "tavrel-cli: " << error << '\n';
-    return 2;
+    return kExitUsage;
   }
   const LoadReport report = LoadAndReportDuplicates(*folder, store, err);
   for (const std::string& message : report.messages) messages.push_back(GbkToUtf8(message));
@@ -31,7 +32,7 @@ std::optional<int> LoadForExport(const CliOptions& options, StoreData& store, st
   if (report.charactersRead) return std::nullopt;
   messages.push_back(std::string(nothingWritten) + ": the load stopped before the characters");
   err << "tavrel-cli: " << messages.back() << '\n';
-  return 1;
+  return kExitNotWritten;
 }
 
 }  // namespace tavrel

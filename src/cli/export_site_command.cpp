@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/exit_status.h"
 #include "cli/export_load.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
@@ -25,9 +26,6 @@
 namespace tavrel {
 
 namespace {
-
-constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;  // also: a message box was shown
 
 std::string Megabytes(uint64_t bytes) {
   char text[32];
@@ -101,13 +99,13 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   // No site written: with --json the answer still says so.
   const auto failed = [&] {
     if (options.json) WriteSummary(folderUtf8, {}, messages, true, out, false);
-    return kExitFailed;
+    return kExitNotWritten;
   };
   const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, messages, err);
   if (!target) return failed();
   StoreData& store = CurrentStore();  // ends with the process (see main)
   if (std::optional<int> status = LoadForExport(options, store, messages, "no site written", err)) {
-    return *status == kExitFailed ? failed() : *status;
+    return *status == kExitNotWritten ? failed() : *status;
   }
   ProgressLine progress(err);
   SiteOptions site;
@@ -124,7 +122,7 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
     return failed();
   }
   WriteSummary(folderUtf8, result.summary, messages, options.json, out);
-  return messages.empty() ? kExitDone : kExitFailed;
+  return messages.empty() ? kExitDone : kExitNotWritten;
 }
 
 }  // namespace tavrel

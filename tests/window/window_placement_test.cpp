@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         // of its width, the left side (0-299) 150 px.
         PlacementCase{"covers the least: left, pushed on screen", QRect(150, 0, 800, 600), QSize(300, 600),
                       QRect(0, 0, 1000, 600), QPoint(0, 0)},
-        PlacementCase{"larger than the screen: its top-left corner", QRect(0, 0, 800, 600), QSize(2000, 1200),
-                      kScreen, QPoint(0, 0)},
+        PlacementCase{"larger than the screen: its top-left corner", QRect(0, 0, 800, 600), QSize(2000, 1200), kScreen,
+                      QPoint(0, 0)},
         PlacementCase{"a screen that does not start at 0,0", QRect(1600, 0, 1000, 700), QSize(500, 600),
                       QRect(1600, 0, 1600, 1000), QPoint(2600, 0)}));
 

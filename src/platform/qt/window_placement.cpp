@@ -24,10 +24,10 @@ long long CoveredArea(const QRect& window, const QRect& owner) {
 
 QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& available) {
   const std::vector<QPoint> sides{
-      {owner.right() + 1, owner.top()},           // right
-      {owner.left() - size.width(), owner.top()},  // left
-      {owner.left(), owner.bottom() + 1},          // below
-      {owner.left(), owner.top() - size.height()}, // above
+      {owner.right() + 1, owner.top()},             // right
+      {owner.left() - size.width(), owner.top()},   // left
+      {owner.left(), owner.bottom() + 1},           // below
+      {owner.left(), owner.top() - size.height()},  // above
   };
   for (const QPoint& side : sides) {
     const QPoint placed = OnScreen(side, size, available);
@@ -36,7 +36,8 @@ QPoint PlaceBeside(const QRect& owner, const QSize& size, const QRect& available
   }
   std::vector<QPoint> candidates;
   for (const QPoint& side : sides) candidates.push_back(OnScreen(side, size, available));
-  for (const QPoint& corner : {available.topLeft(), available.topRight(), available.bottomLeft(), available.bottomRight()}) {
+  for (const QPoint& corner :
+       {available.topLeft(), available.topRight(), available.bottomLeft(), available.bottomRight()}) {
     candidates.push_back(OnScreen(corner, size, available));
   }
   QPoint best = candidates.front();
