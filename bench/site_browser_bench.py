@@ -78,8 +78,8 @@ def main():
     written = time.monotonic() - started
     data = site_browser.load_data(site)
     print(f"data {size:.1f} MB; site written in {written:.1f} s: index.html "
-          f"{(site / 'index.html').stat().st_size / 1e6:.2f} MB, search-index.js "
-          f"{(site / 'search-index.js').stat().st_size / 1e6:.2f} MB, "
+          f"{(site / 'index.html').stat().st_size / 1e6:.2f} MB, search shards "
+          f"{sum(p.stat().st_size for p in (site / 'search').iterdir()) / 1e6:.2f} MB, "
           f"{len(data['search']['entries'])} names")
 
     browser = site_browser.Browser()
@@ -97,14 +97,14 @@ def main():
               f"({', '.join(f'{p:.0f}' for p in paints)}); the search box shown (site.js run, DOMContentLoaded) "
               f"median {statistics.median(readies):.0f} ms, load event {statistics.median(loads):.0f} ms")
         # The first query after a load, as a player's first key finds the page.
-        first = driver.execute_script(site_browser.SEARCH_SCRIPT, queries(data)[0][1])["ms"]
+        first = driver.execute_async_script(site_browser.SEARCH_SCRIPT, queries(data)[0][1])["ms"]
         print(f"first search after the load: {first:.1f} ms")
         answers = []
         for label, text in queries(data):
             times, found = [], None
             for _ in range(args.runs):
-                driver.execute_script(site_browser.SEARCH_SCRIPT, "")
-                answer = driver.execute_script(site_browser.SEARCH_SCRIPT, text)
+                driver.execute_async_script(site_browser.SEARCH_SCRIPT, "")
+                answer = driver.execute_async_script(site_browser.SEARCH_SCRIPT, text)
                 times.append(answer["ms"])
                 found = answer["status"]
             ms = statistics.median(times)

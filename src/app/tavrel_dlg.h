@@ -90,7 +90,8 @@ class CTavrelDlg : public CDialog {
   void OnDataCheck();
   void ShowCharacterNamed(const std::string& name);  // the first character of the name
   void ShowCharacterAt(int position);                // the character at that place of IDC_CHARACTER_LIST
-  void ShowFinding(const Finding& finding);          // what the finding is about, if anything
+  void ShowFinding(const Finding& finding);          // what the finding is about, or why nothing
+  void SelectDropEntry(const std::string& entryName);  // the drop table's row of that entry
 
   // Version comparison (tavrel_dlg_version_diff.cpp)
   void OnVersionDiff();  // menu "比较版本...": an older version chosen and compared with the data loaded

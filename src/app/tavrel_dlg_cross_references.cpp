@@ -7,9 +7,14 @@
 #include "check/finding_target.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
+#include "store/text_helpers.h"
 #include "views/store_lookup.h"
 
 namespace tavrel {
+
+namespace {
+constexpr const char* kNothingToShow = "这一项不是列表中的角色、物品或掉落表，请在文件中查看：%s";
+}  // namespace
 
 void CTavrelDlg::OnItemSources() {
   std::string item = m_basicInfoItem;
@@ -58,9 +63,23 @@ void CTavrelDlg::ShowFinding(const Finding& finding) {
       if (const DropTable* table = FindDropTable(CurrentStore(), target.dropId)) {
         m_dropIdList.SetCurSel(DropTablePosition(CurrentStore(), *table));
         ShowDropTable(*table);
+        if (!target.entryName.empty()) SelectDropEntry(target.entryName);
       }
       break;
-    case FindingTarget::Kind::None: break;
+    case FindingTarget::Kind::None:
+      ShowMessageBox(
+          Utf8ToGbk(FillPlaceholder(kNothingToShow, GbkToUtf8(finding.file) + ":" + std::to_string(finding.line))));
+      break;
+  }
+}
+
+void CTavrelDlg::SelectDropEntry(const std::string& entryName) {
+  const std::string wanted = LowerAsciiGbk(entryName);
+  for (int row = 0; row < m_dropInfo.GetItemCount(); ++row) {
+    if (LowerAsciiGbk(m_dropInfo.GetItemText(row, 0)) != wanted) continue;
+    m_dropInfo.SetSelectedRows({row});
+    m_dropInfo.SetSelectionMark(row);
+    return;
   }
 }
 

@@ -8,7 +8,10 @@
 
 namespace tavrel {
 
-// One row per finding (GBK): the kind in Chinese, "file:line", the subject, the detail.
+// What the finding's detail means, in words (GBK): "掉落表 599 不存在" where tavrel-cli prints 599.
+std::string FindingDetailText(const Finding& finding);
+
+// One row per finding (GBK): the kind in Chinese, "file:line", the subject, the detail in words.
 using FindingRow = std::array<std::string, 4>;
 std::vector<FindingRow> FindingRows(const std::vector<Finding>& findings);
 

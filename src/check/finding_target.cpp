@@ -35,6 +35,9 @@ FindingTarget DropTableOf(const StoreData& store, const Finding& finding) {
   }
   target.kind = FindingTarget::Kind::DropTable;
   target.dropId = id;
+  if (finding.kind == FindingKind::UnknownItem || finding.kind == FindingKind::BadProbability) {
+    target.entryName = finding.subject;
+  }
   return target;
 }
 

@@ -15,11 +15,13 @@ struct FindingTarget {
   size_t characterPosition = 0;
   std::string itemName;  // GBK
   int32_t dropId = 0;
+  std::string entryName;  // GBK: a drop table's entry the finding is about (an unknown item ...)
 };
 
 // The character whose block starts on the finding's line of Players.txt; the item named by a
 // finding of an item file; the drop table on (or, for a repeated id, first read for) the finding's
-// line of DROPITEM.TXT. Blocks without a name and lines of other files show nothing.
+// line of DROPITEM.TXT, with the entry it names where it is about one (an unknown item, a bad
+// probability). Blocks without a name and lines of other files show nothing.
 FindingTarget ResolveFinding(const StoreData& store, const Finding& finding);
 
 }  // namespace tavrel

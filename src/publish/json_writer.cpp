@@ -1,5 +1,6 @@
 #include "publish/json_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -50,6 +51,15 @@ JsonValue JsonValue::Decimal(double number, int places) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", places, std::isfinite(number) ? number : 0.0);
   value.text_ = text;
+  return value;
+}
+
+JsonValue JsonValue::Number(double number) {
+  if (!std::isfinite(number)) return Null();
+  JsonValue value(Kind::Decimal);
+  char text[64];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, number);
+  value.text_.assign(text, written.ptr);
   return value;
 }
 

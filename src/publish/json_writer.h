@@ -30,6 +30,9 @@ class JsonValue {
   static JsonValue Integer(long long value);
   // A number with `places` digits after the point (finite values only).
   static JsonValue Decimal(double value, int places);
+  // A number in the fewest digits that read back as exactly `value` (0.005, 5e-13); null for a
+  // value that is not finite, which JSON has no number for.
+  static JsonValue Number(double value);
   static JsonValue Boolean(bool value);
   static JsonValue Null();
   static JsonValue Array();

@@ -41,11 +41,17 @@ details { margin: .4rem 0; border: 1px solid var(--line); border-radius: 6px; pa
 summary { cursor: pointer; font-weight: bold; }
 .index-list { columns: 14rem; column-gap: 1.5rem; margin: .5rem 0; padding-left: 1rem; }
 .index-list li { break-inside: avoid; }
-#finder label { display: block; font-weight: bold; margin: .5rem 0 .3rem; }
+.hidden-label { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }
+#answers { max-width: 60rem; margin: 0 auto; padding: 0 1rem; }
+#results:empty, #find-status:empty { display: none; }
+nav.pager, nav.letters { margin: .5rem 0; line-height: 2; }
+nav.pager a, nav.letters a { display: inline-block; min-width: 1.8rem; padding: 0 .2rem; text-align: center; }
+.kind-summary h2 .count { margin-left: .3rem; }
+.more { margin: .2rem 0 .8rem; }
 #results { list-style: none; padding: 0; margin: .3rem 0 1rem; }
 #results li { padding: .3rem .2rem; border-bottom: 1px solid var(--line); }
 #results .tag { display: inline-block; min-width: 2.6rem; color: var(--muted); font-size: .85rem; }
-#find-status { color: var(--muted); margin: .3rem 0; min-height: 1.5em; }
+#find-status { color: var(--muted); margin: .3rem 0; overflow-wrap: anywhere; }
 @media (max-width: 480px) {
   main { padding: .3rem .6rem 1.5rem; }
   h1 { font-size: 1.35rem; }
@@ -55,12 +61,15 @@ summary { cursor: pointer; font-weight: bold; }
 
 const std::string_view kSiteScript = R"js((function () {
   "use strict";
-  var data = window.TAVREL_SEARCH;
   var input = document.getElementById("find");
-  if (!data || !input) return;
+  if (!input) return;
   var results = document.getElementById("results");
   var status = document.getElementById("find-status");
+  var own = document.currentScript;
+  var root = own ? own.getAttribute("src").replace(/site\.js$/, "") : "";
+  var onIndex = !/\.\.\/site\.js$/.test(own ? own.getAttribute("src") : "");
   var limit = 100;
+  var loading = "正在载入搜索…";
 
   function isSpace(c) { return c === " " || c === "\t" || c === "\n" || c === "\r" || c === "\f" || c === "\v"; }
   function isLetter(c) { return (c >= "a" && c <= "z") || (c >= "A" && c <= "Z"); }
@@ -70,13 +79,6 @@ const std::string_view kSiteScript = R"js((function () {
     while (from < to && isSpace(text[from])) from++;
     while (to > from && isSpace(text[to - 1])) to--;
     return text.slice(from, to);
-  }
-  function simplified(c) { return data.simplify[c] || c; }
-  var readingLists = [];  // by UTF-16 unit: the character's readings, or null
-  function readings(c) {
-    var code = c.charCodeAt(0), r = readingLists[code];
-    if (r === undefined) r = readingLists[code] = data.readings[c] ? data.readings[c].split(" ") : null;
-    return r;
   }
   function letterMatches(typed, letter) { return typed === letter || (typed === "u" && letter === "v"); }
   function letterBits(text) {
@@ -88,29 +90,39 @@ const std::string_view kSiteScript = R"js((function () {
     return bits;
   }
 
-  // What the search reads of every name, made once: the name with ASCII capitals lowered; the
-  // letters its characters can stand for (an ASCII letter itself, a Chinese character the letters
-  // of its readings, "v" of a reading also "u"), a bit per letter; and the letters a reading can
-  // start with there (ASCII letters again, and the first letters of the readings). A query whose
-  // letters are not all among a name's, or whose first letter no character of the name can start
-  // with, cannot be read in it: that spares reading most names character by character.
-  var lowered = null, nameLetters = null, nameStarts = null;
-  function prepare() {
-    if (lowered) return;
-    var lettersOf = new Int32Array(65536), startsOf = new Int32Array(65536), u = 1 << 20, v = 1 << 21;
-    for (var letter = 0; letter < 26; letter++) {
-      lettersOf[97 + letter] = lettersOf[65 + letter] = startsOf[97 + letter] = startsOf[65 + letter] = 1 << letter;
-    }
+  // What the shards have brought so far: the index (kinds, folders, shards, simplified forms),
+  // every shard loaded, and the readings of their characters. The letters a character can stand
+  // for (an ASCII letter itself, a Chinese character the letters of its readings, "v" also "u"),
+  // a bit per letter, and the letters a reading can start with there.
+  var index = null, shards = {}, asked = {}, readingOf = {}, readingLists = [];
+  var lettersOf = new Int32Array(65536), startsOf = new Int32Array(65536);
+  for (var letter = 0; letter < 26; letter++) {
+    lettersOf[97 + letter] = lettersOf[65 + letter] = startsOf[97 + letter] = startsOf[65 + letter] = 1 << letter;
+  }
+  var u = 1 << 20, v = 1 << 21;
+  function simplified(c) { return (index && index.simplify[c]) || c; }
+  function readings(c) {
+    var code = c.charCodeAt(0), r = readingLists[code];
+    if (r === undefined) r = readingLists[code] = readingOf[c] ? readingOf[c].split(" ") : null;
+    return r;
+  }
+
+  // A shard as the search reads it, made once: its names with ASCII capitals lowered, and per
+  // name the letters its characters can stand for and start with. A query whose letters are not
+  // all among a name's, or whose first letter no character of the name can start with, cannot be
+  // read in it: that spares reading most names character by character.
+  function Shard(data) {
     for (var c in data.readings) {
-      var list = data.readings[c], bits = letterBits(list), starts = letterBits(list[0]);
+      if (readingOf[c]) continue;
+      var list = readingOf[c] = data.readings[c], bits = letterBits(list), starts = letterBits(list[0]);
       for (var at = list.indexOf(" "); at >= 0; at = list.indexOf(" ", at + 1)) starts |= letterBits(list[at + 1]);
       lettersOf[c.charCodeAt(0)] = bits & v ? bits | u : bits;
       startsOf[c.charCodeAt(0)] = starts & v ? starts | u : starts;
     }
-    var entries = data.entries, count = entries.length;
-    lowered = new Array(count);
-    nameLetters = new Int32Array(count);
-    nameStarts = new Int32Array(count);
+    var entries = this.entries = data.entries, count = entries.length;
+    this.lowered = new Array(count);
+    this.letters = new Int32Array(count);
+    this.starts = new Int32Array(count);
     for (var i = 0; i < count; i++) {
       var name = entries[i][0], all = 0, first = 0, capitals = false;
       for (var p = 0; p < name.length; p++) {
@@ -119,10 +131,34 @@ const std::string_view kSiteScript = R"js((function () {
         first |= startsOf[code];
         if (code >= 65 && code <= 90) capitals = true;
       }
-      lowered[i] = capitals ? lowerAscii(name) : name;
-      nameLetters[i] = all;
-      nameStarts[i] = first;
+      this.lowered[i] = capitals ? lowerAscii(name) : name;
+      this.letters[i] = all;
+      this.starts[i] = first;
     }
+  }
+
+  // The scripts of the search come as calls of this function: the index first, then a shard for
+  // each first character asked about.
+  window.TAVREL_SEARCH_LOADED = function (name, data) {
+    if (name === "index") {
+      index = data;
+      index.known = {};
+      for (var i = 0; i < data.shards.length; i++) index.known[data.shards[i]] = true;
+    } else {
+      shards[name] = new Shard(data);
+    }
+  };
+  function load(name) {
+    if (asked[name]) return;
+    asked[name] = true;
+    var script = document.createElement("script");
+    script.src = root + "search/" + name + ".js";
+    script.onload = script.onerror = function () {
+      if (name !== "index" && !shards[name]) shards[name] = new Shard({entries: [], readings: {}});
+      if (name === "index" && !index) index = {kinds: [], folders: [], shards: [], simplify: {}, known: {}, buckets: 1};
+      show(input.value);
+    };
+    document.head.appendChild(script);
   }
 
   // A query as the search reads it, prepared once for every name.
@@ -151,6 +187,14 @@ const std::string_view kSiteScript = R"js((function () {
     this.current = new Uint8Array(this.units.length);
     this.next = new Uint8Array(this.units.length);
   }
+
+  // The shard that holds every name the query can match: by its first character.
+  Query.prototype.shard = function () {
+    var c = this.units[0], code = c.charCodeAt(0);
+    if (isLetter(c)) return "l-" + c;
+    if (code < 128) return "o-" + (code < 16 ? "0" : "") + code.toString(16);
+    return "c-" + (simplified(c).charCodeAt(0) % index.buckets);
+  };
 
   // Marks in `next` the query position `after`; true when that uses the query up.
   function reach(next, after, n) {
@@ -203,69 +247,108 @@ const std::string_view kSiteScript = R"js((function () {
     return false;
   };
 
-  // Whether entry `i`'s name holds the query, or reads it.
-  Query.prototype.matches = function (i) {
-    var name = lowered[i];
+  // Whether the shard's name `i` holds the query, or reads it.
+  Query.prototype.matches = function (shard, i) {
+    var name = shard.lowered[i];
     if (name.indexOf(this.text) >= 0) return true;
     if (this.simple && name.indexOf(this.simple) >= 0) return true;
-    if (!this.letters || (this.letterBits & ~nameLetters[i]) !== 0) return false;
-    if ((this.startBits & ~nameStarts[i]) !== 0) return false;
+    if (!this.letters || (this.letterBits & ~shard.letters[i]) !== 0) return false;
+    if ((this.startBits & ~shard.starts[i]) !== 0) return false;
     var needed = this.needed;
     for (var k = 0; k < needed.length; k += 2) {
       if (name.indexOf(needed[k]) < 0 && name.indexOf(needed[k + 1]) < 0) return false;
     }
-    return this.reads(data.entries[i][0]);
+    return this.reads(shard.entries[i][0]);
+  };
+
+  // 0: the name itself; 1: a name that starts with the query; 2: any other that holds or reads it.
+  Query.prototype.rank = function (shard, i) {
+    var name = shard.lowered[i];
+    if (name === this.text || (this.simple && name === this.simple)) return 0;
+    if (name.indexOf(this.text) === 0 || (this.simple && name.indexOf(this.simple) === 0)) return 1;
+    return 2;
   };
 
   function pageOf(entry) {
     var file = entry.length > 2 ? entry[2] : entry[0] + ".html";
-    return encodeURI(data.folders[entry[1]] + file).replace(/[?#]/g, encodeURIComponent);
+    return root + encodeURI(index.folders[entry[1]] + file).replace(/[?#]/g, encodeURIComponent);
   }
 
+  var showAll = onIndex && new URLSearchParams(window.location.search).has("all");
+
   function show(typed) {
-    var query = new Query(typed);
     results.textContent = "";
-    if (!query.text) {
+    if (!trim(typed)) {
       status.textContent = "";
       return;
     }
-    prepare();
-    var found = 0, fragment = document.createDocumentFragment();
-    for (var i = 0; i < data.entries.length; i++) {
-      if (!query.matches(i)) continue;
-      var entry = data.entries[i];
-      if (++found > limit) continue;
-      var item = document.createElement("li");
-      var tag = document.createElement("span");
-      tag.className = "tag";
-      tag.textContent = data.kinds[entry[1]];
-      var link = document.createElement("a");
-      link.href = pageOf(entry);
-      link.textContent = entry[0] || "（无名）";
-      item.appendChild(tag);
-      item.appendChild(link);
-      fragment.appendChild(item);
+    if (!index) {
+      status.textContent = loading;
+      load("index");
+      return;
+    }
+    var query = new Query(typed);
+    var name = query.shard();
+    if (!index.known[name]) {
+      status.textContent = "没有找到名称里有“" + query.text + "”的角色、物品或福袋";
+      return;
+    }
+    var shard = shards[name];
+    if (!shard) {
+      status.textContent = loading;
+      load(name);
+      return;
+    }
+    var groups = [[], [], []], found = 0;
+    for (var i = 0; i < shard.entries.length; i++) {
+      if (!query.matches(shard, i)) continue;
+      groups[query.rank(shard, i)].push(i);
+      found++;
+    }
+    var shown = showAll ? found : Math.min(found, limit), fragment = document.createDocumentFragment(), done = 0;
+    for (var g = 0; g < 3 && done < shown; g++) {
+      for (var k = 0; k < groups[g].length && done < shown; k++, done++) {
+        var entry = shard.entries[groups[g][k]];
+        var item = document.createElement("li");
+        var tag = document.createElement("span");
+        tag.className = "tag";
+        tag.textContent = index.kinds[entry[1]];
+        var link = document.createElement("a");
+        link.href = pageOf(entry);
+        link.textContent = entry[0] || "（无名）";
+        item.appendChild(tag);
+        item.appendChild(link);
+        fragment.appendChild(item);
+      }
     }
     results.appendChild(fragment);
     status.textContent = found === 0 ? "没有找到名称里有“" + query.text + "”的角色、物品或福袋"
-      : found > limit ? "找到 " + found + " 个，显示前 " + limit + " 个" : "找到 " + found + " 个";
+      : found > shown ? "找到 " + found + " 个，显示前 " + shown + " 个 " : "找到 " + found + " 个";
+    if (found > shown) {
+      var all = document.createElement("a");
+      all.href = root + "index.html?all&q=" + encodeURIComponent(trim(typed));
+      all.textContent = "显示全部";
+      status.appendChild(all);
+    }
   }
 
-  input.addEventListener("input", function () { show(input.value); });
+  function start() { if (!index) load("index"); }
+  input.addEventListener("focus", start);
   input.addEventListener("keydown", function (event) {
+    start();
     if (event.key !== "Enter") return;
     var first = results.querySelector("a");
-    if (first) window.location.href = first.href;
+    if (!first) return;
+    event.preventDefault();
+    window.location.href = first.href;
   });
-  // The box is there from the first paint: what was typed before this script ran is answered now.
-  var asked = input.value || new URLSearchParams(window.location.search).get("q");
-  if (asked) {
-    input.value = asked;
-    show(asked);
-  } else {
-    setTimeout(prepare, 0);  // before the first key, not on it
+  input.addEventListener("input", function () { show(input.value); });
+  // What was typed before this script ran, or asked in the address, is answered now.
+  var typed = input.value || (onIndex ? new URLSearchParams(window.location.search).get("q") : "");
+  if (typed) {
+    input.value = typed;
+    show(typed);
   }
-  if (document.activeElement !== input) input.focus();
 })();
 )js";
 

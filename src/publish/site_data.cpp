@@ -1,5 +1,6 @@
 #include "publish/site_data.h"
 
+#include <map>
 #include <set>
 #include <string_view>
 #include <type_traits>
@@ -322,8 +323,6 @@ std::vector<SiteFile> SiteDataFiles(const SitePaths& paths, const std::string& t
   return files;
 }
 
-std::string SiteSearchScript(const std::string& searchJson) { return "window.TAVREL_SEARCH = " + searchJson + ";\n"; }
-
 std::string SiteSearchJson(const SitePaths& paths) {
   std::string text;
   JsonOut json(text);
@@ -365,6 +364,139 @@ std::string SiteSearchJson(const SitePaths& paths) {
   }
   json.Close('}').Close('}');
   return text;
+}
+
+namespace {
+
+// The first code point of UTF-8 text (the search's scripts compare UTF-16 units, which for GBK
+// characters are the code points).
+uint32_t CodePoint(std::string_view utf8) {
+  const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(utf8[i])); };
+  if (utf8.empty()) return 0;
+  if (byte(0) < 0x80) return byte(0);
+  if (byte(0) < 0xE0 && utf8.size() >= 2) return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+  if (byte(0) < 0xF0 && utf8.size() >= 3) return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+  return 0xFFFD;
+}
+
+// One shard of the search being filled: its entries in list order, and the characters they hold.
+struct SearchShard {
+  std::string entries;
+  std::set<uint16_t> characters;
+};
+
+// What each GBK unit of the names is searched by: the units (lead << 8 | trail, or an ASCII byte)
+// of a name, one by one.
+template <typename Visit>
+void ForEachUnit(const std::string& name, Visit&& visit) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(name[i]);
+    if (IsLeadByte(lead) && i + 1 < name.size()) {
+      visit(static_cast<uint16_t>(lead << 8 | static_cast<unsigned char>(name[i + 1])));
+      ++i;
+    } else {
+      visit(static_cast<uint16_t>(lead));
+    }
+  }
+}
+
+char HexDigit(unsigned n) { return "0123456789abcdef"[n & 15]; }
+
+}  // namespace
+
+std::vector<SiteFile> SiteSearchFiles(const SitePaths& paths) {
+  // The simplified forms the search knows: those of the characters the names hold (as in
+  // SiteSearchJson).
+  std::set<uint16_t> held;
+  ForEachSearchEntry(paths, [&](const std::string& name, int, const std::string&) {
+    ForEachUnit(name, [&](uint16_t unit) {
+      if (unit > 0xFF) held.insert(unit);
+    });
+  });
+  std::unordered_map<uint16_t, uint16_t> simplify;
+  for (size_t i = 0; i < kTraditionalPairCount; ++i) {
+    if (held.count(kTraditionalPairs[i].simplified) != 0) {
+      simplify.emplace(kTraditionalPairs[i].traditional, kTraditionalPairs[i].simplified);
+    }
+  }
+  std::map<std::string, SearchShard> shards;
+  std::set<std::string> keys;
+  ForEachSearchEntry(paths, [&](const std::string& name, int kind, const std::string& page) {
+    keys.clear();
+    ForEachUnit(name, [&](uint16_t unit) {
+      if (unit < 0x80) {
+        const char c = static_cast<char>(unit);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+          keys.insert(std::string("l-") + static_cast<char>(c | 0x20));
+        } else {
+          keys.insert(std::string("o-") + HexDigit(unit >> 4) + HexDigit(unit));
+        }
+        return;
+      }
+      if (unit <= 0xFF) return;  // a lead byte without its trail byte: no character
+      const auto found = simplify.find(unit);
+      const uint16_t simple = found == simplify.end() ? unit : found->second;
+      keys.insert("c-" + std::to_string(CodePoint(PackedCharacter(simple)) % kSearchBuckets));
+      for (std::string_view reading : GbkReadings(static_cast<unsigned char>(unit >> 8), unit & 0xFF)) {
+        keys.insert(std::string("l-") + reading[0]);
+        if (reading[0] == 'v') keys.insert("l-u");  // ü typed as u
+      }
+    });
+    std::string entry;
+    JsonOut json(entry);
+    const std::string utf8 = GbkToUtf8(name);
+    json.Open('[').Utf8(utf8).Integer(kind);
+    const std::string_view file = std::string_view(page).substr(std::string_view(kFolders[kind]).size());
+    if (file != utf8 + ".html") json.Utf8(file);
+    json.Close(']');
+    for (const std::string& key : keys) {
+      SearchShard& shard = shards[key];
+      if (!shard.entries.empty()) shard.entries += ',';
+      shard.entries += entry;
+      ForEachUnit(name, [&](uint16_t unit) {
+        if (unit > 0xFF) shard.characters.insert(unit);
+      });
+    }
+  });
+  std::vector<SiteFile> files(1);
+  files[0].path = "search/index.js";
+  std::string& index = files[0].content;
+  JsonOut json(index);
+  index = "TAVREL_SEARCH_LOADED(\"index\",";
+  json.Open('{').Key("kinds").Open('[');
+  for (const char* kindName : kKinds) json.Utf8(kindName);
+  json.Close(']').Key("folders").Open('[');
+  for (const char* folder : kFolders) json.Utf8(folder);
+  json.Close(']').Key("buckets").Integer(kSearchBuckets).Key("shards").Open('[');
+  for (const auto& [key, shard] : shards) json.Utf8(key);
+  json.Close(']').Key("simplify").Open('{');
+  for (size_t i = 0; i < kTraditionalPairCount; ++i) {
+    const TraditionalPair& pair = kTraditionalPairs[i];
+    if (held.count(pair.simplified) != 0) {
+      json.Member(PackedCharacter(pair.traditional)).Utf8(PackedCharacter(pair.simplified));
+    }
+  }
+  json.Close('}').Close('}');
+  index += ");\n";
+  for (const auto& [key, shard] : shards) {
+    SiteFile& file = files.emplace_back();
+    file.path = "search/" + key + ".js";
+    std::string& text = file.content;
+    text = "TAVREL_SEARCH_LOADED(\"" + key + "\",{\"entries\":[" + shard.entries + "],";
+    JsonOut readings(text);
+    readings.Key("readings").Open('{');
+    for (uint16_t unit : shard.characters) {
+      std::string joined;
+      for (std::string_view reading : GbkReadings(static_cast<unsigned char>(unit >> 8), unit & 0xFF)) {
+        if (!joined.empty()) joined += ' ';
+        joined += reading;
+      }
+      if (!joined.empty()) readings.Member(PackedCharacter(unit)).Utf8(joined);
+    }
+    readings.Close('}');
+    text += "});\n";
+  }
+  return files;
 }
 
 }  // namespace tavrel

@@ -17,9 +17,6 @@ namespace tavrel {
 // readings and simplified forms only for the characters that the names hold.
 std::string SiteSearchJson(const SitePaths& paths);
 
-// search-index.js: one statement setting window.TAVREL_SEARCH to the index.
-std::string SiteSearchScript(const std::string& searchJson);
-
 // One file of the site: its path (UTF-8, '/' between folders) and its content.
 struct SiteFile {
   std::string path;
@@ -44,5 +41,16 @@ inline constexpr size_t kSiteDataPartBytes = 10'000'000;
 // item has the name. A record longer than `partBytes` has a file of its own.
 std::vector<SiteFile> SiteDataFiles(const SitePaths& paths, const std::string& titleUtf8, const std::string& searchJson,
                                     size_t partBytes = kSiteDataPartBytes);
+
+// The search of every page, in shards, so that a query downloads only the names it can match:
+// search/index.js, {"kinds", "folders", "buckets", "shards": [NAME], "simplify"}, and per shard
+// search/NAME.js, {"entries": [[name, kind] or [name, kind, file]], "readings": {...}}, each a
+// call TAVREL_SEARCH_LOADED(NAME, OBJECT) ("index" for the first). A query's first character
+// picks its shard, which holds every name that can match it: "l-x" for a letter x (the names with
+// that ASCII letter, or a character with a reading starting with x; ü's "v" also under "u"),
+// "o-HH" for another ASCII character (its hex code), "c-N" for any other character (its
+// simplified form's code point modulo kSearchBuckets). Entries keep list order.
+inline constexpr int kSearchBuckets = 64;
+std::vector<SiteFile> SiteSearchFiles(const SitePaths& paths);
 
 }  // namespace tavrel

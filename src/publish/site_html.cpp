@@ -47,24 +47,35 @@ HtmlPage::HtmlPage(std::string root, std::string_view titleUtf8, std::string_vie
   }
   html_ += "<link rel=\"icon\" href=\"" + root_ + "favicon.ico\">\n";
   html_ += "<link rel=\"stylesheet\" href=\"" + root_ + "site.css\">\n";
-  const bool index = root_.empty();
-  // Only the index searches; the other pages lead to it from their header.
-  if (index) {
-    html_ += "<script src=\"search-index.js\" defer></script>\n<script src=\"site.js\" defer></script>\n";
-    // The search box shows from the first paint, while the script still loads; without scripts
-    // there is no search to show.
-    html_ += "<noscript><style>#finder { display: none; }</style></noscript>\n";
-  }
+  // Every page searches: the script loads the search's shards only when the box is used. Without
+  // scripts there is no search to show.
+  html_ += "<script src=\"" + root_ + "site.js\" defer></script>\n";
+  html_ += "<noscript><style>#finder { display: none; }</style></noscript>\n";
   html_ += "<body>\n<header><a href=\"" + root_ + "index.html\">";
   Text(siteUtf8);
-  html_ += "</a>";
-  html_ += "</header>\n<main>\n";
+  html_ += "</a>\n<form id=\"finder\" action=\"" + root_ +
+           "index.html\" role=\"search\"><label for=\"find\" class=\"hidden-label\">搜索名称</label>"
+           "<input id=\"find\" name=\"q\" type=\"search\" autocomplete=\"off\" "
+           "placeholder=\"搜索名称：汉字或拼音\"></form>\n";
+  html_ +=
+      "</header>\n<div id=\"answers\"><p id=\"find-status\" aria-live=\"polite\"></p>"
+      "<ul id=\"results\"></ul></div>\n<main>\n";
 }
-
 void HtmlPage::Link(std::string_view sitePath, std::string_view textUtf8) {
   html_ += "<a href=\"";
   html_ += root_;
   html_ += UrlPath(sitePath);
+  html_ += "\">";
+  Text(textUtf8);
+  html_ += "</a>";
+}
+
+void HtmlPage::Link(std::string_view sitePath, std::string_view fragment, std::string_view textUtf8) {
+  html_ += "<a href=\"";
+  html_ += root_;
+  html_ += UrlPath(sitePath);
+  html_ += '#';
+  html_ += fragment;
   html_ += "\">";
   Text(textUtf8);
   html_ += "</a>";

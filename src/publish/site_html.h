@@ -24,6 +24,8 @@ class HtmlPage {
   void Number(long long n) { html_ += std::to_string(n); }
   // <a href="ROOT+path">text</a>, the path (relative to the site) encoded for the URL.
   void Link(std::string_view sitePath, std::string_view textUtf8);
+  // The same to a place in that page: "#" and `fragment` (ASCII letters, digits and '-') after it.
+  void Link(std::string_view sitePath, std::string_view fragment, std::string_view textUtf8);
   // A link when there is a page, else the text in a span marked as having no page (`missingTitle`
   // says why when the pointer rests on it).
   void LinkOrText(const std::optional<std::string>& sitePath, std::string_view textUtf8,

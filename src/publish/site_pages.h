@@ -35,7 +35,6 @@ std::string CharacterPage(const SiteContext& site, size_t position);
 std::string ItemPage(const SiteContext& site, size_t position);
 std::string BagPage(const SiteContext& site, size_t position);
 std::string DropTablePage(const SiteContext& site, const DropTable& table);
-std::string IndexPage(const SiteContext& site);
 
 // The most characters (bags) an item's or a bag's page lists by name, and the most chains it shows.
 inline constexpr size_t kSiteListedSources = 200;

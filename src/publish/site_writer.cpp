@@ -14,6 +14,7 @@
 #include "publish/export_folder.h"
 #include "publish/site_assets.h"
 #include "publish/site_data.h"
+#include "publish/site_lists.h"
 #include "publish/site_pages.h"
 #include "publish/site_paths.h"
 #include "store/store.h"
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDefaultTitle = "掉落资料库";
-constexpr const char* kFolders[] = {"character", "item", "bag", "drop", "data"};
+constexpr const char* kFolders[] = {"character", "item", "bag", "drop", "data", "search", "list"};
 constexpr int kProgressMilliseconds = 50;  // between two reports of the progress
 
 std::string Named(const fs::path& path) { return PathToUtf8(path); }
@@ -61,7 +62,9 @@ class SiteFiles {
     const SourceGraph graph(store_);
     const SiteContext site{store_, paths, tracer, graph,
                            options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
+    const std::vector<SiteList> lists = SiteLists(paths);
     total_ = store_.players.size() + store_.items.size() + store_.luckyBags.size() + store_.dropTables.size() + 1;
+    for (const SiteList& list : lists) total_ += ListPageCount(list);
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
         [&] {
@@ -73,7 +76,7 @@ class SiteFiles {
         },
         [&] {
           const std::string search = SiteSearchJson(paths);
-          File("search-index.js", SiteSearchScript(search));
+          for (const SiteFile& file : SiteSearchFiles(paths)) File(file.path, file.content);
           for (const SiteFile& file : SiteDataFiles(paths, site.titleUtf8, search)) File(file.path, file.content);
           File("site.css", kSiteStylesheet);
           File("site.js", kSiteScript);
@@ -84,7 +87,10 @@ class SiteFiles {
           File(".nojekyll", "");
           File("_config.yml", kSiteJekyllConfig);
           File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
-          Page("index.html", IndexPage(site));
+          for (const SiteList& list : lists) {
+            for (size_t p = 1; p <= ListPageCount(list); ++p) Page(ListPagePath(list, p), ListPage(site, list, p));
+          }
+          Page("index.html", IndexPage(site, lists));
         },
         [&] {
           for (auto table = store_.dropTables.begin(); table != store_.dropTables.end() && Going(); ++table) {

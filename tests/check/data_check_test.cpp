@@ -173,6 +173,31 @@ TEST(DataCheckNumbers, decimal_numbers_are_a_sign_and_digits_only) {
 
 namespace {
 
+// The window's 说明 column says what the bare detail tavrel-cli prints means.
+TEST(FindingDetailText, every_kind_says_what_its_detail_means) {
+  using K = FindingKind;
+  const struct {
+    FindingKind kind;
+    const char* detail;  // UTF-8
+    const char* text;
+  } cases[] = {
+      {K::UndecodableText, "FF A3", "这些字节不是 Big5 文字：FF A3"},
+      {K::UnknownItem, "流星双刀", "没有这个名称的物品；最接近的：流星双刀"},
+      {K::UnknownItem, "", "没有这个名称的物品"},
+      {K::MissingDropTable, "599", "掉落表 599 不存在"},
+      {K::DuplicateDropId, "23", "这个掉落表已在第 23 行，这一行被舍弃"},
+      {K::DuplicateName, "data/Players.txt:2184", "同名的第一个在 data/Players.txt:2184，列表中按名称只找到它"},
+      {K::UnnamedBlock, "", "这个区块没有名称，任何列表中都没有它"},
+      {K::UnknownMap, "", "没有这个地图的名称"},
+      {K::UnknownOffice, "21", "官职 21 不在官职名称中"},
+      {K::UnusedDropTable, "", "没有角色或福袋用这个掉落表"},
+      {K::BadProbability, "机率", "概率写作“机率”，不是整数"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8(FindingDetailText({c.kind, "data/x", 1, "", Gbk(c.detail)})), c.text) << FindingKindName(c.kind);
+  }
+}
+
 TEST_F(DataCheckTest, window_rows_and_caption_name_the_kind_in_chinese) {
   folder_.Write("Players.txt", "[character]\ncode = 山賊\noffice = 9\ndrop = 10\n[character]\ncode = 狼\ndrop = 77\n");
   Load();
@@ -182,7 +207,8 @@ TEST_F(DataCheckTest, window_rows_and_caption_name_the_kind_in_chinese) {
   EXPECT_EQ(Utf8(rows[0][0]), "未知官职");
   EXPECT_EQ(rows[0][1], "data/Players.txt:1");
   EXPECT_EQ(Utf8(rows[0][2]), "山贼");
-  EXPECT_EQ(rows[0][3], "9");
+  EXPECT_EQ(Utf8(rows[0][3]), "官职 9 不在官职名称中");
+  EXPECT_EQ(Utf8(rows[1][3]), "掉落表 77 不存在");
   EXPECT_EQ(Utf8(FindingCountsCaption(findings)), "共 2 项：缺少掉落表 1，未知官职 1");
   EXPECT_EQ(Utf8(FindingCountsCaption({})), "没有发现问题");
 }

@@ -22,26 +22,28 @@ class ExportSiteCliTest : public CliTest {
   fs::path Out() const { return folder_.Root() / "out" / "site"; }
 };
 
-// 3 characters, 3 items, 1 lucky bag, 3 drop tables and the index; 13 more files (the stylesheet,
-// the script, the icon, the search, the marker files, data.json and the five files it names).
+// 3 characters, 3 items, 1 lucky bag, 3 drop tables, the index and 5 list pages (the characters,
+// the items of two kinds, the bags, the tables); 35 more files (the stylesheet, the script, the
+// icon, the marker files, data.json and the five files it names, the search's index and its 22
+// shards).
 TEST_F(ExportSiteCliTest, writes_the_site_and_sums_it_up) {
   const CliResult result = Run({"export-site", Out().string()});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_TRUE(fs::is_regular_file(Out() / "index.html"));
   EXPECT_TRUE(fs::is_regular_file(Out() / "character" / "黄巾贼.html"));
-  const std::string prefix = Out().string() + "/index.html\t11 pages, 24 files, ";
+  const std::string prefix = Out().string() + "/index.html\t16 pages, 51 files, ";
   EXPECT_EQ(result.out.substr(0, prefix.size()), prefix) << result.out;
   EXPECT_NE(result.out.find(" MB, in "), std::string::npos);
   // Not a terminal: a line at the start and one at the end a log can hold.
-  EXPECT_NE(result.err.find("tavrel-cli: writing the site: 0 of 11 pages (0%)\n"), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("tavrel-cli: writing the site: 11 of 11 pages (100%)\n"), std::string::npos);
+  EXPECT_NE(result.err.find("tavrel-cli: writing the site: 0 of 16 pages (0%)\n"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("tavrel-cli: writing the site: 16 of 16 pages (100%)\n"), std::string::npos);
   EXPECT_EQ(result.err.find('\r'), std::string::npos);
 }
 
 TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
   const CliResult result = RunJson({"export-site", Out().string()});
   ASSERT_EQ(result.status, 0) << result.err;
-  for (const std::string key : {"\"folder\": ", "\"index\": ", "\"pages\": 11", "\"files\": 24",
+  for (const std::string key : {"\"folder\": ", "\"index\": ", "\"pages\": 16", "\"files\": 51",
                                 "\"bytes\": ", "\"seconds\": ", "\"messages\": []"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << " in " << result.out;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "support/small_stack.h"
@@ -44,6 +45,13 @@ TEST(JsonValue, integers_are_written_bare_and_share_one_line_in_short_arrays) {
 
 TEST(JsonValue, decimals_are_written_bare_with_their_places) {
   EXPECT_EQ(Written(JsonValue::Decimal(2.345, 1)), "2.3");
+  EXPECT_EQ(Written(JsonValue::Number(0.005)), "0.005");
+  EXPECT_EQ(Written(JsonValue::Number(4.0 / 7)), "0.5714285714285714");
+  EXPECT_EQ(Written(JsonValue::Number(5e-13)), "5e-13");
+  EXPECT_EQ(Written(JsonValue::Number(1)), "1");
+  EXPECT_EQ(Written(JsonValue::Number(0)), "0");
+  EXPECT_EQ(Written(JsonValue::Number(std::numeric_limits<double>::quiet_NaN())), "null");
+  EXPECT_EQ(Written(JsonValue::Number(std::numeric_limits<double>::infinity())), "null");
   EXPECT_EQ(Written(JsonValue::Decimal(0.04, 1)), "0.0");
   EXPECT_EQ(Written(JsonValue::Decimal(-1.5, 2)), "-1.50");
   EXPECT_EQ(Written(JsonValue::Array().Append(JsonValue::Decimal(12, 0))), "[12]");

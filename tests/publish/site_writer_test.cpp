@@ -12,6 +12,7 @@
 
 #include "loading/load.h"
 #include "publish/site_data.h"
+#include "publish/site_lists.h"
 #include "publish/site_pages.h"
 #include "store/store.h"
 #include "support/bag_chain.h"
@@ -62,13 +63,30 @@ class SiteWriterTest : public ::testing::Test {
 TEST_F(SiteWriterTest, writes_a_page_per_record_an_index_and_the_shared_files) {
   const SiteResult result = WriteSite(CurrentStore(), Out(), {});
   ASSERT_FALSE(result.failure) << result.failure->Text();
-  // 2 characters, 4 items, 2 bags, 4 drop tables, the index.
-  EXPECT_EQ(result.summary.pages, 13u);
-  EXPECT_EQ(HtmlFilesUnder(Out()), 13u);
-  for (const char* file :
-       {"index.html", "site.css", "site.js", "search-index.js", "data.json", ".tavrel-site", ".nojekyll", "favicon.ico",
-        "data/characters-1.json", "data/items-1.json", "data/bags-1.json", "data/drop_tables-1.json",
-        "data/search.json", "character/山贼.html", "item/铁剑.html", "bag/锦囊.html", "drop/10.html"}) {
+  // 2 characters, 4 items, 2 bags, 4 drop tables, the index, and a list page of each list: the
+  // characters, the items of two kinds, the bags, the drop tables.
+  EXPECT_EQ(result.summary.pages, 18u);
+  EXPECT_EQ(HtmlFilesUnder(Out()), 18u);
+  for (const char* file : {"index.html",
+                           "site.css",
+                           "site.js",
+                           "search/index.js",
+                           "list/characters-1.html",
+                           "list/bags-1.html",
+                           "list/drops-1.html",
+                           "data.json",
+                           ".tavrel-site",
+                           ".nojekyll",
+                           "favicon.ico",
+                           "data/characters-1.json",
+                           "data/items-1.json",
+                           "data/bags-1.json",
+                           "data/drop_tables-1.json",
+                           "data/search.json",
+                           "character/山贼.html",
+                           "item/铁剑.html",
+                           "bag/锦囊.html",
+                           "drop/10.html"}) {
     EXPECT_TRUE(fs::is_regular_file(Out() / fs::path(file))) << file;
   }
   uint64_t bytes = 0;
@@ -165,20 +183,34 @@ TEST_F(SiteWriterTest, the_index_lists_every_kind_and_loads_the_search) {
   ASSERT_FALSE(WriteSite(CurrentStore(), Out(), options).failure);
   const std::string index = Page("index.html");
   EXPECT_NE(index.find("<title>风云服务器</title>"), std::string::npos);
-  EXPECT_NE(index.find("<script src=\"search-index.js\" defer></script>"), std::string::npos);
-  EXPECT_NE(index.find("<details id=\"characters\"><summary>全部角色 <span class=\"count\">2</span>"),
+  EXPECT_NE(index.find("<script src=\"site.js\" defer></script>"), std::string::npos);
+  EXPECT_NE(index.find("<h2><a href=\"list/characters-1.html\">全部角色</a> <span class=\"count\">2</span></h2>"),
+            std::string::npos)
+      << index;
+  EXPECT_NE(index.find(">短兵</a> <span class=\"count\">1</span>"), std::string::npos) << index;
+  EXPECT_NE(index.find(">物品</a> <span class=\"count\">3</span>"), std::string::npos) << index;
+  EXPECT_NE(Page("list/drops-1.html").find("<a href=\"../drop/31.html\">掉落表 31</a>"), std::string::npos);
+  // Every page has the search box, which asks the index.
+  EXPECT_NE(Page("item/铁剑.html").find("<form id=\"finder\" action=\"../index.html\" role=\"search\">"),
             std::string::npos);
-  EXPECT_NE(index.find("<summary>短兵 <span class=\"count\">1</span>"), std::string::npos) << index;
-  EXPECT_NE(index.find("<summary>物品 <span class=\"count\">3</span>"), std::string::npos) << index;
-  EXPECT_NE(index.find("<a href=\"drop/31.html\">掉落表 31</a>"), std::string::npos);
-  // The search knows each name, its kind, and the readings of its characters.
-  const std::string search = ReadWholeFile(Out() / "search-index.js");
-  EXPECT_EQ(search.rfind("window.TAVREL_SEARCH = {", 0), 0u);
-  EXPECT_NE(search.find("[\"山贼\",0]"), std::string::npos) << search;
-  EXPECT_NE(search.find("[\"锦囊\",2]"), std::string::npos);
-  EXPECT_NE(search.find("\"贼\":\"zei\""), std::string::npos);
+  EXPECT_NE(Page("item/铁剑.html").find("<script src=\"../site.js\" defer></script>"), std::string::npos);
+  // The search's index knows the shards and the traditional forms; a shard each name with a
+  // character of its first character's bucket, or a letter its characters' readings start with.
+  const std::string search = ReadWholeFile(Out() / "search/index.js");
+  EXPECT_EQ(search.rfind("TAVREL_SEARCH_LOADED(\"index\",{\"kinds\":[\"角色\",\"物品\",\"福袋\"]", 0), 0u) << search;
   EXPECT_NE(search.find("\"賊\":\"贼\""), std::string::npos);
-  EXPECT_NE(search.find("[\"<b>&\\\"贼\\\"\",0,\"_3Cb_3E_26_22贼_22.html\"]"), std::string::npos) << search;
+  const std::string zei = ReadWholeFile(Out() / ("search/c-" + std::to_string(0x8D3C % kSearchBuckets) + ".js"));
+  EXPECT_NE(zei.find("[\"山贼\",0]"), std::string::npos) << zei;
+  EXPECT_NE(zei.find("[\"<b>&\\\"贼\\\"\",0,\"_3Cb_3E_26_22贼_22.html\"]"), std::string::npos) << zei;
+  EXPECT_NE(zei.find("\"贼\":\"zei\""), std::string::npos);
+  EXPECT_EQ(zei.find("铁剑"), std::string::npos);
+  for (const char* shard : {"l-s", "l-z"}) {
+    EXPECT_NE(ReadWholeFile(Out() / "search" / (std::string(shard) + ".js")).find("[\"山贼\",0]"), std::string::npos)
+        << shard;
+  }
+  EXPECT_NE(ReadWholeFile(Out() / "search/l-b.js").find("_3Cb_3E"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(Out() / "search/o-3c.js").find("_3Cb_3E"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(Out() / "search/l-b.js").find("山贼"), std::string::npos);
   const std::string data = ReadWholeFile(Out() / "data.json");
   EXPECT_EQ(data.rfind("{\"title\":\"风云服务器\",\"fields\":{\"character\":{\"keys\":[", 0), 0u)
       << data.substr(0, 200);
@@ -257,8 +289,8 @@ TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
   };
   ASSERT_FALSE(WriteSite(CurrentStore(), Out(), options).failure);
   ASSERT_GE(told.size(), 2u);
-  EXPECT_EQ(told.front(), std::make_pair(size_t{0}, size_t{13}));
-  EXPECT_EQ(told.back(), std::make_pair(size_t{13}, size_t{13}));
+  EXPECT_EQ(told.front(), std::make_pair(size_t{0}, size_t{18}));
+  EXPECT_EQ(told.back(), std::make_pair(size_t{18}, size_t{18}));
   for (size_t i = 1; i < told.size(); ++i) EXPECT_LE(told[i - 1].first, told[i].first);
 }
 
@@ -377,6 +409,50 @@ TEST(SitePagesTest, an_item_page_under_a_ring_of_100000_bags_is_whole) {
   EXPECT_NE(page.find("……中间还有 99996 层福袋……"), std::string::npos);
   EXPECT_LT(page.size(), 4000u);
   EXPECT_TRUE(page.ends_with("</main>\n")) << page.substr(page.size() - 100);
+}
+
+// 1,500 characters: the list pages hold 1,000 names each in pinyin order, lead to each other, and
+// say where each first letter begins; the index shows a few names and the counts.
+TEST(SiteListTest, lists_are_pages_of_a_thousand_names_in_pinyin_order) {
+  DataFolder folder;
+  std::string players;
+  // 張 (zhang) first in the file, 阿 (a) last: the order is the names', not the file's.
+  for (int i = 0; i < 1498; ++i) players += "[character]\ncode = 張" + std::to_string(1000 + i) + "\n";
+  players += "[character]\ncode = 白虎\n[character]\ncode = 阿牛\n";
+  folder.Write("Players.txt", players);
+  LoadGameData(folder.Root());
+  const fs::path out = folder.Root() / "site";
+  ASSERT_FALSE(WriteSite(CurrentStore(), out, {}).failure);
+  const std::string first = ReadWholeFile(out / "list/characters-1.html");
+  const std::string second = ReadWholeFile(out / "list/characters-2.html");
+  EXPECT_FALSE(fs::exists(out / "list/characters-3.html"));
+  const auto count = [](const std::string& page, std::string_view what) {
+    size_t n = 0;
+    for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(first, "\n<li>") + count(first, "\n<li id="), 1000u);
+  EXPECT_EQ(count(second, "\n<li>") + count(second, "\n<li id="), 500u);
+  const size_t a = first.find(">阿牛</a>");
+  const size_t bai = first.find(">白虎</a>");
+  const size_t zhang = first.find(">张1000</a>");
+  ASSERT_NE(a, std::string::npos);
+  EXPECT_LT(a, bai);
+  EXPECT_LT(bai, zhang);
+  EXPECT_NE(second.find(">张2497</a>"), std::string::npos);
+  // Next and previous pages; the first letters, each to the page and place where it begins.
+  EXPECT_NE(first.find("<a href=\"../list/characters-2.html\">下一页</a>"), std::string::npos) << first.substr(0, 3000);
+  EXPECT_NE(second.find("<a href=\"../list/characters-1.html\">上一页</a>"), std::string::npos);
+  EXPECT_NE(
+      second.find("<a href=\"../list/characters-1.html#L-A\">A</a> <a href=\"../list/characters-1.html#L-B\">B</a> "
+                  "<a href=\"../list/characters-1.html#L-Z\">Z</a>"),
+      std::string::npos);
+  EXPECT_NE(first.find("<li id=\"L-Z\"><a href=\"../character/张1000.html\">"), std::string::npos);
+  const std::string index = ReadWholeFile(out / "index.html");
+  EXPECT_NE(index.find("<span class=\"count\">1500</span>"), std::string::npos);
+  EXPECT_EQ(count(index, "../character/"), 0u);
+  EXPECT_EQ(count(index, "href=\"character/"), kSiteIndexEntries);
+  EXPECT_LT(index.size(), 8000u);
 }
 
 // Bags nested `levels` deep, 山贼 dropping the first, the last holding 宝石.

@@ -110,15 +110,27 @@ class Browser:
 
 
 # Types TEXT into #find as the page's own input event does, and times inside the page how long the
-# answer takes to be in the DOM and laid out. Returns the time, the names shown and the status.
+# answer takes to be in the DOM and laid out (the search's shards loaded first, when the page has
+# not loaded them yet: the time is the answer's once they are there). Returns the time, the names
+# shown and the status. Run with execute_async_script.
 SEARCH_SCRIPT = """
+const done = arguments[arguments.length - 1];
 const input = document.getElementById('find');
 const results = document.getElementById('results');
-input.value = arguments[0];
-const start = performance.now();
-input.dispatchEvent(new Event('input', {bubbles: true}));
-void results.offsetHeight;
-const ms = performance.now() - start;
-return {ms: ms, names: Array.from(results.querySelectorAll('a'), a => a.textContent),
-        status: document.getElementById('find-status').textContent};
+const status = document.getElementById('find-status');
+const text = arguments[0];
+function ask() {
+  input.value = text;
+  const start = performance.now();
+  input.dispatchEvent(new Event('input', {bubbles: true}));
+  void results.offsetHeight;
+  const ms = performance.now() - start;
+  if (status.textContent.startsWith('正在载入搜索')) {
+    setTimeout(ask, 10);
+    return;
+  }
+  done({ms: ms, names: Array.from(results.querySelectorAll('a'), a => a.textContent),
+        status: status.textContent});
+}
+ask();
 """

@@ -64,7 +64,7 @@ class SiteInBrowser(unittest.TestCase):
         return self.driver.find_element("css selector", "h1").text
 
     def search(self, text):
-        return self.driver.execute_script(site_browser.SEARCH_SCRIPT, text)
+        return self.driver.execute_async_script(site_browser.SEARCH_SCRIPT, text)
 
     def unique(self, records):
         counts = {}
@@ -159,8 +159,7 @@ class SiteInBrowser(unittest.TestCase):
                     run = subprocess.run([ARGS["cli"], "--dir", ARGS["sample"], "--json", command, query],
                                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
                     expected[kind] = sorted(m["name"] for m in json.loads(run.stdout)["matches"])
-                answer = self.driver.execute_script(
-                    site_browser.SEARCH_SCRIPT, query)
+                answer = self.search(query)
                 tagged = self.driver.execute_script(
                     "return Array.from(document.querySelectorAll('#results li'),"
                     " li => [li.firstChild.textContent, li.lastChild.textContent]);")
@@ -178,9 +177,59 @@ class SiteInBrowser(unittest.TestCase):
 
     def test_a_query_in_the_address_fills_the_box(self):
         name = self.unique(self.data["characters"])[1]["name"]
+        from selenium.webdriver.support.ui import WebDriverWait
         self.open("index.html", "?q=" + quote(name))
         self.assertEqual(self.driver.find_element("id", "find").get_attribute("value"), name)
-        self.assertIn(name, [a.text for a in self.driver.find_elements("css selector", "#results a")])
+        WebDriverWait(self.driver, 5).until(
+            lambda d: name in [a.text for a in d.find_elements("css selector", "#results a")])
+
+    def test_every_page_searches_loading_the_search_only_when_used(self):
+        from selenium.webdriver.support.ui import WebDriverWait
+        character = self.unique(self.data["characters"])[0]
+        item = self.unique(self.data["items"])[0]
+        self.open(character["page"])
+        shards = "return Array.from(document.querySelectorAll('script[src*=search]'), s => s.src);"
+        self.assertEqual(self.driver.execute_script(shards), [])
+        # Asked before the search is there, the page says it is loading, then answers.
+        said = self.driver.execute_script(
+            "const input = document.getElementById('find'); input.value = arguments[0];"
+            "input.dispatchEvent(new Event('input', {bubbles: true}));"
+            "return document.getElementById('find-status').textContent;", item["name"])
+        self.assertEqual(said, "正在载入搜索…")
+        WebDriverWait(self.driver, 5).until(
+            lambda d: item["name"] in [a.text for a in d.find_elements("css selector", "#results a")])
+        self.click_link("#results", item["name"])
+        self.assertEqual(self.current_page(), item["page"])
+        # Only the index and the shard of the query's first character were loaded.
+        self.open(character["page"])
+        self.search(item["name"])
+        self.assertEqual(len(self.driver.execute_script(shards)), 2)
+
+    def test_results_rank_the_name_then_names_starting_with_it(self):
+        names = [r["name"] for r in self.data["characters"] + self.data["items"] + self.data["bags"]]
+        # A name others start with, and that others hold further in, where the sample has one.
+        starting = [n for n in sorted(set(names), key=lambda n: (len(n), n))
+                    if len(n) >= 2 and any(o != n and o.startswith(n) for o in names)]
+        query = next((n for n in starting if any(o != n and n in o and not o.startswith(n) for o in names)),
+                     starting[0])
+        self.open("index.html")
+        answer = self.search(query)
+        shown = answer["names"]
+        self.assertEqual(shown[0], query, answer["status"])
+        starts = [n.lower().startswith(query.lower()) for n in shown if n != query]
+        self.assertEqual(starts, sorted(starts, reverse=True), shown)
+        self.assertIn(True, starts)
+
+    def test_at_most_100_answers_with_a_link_to_all(self):
+        from selenium.webdriver.support.ui import WebDriverWait
+        self.open("index.html")
+        answer = self.search("s")
+        self.assertEqual(len(answer["names"]), 100)
+        self.assertIn("显示前 100 个", answer["status"])
+        found = int(answer["status"].split(" ")[1])
+        self.click_link("#find-status", "显示全部")
+        WebDriverWait(self.driver, 5).until(
+            lambda d: len(d.find_elements("css selector", "#results a")) == found)
 
     # --- links between the pages -------------------------------------------------------------
 
@@ -266,7 +315,9 @@ class SiteInBrowser(unittest.TestCase):
                     with self.subTest(page=shot, width=width):
                         self.open(page, query)
                         if shot == "index":
-                            self.assertTrue(self.driver.find_elements("css selector", "#results a"))
+                            from selenium.webdriver.support.ui import WebDriverWait
+                            WebDriverWait(self.driver, 5).until(
+                                lambda d: d.find_elements("css selector", "#results a"))
                         # A phone widens window.innerWidth to what overflows: the page must fit
                         # the width asked for.
                         wide = self.driver.execute_script("return document.documentElement.scrollWidth;")

@@ -188,7 +188,7 @@ TEST_F(CrossReferenceWindowTest, check_tool_window_lists_findings_and_navigates_
   EXPECT_EQ(cell(0, 0), "未知物品");
   EXPECT_EQ(cell(0, 1), "data/DROPITEM.TXT:4");
   EXPECT_EQ(cell(0, 2), "长剑");
-  EXPECT_EQ(cell(0, 3), "短剑");
+  EXPECT_EQ(cell(0, 3), "没有这个名称的物品；最接近的：短剑");
   const QPoint where = list->visualRect(list->model()->index(0, 0)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
@@ -196,6 +196,9 @@ TEST_F(CrossReferenceWindowTest, check_tool_window_lists_findings_and_navigates_
   ASSERT_EQ(dlg_.m_dropInfo.Rows().size(), 1u);
   EXPECT_EQ(tavrel::GbkToUtf8(dlg_.m_dropInfo.Rows()[0][0]), "长剑");
   EXPECT_EQ(Column(IDC_DROP_INFO, 0), QStringList{QString::fromUtf8("长剑")});  // on screen already
+  // The row of the unknown item is selected: the finding is about it.
+  EXPECT_EQ(dlg_.m_dropInfo.GetSelectedRows(), std::vector<int>{0});
+  EXPECT_TRUE(Widget<QTableView>(IDC_DROP_INFO)->selectionModel()->isRowSelected(0, {}));
   EXPECT_TRUE(window.isVisible());
 
   // The next finding by keyboard: table 11 again, which nothing uses, after another table was shown.
@@ -213,6 +216,42 @@ TEST_F(CrossReferenceWindowTest, check_tool_window_lists_findings_and_navigates_
   EXPECT_TRUE(WindowsOf(IDD_DATA_CHECK).empty());
   ChooseMenu(ID_DATA_CHECK);  // closed, it opens anew
   EXPECT_EQ(WindowsOf(IDD_DATA_CHECK).size(), 1u);
+}
+
+// A finding that names no record of a list (a block without a name) says so, and where to look,
+// instead of doing nothing; an unknown item in a longer table has its own row selected.
+TEST_F(CrossReferenceWindowTest, a_finding_shows_its_row_or_says_why_it_shows_nothing) {
+  folder_.Write("DROPITEM.TXT", "drop = 5, 短劍, 100, 回復丹, 50, 長劍, 5\ndrop = 7, 短劍, 10\n");
+  folder_.Write("Players.txt",
+                "[character]\ncode = 火狐\ndrop = 5\n\n[character]\ncode = 山賊\ndrop = 7\n[character]\n");
+  ChooseMenu(ID_LOAD_ALL);
+  DialogWindow* tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  auto* list = Find<QTableView>(*tool, IDC_FINDING_LIST);
+  ASSERT_NE(list, nullptr);
+  const auto rowOf = [&](const char* kindUtf8) {
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+      if (Text(list->model()->index(row, 0).data().toString()) == kindUtf8) return row;
+    }
+    return -1;
+  };
+  const int unknown = rowOf("未知物品");
+  const int unnamed = rowOf("没有名称的区块");
+  ASSERT_GE(unknown, 0);
+  ASSERT_GE(unnamed, 0);
+
+  list->setCurrentIndex(list->model()->index(unknown, 0));
+  PressKey(*tool, IDC_FINDING_LIST, Qt::Key_Return);
+  ASSERT_EQ(dlg_.m_dropInfo.Rows().size(), 3u);
+  EXPECT_EQ(dlg_.m_dropInfo.GetSelectedRows(), std::vector<int>{2});
+  EXPECT_TRUE(Widget<QTableView>(IDC_DROP_INFO)->selectionModel()->isRowSelected(2, {}));
+
+  const size_t boxes = closer_->SeenBoxes().size();
+  list->setCurrentIndex(list->model()->index(unnamed, 0));
+  PressKey(*tool, IDC_FINDING_LIST, Qt::Key_Return);
+  ASSERT_EQ(closer_->SeenBoxes().size(), boxes + 1);
+  EXPECT_EQ(Text(closer_->SeenBoxes().back().text),
+            "这一项不是列表中的角色、物品或掉落表，请在文件中查看：data/Players.txt:8");
 }
 
 }  // namespace

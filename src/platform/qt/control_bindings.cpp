@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <algorithm>
 
 #include "platform/qt/list_models.h"
 #include "platform/qt/text.h"
@@ -102,11 +103,30 @@ class ListViewBinding : public QObject, public ControlBinding {
       view_->scrollToTop();  // a new record shows from its first row
       FitColumns();
     }
+    ShowSelection();
     ShowCue(view_, control_);
     const unsigned styles = control_.GetExtendedStyle();
     view_->setShowGrid((styles & LVS_EX_GRIDLINES) != 0);
     view_->setSelectionBehavior((styles & LVS_EX_FULLROWSELECT) != 0 ? QAbstractItemView::SelectRows
                                                                       : QAbstractItemView::SelectItems);
+  }
+
+  // The rows the program selected (a row it points at), scrolled to and current, where they are
+  // not what the view shows selected already.
+  void ShowSelection() {
+    std::vector<int> shown;
+    for (const QModelIndex& index : view_->selectionModel()->selectedRows()) shown.push_back(index.row());
+    std::sort(shown.begin(), shown.end());
+    const std::vector<int>& wanted = control_.GetSelectedRows();
+    if (shown == wanted) return;
+    QItemSelection selection;
+    const int lastColumn = std::max(0, model_.columnCount() - 1);
+    for (const int row : wanted) selection.select(model_.index(row, 0), model_.index(row, lastColumn));
+    view_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (wanted.empty()) return;
+    const QModelIndex first = model_.index(wanted.front(), 0);
+    view_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    view_->scrollTo(first);
   }
 
   // Each column as wide as its widest text on show, never narrower than the program set it; the
