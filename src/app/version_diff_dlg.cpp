@@ -4,7 +4,7 @@
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 #include "store/text_helpers.h"
-#include "views/gbk_search.h"
+#include "views/name_matcher.h"
 
 namespace tavrel {
 
@@ -26,7 +26,6 @@ void CVersionDiffDlg::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CVersionDiffDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetDlgItemText(IDC_DIFF_CAPTION, caption_);
   m_diffList.SetExtendedStyle(m_diffList.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
   m_diffList.InsertColumn(0, GbkText("分类"), LVCFMT_LEFT, 90);
   m_diffList.InsertColumn(1, GbkText("变化"), LVCFMT_LEFT, 520);
@@ -59,21 +58,31 @@ const MessageMap& CVersionDiffDlg::GetMessageMap() const {
   return map;
 }
 
-// The lines whose text or group heading holds the filter's text (ASCII letters in any case).
+// The lines whose text or group heading the filter finds, as every search of the program finds a
+// name (any part, traditional characters, pinyin, initials; ASCII letters in any case); the
+// caption then says how many of the changes are shown.
 void CVersionDiffDlg::ShowLines() {
-  const std::string fragment = LowerAsciiGbk(TrimSearchText(m_filterEdit.WindowText()));
+  const NameMatcher filter(m_filterEdit.WindowText(), AsciiCase::Ignore);
   m_diffList.DeleteAllItems();
   shown_.clear();
+  size_t changes = 0;
   for (size_t g = 0; g < groups_.size(); ++g) {
     const ChangelogGroup& group = groups_[g];
-    const bool headingMatches = ContainsWholeCharactersIgnoringAsciiCase(group.heading, fragment);
+    changes += group.lines.size();
+    const bool headingMatches = filter.Matches(group.heading);
     for (size_t l = 0; l < group.lines.size(); ++l) {
-      if (!headingMatches && !ContainsWholeCharactersIgnoringAsciiCase(group.lines[l].text, fragment)) continue;
+      if (!headingMatches && !filter.Matches(group.lines[l].text)) continue;
       const int row = m_diffList.InsertItem(m_diffList.GetItemCount(), group.heading);
       m_diffList.SetItemText(row, 1, group.lines[l].text);
       shown_.push_back({g, l});
     }
   }
+  std::string caption = caption_;
+  if (!filter.Empty()) {
+    caption += GbkText("，筛选出 ") + std::to_string(shown_.size()) + GbkText(" 处");
+    if (shown_.size() != changes) caption += GbkText("（共 ") + std::to_string(changes) + GbkText(" 处）");
+  }
+  SetDlgItemText(IDC_DIFF_CAPTION, caption);
 }
 
 void CVersionDiffDlg::OnFilter() { ShowLines(); }

@@ -81,7 +81,23 @@ TEST_F(VersionDiffWindowTest, changes_filter_copy_and_lead_to_the_record) {
         auto* filter = Find<QLineEdit>(window, IDC_DIFF_FILTER_EDIT);
         ASSERT_NE(filter, nullptr);
         filter->selectAll();
+        // The filter finds as the searches do: traditional characters, pinyin, initials; the
+        // caption counts what it shows.
+        for (const char* typed : {"狼王", "狼", "langwang", "lw", "ＬＷ"}) {
+          filter->selectAll();
+          filter->insert(QString::fromUtf8(typed));
+          PressKey(window, IDC_DIFF_FILTER_EDIT, Qt::Key_Return);
+          ASSERT_EQ(list->model()->rowCount(), 1) << typed;
+          EXPECT_EQ(cell(0, 1), "狼王") << typed;
+          EXPECT_TRUE(caption->text().endsWith(QString::fromUtf8("共 3 处变化，筛选出 1 处（共 3 处）")))
+              << Text(caption->text());
+        }
+        filter->selectAll();
         filter->insert(QString::fromUtf8("火狐"));  // as typed
+        PressKey(window, IDC_DIFF_FILTER_EDIT, Qt::Key_Return);
+        ASSERT_EQ(list->model()->rowCount(), 2);
+        filter->selectAll();
+        filter->insert(QString::fromUtf8("huohu"));
         PressKey(window, IDC_DIFF_FILTER_EDIT, Qt::Key_Return);
         ASSERT_EQ(list->model()->rowCount(), 2);
 
