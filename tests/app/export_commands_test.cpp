@@ -70,6 +70,18 @@ class ScriptedMessages : public MessageBoxPresenter {
   std::vector<std::string> questions;
 };
 
+// Keeps every path the desktop is asked to open, and opens none.
+class RecordingOpener : public DesktopOpener {
+ public:
+  RecordingOpener() { SetDesktopOpener(this); }
+  ~RecordingOpener() override { SetDesktopOpener(nullptr); }
+  bool Open(const std::filesystem::path& path) override {
+    opened.push_back(path);
+    return false;
+  }
+  std::vector<std::filesystem::path> opened;
+};
+
 // Follows the progress window; presses 取消 once the bar reaches `cancelAt`. While it is up, it
 // tries a command on the main window, which must be refused.
 class ScriptedProgress : public ProgressPresenter {
@@ -124,7 +136,6 @@ class ExportCommandTest : public ::testing::Test {
  protected:
   ExportCommandTest() : progress_(dialog_) {
     CurrentStore().Clear();
-    ClearRecordedDesktopOpens();
     game_.Write("Players.txt", "[character]\ncode = 火狐\ndrop = 5\n\n[character]\ncode = 山賊\ndrop = 7\n");
     game_.Write("DROPITEM.TXT", "drop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10\n");
     game_.Write("item.txt", "[item]\ncode = 短劍\ntype = itemTypeWeapon,itemTypeSword\n\n[item]\ncode = 回復丹\n");
@@ -132,10 +143,7 @@ class ExportCommandTest : public ::testing::Test {
     dialog_.CreateHeadless();
     dialog_.LoadAll();
   }
-  ~ExportCommandTest() override {
-    CurrentStore().Clear();
-    ClearRecordedDesktopOpens();
-  }
+  ~ExportCommandTest() override { CurrentStore().Clear(); }
 
   void Export(UINT command, const fs::path& folder) {
     picker_.answer = game_folder::ToUtf8(folder);
@@ -148,12 +156,13 @@ class ExportCommandTest : public ::testing::Test {
     names.erase("data");
     return names;
   }
-  std::vector<fs::path> Opened() const { return RecordedDesktopOpens(); }
+  std::vector<fs::path> Opened() const { return opener_.opened; }
 
   DataFolder game_;
   MemorySettings settings_;
   ScriptedPicker picker_;
   ScriptedMessages messages_;
+  RecordingOpener opener_;
   CTavrelDlg dialog_;
   ScriptedProgress progress_;
 };
@@ -196,7 +205,7 @@ TEST_F(ExportCommandTest, answering_yes_opens_what_was_written) {
   };
   for (const Case& c : {Case{ID_EXPORT_TABLES, ""}, Case{ID_EXPORT_SITE, "index.html"}}) {
     SCOPED_TRACE(c.command);
-    ClearRecordedDesktopOpens();
+    opener_.opened.clear();
     const fs::path folder = game_.Root() / ("out-" + std::to_string(c.command));
     messages_.answers = {true};
     Export(c.command, folder);
