@@ -39,7 +39,8 @@ std::string Named(const fs::path& path) { return PathToUtf8(path); }
 // thread tells the progress.
 class SiteFiles {
  public:
-  SiteFiles(const fs::path& root, const SiteOptions& options) : root_(root), options_(options) {}
+  SiteFiles(const StoreData& store, const fs::path& root, const SiteOptions& options)
+      : store_(store), root_(root), options_(options) {}
 
   std::optional<WriteProblem> Failure() const { return failure_; }
   bool Stopped() const { return stopped_; }
@@ -57,20 +58,22 @@ class SiteFiles {
       fs::create_directory(root_ / folder, code);
       if (code) return Fail({WriteProblem::Kind::CannotMakeFolder, folder, {}, code});
     }
-    const SitePaths paths;
-    const SourceTracer tracer;
-    const SourceGraph graph;
-    const SiteContext site{paths, tracer, graph, options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
+    const SitePaths paths(store_);
+    const SourceTracer tracer(store_);
+    const SourceGraph graph(store_);
+    const SiteContext site{store_, paths, tracer, graph,
+                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
     const std::vector<SiteList> lists = SiteLists(paths);
-    total_ = g_players.size() + g_items.size() + g_luckyBags.size() + g_dropTables.size() + 1;
+    total_ = store_.players.size() + store_.items.size() + store_.luckyBags.size() + store_.dropTables.size() + 1;
     for (const SiteList& list : lists) total_ += ListPageCount(list);
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
         [&] {
-          for (size_t i = 0; i < g_items.size() && Going(); ++i) Page(paths.Item(i), ItemPage(site, i));
+          for (size_t i = 0; i < store_.items.size() && Going(); ++i) Page(paths.Item(i), ItemPage(site, i));
         },
         [&] {
-          for (size_t i = 0; i < g_players.size() && Going(); ++i) Page(paths.Character(i), CharacterPage(site, i));
+          for (size_t i = 0; i < store_.players.size() && Going(); ++i)
+            Page(paths.Character(i), CharacterPage(site, i));
         },
         [&] {
           const std::string search = SiteSearchJson(paths);
@@ -89,12 +92,12 @@ class SiteFiles {
           }
         },
         [&] {
-          for (auto table = g_dropTables.begin(); table != g_dropTables.end() && Going(); ++table) {
+          for (auto table = store_.dropTables.begin(); table != store_.dropTables.end() && Going(); ++table) {
             Page(SitePaths::DropTable(table->first), DropTablePage(site, table->second));
           }
         },
         [&] {
-          for (size_t i = 0; i < g_luckyBags.size() && Going(); ++i) Page(paths.Bag(i), BagPage(site, i));
+          for (size_t i = 0; i < store_.luckyBags.size() && Going(); ++i) Page(paths.Bag(i), BagPage(site, i));
         },
     };
     RunTasks(tasks);
@@ -169,6 +172,7 @@ class SiteFiles {
     ++done_;
   }
 
+  const StoreData& store_;
   fs::path root_;
   const SiteOptions& options_;
   size_t total_ = 0;
@@ -277,7 +281,7 @@ std::optional<WriteProblem> PutInPlace(const fs::path& scratch, const fs::path& 
 
 }  // namespace
 
-SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
+SiteResult WriteSite(const StoreData& store, const fs::path& given, const SiteOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   SiteResult result;
   std::error_code code;
@@ -315,7 +319,7 @@ SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
     result.failure = problem;
     return result;
   }
-  SiteFiles files(*scratch, options);
+  SiteFiles files(store, *scratch, options);
   files.WriteAll();
   result.failure = files.Failure();
   result.stopped = files.Stopped();
