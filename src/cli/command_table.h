@@ -16,7 +16,7 @@ namespace tavrel {
 
 // The parts of --help (and of the manual page's COMMANDS) that commands are listed under, in the
 // order of the help.
-enum class HelpGroup { Lookups, CrossReferences, Tables, Site, Comparison, Calculator };
+enum class HelpGroup { Lookups, CrossReferences, Chances, Tables, Site, Comparison, Calculator };
 
 struct HelpGroupText {
   HelpGroup group;
@@ -42,6 +42,8 @@ enum CommandOption : unsigned {
   kTakesMarkdown = 1u << 1,
   kTakesForceAndTitle = 1u << 2,
   kTakesDepth = 1u << 3,
+  kTakesBag = 1u << 4,   // --bag
+  kTakesUses = 1u << 5,  // --uses and --seed
 };
 
 struct CliCommand;
