@@ -11,6 +11,7 @@
 #include "platform/utf8_path.h"
 #include "publish/json_writer.h"
 #include "publish/site_writer.h"
+#include "store/current_store.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -102,8 +103,8 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   };
   const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, messages, err);
   if (!target) return failed();
-  ScopedCurrentFolder folder;
-  if (std::optional<int> status = LoadForExport(options, folder, messages, "no site written", err)) {
+  StoreData& store = CurrentStore();  // ends with the process (see main)
+  if (std::optional<int> status = LoadForExport(options, store, messages, "no site written", err)) {
     return *status == kExitNotWritten ? failed() : *status;
   }
   ProgressLine progress(err);
@@ -111,7 +112,7 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   site.force = options.force;
   site.titleUtf8 = options.title.value_or(std::string());
   site.progress = [&progress](size_t done, size_t total) { return progress(done, total); };
-  const SiteResult result = WriteSite(*target, site);
+  const SiteResult result = WriteSite(store, *target, site);
   progress.End();
   if (result.failure) {
     std::string message = "export-site to " + folderUtf8 + " failed: " + result.failure->Text();

@@ -12,6 +12,7 @@
 
 #include "platform/utf8_path.h"
 #include "publish/export_folder.h"
+#include "publish/folder_lock.h"
 #include "publish/site_assets.h"
 #include "publish/site_data.h"
 #include "publish/site_lists.h"
@@ -38,7 +39,8 @@ std::string Named(const fs::path& path) { return PathToUtf8(path); }
 // thread tells the progress.
 class SiteFiles {
  public:
-  SiteFiles(const fs::path& root, const SiteOptions& options) : root_(root), options_(options) {}
+  SiteFiles(const StoreData& store, const fs::path& root, const SiteOptions& options)
+      : store_(store), root_(root), options_(options) {}
 
   std::optional<WriteProblem> Failure() const { return failure_; }
   bool Stopped() const { return stopped_; }
@@ -56,20 +58,22 @@ class SiteFiles {
       fs::create_directory(root_ / folder, code);
       if (code) return Fail({WriteProblem::Kind::CannotMakeFolder, folder, {}, code});
     }
-    const SitePaths paths;
-    const SourceTracer tracer;
-    const SourceGraph graph;
-    const SiteContext site{paths, tracer, graph, options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
+    const SitePaths paths(store_);
+    const SourceTracer tracer(store_);
+    const SourceGraph graph(store_);
+    const SiteContext site{store_, paths, tracer, graph,
+                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
     const std::vector<SiteList> lists = SiteLists(paths);
-    total_ = g_players.size() + g_items.size() + g_luckyBags.size() + g_dropTables.size() + 1;
+    total_ = store_.players.size() + store_.items.size() + store_.luckyBags.size() + store_.dropTables.size() + 1;
     for (const SiteList& list : lists) total_ += ListPageCount(list);
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
         [&] {
-          for (size_t i = 0; i < g_items.size() && Going(); ++i) Page(paths.Item(i), ItemPage(site, i));
+          for (size_t i = 0; i < store_.items.size() && Going(); ++i) Page(paths.Item(i), ItemPage(site, i));
         },
         [&] {
-          for (size_t i = 0; i < g_players.size() && Going(); ++i) Page(paths.Character(i), CharacterPage(site, i));
+          for (size_t i = 0; i < store_.players.size() && Going(); ++i)
+            Page(paths.Character(i), CharacterPage(site, i));
         },
         [&] {
           const std::string search = SiteSearchJson(paths);
@@ -83,22 +87,25 @@ class SiteFiles {
           // to keep them.
           File(".nojekyll", "");
           File("_config.yml", kSiteJekyllConfig);
-          File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
           for (const SiteList& list : lists) {
             for (size_t p = 1; p <= ListPageCount(list); ++p) Page(ListPagePath(list, p), ListPage(site, list, p));
           }
-          Page("index.html", IndexPage(site, lists));
         },
         [&] {
-          for (auto table = g_dropTables.begin(); table != g_dropTables.end() && Going(); ++table) {
+          for (auto table = store_.dropTables.begin(); table != store_.dropTables.end() && Going(); ++table) {
             Page(SitePaths::DropTable(table->first), DropTablePage(site, table->second));
           }
         },
         [&] {
-          for (size_t i = 0; i < g_luckyBags.size() && Going(); ++i) Page(paths.Bag(i), BagPage(site, i));
+          for (size_t i = 0; i < store_.luckyBags.size() && Going(); ++i) Page(paths.Bag(i), BagPage(site, i));
         },
     };
     RunTasks(tasks);
+    // The index and then the marker go in last, once every other file is whole: a folder that an
+    // export left unfinished (its process killed) never looks like a site.
+    if (Going()) Page("index.html", IndexPage(site, lists));
+    File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
+    if (Going()) Tell();
   }
 
  private:
@@ -165,6 +172,7 @@ class SiteFiles {
     ++done_;
   }
 
+  const StoreData& store_;
   fs::path root_;
   const SiteOptions& options_;
   size_t total_ = 0;
@@ -189,53 +197,91 @@ Existing Look(const fs::path& target) {
   return fs::is_empty(target, code) ? Existing::EmptyFolder : Existing::OtherFiles;
 }
 
-// Our entries of `scratch`, one by one, in place of their namesakes in `target`.
+// Our entries of `scratch`, one by one, in place of their namesakes in `target`; the marker last,
+// and the unfinished marker not at all.
 std::optional<WriteProblem> MoveEntriesInto(const fs::path& scratch, const fs::path& target) {
   std::error_code code;
+  std::vector<fs::path> entries;
   for (const fs::directory_entry& entry : fs::directory_iterator(scratch, code)) {
-    const fs::path into = target / entry.path().filename();
-    fs::remove_all(into, code);
-    if (!code) fs::rename(entry.path(), into, code);
-    if (code) return WriteProblem{WriteProblem::Kind::CannotPut, Named(entry.path().filename()), Named(target), code};
+    const fs::path name = entry.path().filename();
+    if (name != kUnfinishedMarkerFile && name != kSiteMarkerFile) entries.push_back(entry.path());
   }
   if (code) return WriteProblem{WriteProblem::Kind::CannotRead, Named(scratch), {}, code};
+  entries.push_back(scratch / kSiteMarkerFile);
+  for (const fs::path& entry : entries) {
+    const fs::path into = target / entry.filename();
+    fs::remove_all(into, code);
+    if (!code) fs::rename(entry, into, code);
+    if (code) return WriteProblem{WriteProblem::Kind::CannotPut, Named(entry.filename()), Named(target), code};
+  }
   return std::nullopt;
 }
 
-// The whole site in `scratch` takes the place of `target`.
-std::optional<WriteProblem> PutInPlace(const fs::path& scratch, const fs::path& target, Existing existing) {
+// The site written before into `target` steps aside into `aside` (a folder that goes when this
+// process is done with it, or at the next export if the process is killed), the new site takes
+// its place, and the old one goes; it comes back if the new one cannot go in. What stepped aside
+// is looked at once more: a folder put at `target` since the site was looked at goes back.
+std::optional<WriteProblem> ReplaceOurSite(const fs::path& scratch, const fs::path& target) {
+  WriteProblem problem;
+  const std::optional<fs::path> aside = MakeScratchFolder(target, problem);
+  if (!aside) return problem;
   std::error_code code;
+  const fs::path old = *aside / "site";
+  fs::rename(target, old, code);
+  if (code) {
+    fs::remove_all(*aside, code);
+    return WriteProblem{WriteProblem::Kind::CannotMoveAside, Named(target), {}, code};
+  }
+  std::optional<WriteProblem> failure;
+  if (Look(old) != Existing::OurSite) {
+    failure = WriteProblem{WriteProblem::Kind::Replaced, Named(target), {}, {}};
+  } else {
+    fs::rename(scratch, target, code);
+    if (code) failure = WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
+  }
+  if (failure) {
+    std::error_code restored;
+    fs::rename(old, target, restored);
+    if (!restored) fs::remove_all(*aside, restored);
+    return failure;
+  }
+  fs::remove_all(*aside, code);
+  return std::nullopt;
+}
+
+// The whole site in `scratch` takes the place of `target`, as `target` stands now: it is looked at
+// again, since a person may have put another folder there while the site was written. Such a
+// folder, holding anything but a site written before, is left as it is (unless `force`, which
+// puts the site in beside its files).
+std::optional<WriteProblem> PutInPlace(const fs::path& scratch, const fs::path& target, bool force) {
+  std::error_code code;
+  const Existing existing = Look(target);
+  if (existing == Existing::NotAFolder || (existing == Existing::OtherFiles && !force)) {
+    return WriteProblem{WriteProblem::Kind::Replaced, Named(target), {}, {}};
+  }
   if (existing == Existing::OtherFiles) return MoveEntriesInto(scratch, target);
-  if (existing == Existing::EmptyFolder) fs::remove(target, code);
-  if (existing == Existing::OurSite) {
-    // The site written before steps aside first, and comes back if the new one cannot go in.
-    WriteProblem problem;
-    std::optional<fs::path> old = MakeScratchFolder(target, problem);
-    if (!old) return problem;
-    fs::remove(*old, code);
-    fs::rename(target, *old, code);
-    if (code) return WriteProblem{WriteProblem::Kind::CannotMoveAside, Named(target), {}, code};
+  if (existing == Existing::OurSite) return ReplaceOurSite(scratch, target);
+  // Nothing there, or an empty folder (which a rename takes the place of where the system allows;
+  // where it does not, it goes first and comes back if the site cannot go in).
+  fs::rename(scratch, target, code);
+  if (code && existing == Existing::EmptyFolder && fs::remove(target, code)) {
     fs::rename(scratch, target, code);
     if (code) {
       std::error_code restored;
-      fs::rename(*old, target, restored);
-      return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
+      fs::create_directory(target, restored);
     }
-    fs::remove_all(*old, code);
-    return std::nullopt;
   }
-  fs::rename(scratch, target, code);
-  if (!code) return std::nullopt;
-  if (existing == Existing::EmptyFolder) {
-    std::error_code restored;
-    fs::create_directory(target, restored);
+  if (code) {
+    // A folder of other files put there at the last moment: the rename does not take its place.
+    if (Look(target) == Existing::OtherFiles) return WriteProblem{WriteProblem::Kind::Replaced, Named(target), {}, {}};
+    return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
   }
-  return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
+  return std::nullopt;
 }
 
 }  // namespace
 
-SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
+SiteResult WriteSite(const StoreData& store, const fs::path& given, const SiteOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   SiteResult result;
   std::error_code code;
@@ -260,18 +306,28 @@ SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
     result.failure = WriteProblem{WriteProblem::Kind::CannotMakeFolder, Named(target.parent_path()), {}, code};
     return result;
   }
+  // One writer at a time: a second export into the same folder is refused while this one writes.
   WriteProblem problem;
+  const std::optional<FolderLock> lock = FolderLock::Take(target, problem);
+  if (!lock) {
+    result.failure = problem;
+    return result;
+  }
+  RemoveUnfinishedFolders(target);
   const std::optional<fs::path> scratch = MakeScratchFolder(target, problem);
   if (!scratch) {
     result.failure = problem;
     return result;
   }
-  SiteFiles files(*scratch, options);
+  SiteFiles files(store, *scratch, options);
   files.WriteAll();
   result.failure = files.Failure();
   result.stopped = files.Stopped();
   result.summary = files.Summary();
-  if (!result.failure) result.failure = PutInPlace(*scratch, target, existing);
+  if (!result.failure) result.failure = PutInPlace(*scratch, target, options.force);
+  // The site in place no longer needs its unfinished marker; a scratch folder left (the site not
+  // put in place) goes.
+  if (!result.failure) fs::remove(target / kUnfinishedMarkerFile, code);
   fs::remove_all(*scratch, code);
   result.summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result;

@@ -1,7 +1,7 @@
 #pragma once
 // The players' web site: every character, item, lucky bag and drop table of the loaded data as a
 // static page, an index with a search over the names, one stylesheet and one script of our own,
-// and data.json for people who build on it. Written from the store (what the last load read).
+// and data.json for people who build on it. Written from a store (what a load read).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "publish/write_problem.h"
+#include "store/store.h"
 
 namespace tavrel {
 
@@ -38,11 +39,11 @@ struct SiteResult {
   SiteSummary summary;
 };
 
-// Writes the site into `target` (made, with its parents, when missing). The pages are written into
+// Writes the site of `store` into `target` (made, with its parents, when missing). The pages are written into
 // a new folder beside it and put in place only when every file is whole: a site written before
 // into `target` (it carries a marker file) is replaced whole, an empty folder is filled, a folder
 // holding other files is refused unless `options.force`.
-SiteResult WriteSite(const std::filesystem::path& target, const SiteOptions& options);
+SiteResult WriteSite(const StoreData& store, const std::filesystem::path& target, const SiteOptions& options);
 
 // The file that marks a folder as a site this program wrote.
 inline constexpr const char* kSiteMarkerFile = ".tavrel-site";

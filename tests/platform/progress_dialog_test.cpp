@@ -141,8 +141,7 @@ class CountingOpener : public DesktopOpener {
   bool accept = true;
 };
 
-TEST(OpenWithDesktop, records_every_path_and_hands_it_to_the_opener_when_there_is_one) {
-  ClearRecordedDesktopOpens();
+TEST(OpenWithDesktop, hands_every_path_to_the_opener_when_there_is_one) {
   EXPECT_FALSE(OpenWithDesktop("/a/index.html"));  // no opener: nothing started
   CountingOpener opener;
   SetDesktopOpener(&opener);
@@ -151,8 +150,8 @@ TEST(OpenWithDesktop, records_every_path_and_hands_it_to_the_opener_when_there_i
   EXPECT_FALSE(OpenWithDesktop("/c"));
   SetDesktopOpener(nullptr);
   EXPECT_EQ(opener.opened, (std::vector<std::filesystem::path>{"/b", "/c"}));
-  EXPECT_EQ(RecordedDesktopOpens(), (std::vector<std::filesystem::path>{"/a/index.html", "/b", "/c"}));
-  ClearRecordedDesktopOpens();
+  EXPECT_FALSE(OpenWithDesktop("/d"));
+  EXPECT_EQ(opener.opened.size(), 2u);
 }
 
 }  // namespace

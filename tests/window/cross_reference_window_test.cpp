@@ -23,7 +23,7 @@ class CrossReferenceWindowTest : public WindowTest {
  protected:
   CrossReferenceWindowTest() {
     WriteSmallWorld(folder_);
-    OpenMain();
+    OpenMain(folder_.Root());
     ChooseMenu(ID_LOAD_ALL);
   }
 
