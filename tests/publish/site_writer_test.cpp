@@ -363,7 +363,7 @@ TEST_F(SiteWriterTest, a_folder_put_at_out_while_writing_is_left_as_it_is) {
   for (const bool siteBefore : {true, false}) {
     fs::remove_all(Out().parent_path());
     if (siteBefore) {
-      ASSERT_FALSE(WriteSite(Out(), {}).failure);
+      ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
     }
     const fs::path moved = folder_.Root() / "moved";
     fs::remove_all(moved);
@@ -378,7 +378,7 @@ TEST_F(SiteWriterTest, a_folder_put_at_out_while_writing_is_left_as_it_is) {
       }
       return true;
     };
-    const SiteResult result = WriteSite(Out(), options);
+    const SiteResult result = WriteSite(CurrentStore(), Out(), options);
     ASSERT_TRUE(swapped);
     ASSERT_TRUE(result.failure) << siteBefore;
     EXPECT_EQ(result.failure->kind, WriteProblem::Kind::Replaced) << result.failure->Text();
@@ -402,7 +402,7 @@ TEST_F(SiteWriterTest, a_second_writer_is_refused_while_one_writes) {
     WriteProblem problem;
     const std::optional<FolderLock> other = FolderLock::Take(Out(), problem);
     ASSERT_TRUE(other) << problem.Text();
-    const SiteResult busy = WriteSite(Out(), {});
+    const SiteResult busy = WriteSite(CurrentStore(), Out(), {});
     ASSERT_TRUE(busy.failure);
     EXPECT_EQ(busy.failure->Text(), "another export is writing into " + Out().string() + " now: nothing was written");
     EXPECT_FALSE(fs::exists(Out()));
@@ -413,7 +413,7 @@ TEST_F(SiteWriterTest, a_second_writer_is_refused_while_one_writes) {
   }
   EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
   std::ofstream(FolderLock::FileOf(Out())) << "";  // as a kill -9 leaves it
-  const SiteResult result = WriteSite(Out(), {});
+  const SiteResult result = WriteSite(CurrentStore(), Out(), {});
   ASSERT_FALSE(result.failure) << result.failure->Text();
   EXPECT_TRUE(fs::exists(Out() / "index.html"));
   EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
@@ -440,7 +440,7 @@ TEST_F(SiteWriterTest, unfinished_folders_of_a_process_gone_go_at_the_next_expor
   const fs::path mine = unfinished("3", "");
   const fs::path otherName = folder_.Root() / "out" / "other.partial-4";
   fs::rename(unfinished("4", std::to_string(child)), otherName);
-  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   EXPECT_FALSE(fs::exists(gone));
   EXPECT_TRUE(fs::exists(running / "item" / "x.html"));
   EXPECT_TRUE(fs::exists(mine / "item" / "x.html"));
