@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -284,6 +286,76 @@ TEST_F(SiteWriterTest, the_records_split_into_files_of_a_bounded_size) {
   }
 }
 
+// Every file of the site and its modification time.
+std::map<std::string, fs::file_time_type> Times(const fs::path& root) {
+  std::map<std::string, fs::file_time_type> times;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file())
+      times[entry.path().lexically_relative(root).generic_string()] = entry.last_write_time();
+  }
+  return times;
+}
+
+std::vector<std::string> Touched(const std::map<std::string, fs::file_time_type>& before,
+                                 const std::map<std::string, fs::file_time_type>& after) {
+  std::vector<std::string> touched;
+  for (const auto& [path, time] : after) {
+    const auto old = before.find(path);
+    if (old == before.end() || old->second != time) touched.push_back(path);
+  }
+  for (const auto& [path, time] : before) {
+    if (!after.contains(path)) touched.push_back("-" + path);
+  }
+  return touched;
+}
+
+// Patch day: the same data again touches no file; one character's level changed touches its page
+// and the records' file that holds it; a character gone takes its page and changes what listed it.
+TEST_F(SiteWriterTest, writing_again_touches_only_the_files_whose_content_changed) {
+  const SiteResult first = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(first.failure);
+  EXPECT_EQ(first.summary.added, first.summary.files);
+  const auto written = Times(Out());
+  const SiteResult again = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(again.failure);
+  EXPECT_EQ(
+      (std::vector<size_t>{again.summary.added, again.summary.changed, again.summary.removed, again.summary.kept}),
+      (std::vector<size_t>{0, 0, 0, first.summary.files}));
+  EXPECT_EQ(Touched(written, Times(Out())), std::vector<std::string>{});
+
+  folder_.Write("Players.txt",
+                "[character]\ncode = 山賊\nname = role_山賊\nsex = sexMALE\nlevel = 13\ndrop = 10\n"
+                "[character]\ncode = <b>&\"賊\"\nlevel = 3\ndrop = 20\n");
+  LoadGameData(folder_.Root());
+  const SiteResult level = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(level.failure);
+  EXPECT_EQ(level.summary.changed, 2u);
+  EXPECT_EQ(level.summary.kept, first.summary.files - 2);
+  const auto afterLevel = Times(Out());
+  EXPECT_EQ(Touched(written, afterLevel), (std::vector<std::string>{"character/山贼.html", "data/characters-1.json"}));
+
+  folder_.Write("Players.txt", "[character]\ncode = 山賊\nname = role_山賊\nsex = sexMALE\nlevel = 13\ndrop = 10\n");
+  LoadGameData(folder_.Root());
+  const SiteResult gone = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(gone.failure);
+  EXPECT_FALSE(fs::exists(Out() / "character/_3Cb_3E_26_22贼_22.html"));
+  const std::vector<std::string> touched = Touched(afterLevel, Times(Out()));
+  // Its page, and the search's shards of its ASCII signs, which no other name needs.
+  std::vector<std::string> removed;
+  for (const std::string& path : touched) {
+    if (path[0] == '-') removed.push_back(path);
+  }
+  EXPECT_EQ(removed, (std::vector<std::string>{"-character/_3Cb_3E_26_22贼_22.html", "-search/o-22.js",
+                                               "-search/o-26.js", "-search/o-3c.js", "-search/o-3e.js"}));
+  EXPECT_EQ(gone.summary.removed, removed.size());
+  EXPECT_NE(std::find(touched.begin(), touched.end(), "-character/_3Cb_3E_26_22贼_22.html"), touched.end());
+  EXPECT_NE(std::find(touched.begin(), touched.end(), "list/characters-1.html"), touched.end());
+  EXPECT_NE(std::find(touched.begin(), touched.end(), "drop/20.html"), touched.end());
+  // The item pages that do not name it are as they were.
+  EXPECT_EQ(std::find(touched.begin(), touched.end(), "item/铁剑.html"), touched.end());
+  EXPECT_EQ(touched.size(), gone.summary.changed + gone.summary.removed + gone.summary.added);
+}
+
 TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
   std::vector<std::pair<size_t, size_t>> told;
   SiteOptions options;
@@ -363,7 +435,7 @@ TEST_F(SiteWriterTest, a_folder_put_at_out_while_writing_is_left_as_it_is) {
   for (const bool siteBefore : {true, false}) {
     fs::remove_all(Out().parent_path());
     if (siteBefore) {
-      ASSERT_FALSE(WriteSite(Out(), {}).failure);
+      ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
     }
     const fs::path moved = folder_.Root() / "moved";
     fs::remove_all(moved);
@@ -378,7 +450,7 @@ TEST_F(SiteWriterTest, a_folder_put_at_out_while_writing_is_left_as_it_is) {
       }
       return true;
     };
-    const SiteResult result = WriteSite(Out(), options);
+    const SiteResult result = WriteSite(CurrentStore(), Out(), options);
     ASSERT_TRUE(swapped);
     ASSERT_TRUE(result.failure) << siteBefore;
     EXPECT_EQ(result.failure->kind, WriteProblem::Kind::Replaced) << result.failure->Text();
@@ -402,7 +474,7 @@ TEST_F(SiteWriterTest, a_second_writer_is_refused_while_one_writes) {
     WriteProblem problem;
     const std::optional<FolderLock> other = FolderLock::Take(Out(), problem);
     ASSERT_TRUE(other) << problem.Text();
-    const SiteResult busy = WriteSite(Out(), {});
+    const SiteResult busy = WriteSite(CurrentStore(), Out(), {});
     ASSERT_TRUE(busy.failure);
     EXPECT_EQ(busy.failure->Text(), "another export is writing into " + Out().string() + " now: nothing was written");
     EXPECT_FALSE(fs::exists(Out()));
@@ -413,7 +485,7 @@ TEST_F(SiteWriterTest, a_second_writer_is_refused_while_one_writes) {
   }
   EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
   std::ofstream(FolderLock::FileOf(Out())) << "";  // as a kill -9 leaves it
-  const SiteResult result = WriteSite(Out(), {});
+  const SiteResult result = WriteSite(CurrentStore(), Out(), {});
   ASSERT_FALSE(result.failure) << result.failure->Text();
   EXPECT_TRUE(fs::exists(Out() / "index.html"));
   EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
@@ -440,7 +512,7 @@ TEST_F(SiteWriterTest, unfinished_folders_of_a_process_gone_go_at_the_next_expor
   const fs::path mine = unfinished("3", "");
   const fs::path otherName = folder_.Root() / "out" / "other.partial-4";
   fs::rename(unfinished("4", std::to_string(child)), otherName);
-  ASSERT_FALSE(WriteSite(Out(), {}).failure);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
   EXPECT_FALSE(fs::exists(gone));
   EXPECT_TRUE(fs::exists(running / "item" / "x.html"));
   EXPECT_TRUE(fs::exists(mine / "item" / "x.html"));

@@ -289,7 +289,10 @@ void DialogWindow::TakeRememberedSize() {
   if (modeless_ && !restored && parentWidget() != nullptr) {
     // A tool window opens beside the window whose panes it updates, not over them.
     move(PlaceBeside(parentWidget()->frameGeometry(), size() + kFrameAllowance, available));
-  } else if (!available.contains(QRect(pos(), size() + kFrameAllowance))) {
+  } else if (!available.contains(QRect(pos(), size()))) {
+    // Off the screen's free area (a window kept from a larger screen): centred on it. The frame
+    // is left out here: a restored window's position is its client area's, which a window placed
+    // flush with the screen's edge would otherwise exceed by the frame.
     move(available.left() + std::max(0, (room.width() - width()) / 2),
          available.top() + std::max(0, (room.height() - height()) / 2));
   }
