@@ -110,18 +110,19 @@ int NoDropRule(const char* command, std::ostream& err) {
 }
 
 int RunChancesCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  return RunOnSubject("chances", options, out, err,
-                      [&](const DropChances& chances, const ChanceSubject& subject, std::vector<std::string>& messages) {
-                        const TableChances answer = chances.ForTable(subject.dropId);
-                        for (const std::string& message : answer.messages) messages.push_back(message);
-                        if (options.json) {
-                          ChancesJson(subject, chances.Rule(), answer, messages).Write(out);
-                          out << '\n';
-                        } else {
-                          WriteChancesText(out, answer);
-                        }
-                        SayMessages(messages, err);
-                      });
+  return RunOnSubject(
+      "chances", options, out, err,
+      [&](const DropChances& chances, const ChanceSubject& subject, std::vector<std::string>& messages) {
+        const TableChances answer = chances.ForTable(subject.dropId);
+        for (const std::string& message : answer.messages) messages.push_back(message);
+        if (options.json) {
+          ChancesJson(subject, chances.Rule(), answer, messages).Write(out);
+          out << '\n';
+        } else {
+          WriteChancesText(out, answer);
+        }
+        SayMessages(messages, err);
+      });
 }
 
 int RunSimulateCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -129,8 +130,7 @@ int RunSimulateCommand(const CliOptions& options, std::ostream& out, std::ostrea
   return RunOnSubject(
       "simulate", options, out, err,
       [&](const DropChances& chances, const ChanceSubject& subject, std::vector<std::string>& messages) {
-        const Simulation simulation =
-            SimulateUses(chances, subject.dropId, options.uses.value_or(kDefaultUses), seed);
+        const Simulation simulation = SimulateUses(chances, subject.dropId, options.uses.value_or(kDefaultUses), seed);
         if (simulation.cut > 0) {
           messages.push_back(std::to_string(simulation.cut) + " use(s) stopped after " +
                              std::to_string(Simulation::kMaxOpenings) + " openings of bags");
