@@ -149,9 +149,8 @@ TEST_F(ChanceCliTest, farm_ranks_every_character_and_bag_with_its_way_and_places
             "4. 福袋 锦囊  掉落表 21  <0.001%  约 1/199600  90%: 459595 次  经 宝箱\n");
   const CliResult json = RunJson({"--drop-rule", "one/1000", "farm", "金创药"});
   EXPECT_EQ(json.status, 0);
-  for (const char* part : {"\"item\": \"金创药\"", "\"rule\": \"one/1000\"", "\"kind\": \"bag\"",
-                           "\"via\": [\"宝箱\"]", "\"map\": 100,\n          \"name\": \"洛阳\"",
-                           "\"chance\": 0.5000000050100201"}) {
+  for (const char* part : {"\"item\": \"金创药\"", "\"rule\": \"one/1000\"", "\"kind\": \"bag\"", "\"via\": [\"宝箱\"]",
+                           "\"map\": 100,\n          \"name\": \"洛阳\"", "\"chance\": 0.5000000050100201"}) {
     EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
   }
 }
@@ -185,10 +184,10 @@ TEST_F(ChanceCliTest, a_rule_adds_the_entries_chances_to_the_lookups_and_sources
   EXPECT_NE(item.out.find("\"drop_character_chances\": [0.5000000050100201, 0.1]"), std::string::npos) << item.out;
   EXPECT_NE(item.out.find("\"drop_bag_chances\": [0.005]"), std::string::npos) << item.out;
   const CliResult sources = RunJson({"--drop-rule", "independent/1000", "sources", "金创药"});
-  EXPECT_NE(sources.out.find("\"probabilities\": [500],\n      \"chances\": [0.5],"), std::string::npos)
-      << sources.out;
+  EXPECT_NE(sources.out.find("\"probabilities\": [500],\n      \"chances\": [0.5],"), std::string::npos) << sources.out;
   // Without a rule, none of it.
-  for (const CliResult& plain : {RunJson({"drop", "21"}), RunJson({"item", "金创药"}), RunJson({"sources", "金创药"})}) {
+  for (const CliResult& plain :
+       {RunJson({"drop", "21"}), RunJson({"item", "金创药"}), RunJson({"sources", "金创药"})}) {
     EXPECT_EQ(plain.out.find("chance"), std::string::npos) << plain.out;
   }
 }
@@ -211,7 +210,8 @@ TEST_F(ChanceCliTest, export_with_a_rule_adds_a_chance_column_to_drops_and_sourc
   const CliResult result = Run({"--drop-rule", "one/1000", "export", out.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string drops = ReadWholeFile(out / "drops.csv");
-  EXPECT_NE(drops.find("几率 (probability),掉率 (chance)\r\n10,金创药,500,0.5\r\n10,锦囊,1,0.001\r\n"), std::string::npos)
+  EXPECT_NE(drops.find("几率 (probability),掉率 (chance)\r\n10,金创药,500,0.5\r\n10,锦囊,1,0.001\r\n"),
+            std::string::npos)
       << drops;
   const std::string sources = ReadWholeFile(out / "sources.csv");
   EXPECT_NE(sources.find("金创药,character,山贼,10,500,0.5\r\n"), std::string::npos) << sources;
