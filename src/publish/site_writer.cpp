@@ -4,10 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/utf8_path.h"
@@ -39,8 +41,9 @@ std::string Named(const fs::path& path) { return PathToUtf8(path); }
 // thread tells the progress.
 class SiteFiles {
  public:
-  SiteFiles(const StoreData& store, const fs::path& root, const SiteOptions& options)
-      : store_(store), root_(root), options_(options) {}
+  // `previous`: a site written before, whose files of the same content are taken as they are.
+  SiteFiles(const StoreData& store, const fs::path& root, const SiteOptions& options, std::optional<fs::path> previous)
+      : store_(store), root_(root), options_(options), previous_(std::move(previous)) {}
 
   std::optional<WriteProblem> Failure() const { return failure_; }
   bool Stopped() const { return stopped_; }
@@ -49,6 +52,10 @@ class SiteFiles {
     summary.pages = pages_;
     summary.files = files_;
     summary.bytes = bytes_;
+    summary.added = added_;
+    summary.changed = changed_;
+    summary.kept = kept_;
+    if (previous_) summary.removed = Removed();
     return summary;
   }
 
@@ -158,11 +165,62 @@ class SiteFiles {
 
   void File(const std::string& path, std::string_view content) {
     if (!Going()) return;
-    if (std::optional<WriteProblem> failure = WriteWholeFile(root_ / PathFromUtf8(path), path, content)) {
-      return Fail(*failure);
+    const fs::path into = root_ / PathFromUtf8(path);
+    const Before before = Compare(path, content);
+    if (before != Before::Same || !TakeAsItWas(path, into)) {
+      if (std::optional<WriteProblem> failure = WriteWholeFile(into, path, content)) return Fail(*failure);
+      if (before == Before::Same) KeepTime(path, into);
+    }
+    ++(before == Before::None ? added_ : before == Before::Same ? kept_ : changed_);
+    if (previous_) {
+      const std::lock_guard<std::mutex> lock(writtenMutex_);
+      written_.insert(path);
     }
     ++files_;
     bytes_ += content.size();
+  }
+
+  enum class Before { None, Same, Other };
+
+  // What the site written before holds under `path`.
+  Before Compare(const std::string& path, std::string_view content) const {
+    if (!previous_) return Before::None;
+    const fs::path old = *previous_ / PathFromUtf8(path);
+    std::error_code code;
+    const uintmax_t size = fs::file_size(old, code);
+    if (code) return Before::None;
+    if (size != content.size()) return Before::Other;
+    std::ifstream in(old, std::ios::binary);
+    std::string bytes(content.size(), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return in && bytes == content ? Before::Same : Before::Other;
+  }
+
+  // The old file itself under its path in the new site: a second name for the same file.
+  bool TakeAsItWas(const std::string& path, const fs::path& into) const {
+    std::error_code code;
+    fs::create_hard_link(*previous_ / PathFromUtf8(path), into, code);
+    return !code;
+  }
+
+  // Where the disk has no hard links: the copy keeps the old file's modification time.
+  void KeepTime(const std::string& path, const fs::path& into) const {
+    std::error_code code;
+    const fs::file_time_type time = fs::last_write_time(*previous_ / PathFromUtf8(path), code);
+    if (!code) fs::last_write_time(into, time, code);
+  }
+
+  // The files of the site written before that the new one does not have.
+  size_t Removed() const {
+    size_t removed = 0;
+    std::error_code code;
+    for (auto entry = fs::recursive_directory_iterator(*previous_, code); !code && entry != fs::end(entry);
+         entry.increment(code)) {
+      if (!entry->is_regular_file(code)) continue;
+      const std::string path = GenericPathToUtf8(entry->path().lexically_relative(*previous_));
+      removed += written_.count(path) == 0 ? 1 : 0;
+    }
+    return removed;
   }
 
   void Page(const std::string& path, const std::string& html) {
@@ -175,6 +233,12 @@ class SiteFiles {
   const StoreData& store_;
   fs::path root_;
   const SiteOptions& options_;
+  std::optional<fs::path> previous_;
+  std::atomic<size_t> added_{0};
+  std::atomic<size_t> changed_{0};
+  std::atomic<size_t> kept_{0};
+  std::mutex writtenMutex_;
+  std::unordered_set<std::string> written_;  // with a site before: every path written
   size_t total_ = 0;
   std::atomic<size_t> done_{0};
   std::atomic<size_t> pages_{0};
@@ -319,7 +383,8 @@ SiteResult WriteSite(const StoreData& store, const fs::path& given, const SiteOp
     result.failure = problem;
     return result;
   }
-  SiteFiles files(store, *scratch, options);
+  SiteFiles files(store, *scratch, options,
+                  existing == Existing::OurSite ? std::optional<fs::path>(target) : std::nullopt);
   files.WriteAll();
   result.failure = files.Failure();
   result.stopped = files.Stopped();

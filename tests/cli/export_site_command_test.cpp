@@ -40,6 +40,9 @@ TEST_F(ExportSiteCliTest, writes_the_site_and_sums_it_up) {
   const std::string prefix = Out().string() + "/index.html\t16 pages, 51 files, ";
   EXPECT_EQ(result.out.substr(0, prefix.size()), prefix) << result.out;
   EXPECT_NE(result.out.find(" MB, in "), std::string::npos);
+  EXPECT_TRUE(result.out.ends_with(" s; files 51 added, 0 changed, 0 removed, 0 kept\n")) << result.out;
+  // Written again over itself: every file kept as it was.
+  EXPECT_TRUE(Run({"export-site", Out().string()}).out.ends_with("; files 0 added, 0 changed, 0 removed, 51 kept\n"));
   // Not a terminal: a line at the start and one at the end a log can hold.
   EXPECT_NE(result.err.find("tavrel-cli: writing the site: 0 of 16 pages (0%)\n"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("tavrel-cli: writing the site: 16 of 16 pages (100%)\n"), std::string::npos);
@@ -50,7 +53,8 @@ TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
   const CliResult result = RunJson({"export-site", Out().string()});
   ASSERT_EQ(result.status, 0) << result.err;
   for (const std::string key : {"\"folder\": ", "\"index\": ", "\"pages\": 16", "\"files\": 51",
-                                "\"bytes\": ", "\"seconds\": ", "\"messages\": []"}) {
+                                "\"bytes\": ", "\"seconds\": ", "\"added\": 51", "\"changed\": 0", "\"removed\": 0",
+                                "\"kept\": 0", "\"messages\": []"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << " in " << result.out;
   }
   // The time is a number a script can compare, not a text.
@@ -130,7 +134,8 @@ TEST_F(ExportSiteCliTest, json_says_why_no_site_was_written) {
     EXPECT_EQ(result.status, 1) << c.out;
     const std::string head = "{\n  \"folder\": \"" + c.out +
                              "\",\n  \"index\": null,\n  \"pages\": 0,\n  \"files\": 0,\n  \"bytes\": 0,\n"
-                             "  \"seconds\": 0.0,\n  \"messages\": [";
+                             "  \"seconds\": 0.0,\n  \"added\": 0,\n  \"changed\": 0,\n  \"removed\": 0,\n"
+                             "  \"kept\": 0,\n  \"messages\": [";
     EXPECT_EQ(result.out.substr(0, head.size()), head) << result.out;
     EXPECT_NE(result.out.find(c.reason), std::string::npos) << result.out;
     EXPECT_TRUE(result.out.ends_with("]\n}\n")) << result.out;  // the reason last

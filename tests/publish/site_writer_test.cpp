@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -282,6 +284,76 @@ TEST_F(SiteWriterTest, the_records_split_into_files_of_a_bounded_size) {
       EXPECT_EQ(file.content.find("},{"), std::string::npos) << file.path;
     }
   }
+}
+
+// Every file of the site and its modification time.
+std::map<std::string, fs::file_time_type> Times(const fs::path& root) {
+  std::map<std::string, fs::file_time_type> times;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file())
+      times[entry.path().lexically_relative(root).generic_string()] = entry.last_write_time();
+  }
+  return times;
+}
+
+std::vector<std::string> Touched(const std::map<std::string, fs::file_time_type>& before,
+                                 const std::map<std::string, fs::file_time_type>& after) {
+  std::vector<std::string> touched;
+  for (const auto& [path, time] : after) {
+    const auto old = before.find(path);
+    if (old == before.end() || old->second != time) touched.push_back(path);
+  }
+  for (const auto& [path, time] : before) {
+    if (!after.contains(path)) touched.push_back("-" + path);
+  }
+  return touched;
+}
+
+// Patch day: the same data again touches no file; one character's level changed touches its page
+// and the records' file that holds it; a character gone takes its page and changes what listed it.
+TEST_F(SiteWriterTest, writing_again_touches_only_the_files_whose_content_changed) {
+  const SiteResult first = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(first.failure);
+  EXPECT_EQ(first.summary.added, first.summary.files);
+  const auto written = Times(Out());
+  const SiteResult again = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(again.failure);
+  EXPECT_EQ(
+      (std::vector<size_t>{again.summary.added, again.summary.changed, again.summary.removed, again.summary.kept}),
+      (std::vector<size_t>{0, 0, 0, first.summary.files}));
+  EXPECT_EQ(Touched(written, Times(Out())), std::vector<std::string>{});
+
+  folder_.Write("Players.txt",
+                "[character]\ncode = 山賊\nname = role_山賊\nsex = sexMALE\nlevel = 13\ndrop = 10\n"
+                "[character]\ncode = <b>&\"賊\"\nlevel = 3\ndrop = 20\n");
+  LoadGameData(folder_.Root());
+  const SiteResult level = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(level.failure);
+  EXPECT_EQ(level.summary.changed, 2u);
+  EXPECT_EQ(level.summary.kept, first.summary.files - 2);
+  const auto afterLevel = Times(Out());
+  EXPECT_EQ(Touched(written, afterLevel), (std::vector<std::string>{"character/山贼.html", "data/characters-1.json"}));
+
+  folder_.Write("Players.txt", "[character]\ncode = 山賊\nname = role_山賊\nsex = sexMALE\nlevel = 13\ndrop = 10\n");
+  LoadGameData(folder_.Root());
+  const SiteResult gone = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(gone.failure);
+  EXPECT_FALSE(fs::exists(Out() / "character/_3Cb_3E_26_22贼_22.html"));
+  const std::vector<std::string> touched = Touched(afterLevel, Times(Out()));
+  // Its page, and the search's shards of its ASCII signs, which no other name needs.
+  std::vector<std::string> removed;
+  for (const std::string& path : touched) {
+    if (path[0] == '-') removed.push_back(path);
+  }
+  EXPECT_EQ(removed, (std::vector<std::string>{"-character/_3Cb_3E_26_22贼_22.html", "-search/o-22.js",
+                                               "-search/o-26.js", "-search/o-3c.js", "-search/o-3e.js"}));
+  EXPECT_EQ(gone.summary.removed, removed.size());
+  EXPECT_NE(std::find(touched.begin(), touched.end(), "-character/_3Cb_3E_26_22贼_22.html"), touched.end());
+  EXPECT_NE(std::find(touched.begin(), touched.end(), "list/characters-1.html"), touched.end());
+  EXPECT_NE(std::find(touched.begin(), touched.end(), "drop/20.html"), touched.end());
+  // The item pages that do not name it are as they were.
+  EXPECT_EQ(std::find(touched.begin(), touched.end(), "item/铁剑.html"), touched.end());
+  EXPECT_EQ(touched.size(), gone.summary.changed + gone.summary.removed + gone.summary.added);
 }
 
 TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
