@@ -76,7 +76,9 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
                   bool json, std::ostream& out, bool written = true) {
   if (!json) {
     out << folder << "/index.html\t" << summary.pages << " pages, " << summary.files << " files, "
-        << Megabytes(summary.bytes) << ", in " << Seconds(summary.seconds) << " s\n";
+        << Megabytes(summary.bytes) << ", in " << Seconds(summary.seconds) << " s; files " << summary.added
+        << " added, " << summary.changed << " changed, " << summary.removed << " removed, " << summary.kept
+        << " kept\n";
     return;
   }
   JsonValue answer = JsonValue::Object();
@@ -86,6 +88,10 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
   answer.Set("files", JsonValue::Integer(static_cast<long long>(summary.files)));
   answer.Set("bytes", JsonValue::Integer(static_cast<long long>(summary.bytes)));
   answer.Set("seconds", JsonValue::Decimal(summary.seconds, 1));
+  answer.Set("added", JsonValue::Integer(static_cast<long long>(summary.added)));
+  answer.Set("changed", JsonValue::Integer(static_cast<long long>(summary.changed)));
+  answer.Set("removed", JsonValue::Integer(static_cast<long long>(summary.removed)));
+  answer.Set("kept", JsonValue::Integer(static_cast<long long>(summary.kept)));
   answer.Set("messages", JsonValue::StringArray(messages));
   answer.Write(out);
   out << '\n';

@@ -27,9 +27,15 @@ struct SiteOptions {
 
 struct SiteSummary {
   size_t pages = 0;    // HTML pages, the index included
-  size_t files = 0;    // every file written
+  size_t files = 0;    // every file of the site
   uint64_t bytes = 0;  // their sizes
   double seconds = 0;  // from the first page to the site in place
+  // Against the site written there before (none: every file added): files new, of other content,
+  // gone, and the same (left as they were, their modification time included).
+  size_t added = 0;
+  size_t changed = 0;
+  size_t removed = 0;
+  size_t kept = 0;
 };
 
 struct SiteResult {
@@ -42,7 +48,10 @@ struct SiteResult {
 // Writes the site of `store` into `target` (made, with its parents, when missing). The pages are written into
 // a new folder beside it and put in place only when every file is whole: a site written before
 // into `target` (it carries a marker file) is replaced whole, an empty folder is filled, a folder
-// holding other files is refused unless `options.force`.
+// holding other files is refused unless `options.force`. Over a site written before, a file whose
+// content is the same is that very file (a hard link to it, or where the disk has none a copy
+// with its modification time), so that a deploy by rsync or git sends only what changed; files of
+// records gone are gone. The same data gives the same bytes.
 SiteResult WriteSite(const StoreData& store, const std::filesystem::path& target, const SiteOptions& options);
 
 // The file that marks a folder as a site this program wrote.

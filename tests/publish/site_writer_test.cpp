@@ -3,14 +3,20 @@
 #include "publish/site_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "loading/load.h"
+#include "publish/export_folder.h"
+#include "publish/folder_lock.h"
 #include "publish/site_data.h"
 #include "publish/site_lists.h"
 #include "publish/site_pages.h"
@@ -280,6 +286,76 @@ TEST_F(SiteWriterTest, the_records_split_into_files_of_a_bounded_size) {
   }
 }
 
+// Every file of the site and its modification time.
+std::map<std::string, fs::file_time_type> Times(const fs::path& root) {
+  std::map<std::string, fs::file_time_type> times;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file())
+      times[entry.path().lexically_relative(root).generic_string()] = entry.last_write_time();
+  }
+  return times;
+}
+
+std::vector<std::string> Touched(const std::map<std::string, fs::file_time_type>& before,
+                                 const std::map<std::string, fs::file_time_type>& after) {
+  std::vector<std::string> touched;
+  for (const auto& [path, time] : after) {
+    const auto old = before.find(path);
+    if (old == before.end() || old->second != time) touched.push_back(path);
+  }
+  for (const auto& [path, time] : before) {
+    if (!after.contains(path)) touched.push_back("-" + path);
+  }
+  return touched;
+}
+
+// Patch day: the same data again touches no file; one character's level changed touches its page
+// and the records' file that holds it; a character gone takes its page and changes what listed it.
+TEST_F(SiteWriterTest, writing_again_touches_only_the_files_whose_content_changed) {
+  const SiteResult first = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(first.failure);
+  EXPECT_EQ(first.summary.added, first.summary.files);
+  const auto written = Times(Out());
+  const SiteResult again = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(again.failure);
+  EXPECT_EQ(
+      (std::vector<size_t>{again.summary.added, again.summary.changed, again.summary.removed, again.summary.kept}),
+      (std::vector<size_t>{0, 0, 0, first.summary.files}));
+  EXPECT_EQ(Touched(written, Times(Out())), std::vector<std::string>{});
+
+  folder_.Write("Players.txt",
+                "[character]\ncode = 山賊\nname = role_山賊\nsex = sexMALE\nlevel = 13\ndrop = 10\n"
+                "[character]\ncode = <b>&\"賊\"\nlevel = 3\ndrop = 20\n");
+  LoadGameData(folder_.Root());
+  const SiteResult level = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(level.failure);
+  EXPECT_EQ(level.summary.changed, 2u);
+  EXPECT_EQ(level.summary.kept, first.summary.files - 2);
+  const auto afterLevel = Times(Out());
+  EXPECT_EQ(Touched(written, afterLevel), (std::vector<std::string>{"character/山贼.html", "data/characters-1.json"}));
+
+  folder_.Write("Players.txt", "[character]\ncode = 山賊\nname = role_山賊\nsex = sexMALE\nlevel = 13\ndrop = 10\n");
+  LoadGameData(folder_.Root());
+  const SiteResult gone = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(gone.failure);
+  EXPECT_FALSE(fs::exists(Out() / "character/_3Cb_3E_26_22贼_22.html"));
+  const std::vector<std::string> touched = Touched(afterLevel, Times(Out()));
+  // Its page, and the search's shards of its ASCII signs, which no other name needs.
+  std::vector<std::string> removed;
+  for (const std::string& path : touched) {
+    if (path[0] == '-') removed.push_back(path);
+  }
+  EXPECT_EQ(removed, (std::vector<std::string>{"-character/_3Cb_3E_26_22贼_22.html", "-search/o-22.js",
+                                               "-search/o-26.js", "-search/o-3c.js", "-search/o-3e.js"}));
+  EXPECT_EQ(gone.summary.removed, removed.size());
+  EXPECT_NE(std::find(touched.begin(), touched.end(), "-character/_3Cb_3E_26_22贼_22.html"), touched.end());
+  EXPECT_NE(std::find(touched.begin(), touched.end(), "list/characters-1.html"), touched.end());
+  EXPECT_NE(std::find(touched.begin(), touched.end(), "drop/20.html"), touched.end());
+  // The item pages that do not name it are as they were.
+  EXPECT_EQ(std::find(touched.begin(), touched.end(), "item/铁剑.html"), touched.end());
+  EXPECT_EQ(touched.size(), gone.summary.changed + gone.summary.removed + gone.summary.added);
+}
+
 TEST_F(SiteWriterTest, progress_runs_from_nothing_to_every_page) {
   std::vector<std::pair<size_t, size_t>> told;
   SiteOptions options;
@@ -351,6 +427,99 @@ TEST_F(SiteWriterTest, a_folder_of_other_files_needs_force) {
   EXPECT_FALSE(fs::exists(Out() / "notes.txt"));
 }
 
+// A person moves the old site aside and puts a folder of their own at OUT while the site is being
+// written (here: as the last page is told): the site is not put in place, their folder and the
+// old site are left as they are, nothing is left beside OUT. The same when OUT was not there at
+// the start.
+TEST_F(SiteWriterTest, a_folder_put_at_out_while_writing_is_left_as_it_is) {
+  for (const bool siteBefore : {true, false}) {
+    fs::remove_all(Out().parent_path());
+    if (siteBefore) {
+      ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
+    }
+    const fs::path moved = folder_.Root() / "moved";
+    fs::remove_all(moved);
+    bool swapped = false;
+    SiteOptions options;
+    options.progress = [&](size_t done, size_t total) {
+      if (done == total && !swapped) {
+        swapped = true;
+        if (siteBefore) fs::rename(Out(), moved);
+        fs::create_directories(Out());
+        std::ofstream(Out() / "notes.txt") << "mine";
+      }
+      return true;
+    };
+    const SiteResult result = WriteSite(CurrentStore(), Out(), options);
+    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(result.failure) << siteBefore;
+    EXPECT_EQ(result.failure->kind, WriteProblem::Kind::Replaced) << result.failure->Text();
+    EXPECT_NE(result.failure->Text().find("was replaced while the site was written"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(Out() / "notes.txt"), "mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Out()), fs::directory_iterator()), 1);
+    if (siteBefore) {
+      EXPECT_TRUE(fs::exists(moved / kSiteMarkerFile));
+    }
+    EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+    EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
+  }
+}
+
+// One writer at a time: while another holds OUT's lock, an export is refused and writes nothing;
+// once it is let go, the export goes ahead and takes its lock file with it. A lock file that a
+// killed writer left behind holds nothing up.
+TEST_F(SiteWriterTest, a_second_writer_is_refused_while_one_writes) {
+  fs::create_directories(Out().parent_path());
+  {
+    WriteProblem problem;
+    const std::optional<FolderLock> other = FolderLock::Take(Out(), problem);
+    ASSERT_TRUE(other) << problem.Text();
+    const SiteResult busy = WriteSite(CurrentStore(), Out(), {});
+    ASSERT_TRUE(busy.failure);
+    EXPECT_EQ(busy.failure->Text(), "another export is writing into " + Out().string() + " now: nothing was written");
+    EXPECT_FALSE(fs::exists(Out()));
+    EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+    const std::optional<WriteProblem> tables = WriteFolderWhole(Out(), {{"a.csv", "1"}});
+    ASSERT_TRUE(tables);
+    EXPECT_EQ(tables->kind, WriteProblem::Kind::Busy);
+  }
+  EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
+  std::ofstream(FolderLock::FileOf(Out())) << "";  // as a kill -9 leaves it
+  const SiteResult result = WriteSite(CurrentStore(), Out(), {});
+  ASSERT_FALSE(result.failure) << result.failure->Text();
+  EXPECT_TRUE(fs::exists(Out() / "index.html"));
+  EXPECT_FALSE(fs::exists(FolderLock::FileOf(Out())));
+}
+
+// What an export left unfinished beside OUT (its process gone) goes at the next export into OUT;
+// a folder another export is writing now, and a folder of that name that no export made, stay.
+TEST_F(SiteWriterTest, unfinished_folders_of_a_process_gone_go_at_the_next_export) {
+  fs::create_directories(Out().parent_path());
+  const auto unfinished = [&](const std::string& suffix, const std::string& writer) {
+    const fs::path folder = Out().string() + ".partial-" + suffix;
+    fs::create_directories(folder / "item");
+    std::ofstream(folder / "item" / "x.html") << "half";
+    if (!writer.empty()) std::ofstream(folder / kUnfinishedMarkerFile) << writer << "\n";
+    return folder;
+  };
+  // A process that has ended: a child that exits at once.
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  waitpid(child, nullptr, 0);
+  const fs::path gone = unfinished("1", std::to_string(child));
+  const fs::path running = unfinished("2", std::to_string(getpid()));
+  const fs::path mine = unfinished("3", "");
+  const fs::path otherName = folder_.Root() / "out" / "other.partial-4";
+  fs::rename(unfinished("4", std::to_string(child)), otherName);
+  ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_TRUE(fs::exists(running / "item" / "x.html"));
+  EXPECT_TRUE(fs::exists(mine / "item" / "x.html"));
+  EXPECT_TRUE(fs::exists(otherName / "item" / "x.html"));
+  EXPECT_FALSE(fs::exists(Out() / kUnfinishedMarkerFile));
+}
+
 TEST_F(SiteWriterTest, an_empty_folder_is_filled) {
   fs::create_directories(Out());
   ASSERT_FALSE(WriteSite(CurrentStore(), Out(), {}).failure);
@@ -381,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadTarget{"IsAFile", "a-file", "a-file is not a folder"},
                       BadTarget{"UnderAFile", "a-file/site", "cannot make the folder"},
                       BadTarget{"UnderDevFull", "/dev/full/site", "cannot make the folder"},
-                      BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a folder beside"}),
+                      BadTarget{"ReadOnlyFileSystem", "/proc/tavrel-site", "cannot make a lock file beside"}),
     [](const ::testing::TestParamInfo<BadTarget>& instance) { return std::string(instance.param.name); });
 
 // An item under a ring of 100,000 bags: its page is made on a 1 MB stack, its lists closed as
