@@ -56,7 +56,7 @@ LookupAnswer Lookup(const CliCommand& command, const std::filesystem::path& fold
   // A handler that shows a message changes nothing, so there is nothing of its own to print as
   // text; JSON still shows what the controls hold.
   const bool actionSpoke = view.messages.size() > report.messages.size();
-  answer.answered = !answer.missing && !actionSpoke;
+  answer.answered = (!answer.missing || view.shownThoughMissing) && !actionSpoke;
   for (Section section : command.sections) answer.sections.push_back(ReadSection(view, section));
   for (const std::string& message : view.messages) answer.messages.push_back(tavrel::GbkToUtf8(message));
   if (answer.missing) answer.messages.push_back(*answer.missing);

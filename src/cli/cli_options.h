@@ -22,6 +22,8 @@ struct CliOptions {
   bool bag = false;                  // chances, simulate: the NAME is a lucky bag's
   std::optional<uint64_t> uses;      // simulate only: how many uses to roll
   std::optional<uint64_t> seed;      // simulate only: the generator's seed
+  std::optional<size_t> maxFiles;    // export-site only: the most files the site may have
+  bool noDropPages = false;          // export-site only: no page of its own for each drop table
   bool help = false;
   std::string command;  // empty when none was given
   std::vector<std::string> arguments;

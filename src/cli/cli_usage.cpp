@@ -160,6 +160,8 @@ const std::vector<OptionHelp>& OptionHelps() {
       {"--bag", "--bag", false, {"chances and simulate: NAME is a lucky bag (one opening), not a character"}},
       {"--uses", "--uses", true, {"simulate only: --uses N rolls N uses (default 1000000)"}},
       {"--seed", "--seed", true, {"simulate only: --seed N starts the rolls from N (default 1)"}},
+      {"--max-files", "--max-files", true, {"export-site only: --max-files N refuses a site of more than N files"}},
+      {"--no-drop-pages", "--no-drop-pages", false, {"export-site only: no page of its own for each drop table"}},
       {"--help", "--help", false, {"this help"}},
       {"--", "--", false, {"ends the options (for a NAME that starts with --)"}},
   };

@@ -42,8 +42,9 @@ enum CommandOption : unsigned {
   kTakesMarkdown = 1u << 1,
   kTakesForceAndTitle = 1u << 2,
   kTakesDepth = 1u << 3,
-  kTakesBag = 1u << 4,   // --bag
-  kTakesUses = 1u << 5,  // --uses and --seed
+  kTakesSiteLimits = 1u << 4,  // --max-files, --no-drop-pages
+  kTakesBag = 1u << 5,         // --bag
+  kTakesUses = 1u << 6,        // --uses and --seed
 };
 
 struct CliCommand;

@@ -317,5 +317,32 @@ TEST_F(CrossReferenceWindowTest, a_tool_window_opens_where_it_was_closed) {
   DialogWindow::SetRemembersGeometry(false);
 }
 
+// The place is kept in the screen's own pixels ("screen X Y W H maximised"), so that a run at
+// another scale finds a window of the same size; a place kept by Qt's own bytes is still taken.
+TEST_F(CrossReferenceWindowTest, a_window_place_is_kept_in_screen_pixels) {
+  MemorySettings settings;
+  DialogWindow::SetRemembersGeometry(true);
+  const std::string key = "window/" + std::to_string(IDD_DATA_CHECK) + "/geometry";
+  const qreal scale = Main().devicePixelRatioF();
+  const auto px = [scale](int logical) { return std::to_string(qRound(logical * scale)); };
+  settings.Write(key, "screen " + px(40) + " " + px(60) + " " + px(500) + " " + px(300) + " 0");
+  DialogWindow* tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->geometry(), QRect(40, 60, 500, 300));
+  tool->setGeometry(50, 70, 520, 310);
+  const QByteArray qtBytes = tool->saveGeometry();
+  tool->close();
+  QApplication::processEvents();
+  EXPECT_EQ(settings.Read(key), "screen " + px(50) + " " + px(70) + " " + px(520) + " " + px(310) + " 0");
+
+  settings.Write(key, qtBytes.toBase64().toStdString());
+  tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->size(), QSize(520, 310));
+  tool->close();
+  QApplication::processEvents();
+  DialogWindow::SetRemembersGeometry(false);
+}
+
 }  // namespace
 }  // namespace tavrel::test
