@@ -78,12 +78,15 @@ class SiteFiles {
     const SitePaths paths(store_);
     const SourceTracer tracer(store_);
     const SourceGraph graph(store_);
+    std::optional<DropChances> chances;
+    if (options_.dropRule) chances.emplace(store_, *options_.dropRule);
     const SiteContext site{store_,
                            paths,
                            tracer,
                            graph,
                            options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8,
-                           options_.dropPages};
+                           options_.dropPages,
+                           chances ? &*chances : nullptr};
     const std::vector<SiteList> lists = SiteLists(paths, options_.dropPages);
     total_ = SitePageCount(store_, lists, options_.dropPages);
     // The costliest first, so that the threads end at about the same time.

@@ -10,6 +10,7 @@
 
 #include "publish/write_problem.h"
 #include "store/store.h"
+#include "views/drop_rule.h"
 
 namespace tavrel {
 
@@ -28,6 +29,9 @@ struct SiteOptions {
   // Each drop table a page of its own; without, its entries are on its owners' pages only (the
   // characters' and bags'), and its number is no link.
   bool dropPages = true;
+  // How the server reads the drop tables' numbers: with a rule the pages show chances and name
+  // the rule; without, the numbers as written and no chance anywhere.
+  std::optional<DropRule> dropRule;
   SiteProgress progress;  // may be empty
 };
 
