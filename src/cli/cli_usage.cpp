@@ -144,6 +144,7 @@ const std::vector<OptionHelp>& OptionHelps() {
       {"--depth", "--depth", true, {"sources only: --depth N follows N levels of lucky bags (default: all)"}},
       {"--max-files", "--max-files", true, {"export-site only: --max-files N refuses a site of more than N files"}},
       {"--no-drop-pages", "--no-drop-pages", false, {"export-site only: no page of its own for each drop table"}},
+      {"--since", "--since", true, {"export-site only: --since OLD adds patch notes against the game folder OLD"}},
       {"--help", "--help", false, {"this help"}},
       {"--", "--", false, {"ends the options (for a NAME that starts with --)"}},
   };
