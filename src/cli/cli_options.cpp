@@ -11,6 +11,18 @@ constexpr std::string_view kDirPrefix = "--dir=";
 constexpr std::string_view kTitlePrefix = "--title=";
 constexpr std::string_view kDepthPrefix = "--depth=";
 constexpr int kMaxDepth = 1'000'000;
+constexpr std::string_view kMaxFilesPrefix = "--max-files=";
+
+bool TakeMaxFiles(std::string_view text, CliOptions& options, std::string& error) {
+  size_t files = 0;
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), files);
+  if (problem != std::errc() || end != text.data() + text.size() || files < 1) {
+    error = "--max-files needs a whole number of files, 1 or more";
+    return false;
+  }
+  options.maxFiles = files;
+  return true;
+}
 
 // A whole number of levels, 1 or more.
 bool TakeDepth(std::string_view text, CliOptions& options, std::string& error) {
@@ -45,6 +57,16 @@ bool TakeOption(const std::vector<std::string>& args, size_t& index, CliOptions&
     options.title = args[++index];
   } else if (word.starts_with(kTitlePrefix)) {
     options.title = word.substr(kTitlePrefix.size());
+  } else if (word == "--max-files") {
+    if (index + 1 >= args.size()) {
+      error = "--max-files needs a number of files";
+      return false;
+    }
+    return TakeMaxFiles(args[++index], options, error);
+  } else if (word.starts_with(kMaxFilesPrefix)) {
+    return TakeMaxFiles(std::string_view(word).substr(kMaxFilesPrefix.size()), options, error);
+  } else if (word == "--no-drop-pages") {
+    options.noDropPages = true;
   } else if (word == "--depth") {
     if (index + 1 >= args.size()) {
       error = "--depth needs a number of levels";

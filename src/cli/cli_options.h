@@ -15,6 +15,8 @@ struct CliOptions {
   bool force = false;     // export-site only: write into a folder that holds other files
   std::optional<std::string> title;  // export-site only: the site's name (UTF-8)
   std::optional<int> depth;          // sources only: the levels of bags followed; none: all
+  std::optional<size_t> maxFiles;    // export-site only: the most files the site may have
+  bool noDropPages = false;          // export-site only: no page of its own for each drop table
   bool help = false;
   std::string command;  // empty when none was given
   std::vector<std::string> arguments;

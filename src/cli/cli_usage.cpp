@@ -142,6 +142,8 @@ const std::vector<OptionHelp>& OptionHelps() {
       {"--force", "--force", false, {"export-site only: write into a folder that holds other files"}},
       {"--title", "--title", true, {"export-site only: --title TEXT names the site (default 掉落资料库)"}},
       {"--depth", "--depth", true, {"sources only: --depth N follows N levels of lucky bags (default: all)"}},
+      {"--max-files", "--max-files", true, {"export-site only: --max-files N refuses a site of more than N files"}},
+      {"--no-drop-pages", "--no-drop-pages", false, {"export-site only: no page of its own for each drop table"}},
       {"--help", "--help", false, {"this help"}},
       {"--", "--", false, {"ends the options (for a NAME that starts with --)"}},
   };

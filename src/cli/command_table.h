@@ -42,6 +42,7 @@ enum CommandOption : unsigned {
   kTakesMarkdown = 1u << 1,
   kTakesForceAndTitle = 1u << 2,
   kTakesDepth = 1u << 3,
+  kTakesSiteLimits = 1u << 4,  // --max-files, --no-drop-pages
 };
 
 struct CliCommand;

@@ -117,12 +117,22 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   SiteOptions site;
   site.force = options.force;
   site.titleUtf8 = options.title.value_or(std::string());
+  site.maxFiles = options.maxFiles;
+  site.dropPages = !options.noDropPages;
   site.progress = [&progress](size_t done, size_t total) { return progress(done, total); };
   const SiteResult result = WriteSite(store, *target, site);
   progress.End();
   if (result.failure) {
     std::string message = "export-site to " + folderUtf8 + " failed: " + result.failure->Text();
     if (result.foreignFolder) message += " (--force writes the site into it anyway, keeping its other files)";
+    if (result.failure->kind == WriteProblem::Kind::TooManyFiles) {
+      if (!options.noDropPages && result.filesWithoutDropPages < result.filesNeeded) {
+        message += " (--no-drop-pages leaves out the drop tables' " +
+                   std::to_string(result.filesNeeded - result.filesWithoutDropPages) +
+                   " pages: " + std::to_string(result.filesWithoutDropPages) + " files";
+        message += result.filesWithoutDropPages <= *options.maxFiles ? ")" : ", still too many)";
+      }
+    }
     messages.push_back(std::move(message));
     err << "tavrel-cli: " << messages.back() << '\n';
     return failed();

@@ -94,7 +94,7 @@ std::string FirstLetter(const std::string& key) {
   return "#";
 }
 
-std::vector<SiteList> SiteLists(const SitePaths& paths) {
+std::vector<SiteList> SiteLists(const SitePaths& paths, bool dropPages) {
   std::vector<SiteList> lists;
   SiteList& characters = lists.emplace_back(SiteList{"characters", "全部角色", true, {}});
   for (size_t i = 0; i < paths.Store().players.size(); ++i)
@@ -123,6 +123,7 @@ std::vector<SiteList> SiteLists(const SitePaths& paths) {
     bags.entries.push_back(Entry(paths.Bag(i), paths.Store().luckyBags[i].name));
   SortByName(bags);
   lists.push_back(std::move(bags));
+  if (!dropPages) return lists;
   SiteList drops{"drops", "掉落表", false, {}};
   for (const auto& [id, table] : paths.Store().dropTables) {
     drops.entries.push_back({SitePaths::DropTable(id), "掉落表 " + std::to_string(id), {}});

@@ -28,8 +28,9 @@ struct SiteList {
   std::vector<SiteListEntry> entries;
 };
 
-// The lists of the store as loaded, each in its order (a name's records in file order).
-std::vector<SiteList> SiteLists(const SitePaths& paths);
+// The lists of the store as loaded, each in its order (a name's records in file order); the drop
+// tables' only where they have pages.
+std::vector<SiteList> SiteLists(const SitePaths& paths, bool dropPages = true);
 
 // The key of a GBK name in pinyin order: each character's usual reading, ASCII lowered, other
 // characters after the letters; the first letter of a key ("A" .. "Z", or "#").

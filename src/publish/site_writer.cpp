@@ -34,6 +34,15 @@ constexpr int kProgressMilliseconds = 50;  // between two reports of the progres
 
 std::string Named(const fs::path& path) { return PathToUtf8(path); }
 
+// The site's pages: a page per record (the drop tables' where they have pages), the index, and
+// the lists' pages.
+size_t SitePageCount(const StoreData& store, const std::vector<SiteList>& lists, bool dropPages) {
+  size_t pages = store.players.size() + store.items.size() + store.luckyBags.size() + 1;
+  if (dropPages) pages += store.dropTables.size();
+  for (const SiteList& list : lists) pages += ListPageCount(list);
+  return pages;
+}
+
 // Writes the pages and files into the empty folder `root`, telling the progress as it goes. Each
 // folder's pages are one task and the files beside the index another; the tasks run on as many
 // threads as the processor has, each task on one thread (a file system makes the files of one
@@ -61,6 +70,7 @@ class SiteFiles {
 
   void WriteAll() {
     for (const char* folder : kFolders) {
+      if (!options_.dropPages && std::string_view(folder) == "drop") continue;
       std::error_code code;
       fs::create_directory(root_ / folder, code);
       if (code) return Fail({WriteProblem::Kind::CannotMakeFolder, folder, {}, code});
@@ -68,11 +78,14 @@ class SiteFiles {
     const SitePaths paths(store_);
     const SourceTracer tracer(store_);
     const SourceGraph graph(store_);
-    const SiteContext site{store_, paths, tracer, graph,
-                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
-    const std::vector<SiteList> lists = SiteLists(paths);
-    total_ = store_.players.size() + store_.items.size() + store_.luckyBags.size() + store_.dropTables.size() + 1;
-    for (const SiteList& list : lists) total_ += ListPageCount(list);
+    const SiteContext site{store_,
+                           paths,
+                           tracer,
+                           graph,
+                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8,
+                           options_.dropPages};
+    const std::vector<SiteList> lists = SiteLists(paths, options_.dropPages);
+    total_ = SitePageCount(store_, lists, options_.dropPages);
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
         [&] {
@@ -85,7 +98,8 @@ class SiteFiles {
         [&] {
           const std::string search = SiteSearchJson(paths);
           for (const SiteFile& file : SiteSearchFiles(paths)) File(file.path, file.content);
-          for (const SiteFile& file : SiteDataFiles(paths, site.titleUtf8, search)) File(file.path, file.content);
+          for (const SiteFile& file : SiteDataFiles(paths, site.titleUtf8, search, kSiteDataPartBytes, site.dropPages))
+            File(file.path, file.content);
           File("site.css", kSiteStylesheet);
           File("site.js", kSiteScript);
           File("favicon.ico", SiteFavicon());
@@ -99,7 +113,8 @@ class SiteFiles {
           }
         },
         [&] {
-          for (auto table = store_.dropTables.begin(); table != store_.dropTables.end() && Going(); ++table) {
+          for (auto table = store_.dropTables.begin();
+               options_.dropPages && table != store_.dropTables.end() && Going(); ++table) {
             Page(SitePaths::DropTable(table->first), DropTablePage(site, table->second));
           }
         },
@@ -250,6 +265,16 @@ class SiteFiles {
   bool stopped_ = false;
 };
 
+// Every file the site needs: the pages, the shared files, the records' and the search's files.
+size_t SiteFileCount(const StoreData& store, const SiteOptions& options, bool dropPages) {
+  constexpr size_t kSharedFiles = 6;  // site.css, site.js, favicon.ico, .nojekyll, _config.yml, the marker
+  const SitePaths paths(store);
+  const std::string search = SiteSearchJson(paths);
+  return SitePageCount(store, SiteLists(paths, dropPages), dropPages) + kSharedFiles +
+         SiteDataFiles(paths, options.titleUtf8, search, kSiteDataPartBytes, dropPages).size() +
+         SiteSearchFiles(paths).size();
+}
+
 // What the folder `target` holds now.
 enum class Existing { Nothing, EmptyFolder, OurSite, OtherFiles, NotAFolder };
 
@@ -369,6 +394,15 @@ SiteResult WriteSite(const StoreData& store, const fs::path& given, const SiteOp
   if (code) {
     result.failure = WriteProblem{WriteProblem::Kind::CannotMakeFolder, Named(target.parent_path()), {}, code};
     return result;
+  }
+  if (options.maxFiles) {
+    result.filesNeeded = SiteFileCount(store, options, options.dropPages);
+    if (result.filesNeeded > *options.maxFiles) {
+      result.filesWithoutDropPages = options.dropPages ? SiteFileCount(store, options, false) : result.filesNeeded;
+      result.failure = WriteProblem{
+          WriteProblem::Kind::TooManyFiles, std::to_string(result.filesNeeded), std::to_string(*options.maxFiles), {}};
+      return result;
+    }
   }
   // One writer at a time: a second export into the same folder is refused while this one writes.
   WriteProblem problem;

@@ -61,6 +61,30 @@ TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
   EXPECT_TRUE(std::regex_search(result.out, std::regex("\"seconds\": [0-9]+\\.[0-9],"))) << result.out;
 }
 
+// --max-files N refuses, before writing, a site of more files, saying how many it needs and what
+// --no-drop-pages would leave; with --no-drop-pages the tables are on their owners' pages only.
+TEST_F(ExportSiteCliTest, max_files_refuses_a_site_of_more_files_and_says_what_to_leave_out) {
+  const CliResult refused = Run({"--max-files", "40", "export-site", Out().string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("the site needs 51 files, more than the 40 allowed: nothing was written (--no-drop-pages "
+                             "leaves out the drop tables' 4 pages: 47 files, still too many)"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(Out()));
+  EXPECT_EQ(Run({"--max-files=51", "export-site", Out().string()}).status, 0);
+  fs::remove_all(Out());
+  const CliResult lean = Run({"--max-files", "47", "--no-drop-pages", "export-site", Out().string()});
+  EXPECT_EQ(lean.status, 0) << lean.err;
+  EXPECT_NE(lean.out.find("\t12 pages, 47 files, "), std::string::npos) << lean.out;
+  EXPECT_FALSE(fs::exists(Out() / "drop"));
+  EXPECT_FALSE(fs::exists(Out() / "list/drops-1.html"));
+  const std::string page = ReadWholeFile(Out() / "character" / "黄巾贼.html");
+  EXPECT_EQ(page.find("../drop/"), std::string::npos) << page;
+  EXPECT_NE(page.find("<table class=\"drops\">"), std::string::npos);
+  EXPECT_EQ(Run({"--max-files", "0", "export-site", Out().string()}).status, 2);
+  EXPECT_EQ(Run({"--no-drop-pages", "characters"}).status, 2);
+}
+
 TEST_F(ExportSiteCliTest, title_names_the_site) {
   ASSERT_EQ(Run({"--title", "黄巾之乱", "export-site", Out().string()}).status, 0);
   EXPECT_NE(ReadWholeFile(Out() / "index.html").find("<title>黄巾之乱</title>"), std::string::npos);
