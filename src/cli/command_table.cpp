@@ -1,6 +1,7 @@
 #include "cli/command_table.h"
 
 #include "cli/calc_command.h"
+#include "cli/chance_commands.h"
 #include "cli/cli_commands.h"
 #include "cli/cross_reference_commands.h"
 #include "cli/diff_command.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr HelpGroupText kHelpGroups[] = {
     {HelpGroup::Lookups, "Commands (each first loads DIR/data, as the menu command 分析文件 does)", 22},
     {HelpGroup::CrossReferences, "Cross-references (also after loading DIR/data)", 22},
+    {HelpGroup::Chances, "Chances (after loading DIR/data; each needs --drop-rule RULE, see below)", 22},
     {HelpGroup::Tables, "Tables for a spreadsheet (also after loading DIR/data)", 22},
     {HelpGroup::Site, "A web site for players (also after loading DIR/data)", 22},
     {HelpGroup::Comparison, "Version comparison (OLD and NEW are game folders, each holding data/; no --dir)", 22},
@@ -46,6 +48,9 @@ const RestrictedOption kRestrictedOptions[] = {
      "--max-files and --no-drop-pages", "are only for"},
     {kTakesMarkdown, [](const CliOptions& o) { return o.markdown; }, "--markdown", "is only for"},
     {kTakesExplain, [](const CliOptions& o) { return o.explain; }, "--explain", "goes with"},
+    {kTakesBag, [](const CliOptions& o) { return o.bag; }, "--bag", "is only for"},
+    {kTakesUses, [](const CliOptions& o) { return o.uses.has_value() || o.seed.has_value(); }, "--uses and --seed",
+     "are only for"},
 };
 
 // "a", "a and b", "a, b and c".
@@ -195,6 +200,47 @@ const std::vector<CliCommand>& CliCommands() {
                              "duplicate_drop_id, duplicate_name, unnamed_block, unknown_map,",
                              "unknown_office, unused_drop_table, bad_probability"}}},
        .handler = WithOptions<RunCheckCommand>},
+      {.name = "chances",
+       .group = G::Chances,
+       .arguments = {"NAME"},
+       .argumentNote = "quote a NAME with blanks",
+       .options = kTakesBag,
+       .synopsisOptions = "[--dir DIR] [--json] --drop-rule RULE [--bag]",
+       .forms = {{.lines = {"what one kill of the character NAME gives (with --bag: one opening of",
+                            "the lucky bag NAME) under the drop rule: every item, directly or",
+                            "through bags to any depth, with its chance, about 1 in how many, and",
+                            "the kills for 90 % (--json: the expected number, the kills for 50,",
+                            "90 and 99 %, each way through bags with its share, and the chance of",
+                            "nothing at all), by descending chance"},
+                  .example = "--dir sample --drop-rule independent/10000 chances 邪恶恶鬼",
+                  .status = {"status 1 when no character (bag) has the NAME or it has no drop",
+                             "table; 2 without --drop-rule"}}},
+       .handler = WithOptions<RunChancesCommand>},
+      {.name = "farm",
+       .group = G::Chances,
+       .arguments = {"ITEM"},
+       .argumentNote = "quote an ITEM with blanks",
+       .synopsisOptions = "[--dir DIR] [--json] --drop-rule RULE",
+       .forms = {{.lines = {"where best to get ITEM under the drop rule: every character and",
+                            "lucky bag that gives it, directly or through bags, ranked by its",
+                            "chance per kill (per opening), with the way of largest share and",
+                            "the character's places"},
+                  .example = "--dir sample --drop-rule independent/10000 farm 神威小盾",
+                  .status = {"status 1 when no item and no drop table has the name; 2 without", "--drop-rule"}}},
+       .handler = WithOptions<RunFarmCommand>},
+      {.name = "simulate",
+       .group = G::Chances,
+       .arguments = {"NAME"},
+       .argumentNote = "quote a NAME with blanks",
+       .options = kTakesBag | kTakesUses,
+       .synopsisOptions = "[--dir DIR] [--json] --drop-rule RULE [--bag] [--uses N] [--seed N]",
+       .forms = {{.lines = {"rolls N kills of the character NAME (with --bag: N openings of the",
+                            "lucky bag) the way the drop rule reads the tables, every bag",
+                            "obtained opened in turn, and prints how often each item came",
+                            "(N 1000000 and seed 1 unless given; the same seed, the same rolls)"},
+                  .example = "--dir sample --drop-rule one/10000 simulate --uses 100000 邪恶恶鬼",
+                  .status = {"as chances"}}},
+       .handler = WithOptions<RunSimulateCommand>},
       {.name = "export",
        .group = G::Tables,
        .arguments = {"OUT"},
