@@ -35,7 +35,9 @@ std::optional<FolderLock> FolderLock::Take(const fs::path& target, WriteProblem&
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     const bool busy = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
-    problem = {busy ? WriteProblem::Kind::Busy : WriteProblem::Kind::CannotLock, PathToUtf8(target), {},
+    problem = {busy ? WriteProblem::Kind::Busy : WriteProblem::Kind::CannotLock,
+               PathToUtf8(target),
+               {},
                busy ? std::error_code() : std::error_code(static_cast<int>(error), std::system_category())};
     return std::nullopt;
   }
@@ -46,7 +48,8 @@ std::optional<FolderLock> FolderLock::Take(const fs::path& target, WriteProblem&
   for (int attempt = 0; attempt < 100; ++attempt) {
     const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-      problem = {WriteProblem::Kind::CannotLock, PathToUtf8(target), {}, std::error_code(errno, std::generic_category())};
+      problem = {
+          WriteProblem::Kind::CannotLock, PathToUtf8(target), {}, std::error_code(errno, std::generic_category())};
       return std::nullopt;
     }
     int locked;
@@ -57,7 +60,9 @@ std::optional<FolderLock> FolderLock::Take(const fs::path& target, WriteProblem&
       const int error = errno;
       ::close(descriptor);
       const bool busy = error == EWOULDBLOCK;
-      problem = {busy ? WriteProblem::Kind::Busy : WriteProblem::Kind::CannotLock, PathToUtf8(target), {},
+      problem = {busy ? WriteProblem::Kind::Busy : WriteProblem::Kind::CannotLock,
+                 PathToUtf8(target),
+                 {},
                  busy ? std::error_code() : std::error_code(error, std::generic_category())};
       return std::nullopt;
     }
@@ -89,7 +94,7 @@ FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor_(other.descript
 FolderLock::~FolderLock() {
   if (descriptor_ < 0) return;
   ::unlink(file_.c_str());  // first, while the lock is still held
-  ::close(descriptor_);      // closing lets go of the lock
+  ::close(descriptor_);     // closing lets go of the lock
 }
 #endif
 

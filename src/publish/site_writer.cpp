@@ -4,10 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/utf8_path.h"
@@ -16,6 +18,7 @@
 #include "publish/site_assets.h"
 #include "publish/site_data.h"
 #include "publish/site_lists.h"
+#include "publish/site_notes.h"
 #include "publish/site_pages.h"
 #include "publish/site_paths.h"
 #include "store/store.h"
@@ -32,6 +35,15 @@ constexpr int kProgressMilliseconds = 50;  // between two reports of the progres
 
 std::string Named(const fs::path& path) { return PathToUtf8(path); }
 
+// The site's pages: a page per record (the drop tables' where they have pages), the index, and
+// the lists' pages.
+size_t SitePageCount(const StoreData& store, const std::vector<SiteList>& lists, bool dropPages) {
+  size_t pages = store.players.size() + store.items.size() + store.luckyBags.size() + 1;
+  if (dropPages) pages += store.dropTables.size();
+  for (const SiteList& list : lists) pages += ListPageCount(list);
+  return pages;
+}
+
 // Writes the pages and files into the empty folder `root`, telling the progress as it goes. Each
 // folder's pages are one task and the files beside the index another; the tasks run on as many
 // threads as the processor has, each task on one thread (a file system makes the files of one
@@ -39,8 +51,9 @@ std::string Named(const fs::path& path) { return PathToUtf8(path); }
 // thread tells the progress.
 class SiteFiles {
  public:
-  SiteFiles(const StoreData& store, const fs::path& root, const SiteOptions& options)
-      : store_(store), root_(root), options_(options) {}
+  // `previous`: a site written before, whose files of the same content are taken as they are.
+  SiteFiles(const StoreData& store, const fs::path& root, const SiteOptions& options, std::optional<fs::path> previous)
+      : store_(store), root_(root), options_(options), previous_(std::move(previous)) {}
 
   std::optional<WriteProblem> Failure() const { return failure_; }
   bool Stopped() const { return stopped_; }
@@ -49,11 +62,16 @@ class SiteFiles {
     summary.pages = pages_;
     summary.files = files_;
     summary.bytes = bytes_;
+    summary.added = added_;
+    summary.changed = changed_;
+    summary.kept = kept_;
+    if (previous_) summary.removed = Removed();
     return summary;
   }
 
   void WriteAll() {
     for (const char* folder : kFolders) {
+      if (!options_.dropPages && std::string_view(folder) == "drop") continue;
       std::error_code code;
       fs::create_directory(root_ / folder, code);
       if (code) return Fail({WriteProblem::Kind::CannotMakeFolder, folder, {}, code});
@@ -61,11 +79,17 @@ class SiteFiles {
     const SitePaths paths(store_);
     const SourceTracer tracer(store_);
     const SourceGraph graph(store_);
-    const SiteContext site{store_, paths, tracer, graph,
-                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
-    const std::vector<SiteList> lists = SiteLists(paths);
-    total_ = store_.players.size() + store_.items.size() + store_.luckyBags.size() + store_.dropTables.size() + 1;
-    for (const SiteList& list : lists) total_ += ListPageCount(list);
+    const SiteContext site{store_,
+                           paths,
+                           tracer,
+                           graph,
+                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8,
+                           options_.dropPages};
+    const std::vector<SiteList> lists = SiteLists(paths, options_.dropPages);
+    std::string earlier;  // the notes of the site written before
+    if (previous_) earlier = EarlierNotes(ReadOld(kSiteNotesPage));
+    const bool notes = options_.changes != nullptr || !earlier.empty();
+    total_ = SitePageCount(store_, lists, options_.dropPages) + (notes ? 1 : 0);
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
         [&] {
@@ -78,7 +102,8 @@ class SiteFiles {
         [&] {
           const std::string search = SiteSearchJson(paths);
           for (const SiteFile& file : SiteSearchFiles(paths)) File(file.path, file.content);
-          for (const SiteFile& file : SiteDataFiles(paths, site.titleUtf8, search)) File(file.path, file.content);
+          for (const SiteFile& file : SiteDataFiles(paths, site.titleUtf8, search, kSiteDataPartBytes, site.dropPages))
+            File(file.path, file.content);
           File("site.css", kSiteStylesheet);
           File("site.js", kSiteScript);
           File("favicon.ico", SiteFavicon());
@@ -92,7 +117,8 @@ class SiteFiles {
           }
         },
         [&] {
-          for (auto table = store_.dropTables.begin(); table != store_.dropTables.end() && Going(); ++table) {
+          for (auto table = store_.dropTables.begin();
+               options_.dropPages && table != store_.dropTables.end() && Going(); ++table) {
             Page(SitePaths::DropTable(table->first), DropTablePage(site, table->second));
           }
         },
@@ -103,7 +129,12 @@ class SiteFiles {
     RunTasks(tasks);
     // The index and then the marker go in last, once every other file is whole: a folder that an
     // export left unfinished (its process killed) never looks like a site.
-    if (Going()) Page("index.html", IndexPage(site, lists));
+    if (notes && Going()) {
+      const std::string newest =
+          options_.changes != nullptr ? NotesSection(site, *options_.changes, options_.sinceUtf8) : std::string();
+      Page(kSiteNotesPage, NotesPage(site, newest, earlier));
+    }
+    if (Going()) Page("index.html", IndexPage(site, lists, notes));
     File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
     if (Going()) Tell();
   }
@@ -158,11 +189,68 @@ class SiteFiles {
 
   void File(const std::string& path, std::string_view content) {
     if (!Going()) return;
-    if (std::optional<WriteProblem> failure = WriteWholeFile(root_ / PathFromUtf8(path), path, content)) {
-      return Fail(*failure);
+    const fs::path into = root_ / PathFromUtf8(path);
+    const Before before = Compare(path, content);
+    if (before != Before::Same || !TakeAsItWas(path, into)) {
+      if (std::optional<WriteProblem> failure = WriteWholeFile(into, path, content)) return Fail(*failure);
+      if (before == Before::Same) KeepTime(path, into);
+    }
+    ++(before == Before::None ? added_ : before == Before::Same ? kept_ : changed_);
+    if (previous_) {
+      const std::lock_guard<std::mutex> lock(writtenMutex_);
+      written_.insert(path);
     }
     ++files_;
     bytes_ += content.size();
+  }
+
+  enum class Before { None, Same, Other };
+
+  // A file of the site written before, whole; empty when it has none.
+  std::string ReadOld(const std::string& path) const {
+    std::ifstream in(*previous_ / PathFromUtf8(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  // What the site written before holds under `path`.
+  Before Compare(const std::string& path, std::string_view content) const {
+    if (!previous_) return Before::None;
+    const fs::path old = *previous_ / PathFromUtf8(path);
+    std::error_code code;
+    const uintmax_t size = fs::file_size(old, code);
+    if (code) return Before::None;
+    if (size != content.size()) return Before::Other;
+    std::ifstream in(old, std::ios::binary);
+    std::string bytes(content.size(), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return in && bytes == content ? Before::Same : Before::Other;
+  }
+
+  // The old file itself under its path in the new site: a second name for the same file.
+  bool TakeAsItWas(const std::string& path, const fs::path& into) const {
+    std::error_code code;
+    fs::create_hard_link(*previous_ / PathFromUtf8(path), into, code);
+    return !code;
+  }
+
+  // Where the disk has no hard links: the copy keeps the old file's modification time.
+  void KeepTime(const std::string& path, const fs::path& into) const {
+    std::error_code code;
+    const fs::file_time_type time = fs::last_write_time(*previous_ / PathFromUtf8(path), code);
+    if (!code) fs::last_write_time(into, time, code);
+  }
+
+  // The files of the site written before that the new one does not have.
+  size_t Removed() const {
+    size_t removed = 0;
+    std::error_code code;
+    for (auto entry = fs::recursive_directory_iterator(*previous_, code); !code && entry != fs::end(entry);
+         entry.increment(code)) {
+      if (!entry->is_regular_file(code)) continue;
+      const std::string path = GenericPathToUtf8(entry->path().lexically_relative(*previous_));
+      removed += written_.count(path) == 0 ? 1 : 0;
+    }
+    return removed;
   }
 
   void Page(const std::string& path, const std::string& html) {
@@ -175,6 +263,12 @@ class SiteFiles {
   const StoreData& store_;
   fs::path root_;
   const SiteOptions& options_;
+  std::optional<fs::path> previous_;
+  std::atomic<size_t> added_{0};
+  std::atomic<size_t> changed_{0};
+  std::atomic<size_t> kept_{0};
+  std::mutex writtenMutex_;
+  std::unordered_set<std::string> written_;  // with a site before: every path written
   size_t total_ = 0;
   std::atomic<size_t> done_{0};
   std::atomic<size_t> pages_{0};
@@ -185,6 +279,16 @@ class SiteFiles {
   std::optional<WriteProblem> failure_;
   bool stopped_ = false;
 };
+
+// Every file the site needs: the pages, the shared files, the records' and the search's files.
+size_t SiteFileCount(const StoreData& store, const SiteOptions& options, bool dropPages) {
+  constexpr size_t kSharedFiles = 6;  // site.css, site.js, favicon.ico, .nojekyll, _config.yml, the marker
+  const SitePaths paths(store);
+  const std::string search = SiteSearchJson(paths);
+  return SitePageCount(store, SiteLists(paths, dropPages), dropPages) + kSharedFiles +
+         SiteDataFiles(paths, options.titleUtf8, search, kSiteDataPartBytes, dropPages).size() +
+         SiteSearchFiles(paths).size();
+}
 
 // What the folder `target` holds now.
 enum class Existing { Nothing, EmptyFolder, OurSite, OtherFiles, NotAFolder };
@@ -306,6 +410,17 @@ SiteResult WriteSite(const StoreData& store, const fs::path& given, const SiteOp
     result.failure = WriteProblem{WriteProblem::Kind::CannotMakeFolder, Named(target.parent_path()), {}, code};
     return result;
   }
+  if (options.maxFiles) {
+    const size_t notes = options.changes != nullptr ? 1 : 0;  // the notes of a site before: counted as they come
+    result.filesNeeded = SiteFileCount(store, options, options.dropPages) + notes;
+    if (result.filesNeeded > *options.maxFiles) {
+      result.filesWithoutDropPages =
+          options.dropPages ? SiteFileCount(store, options, false) + notes : result.filesNeeded;
+      result.failure = WriteProblem{
+          WriteProblem::Kind::TooManyFiles, std::to_string(result.filesNeeded), std::to_string(*options.maxFiles), {}};
+      return result;
+    }
+  }
   // One writer at a time: a second export into the same folder is refused while this one writes.
   WriteProblem problem;
   const std::optional<FolderLock> lock = FolderLock::Take(target, problem);
@@ -319,7 +434,8 @@ SiteResult WriteSite(const StoreData& store, const fs::path& given, const SiteOp
     result.failure = problem;
     return result;
   }
-  SiteFiles files(store, *scratch, options);
+  SiteFiles files(store, *scratch, options,
+                  existing == Existing::OurSite ? std::optional<fs::path>(target) : std::nullopt);
   files.WriteAll();
   result.failure = files.Failure();
   result.stopped = files.Stopped();
