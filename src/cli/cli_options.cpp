@@ -116,6 +116,14 @@ bool TakeOption(const std::vector<std::string>& args, size_t& index, CliOptions&
     return TakeMaxFiles(args[++index], options, error);
   } else if (word.starts_with(kMaxFilesPrefix)) {
     return TakeMaxFiles(std::string_view(word).substr(kMaxFilesPrefix.size()), options, error);
+  } else if (word == "--since") {
+    if (index + 1 >= args.size()) {
+      error = "--since needs a folder";
+      return false;
+    }
+    options.since = args[++index];
+  } else if (word.starts_with("--since=")) {
+    options.since = word.substr(std::string_view("--since=").size());
   } else if (word == "--no-drop-pages") {
     options.noDropPages = true;
   } else if (word == "--depth") {

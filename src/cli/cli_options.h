@@ -24,6 +24,7 @@ struct CliOptions {
   std::optional<uint64_t> seed;      // simulate only: the generator's seed
   std::optional<size_t> maxFiles;    // export-site only: the most files the site may have
   bool noDropPages = false;          // export-site only: no page of its own for each drop table
+  std::optional<std::string> since;  // export-site only: the older game folder the patch notes compare
   bool help = false;
   std::string command;  // empty when none was given
   std::vector<std::string> arguments;

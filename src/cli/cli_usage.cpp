@@ -162,6 +162,7 @@ const std::vector<OptionHelp>& OptionHelps() {
       {"--seed", "--seed", true, {"simulate only: --seed N starts the rolls from N (default 1)"}},
       {"--max-files", "--max-files", true, {"export-site only: --max-files N refuses a site of more than N files"}},
       {"--no-drop-pages", "--no-drop-pages", false, {"export-site only: no page of its own for each drop table"}},
+      {"--since", "--since", true, {"export-site only: --since OLD adds patch notes against the game folder OLD"}},
       {"--help", "--help", false, {"this help"}},
       {"--", "--", false, {"ends the options (for a NAME that starts with --)"}},
   };

@@ -11,6 +11,7 @@
 #include "publish/write_problem.h"
 #include "store/store.h"
 #include "views/drop_rule.h"
+#include "views/version_diff.h"
 
 namespace tavrel {
 
@@ -32,6 +33,11 @@ struct SiteOptions {
   // How the server reads the drop tables' numbers: with a rule the pages show chances and name
   // the rule; without, the numbers as written and no chance anywhere.
   std::optional<DropRule> dropRule;
+  // Patch notes: what changed since the older data `sinceUtf8` names (null: no new notes). The
+  // notes page (更新.html) holds them above the notes of earlier exports, which a site written
+  // before keeps even without new ones.
+  const VersionDiff* changes = nullptr;
+  std::string sinceUtf8;
   SiteProgress progress;  // may be empty
 };
 
