@@ -40,6 +40,7 @@ std::string FirstLetter(const std::string& key);
 std::string ListPagePath(const SiteList& list, size_t page);  // page from 1
 size_t ListPageCount(const SiteList& list);
 std::string ListPage(const SiteContext& site, const SiteList& list, size_t page);
-std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& lists);
+// `notes`: the site has patch notes (更新.html), which the index links to.
+std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& lists, bool notes = false);
 
 }  // namespace tavrel

@@ -18,6 +18,7 @@
 #include "publish/site_assets.h"
 #include "publish/site_data.h"
 #include "publish/site_lists.h"
+#include "publish/site_notes.h"
 #include "publish/site_pages.h"
 #include "publish/site_paths.h"
 #include "store/store.h"
@@ -85,7 +86,10 @@ class SiteFiles {
                            options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8,
                            options_.dropPages};
     const std::vector<SiteList> lists = SiteLists(paths, options_.dropPages);
-    total_ = SitePageCount(store_, lists, options_.dropPages);
+    std::string earlier;  // the notes of the site written before
+    if (previous_) earlier = EarlierNotes(ReadOld(kSiteNotesPage));
+    const bool notes = options_.changes != nullptr || !earlier.empty();
+    total_ = SitePageCount(store_, lists, options_.dropPages) + (notes ? 1 : 0);
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
         [&] {
@@ -125,7 +129,12 @@ class SiteFiles {
     RunTasks(tasks);
     // The index and then the marker go in last, once every other file is whole: a folder that an
     // export left unfinished (its process killed) never looks like a site.
-    if (Going()) Page("index.html", IndexPage(site, lists));
+    if (notes && Going()) {
+      const std::string newest =
+          options_.changes != nullptr ? NotesSection(site, *options_.changes, options_.sinceUtf8) : std::string();
+      Page(kSiteNotesPage, NotesPage(site, newest, earlier));
+    }
+    if (Going()) Page("index.html", IndexPage(site, lists, notes));
     File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
     if (Going()) Tell();
   }
@@ -196,6 +205,12 @@ class SiteFiles {
   }
 
   enum class Before { None, Same, Other };
+
+  // A file of the site written before, whole; empty when it has none.
+  std::string ReadOld(const std::string& path) const {
+    std::ifstream in(*previous_ / PathFromUtf8(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
 
   // What the site written before holds under `path`.
   Before Compare(const std::string& path, std::string_view content) const {
@@ -396,9 +411,11 @@ SiteResult WriteSite(const StoreData& store, const fs::path& given, const SiteOp
     return result;
   }
   if (options.maxFiles) {
-    result.filesNeeded = SiteFileCount(store, options, options.dropPages);
+    const size_t notes = options.changes != nullptr ? 1 : 0;  // the notes of a site before: counted as they come
+    result.filesNeeded = SiteFileCount(store, options, options.dropPages) + notes;
     if (result.filesNeeded > *options.maxFiles) {
-      result.filesWithoutDropPages = options.dropPages ? SiteFileCount(store, options, false) : result.filesNeeded;
+      result.filesWithoutDropPages =
+          options.dropPages ? SiteFileCount(store, options, false) + notes : result.filesNeeded;
       result.failure = WriteProblem{
           WriteProblem::Kind::TooManyFiles, std::to_string(result.filesNeeded), std::to_string(*options.maxFiles), {}};
       return result;

@@ -59,7 +59,7 @@ check_completion "character characters " tavrel-cli --json --dir x char
 check_completion "weapon " tavrel-cli calc w
 check_completion "" tavrel-cli calc weapon 4
 check_completion "" tavrel-cli character ""
-check_completion "--depth --dir " tavrel-cli --d
+check_completion "--depth --dir --drop-rule " tavrel-cli --d
 check_completion "--dir " tavrel-cli --di
 check_completion "game one gate " tavrel-cli --dir ga
 check_completion "game one gate " tavrel-cli --dir = ga
