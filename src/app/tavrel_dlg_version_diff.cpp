@@ -94,10 +94,20 @@ void CTavrelDlg::OnVersionDiff() {
   std::vector<ChangelogGroup> groups = ChangelogGroups(diff);
   std::string caption = Caption(*folder, GameFolder(), groups);
   // A tool window, one at most: a new comparison takes the place of the one open.
+  m_versionDiffDlg.reset();  // the comparison open before lets its older data go first
   m_versionDiffDlg = std::make_unique<CVersionDiffDlg>(
-      std::move(caption), std::move(groups), std::move(*old),
+      std::move(caption), std::move(groups), std::move(*old), *folder,
       [this](const ChangelogLine& line, const StoreData& oldVersion) { ShowChange(line, oldVersion); }, this);
   m_versionDiffDlg->Create();
+}
+
+// After a load the open comparison compares the older version with the data now loaded: its
+// lines never name records of a store that is gone.
+void CTavrelDlg::RefreshVersionDiff() {
+  if (!m_versionDiffDlg || !m_versionDiffDlg->IsModelessOpen()) return;
+  std::vector<ChangelogGroup> groups = ChangelogGroups(CompareVersions(m_versionDiffDlg->OldVersion(), CurrentStore()));
+  std::string caption = Caption(m_versionDiffDlg->OldFolder(), GameFolder(), groups);
+  m_versionDiffDlg->ShowChanges(std::move(caption), std::move(groups));
 }
 
 void CTavrelDlg::ShowChange(const ChangelogLine& line, const StoreData& oldVersion) {
