@@ -134,7 +134,9 @@ TEST_F(ChanceCliTest, chances_of_what_is_not_there_says_why) {
     EXPECT_EQ(result.status, 1) << c.says;
     EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
     EXPECT_NE(result.out.find(c.says), std::string::npos) << result.out;  // last in "messages"
-    if (c.words[0] != "farm") EXPECT_NE(result.out.find("\"nothing\": null"), std::string::npos) << result.out;
+    if (c.words[0] != "farm") {
+      EXPECT_NE(result.out.find("\"nothing\": null"), std::string::npos) << result.out;
+    }
   }
 }
 
