@@ -14,6 +14,7 @@
 #include "loading/load.h"
 #include "loading/readers.h"
 #include "platform/folder_picker.h"
+#include "platform/heap.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "platform/wait_cursor.h"
@@ -86,13 +87,16 @@ void CTavrelDlg::OnVersionDiff() {
     ShowMessageBox(FillPlaceholder(GbkText(kSameFolderMessage), FolderTextGbk(*folder)));
     return;
   }
+  // A comparison open before lets its older data go first, and what it held goes back to the
+  // system: each comparison needs what one needs, however many came before.
+  m_versionDiffDlg.reset();
+  ReturnFreedMemory();
   std::optional<StoreData> old = LoadOldVersion(*folder);
   if (!old) return;
   const VersionDiff diff = CompareVersions(*old, CurrentStore());
   std::vector<ChangelogGroup> groups = ChangelogGroups(diff);
   std::string caption = Caption(*folder, GameFolder(), groups);
   // A tool window, one at most: a new comparison takes the place of the one open.
-  m_versionDiffDlg.reset();  // the comparison open before lets its older data go first
   m_versionDiffDlg = std::make_unique<CVersionDiffDlg>(
       std::move(caption), std::move(groups), std::move(*old), *folder,
       [this](const ChangelogLine& line, const StoreData& oldVersion) { ShowChange(line, oldVersion); }, this);

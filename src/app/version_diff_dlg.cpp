@@ -1,6 +1,7 @@
 #include "app/version_diff_dlg.h"
 
 #include "platform/clipboard.h"
+#include "platform/heap.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 #include "store/text_helpers.h"
@@ -29,6 +30,8 @@ void CVersionDiffDlg::LetOldVersionGo() {
   oldVersion_ = StoreData{};  // a new value: the containers' memory goes with the old one
   groups_ = {};
   shown_ = {};
+  m_diffList.DeleteAllItems();
+  ReturnFreedMemory();
 }
 
 void CVersionDiffDlg::OnOK() {
