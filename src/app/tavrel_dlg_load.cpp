@@ -45,6 +45,7 @@ void CTavrelDlg::RefreshToolWindows() {
   if (m_itemSourcesDlg && m_itemSourcesDlg->IsModelessOpen()) m_itemSourcesDlg->ShowSources(m_itemSourcesDlg->Item());
   if (m_dataCheckDlg && m_dataCheckDlg->IsModelessOpen())
     m_dataCheckDlg->ShowFindings(CheckData(CurrentStore(), GameFolder()));
+  RefreshVersionDiff();
 }
 
 void CTavrelDlg::ClearViews() {
