@@ -60,6 +60,7 @@ class CTavrelDlg : public CDialog {
   // happened shown.
   void LoadAll();  // menu 32771
   void RefreshToolWindows();
+  void RefreshVersionDiff();  // the open comparison against the data now loaded
   // Empties every list and list view of the main window.
   void ClearViews();
 

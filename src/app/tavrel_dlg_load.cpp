@@ -49,6 +49,7 @@ void CTavrelDlg::RefreshToolWindows() {
   if (m_farmDlg && m_farmDlg->IsModelessOpen()) {
     if (const std::optional<DropRule> rule = DropRuleInUse()) m_farmDlg->ShowFarm(m_farmDlg->Item(), *rule);
   }
+  RefreshVersionDiff();
 }
 
 void CTavrelDlg::ClearViews() {
