@@ -29,11 +29,11 @@ constexpr double kChancesBound = 50;  // ms
 constexpr int kDefaultScale = 110;    // 24 MB
 
 // The item whose sources (characters and bags, at every depth) are the most.
-std::string MostSourcedItem(size_t& count) {
-  const SourceTracer tracer;
+std::string MostSourcedItem(const StoreData& store, size_t& count) {
+  const SourceTracer tracer(store);
   std::string most;
   count = 0;
-  for (const auto& [name, position] : g_itemsByName) {
+  for (const auto& [name, position] : store.itemsByName) {
     const size_t sources = CountSourceNodes(tracer.Trace(name).sources);
     if (sources > count) {
       count = sources;
@@ -45,19 +45,19 @@ std::string MostSourcedItem(size_t& count) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::EnterDataSet(set.root);
-  LoadGameData();
+  bench::QuietLoads();
+  StoreData data;
+  LoadGameData(set.root, data);
   std::printf("data set %s: %.1f MB, %zu characters, %zu items, %zu lucky bags, %zu drop tables\n", set.root.c_str(),
-              bench::Megabytes(set.fileBytes), g_players.size(), g_items.size(), g_luckyBags.size(),
-              g_dropTables.size());
+              bench::Megabytes(set.fileBytes), data.players.size(), data.items.size(), data.luckyBags.size(),
+              data.dropTables.size());
   size_t sourceCount = 0;
-  const std::string item = MostSourcedItem(sourceCount);
+  const std::string item = MostSourcedItem(data, sourceCount);
   std::vector<std::pair<std::string, int32_t>> characters;  // every character with a drop table
-  for (const PlayerStruct& character : g_players) {
+  for (const PlayerStruct& character : data.players) {
     const std::optional<int32_t> id = CharacterDropId(character);
-    if (id && g_dropTables.contains(*id)) characters.emplace_back(character.name, *id);
+    if (id && data.dropTables.contains(*id)) characters.emplace_back(character.name, *id);
   }
-  const StoreData data = TakeStore();
   std::printf("the item with the most sources: %s (%zu characters and bags)\n", GbkToUtf8(item).c_str(), sourceCount);
   bool within = true;
   for (const char* text : {"independent/10000", "one/10000", "weighted"}) {

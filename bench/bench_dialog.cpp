@@ -6,9 +6,6 @@ using namespace tavrel;
 
 namespace bench {
 
-void EnterDataSet(const std::filesystem::path& root) {
-  std::filesystem::current_path(root);
-  SetDuplicateReportStream(nullptr);
-}
+void QuietLoads() { SetDuplicateReportStream(nullptr); }
 
 }  // namespace bench

@@ -1,11 +1,9 @@
 #pragma once
-// The set-up the benchmark programs share before they drive the program: the data set's folder
-// becomes the working folder, and the load's report of repeated names goes nowhere.
-#include <filesystem>
+// The set-up the benchmark programs share before they drive the program: the load's report of
+// repeated names goes nowhere. The data set's folder is passed to each load.
 
 namespace bench {
 
-// Throws std::filesystem::filesystem_error when the folder cannot be entered.
-void EnterDataSet(const std::filesystem::path& root);
+void QuietLoads();
 
 }  // namespace bench

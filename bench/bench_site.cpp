@@ -45,8 +45,8 @@ int Child(const std::vector<std::string>& args) {
   tavrel::PrepareHeap();
   double wall = 0;
   if (args[0] == "--load-child") {
-    bench::EnterDataSet(args[1]);
-    wall = bench::TimeOnce([] { LoadGameData(); });
+    bench::QuietLoads();
+    wall = bench::TimeOnce([&] { LoadGameData(args[1]); });
   } else {
     std::ostringstream out;
     std::ostringstream err;

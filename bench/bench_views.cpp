@@ -16,7 +16,7 @@
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
-#include "store/store.h"
+#include "store/current_store.h"
 
 using namespace tavrel;
 
@@ -94,8 +94,9 @@ Timing CliTiming(const bench::DataSet& set, bool& ok) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::EnterDataSet(set.root);
+  bench::QuietLoads();
   CTavrelDlg dialog;
+  dialog.SetGameFolder(set.root);
   dialog.CreateHeadless();
   // The first load in a fresh process, as tavrel-cli does it (conversion table included).
   const Timing cold = bench::TimeInProcess([&] { dialog.LoadAll(); });

@@ -14,7 +14,7 @@
 #include "platform/qt/user_actions.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "views/source_trace.h"
 

@@ -15,6 +15,7 @@ BOOL CTavrelApp::InitInstance() {
   SetApplicationTitle("Tavrel");
 
   CTavrelDlg dialog;
+  if (!m_gameFolder.empty()) dialog.SetGameFolder(m_gameFolder);
   m_pMainWnd = &dialog;
   dialog.DoModal();
   m_pMainWnd = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
+#include "store/current_store.h"
 #include "store/records.h"
 
 namespace tavrel {
@@ -44,13 +45,16 @@ class CTavrelDlg : public CDialog {
   // game data gets a message and changes nothing.
   bool OpenGameFolder(const std::filesystem::path& chosen);
   void ShowGameFolder();  // names the folder in use in the window's tooltip
+  // The folder the window works in (the load reads its data sub-folder): the one chosen or given
+  // on the command line, else the current folder.
+  std::filesystem::path GameFolder() const;
+  // Works in `folder` from now on (made absolute, its links resolved, as the folder is named).
+  void SetGameFolder(const std::filesystem::path& folder);
 
   // Load command (tavrel_dlg_load.cpp): the load (loading/load.h), then the lists filled and what
   // happened shown.
   void LoadAll();  // menu 32771
   void RefreshToolWindows();
-  // Empties the drop table views and reads the drop tables again.
-  void LoadDropTables();
   // Empties every list and list view of the main window.
   void ClearViews();
 
@@ -92,7 +96,7 @@ class CTavrelDlg : public CDialog {
   // Version comparison (tavrel_dlg_version_diff.cpp)
   void OnVersionDiff();  // menu "比较版本...": an older version chosen and compared with the data loaded
   // The record a change is about: the loaded one, else the older version's, marked as such.
-  void ShowChange(const ChangelogLine& line, StoreData& oldVersion);
+  void ShowChange(const ChangelogLine& line, const StoreData& oldVersion);
 
   // Export (tavrel_dlg_export_site.cpp, tavrel_dlg_export_tables.cpp): written into a folder chosen with the folder
   // chooser, under a progress window with 取消; at the end what was written, and an offer to open it.
@@ -122,6 +126,9 @@ class CTavrelDlg : public CDialog {
   std::unique_ptr<CItemSourcesDlg> m_itemSourcesDlg;
   std::unique_ptr<CDataCheckDlg> m_dataCheckDlg;
   std::unique_ptr<CVersionDiffDlg> m_versionDiffDlg;
+
+ private:
+  std::filesystem::path m_gameFolder;  // empty: the current folder
 };
 
 }  // namespace tavrel

@@ -30,7 +30,7 @@ void CTavrelDlg::OnDblclkCharacterList() {
   const size_t selection = static_cast<size_t>(m_characterList.GetCurSel());
   const PlayerStruct* character = selection < g_players.size() && g_players[selection].name == text
                                       ? &g_players[selection]
-                                      : FindFirstCharacter(text);
+                                      : FindFirstCharacter(CurrentStore(), text);
   if (character == nullptr) {
     ShowMessageBox(FillPlaceholder(GbkText(kCharacterNotFoundMessage), text));
     return;
@@ -50,7 +50,7 @@ void CTavrelDlg::OnDblclkDropCharacterList() {
     position = *record;
     character = &g_players[position];
   } else {
-    character = FindFirstCharacter(text, &position);
+    character = FindFirstCharacter(CurrentStore(), text, &position);
   }
   if (character == nullptr) {
     ShowMessageBox(FillPlaceholder(GbkText(kDropCharacterNotFoundMessage), text));
@@ -61,13 +61,13 @@ void CTavrelDlg::OnDblclkDropCharacterList() {
 }
 
 void CTavrelDlg::ShowCharacter(const PlayerStruct& character) {
-  const CharacterDetail detail = DescribeCharacter(character);
+  const CharacterDetail detail = DescribeCharacter(CurrentStore(), character);
   ShowRows(m_basicInfo, detail.rows);
   m_basicInfoItem.clear();
   if (detail.dropTable == nullptr) {
     m_dropInfo.DeleteAllItems();
   } else {
-    m_dropIdList.SetCurSel(DropTablePosition(*detail.dropTable));
+    m_dropIdList.SetCurSel(DropTablePosition(CurrentStore(), *detail.dropTable));
     ShowDropTable(*detail.dropTable);
   }
   SetDlgItemText(IDC_STATUS_GROUP, detail.status);
@@ -77,7 +77,7 @@ void CTavrelDlg::ShowCharacter(const PlayerStruct& character) {
 // the id list IDC_DROP_ID_LIST or from a lucky bag of IDC_LUCKY_BAG_LIST.
 
 void CTavrelDlg::ShowDropTable(int32_t id) {
-  if (const DropTable* table = FindDropTable(id)) ShowDropTable(*table);
+  if (const DropTable* table = FindDropTable(CurrentStore(), id)) ShowDropTable(*table);
 }
 
 void CTavrelDlg::ShowDropTable(const DropTable& table) { ShowRows(m_dropInfo, DropTableRows(table)); }
@@ -91,8 +91,8 @@ void CTavrelDlg::OnDblclkDropTableList() {
 void CTavrelDlg::OnDblclkLuckyBagList() {
   std::string text;
   if (!GetSelectedText(m_luckyBagList, text)) return;
-  const DropTable* table = LuckyBagDropTable(text);
-  if (table == nullptr || m_dropIdList.SetCurSel(DropTablePosition(*table)) == LB_ERR) {
+  const DropTable* table = LuckyBagDropTable(CurrentStore(), text);
+  if (table == nullptr || m_dropIdList.SetCurSel(DropTablePosition(CurrentStore(), *table)) == LB_ERR) {
     ShowMessageBox(FillPlaceholder(GbkText(kNoLuckyBagDropMessage), text));
     return;
   }
@@ -123,7 +123,7 @@ void CTavrelDlg::OnDblclkDropInfo() {
 void CTavrelDlg::ShowItemAndSources(const std::string& name, const ItemStruct* item) {
   m_dropCharacterList.ResetContent();
   m_luckyBagList.ResetContent();
-  if (item == nullptr) item = FindItemAsDropped(name);
+  if (item == nullptr) item = FindItemAsDropped(CurrentStore(), name);
   if (item != nullptr) {
     ShowItem(*item);
   } else {
@@ -134,7 +134,7 @@ void CTavrelDlg::ShowItemAndSources(const std::string& name, const ItemStruct* i
   }
   // Who gives the item is looked up by the selected name, whether or not an item of that name
   // was read.
-  const ItemSources sources = FindItemSources(name);
+  const ItemSources sources = FindItemSources(CurrentStore(), name);
   ShowNames(m_dropCharacterList, sources.characters);
   ShowNames(m_luckyBagList, sources.luckyBags);
 }
@@ -152,7 +152,7 @@ void CTavrelDlg::ShowItem(const ItemStruct& item) {
 void CTavrelDlg::OnSearchCharacter() {
   const std::string& typed = m_characterSearchEdit.WindowText();
   if (TrimSearchText(typed).empty()) return;
-  const NameList found = FindCharacterNames(typed);
+  const NameList found = FindCharacterNames(CurrentStore(), typed);
   if (found.empty()) {
     ShowMessageBox(GbkText(kNoCharacterFoundMessage));
     return;
@@ -164,7 +164,7 @@ void CTavrelDlg::OnSearchCharacter() {
 void CTavrelDlg::OnSearchItem() {
   const std::string& typed = m_itemSearchEdit.WindowText();
   if (TrimSearchText(typed).empty()) return;
-  const NameList found = FindItemNames(typed);
+  const NameList found = FindItemNames(CurrentStore(), typed);
   if (found.empty()) {
     ShowMessageBox(GbkText(kNoItemFoundMessage));
     return;
@@ -175,7 +175,7 @@ void CTavrelDlg::OnSearchItem() {
 void CTavrelDlg::OnFilterItems() {
   const int choice = m_typeFilter.GetCurSel();
   if (choice < 0) return;
-  ShowItemNames(m_itemList, FilterItemNames(choice));
+  ShowItemNames(m_itemList, FilterItemNames(CurrentStore(), choice));
 }
 
 }  // namespace tavrel

@@ -8,12 +8,13 @@
 #include "cli/cli_options.h"
 #include "cli/cli_sections.h"
 #include "cli/cli_usage.h"
+#include "cli/command_folder.h"
 #include "cli/command_table.h"
-#include "cli/current_folder.h"
 #include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "cli/search_explanation.h"
 #include "platform/text_codec.h"
+#include "store/current_store.h"
 
 namespace tavrel {
 
@@ -37,9 +38,12 @@ int UsageError(std::ostream& err, const std::string& reason) {
 }
 
 // The load, as the menu command does it, then the command's action on what the window shows.
-LookupAnswer Lookup(const CliCommand& command, const std::string& argumentUtf8, std::ostream& err) {
-  const LoadReport report = LoadAndReportDuplicates(err);
-  LookupView view = ViewAfterLoad(report);
+LookupAnswer Lookup(const CliCommand& command, const std::filesystem::path& folder, const std::string& argumentUtf8,
+                    std::ostream& err) {
+  // Into the process's store, which ends with the process (see main).
+  StoreData& store = CurrentStore();
+  const LoadReport report = LoadAndReportDuplicates(folder, store, err);
+  LookupView view = ViewAfterLoad(store, report);
   view.messages = report.messages;
 
   LookupAnswer answer;
@@ -84,14 +88,14 @@ void WriteJson(const LookupAnswer& answer, std::ostream& out) {
 }  // namespace
 
 int RunLookup(const CliCommand& command, const CliOptions& options, std::ostream& out, std::ostream& err) {
-  ScopedCurrentFolder folder;
   std::string folderError;
-  if (options.dir && !folder.Enter(*options.dir, folderError)) {
+  const std::optional<std::filesystem::path> folder = CommandFolder(options, folderError);
+  if (!folder) {
     err << "tavrel-cli: " << folderError << '\n';
     return kExitUsage;
   }
   const std::string argument = options.arguments.empty() ? std::string() : options.arguments[0];
-  const LookupAnswer answer = Lookup(command, argument, err);
+  const LookupAnswer answer = Lookup(command, *folder, argument, err);
   if (options.json) {
     WriteJson(answer, out);
   } else {

@@ -48,7 +48,7 @@ std::optional<std::string> ShowCharacter(LookupView& view, const std::string& na
     Say(view, kCharacterNotFoundMessage, name);  // the detail view's own message
     return std::nullopt;
   }
-  const CharacterDetail detail = DescribeCharacter(g_players[entry - view.characterList.begin()]);
+  const CharacterDetail detail = DescribeCharacter(view.store, view.store.players[entry - view.characterList.begin()]);
   view.basicInfo = detail.rows;
   view.basicInfoFields = detail.fields;
   view.dropInfo = detail.dropTable != nullptr ? DropTableRows(*detail.dropTable) : DetailRows{};
@@ -61,24 +61,24 @@ std::optional<std::string> ShowDropTable(LookupView& view, const std::string& id
   if (std::find(view.dropIdList.begin(), view.dropIdList.end(), entry) == view.dropIdList.end()) {
     return "no drop table has the id " + entry;
   }
-  if (const DropTable* table = FindDropTable(ReadDecimal(entry))) view.dropInfo = DropTableRows(*table);
+  if (const DropTable* table = FindDropTable(view.store, ReadDecimal(entry))) view.dropInfo = DropTableRows(*table);
   return std::nullopt;
 }
 
 std::optional<std::string> ShowItem(LookupView& view, const std::string& name) {
   // As a drop table's row names it: `hp回复丹` is the item `HP回复丹`.
-  const ItemStruct* item = FindItemAsDropped(name);
+  const ItemStruct* item = FindItemAsDropped(view.store, name);
   if (item == nullptr) return "no item is named " + GbkToUtf8(name);
   view.basicInfoFields = ItemDetailFields(*item);
   view.basicInfo = ShownRows(view.basicInfoFields);
-  const ItemSources sources = FindItemSources(name);
+  const ItemSources sources = FindItemSources(view.store, name);
   view.dropCharacters = NameTexts(sources.characters);
   view.dropBags = NameTexts(sources.luckyBags);
   return std::nullopt;
 }
 
 std::optional<std::string> ShowLuckyBag(LookupView& view, const std::string& name) {
-  const DropTable* table = LuckyBagDropTable(name);
+  const DropTable* table = LuckyBagDropTable(view.store, name);
   if (table == nullptr) {
     Say(view, kNoLuckyBagDropMessage, name);
     return std::nullopt;
@@ -91,7 +91,7 @@ std::optional<std::string> ShowLuckyBag(LookupView& view, const std::string& nam
 // matched.
 std::optional<std::string> SearchCharacters(LookupView& view, const std::string& text) {
   if (TrimSearchText(text).empty()) return std::nullopt;
-  std::vector<FoundName> found = ExplainCharacterSearch(text);
+  std::vector<FoundName> found = ExplainCharacterSearch(view.store, text);
   if (found.empty()) {
     view.messages.push_back(GbkText(kNoCharacterFoundMessage));
     return std::nullopt;
@@ -103,7 +103,7 @@ std::optional<std::string> SearchCharacters(LookupView& view, const std::string&
 
 std::optional<std::string> SearchItems(LookupView& view, const std::string& text) {
   if (TrimSearchText(text).empty()) return std::nullopt;
-  std::vector<FoundName> found = ExplainItemSearch(text);
+  std::vector<FoundName> found = ExplainItemSearch(view.store, text);
   if (found.empty()) {
     view.messages.push_back(GbkText(kNoItemFoundMessage));
     return std::nullopt;
@@ -114,7 +114,7 @@ std::optional<std::string> SearchItems(LookupView& view, const std::string& text
 }
 
 std::optional<std::string> FilterItems(LookupView& view, const std::string& index) {
-  view.itemList = NameTexts(FilterItemNames(*ParseWholeNumber(index)));
+  view.itemList = NameTexts(FilterItemNames(view.store, *ParseWholeNumber(index)));
   return std::nullopt;
 }
 

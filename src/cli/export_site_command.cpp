@@ -11,6 +11,7 @@
 #include "platform/utf8_path.h"
 #include "publish/json_writer.h"
 #include "publish/site_writer.h"
+#include "store/current_store.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -83,7 +84,9 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
                   bool json, std::ostream& out, bool written = true) {
   if (!json) {
     out << ShownPathInFolder(folder, "index.html") << '\t' << summary.pages << " pages, " << summary.files << " files, "
-        << Megabytes(summary.bytes) << ", in " << Seconds(summary.seconds) << " s\n";
+        << Megabytes(summary.bytes) << ", in " << Seconds(summary.seconds) << " s; files " << summary.added
+        << " added, " << summary.changed << " changed, " << summary.removed << " removed, " << summary.kept
+        << " kept\n";
     return;
   }
   JsonValue answer = JsonValue::Object();
@@ -93,6 +96,10 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
   answer.Set("files", JsonValue::Integer(static_cast<long long>(summary.files)));
   answer.Set("bytes", JsonValue::Integer(static_cast<long long>(summary.bytes)));
   answer.Set("seconds", JsonValue::Decimal(summary.seconds, 1));
+  answer.Set("added", JsonValue::Integer(static_cast<long long>(summary.added)));
+  answer.Set("changed", JsonValue::Integer(static_cast<long long>(summary.changed)));
+  answer.Set("removed", JsonValue::Integer(static_cast<long long>(summary.removed)));
+  answer.Set("kept", JsonValue::Integer(static_cast<long long>(summary.kept)));
   answer.Set("messages", JsonValue::StringArray(messages));
   answer.Write(out);
   out << '\n';
@@ -110,8 +117,8 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   };
   const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, messages, err);
   if (!target) return failed();
-  ScopedCurrentFolder folder;
-  if (std::optional<int> status = LoadForExport(options, folder, messages, "no site written", err)) {
+  StoreData& store = CurrentStore();  // ends with the process (see main)
+  if (std::optional<int> status = LoadForExport(options, store, messages, "no site written", err)) {
     return *status == kExitNotWritten ? failed() : *status;
   }
   ProgressLine progress(err);
@@ -119,7 +126,7 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   site.force = options.force;
   site.titleUtf8 = options.title.value_or(std::string());
   site.progress = [&progress](size_t done, size_t total) { return progress(done, total); };
-  const SiteResult result = WriteSite(*target, site);
+  const SiteResult result = WriteSite(store, *target, site);
   progress.End();
   if (result.failure) {
     std::string message = "export-site to " + folderUtf8 + " failed: " + result.failure->Text();

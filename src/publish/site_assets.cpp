@@ -65,6 +65,20 @@ const std::string_view kSiteScript = R"js((function () {
   if (!input) return;
   var results = document.getElementById("results");
   var status = document.getElementById("find-status");
+  if (!results) {
+    // A record's page: the answers go between the header and the page.
+    var answers = document.createElement("div");
+    answers.id = "answers";
+    status = document.createElement("p");
+    status.id = "find-status";
+    status.setAttribute("aria-live", "polite");
+    results = document.createElement("ul");
+    results.id = "results";
+    answers.appendChild(status);
+    answers.appendChild(results);
+    var header = document.querySelector("header");
+    header.parentNode.insertBefore(answers, header.nextSibling);
+  }
   var own = document.currentScript;
   var root = own ? own.getAttribute("src").replace(/site\.js$/, "") : "";
   var onIndex = !/\.\.\/site\.js$/.test(own ? own.getAttribute("src") : "");

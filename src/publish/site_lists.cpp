@@ -58,7 +58,8 @@ void Letters(HtmlPage& page, const SiteList& list) {
     const std::string letter = FirstLetter(list.entries[i].key);
     if (letter == last) continue;
     last = letter;
-    page.Link(ListPagePath(list, i / kSiteListPageEntries + 1), "L-" + (letter == "#" ? std::string("0") : letter), letter);
+    page.Link(ListPagePath(list, i / kSiteListPageEntries + 1), "L-" + (letter == "#" ? std::string("0") : letter),
+              letter);
     page.Raw(" ");
   }
   page.Raw("</nav>\n");
@@ -96,7 +97,8 @@ std::string FirstLetter(const std::string& key) {
 std::vector<SiteList> SiteLists(const SitePaths& paths) {
   std::vector<SiteList> lists;
   SiteList& characters = lists.emplace_back(SiteList{"characters", "全部角色", true, {}});
-  for (size_t i = 0; i < g_players.size(); ++i) characters.entries.push_back(Entry(paths.Character(i), g_players[i].name));
+  for (size_t i = 0; i < paths.Store().players.size(); ++i)
+    characters.entries.push_back(Entry(paths.Character(i), paths.Store().players[i].name));
   SortByName(characters);
   // The filter's choices in its order, then the items no choice lists.
   const int choices = static_cast<int>(ItemTypeFilterChoices().size());
@@ -106,10 +108,10 @@ std::vector<SiteList> SiteLists(const SitePaths& paths) {
     list.stem = "items-" + std::to_string(choice);
     list.titleUtf8 = ItemListName(choice == choices ? -1 : choice);
   }
-  for (size_t i = 0; i < g_items.size(); ++i) {
-    const int choice = ItemListChoice(g_items[i]);
+  for (size_t i = 0; i < paths.Store().items.size(); ++i) {
+    const int choice = ItemListChoice(paths.Store().items[i]);
     items[choice < 0 ? static_cast<size_t>(choices) : static_cast<size_t>(choice)].entries.push_back(
-        Entry(paths.Item(i), g_items[i].name));
+        Entry(paths.Item(i), paths.Store().items[i].name));
   }
   for (SiteList& list : items) {
     if (list.entries.empty()) continue;
@@ -117,11 +119,12 @@ std::vector<SiteList> SiteLists(const SitePaths& paths) {
     lists.push_back(std::move(list));
   }
   SiteList bags{"bags", "福袋", true, {}};
-  for (size_t i = 0; i < g_luckyBags.size(); ++i) bags.entries.push_back(Entry(paths.Bag(i), g_luckyBags[i].name));
+  for (size_t i = 0; i < paths.Store().luckyBags.size(); ++i)
+    bags.entries.push_back(Entry(paths.Bag(i), paths.Store().luckyBags[i].name));
   SortByName(bags);
   lists.push_back(std::move(bags));
   SiteList drops{"drops", "掉落表", false, {}};
-  for (const auto& [id, table] : g_dropTables) {
+  for (const auto& [id, table] : paths.Store().dropTables) {
     drops.entries.push_back({SitePaths::DropTable(id), "掉落表 " + std::to_string(id), {}});
   }
   lists.push_back(std::move(drops));
@@ -209,7 +212,7 @@ std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& list
     if (list.stem == "bags") {
       // The items by kind, before the bags and the tables.
       page.Raw("<section class=\"kind-summary\">\n<h2>物品 <span class=\"count\">");
-      page.Number(static_cast<long long>(g_items.size()));
+      page.Number(static_cast<long long>(site.store.items.size()));
       page.Raw("</span></h2>\n<ul class=\"index-list\">\n");
       for (const SiteList& items : lists) {
         if (items.stem.rfind("items-", 0) != 0) continue;

@@ -177,8 +177,8 @@ void Chain(HtmlPage& page, const SiteContext& site, const SourceChain& chain) {
 void Sources(HtmlPage& page, const SiteContext& site, const std::string& nameGbk) {
   const SourceNodes direct = site.graph.Direct(nameGbk, &site.tracer);
   const std::set<int32_t> noTables;
-  const auto ids = g_itemDropIds.find(LowerAsciiGbk(nameGbk));
-  const std::set<int32_t>& tables = ids == g_itemDropIds.end() ? noTables : ids->second;
+  const auto ids = site.store.itemDropIds.find(LowerAsciiGbk(nameGbk));
+  const std::set<int32_t>& tables = ids == site.store.itemDropIds.end() ? noTables : ids->second;
   if (direct.droppedBy.empty() && direct.inBags.empty()) {
     page.Heading("掉落角色和福袋");
     page.None("没有角色掉落，也不在任何福袋中");
@@ -246,13 +246,13 @@ const std::set<std::string>* OwnersOf(const std::map<int32_t, std::set<std::stri
 
 std::string ShownName(const std::string& nameGbk) { return nameGbk.empty() ? "（无名）" : GbkToUtf8(nameGbk); }
 
-const char* ItemFileOf(size_t position) {
-  return position < g_loadFacts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
+const char* ItemFileOf(const StoreData& store, size_t position) {
+  return position < store.facts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
 }
 
 std::string CharacterPage(const SiteContext& site, size_t position) {
-  const PlayerStruct& character = g_players[position];
-  const CharacterDetail detail = DescribeCharacter(character);
+  const PlayerStruct& character = site.store.players[position];
+  const CharacterDetail detail = DescribeCharacter(site.store, character);
   const std::string name = ShownName(character.name);
   HtmlPage page(kRecordRoot, name + " · 角色", "角色" + name + "的属性、出现地点和掉落的物品、几率", site.titleUtf8);
   Title(page, name, "角色");
@@ -260,7 +260,7 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
   page.Heading("基本信息");
   FieldTable(page, detail.fields);
   page.Heading("出现地点");
-  const std::vector<PlaceRow> places = CharacterPlaces(character);
+  const std::vector<PlaceRow> places = CharacterPlaces(site.store, character);
   if (places.empty()) {
     page.None("没有出现地点");
   } else {
@@ -285,7 +285,7 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
 }
 
 std::string ItemPage(const SiteContext& site, size_t position) {
-  const ItemStruct& item = g_items[position];
+  const ItemStruct& item = site.store.items[position];
   const std::string name = ShownName(item.name);
   HtmlPage page(kRecordRoot, name + " · 物品", "物品" + name + "的属性，以及哪些角色和福袋掉落它、几率多少",
                 site.titleUtf8);
@@ -304,12 +304,12 @@ std::string ItemPage(const SiteContext& site, size_t position) {
   // The window's two lists, with each source's table, probabilities and places; the bags that
   // lead to it at any depth counted, the shortest chains shown.
   Sources(page, site, item.name);
-  Origin(page, ItemFileOf(position), item.line);
+  Origin(page, ItemFileOf(site.store, position), item.line);
   return page.Finish();
 }
 
 std::string BagPage(const SiteContext& site, size_t position) {
-  const ItemStruct& bag = g_luckyBags[position];
+  const ItemStruct& bag = site.store.luckyBags[position];
   const std::string name = ShownName(bag.name);
   HtmlPage page(kRecordRoot, name + " · 福袋", "福袋" + name + "里有什么、几率多少，以及谁给这个福袋", site.titleUtf8);
   Title(page, name, "福袋 · ");
@@ -318,7 +318,7 @@ std::string BagPage(const SiteContext& site, size_t position) {
   }
   page.Raw("</p>\n");
   page.Heading("掉落信息");
-  if (const DropTable* table = FindDropTable(bag.dropId)) {
+  if (const DropTable* table = FindDropTable(site.store, bag.dropId)) {
     DropTableSection(page, site, *table);
   } else {
     page.None("掉落表 " + std::to_string(bag.dropId) + " 不在掉落文件中");
@@ -338,9 +338,9 @@ std::string DropTablePage(const SiteContext& site, const DropTable& table) {
   page.Heading("掉落信息");
   DropEntries(page, site, table);
   page.Heading("掉落角色");
-  NameList(page, site, OwnersOf(g_dropOwners, table.id), false, "没有角色用这个掉落表");
+  NameList(page, site, OwnersOf(site.store.dropOwners, table.id), false, "没有角色用这个掉落表");
   page.Heading("掉落福袋");
-  NameList(page, site, OwnersOf(g_luckyBagsByDrop, table.id), true, "没有福袋打开成这个掉落表");
+  NameList(page, site, OwnersOf(site.store.luckyBagsByDrop, table.id), true, "没有福袋打开成这个掉落表");
   Origin(page, "data/DROPITEM.TXT", table.line);
   return page.Finish();
 }

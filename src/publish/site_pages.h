@@ -10,13 +10,15 @@
 
 #include "publish/site_paths.h"
 #include "store/records.h"
+#include "store/store.h"
 #include "views/source_reach.h"
 #include "views/source_trace.h"
 
 namespace tavrel {
 
 struct SiteContext {
-  const SitePaths& paths;
+  const StoreData& store;      // what the pages show
+  const SitePaths& paths;      // of `store`
   const SourceTracer& tracer;  // the characters' places
   const SourceGraph& graph;    // the items' sources
   std::string titleUtf8;       // the site's name
@@ -25,8 +27,9 @@ struct SiteContext {
 // The name as a page shows it: "（无名）" for a record without one (UTF-8).
 std::string ShownName(const std::string& nameGbk);
 
-// The file a record of g_items at `position` was read from ("data/item.txt" or "data/item2.txt").
-const char* ItemFileOf(size_t position);
+// The file the record of `store.items` at `position` was read from ("data/item.txt" or
+// "data/item2.txt").
+const char* ItemFileOf(const StoreData& store, size_t position);
 
 std::string CharacterPage(const SiteContext& site, size_t position);
 std::string ItemPage(const SiteContext& site, size_t position);

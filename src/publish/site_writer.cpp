@@ -4,14 +4,17 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/utf8_path.h"
 #include "publish/export_folder.h"
+#include "publish/folder_lock.h"
 #include "publish/site_assets.h"
 #include "publish/site_data.h"
 #include "publish/site_lists.h"
@@ -38,7 +41,9 @@ std::string Named(const fs::path& path) { return PathToUtf8(path); }
 // thread tells the progress.
 class SiteFiles {
  public:
-  SiteFiles(const fs::path& root, const SiteOptions& options) : root_(root), options_(options) {}
+  // `previous`: a site written before, whose files of the same content are taken as they are.
+  SiteFiles(const StoreData& store, const fs::path& root, const SiteOptions& options, std::optional<fs::path> previous)
+      : store_(store), root_(root), options_(options), previous_(std::move(previous)) {}
 
   std::optional<WriteProblem> Failure() const { return failure_; }
   bool Stopped() const { return stopped_; }
@@ -47,6 +52,10 @@ class SiteFiles {
     summary.pages = pages_;
     summary.files = files_;
     summary.bytes = bytes_;
+    summary.added = added_;
+    summary.changed = changed_;
+    summary.kept = kept_;
+    if (previous_) summary.removed = Removed();
     return summary;
   }
 
@@ -56,20 +65,22 @@ class SiteFiles {
       fs::create_directory(root_ / folder, code);
       if (code) return Fail({WriteProblem::Kind::CannotMakeFolder, folder, {}, code});
     }
-    const SitePaths paths;
-    const SourceTracer tracer;
-    const SourceGraph graph;
-    const SiteContext site{paths, tracer, graph, options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
+    const SitePaths paths(store_);
+    const SourceTracer tracer(store_);
+    const SourceGraph graph(store_);
+    const SiteContext site{store_, paths, tracer, graph,
+                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
     const std::vector<SiteList> lists = SiteLists(paths);
-    total_ = g_players.size() + g_items.size() + g_luckyBags.size() + g_dropTables.size() + 1;
+    total_ = store_.players.size() + store_.items.size() + store_.luckyBags.size() + store_.dropTables.size() + 1;
     for (const SiteList& list : lists) total_ += ListPageCount(list);
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
         [&] {
-          for (size_t i = 0; i < g_items.size() && Going(); ++i) Page(paths.Item(i), ItemPage(site, i));
+          for (size_t i = 0; i < store_.items.size() && Going(); ++i) Page(paths.Item(i), ItemPage(site, i));
         },
         [&] {
-          for (size_t i = 0; i < g_players.size() && Going(); ++i) Page(paths.Character(i), CharacterPage(site, i));
+          for (size_t i = 0; i < store_.players.size() && Going(); ++i)
+            Page(paths.Character(i), CharacterPage(site, i));
         },
         [&] {
           const std::string search = SiteSearchJson(paths);
@@ -83,22 +94,25 @@ class SiteFiles {
           // to keep them.
           File(".nojekyll", "");
           File("_config.yml", kSiteJekyllConfig);
-          File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
           for (const SiteList& list : lists) {
             for (size_t p = 1; p <= ListPageCount(list); ++p) Page(ListPagePath(list, p), ListPage(site, list, p));
           }
-          Page("index.html", IndexPage(site, lists));
         },
         [&] {
-          for (auto table = g_dropTables.begin(); table != g_dropTables.end() && Going(); ++table) {
+          for (auto table = store_.dropTables.begin(); table != store_.dropTables.end() && Going(); ++table) {
             Page(SitePaths::DropTable(table->first), DropTablePage(site, table->second));
           }
         },
         [&] {
-          for (size_t i = 0; i < g_luckyBags.size() && Going(); ++i) Page(paths.Bag(i), BagPage(site, i));
+          for (size_t i = 0; i < store_.luckyBags.size() && Going(); ++i) Page(paths.Bag(i), BagPage(site, i));
         },
     };
     RunTasks(tasks);
+    // The index and then the marker go in last, once every other file is whole: a folder that an
+    // export left unfinished (its process killed) never looks like a site.
+    if (Going()) Page("index.html", IndexPage(site, lists));
+    File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
+    if (Going()) Tell();
   }
 
  private:
@@ -151,11 +165,62 @@ class SiteFiles {
 
   void File(const std::string& path, std::string_view content) {
     if (!Going()) return;
-    if (std::optional<WriteProblem> failure = WriteWholeFile(root_ / PathFromUtf8(path), path, content)) {
-      return Fail(*failure);
+    const fs::path into = root_ / PathFromUtf8(path);
+    const Before before = Compare(path, content);
+    if (before != Before::Same || !TakeAsItWas(path, into)) {
+      if (std::optional<WriteProblem> failure = WriteWholeFile(into, path, content)) return Fail(*failure);
+      if (before == Before::Same) KeepTime(path, into);
+    }
+    ++(before == Before::None ? added_ : before == Before::Same ? kept_ : changed_);
+    if (previous_) {
+      const std::lock_guard<std::mutex> lock(writtenMutex_);
+      written_.insert(path);
     }
     ++files_;
     bytes_ += content.size();
+  }
+
+  enum class Before { None, Same, Other };
+
+  // What the site written before holds under `path`.
+  Before Compare(const std::string& path, std::string_view content) const {
+    if (!previous_) return Before::None;
+    const fs::path old = *previous_ / PathFromUtf8(path);
+    std::error_code code;
+    const uintmax_t size = fs::file_size(old, code);
+    if (code) return Before::None;
+    if (size != content.size()) return Before::Other;
+    std::ifstream in(old, std::ios::binary);
+    std::string bytes(content.size(), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return in && bytes == content ? Before::Same : Before::Other;
+  }
+
+  // The old file itself under its path in the new site: a second name for the same file.
+  bool TakeAsItWas(const std::string& path, const fs::path& into) const {
+    std::error_code code;
+    fs::create_hard_link(*previous_ / PathFromUtf8(path), into, code);
+    return !code;
+  }
+
+  // Where the disk has no hard links: the copy keeps the old file's modification time.
+  void KeepTime(const std::string& path, const fs::path& into) const {
+    std::error_code code;
+    const fs::file_time_type time = fs::last_write_time(*previous_ / PathFromUtf8(path), code);
+    if (!code) fs::last_write_time(into, time, code);
+  }
+
+  // The files of the site written before that the new one does not have.
+  size_t Removed() const {
+    size_t removed = 0;
+    std::error_code code;
+    for (auto entry = fs::recursive_directory_iterator(*previous_, code); !code && entry != fs::end(entry);
+         entry.increment(code)) {
+      if (!entry->is_regular_file(code)) continue;
+      const std::string path = GenericPathToUtf8(entry->path().lexically_relative(*previous_));
+      removed += written_.count(path) == 0 ? 1 : 0;
+    }
+    return removed;
   }
 
   void Page(const std::string& path, const std::string& html) {
@@ -165,8 +230,15 @@ class SiteFiles {
     ++done_;
   }
 
+  const StoreData& store_;
   fs::path root_;
   const SiteOptions& options_;
+  std::optional<fs::path> previous_;
+  std::atomic<size_t> added_{0};
+  std::atomic<size_t> changed_{0};
+  std::atomic<size_t> kept_{0};
+  std::mutex writtenMutex_;
+  std::unordered_set<std::string> written_;  // with a site before: every path written
   size_t total_ = 0;
   std::atomic<size_t> done_{0};
   std::atomic<size_t> pages_{0};
@@ -189,53 +261,91 @@ Existing Look(const fs::path& target) {
   return fs::is_empty(target, code) ? Existing::EmptyFolder : Existing::OtherFiles;
 }
 
-// Our entries of `scratch`, one by one, in place of their namesakes in `target`.
+// Our entries of `scratch`, one by one, in place of their namesakes in `target`; the marker last,
+// and the unfinished marker not at all.
 std::optional<WriteProblem> MoveEntriesInto(const fs::path& scratch, const fs::path& target) {
   std::error_code code;
+  std::vector<fs::path> entries;
   for (const fs::directory_entry& entry : fs::directory_iterator(scratch, code)) {
-    const fs::path into = target / entry.path().filename();
-    fs::remove_all(into, code);
-    if (!code) fs::rename(entry.path(), into, code);
-    if (code) return WriteProblem{WriteProblem::Kind::CannotPut, Named(entry.path().filename()), Named(target), code};
+    const fs::path name = entry.path().filename();
+    if (name != kUnfinishedMarkerFile && name != kSiteMarkerFile) entries.push_back(entry.path());
   }
   if (code) return WriteProblem{WriteProblem::Kind::CannotRead, Named(scratch), {}, code};
+  entries.push_back(scratch / kSiteMarkerFile);
+  for (const fs::path& entry : entries) {
+    const fs::path into = target / entry.filename();
+    fs::remove_all(into, code);
+    if (!code) fs::rename(entry, into, code);
+    if (code) return WriteProblem{WriteProblem::Kind::CannotPut, Named(entry.filename()), Named(target), code};
+  }
   return std::nullopt;
 }
 
-// The whole site in `scratch` takes the place of `target`.
-std::optional<WriteProblem> PutInPlace(const fs::path& scratch, const fs::path& target, Existing existing) {
+// The site written before into `target` steps aside into `aside` (a folder that goes when this
+// process is done with it, or at the next export if the process is killed), the new site takes
+// its place, and the old one goes; it comes back if the new one cannot go in. What stepped aside
+// is looked at once more: a folder put at `target` since the site was looked at goes back.
+std::optional<WriteProblem> ReplaceOurSite(const fs::path& scratch, const fs::path& target) {
+  WriteProblem problem;
+  const std::optional<fs::path> aside = MakeScratchFolder(target, problem);
+  if (!aside) return problem;
   std::error_code code;
+  const fs::path old = *aside / "site";
+  fs::rename(target, old, code);
+  if (code) {
+    fs::remove_all(*aside, code);
+    return WriteProblem{WriteProblem::Kind::CannotMoveAside, Named(target), {}, code};
+  }
+  std::optional<WriteProblem> failure;
+  if (Look(old) != Existing::OurSite) {
+    failure = WriteProblem{WriteProblem::Kind::Replaced, Named(target), {}, {}};
+  } else {
+    fs::rename(scratch, target, code);
+    if (code) failure = WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
+  }
+  if (failure) {
+    std::error_code restored;
+    fs::rename(old, target, restored);
+    if (!restored) fs::remove_all(*aside, restored);
+    return failure;
+  }
+  fs::remove_all(*aside, code);
+  return std::nullopt;
+}
+
+// The whole site in `scratch` takes the place of `target`, as `target` stands now: it is looked at
+// again, since a person may have put another folder there while the site was written. Such a
+// folder, holding anything but a site written before, is left as it is (unless `force`, which
+// puts the site in beside its files).
+std::optional<WriteProblem> PutInPlace(const fs::path& scratch, const fs::path& target, bool force) {
+  std::error_code code;
+  const Existing existing = Look(target);
+  if (existing == Existing::NotAFolder || (existing == Existing::OtherFiles && !force)) {
+    return WriteProblem{WriteProblem::Kind::Replaced, Named(target), {}, {}};
+  }
   if (existing == Existing::OtherFiles) return MoveEntriesInto(scratch, target);
-  if (existing == Existing::EmptyFolder) fs::remove(target, code);
-  if (existing == Existing::OurSite) {
-    // The site written before steps aside first, and comes back if the new one cannot go in.
-    WriteProblem problem;
-    std::optional<fs::path> old = MakeScratchFolder(target, problem);
-    if (!old) return problem;
-    fs::remove(*old, code);
-    fs::rename(target, *old, code);
-    if (code) return WriteProblem{WriteProblem::Kind::CannotMoveAside, Named(target), {}, code};
+  if (existing == Existing::OurSite) return ReplaceOurSite(scratch, target);
+  // Nothing there, or an empty folder (which a rename takes the place of where the system allows;
+  // where it does not, it goes first and comes back if the site cannot go in).
+  fs::rename(scratch, target, code);
+  if (code && existing == Existing::EmptyFolder && fs::remove(target, code)) {
     fs::rename(scratch, target, code);
     if (code) {
       std::error_code restored;
-      fs::rename(*old, target, restored);
-      return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
+      fs::create_directory(target, restored);
     }
-    fs::remove_all(*old, code);
-    return std::nullopt;
   }
-  fs::rename(scratch, target, code);
-  if (!code) return std::nullopt;
-  if (existing == Existing::EmptyFolder) {
-    std::error_code restored;
-    fs::create_directory(target, restored);
+  if (code) {
+    // A folder of other files put there at the last moment: the rename does not take its place.
+    if (Look(target) == Existing::OtherFiles) return WriteProblem{WriteProblem::Kind::Replaced, Named(target), {}, {}};
+    return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
   }
-  return WriteProblem{WriteProblem::Kind::CannotRename, Named(scratch), Named(target), code};
+  return std::nullopt;
 }
 
 }  // namespace
 
-SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
+SiteResult WriteSite(const StoreData& store, const fs::path& given, const SiteOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   SiteResult result;
   std::error_code code;
@@ -260,18 +370,29 @@ SiteResult WriteSite(const fs::path& given, const SiteOptions& options) {
     result.failure = WriteProblem{WriteProblem::Kind::CannotMakeFolder, Named(target.parent_path()), {}, code};
     return result;
   }
+  // One writer at a time: a second export into the same folder is refused while this one writes.
   WriteProblem problem;
+  const std::optional<FolderLock> lock = FolderLock::Take(target, problem);
+  if (!lock) {
+    result.failure = problem;
+    return result;
+  }
+  RemoveUnfinishedFolders(target);
   const std::optional<fs::path> scratch = MakeScratchFolder(target, problem);
   if (!scratch) {
     result.failure = problem;
     return result;
   }
-  SiteFiles files(*scratch, options);
+  SiteFiles files(store, *scratch, options,
+                  existing == Existing::OurSite ? std::optional<fs::path>(target) : std::nullopt);
   files.WriteAll();
   result.failure = files.Failure();
   result.stopped = files.Stopped();
   result.summary = files.Summary();
-  if (!result.failure) result.failure = PutInPlace(*scratch, target, existing);
+  if (!result.failure) result.failure = PutInPlace(*scratch, target, options.force);
+  // The site in place no longer needs its unfinished marker; a scratch folder left (the site not
+  // put in place) goes.
+  if (!result.failure) fs::remove(target / kUnfinishedMarkerFile, code);
   fs::remove_all(*scratch, code);
   result.summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result;

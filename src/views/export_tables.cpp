@@ -79,44 +79,44 @@ void AddSourceRows(ExportTable& table, const std::string& item, const SourceNode
 
 }  // namespace
 
-ExportTable CharacterExportTable() {
+ExportTable CharacterExportTable(const StoreData& store) {
   ExportTable table{"characters", {Own("name", "名字"), Own("line", "行号"), Own("drop_id", "掉落表")}, 3, {}};
   FieldColumns fields(table, CharacterFieldLabel);
-  for (const PlayerStruct& character : g_players) {
+  for (const PlayerStruct& character : store.players) {
     ExportRow& row = table.rows.emplace_back();
     row = {character.name, int64_t{character.line}, NumberOrNothing(CharacterDropId(character))};
     // Values stored as read are converted first, then put into words, as the detail shows them.
     for (const auto& [key, value] : character.fields) {
-      fields.Put(row, key, ReadableCharacterValue(key, value));
+      fields.Put(row, key, ReadableCharacterValue(key, value, store.officeNames));
     }
   }
   fields.Finish();
   return table;
 }
 
-ExportTable ItemExportTable() {
+ExportTable ItemExportTable(const StoreData& store) {
   ExportTable table{"items",
                     {Own("name", "名字"), Own("file", "文件"), Own("line", "行号"), Own("type_name", "类型名称"),
                      Own("drop_id", "掉落表")},
                     5,
                     {}};
   FieldColumns fields(table, ItemFieldLabel);
-  for (size_t index = 0; index < g_items.size(); ++index) {
-    const ItemStruct& item = g_items[index];
-    const char* file = index < g_loadFacts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
+  for (size_t index = 0; index < store.items.size(); ++index) {
+    const ItemStruct& item = store.items[index];
+    const char* file = index < store.facts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
     ExportRow& row = table.rows.emplace_back();
     row = {item.name, std::string(file), int64_t{item.line}, ItemType(item),
            NumberOrNothing(item.dropId > 0 ? std::optional<int32_t>(item.dropId) : std::nullopt)};
-    // g_items holds every value converted already.
+    // The store's items hold every value converted already.
     for (const auto& [key, value] : item.fields) fields.Put(row, key, FormatItemValue(key, value));
   }
   fields.Finish();
   return table;
 }
 
-ExportTable DropExportTable() {
+ExportTable DropExportTable(const StoreData& store) {
   ExportTable table{"drops", {Own("drop_id", "掉落表"), Own("item", "物品"), Own("probability", "几率")}, 3, {}};
-  for (const auto& [id, dropTable] : g_dropTables) {
+  for (const auto& [id, dropTable] : store.dropTables) {
     for (const DropEntry& entry : dropTable.entries) {
       table.rows.push_back({int64_t{id}, entry.name, int64_t{entry.probability}});
     }
@@ -124,7 +124,7 @@ ExportTable DropExportTable() {
   return table;
 }
 
-ExportTable SourceExportTable() {
+ExportTable SourceExportTable(const StoreData& store) {
   ExportTable table{"sources",
                     {Own("item", "物品"), Own("kind", "来源类型"), Own("source", "来源"), Own("drop_id", "掉落表"),
                      Own("probability", "几率")},
@@ -132,9 +132,9 @@ ExportTable SourceExportTable() {
                     {}};
   // Items of one name (ASCII case aside) share their drop tables: listed once, under the first.
   std::set<std::string> done;
-  for (const ItemStruct& item : g_items) {
+  for (const ItemStruct& item : store.items) {
     if (!done.insert(LowerAsciiGbk(item.name)).second) continue;
-    AddSourceRows(table, item.name, TraceDirectSources(item.name));
+    AddSourceRows(table, item.name, TraceDirectSources(store, item.name));
   }
   return table;
 }
@@ -145,9 +145,9 @@ const std::vector<ExportTableMaker>& ExportTableMakers() {
   return makers;
 }
 
-std::vector<ExportTable> ExportTables() {
+std::vector<ExportTable> ExportTables(const StoreData& store) {
   std::vector<ExportTable> tables;
-  for (ExportTableMaker make : ExportTableMakers()) tables.push_back(make());
+  for (ExportTableMaker make : ExportTableMakers()) tables.push_back(make(store));
   return tables;
 }
 

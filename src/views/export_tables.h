@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "store/store.h"
+
 namespace tavrel {
 
 struct ExportColumn {
@@ -27,24 +29,25 @@ struct ExportTable {
   std::vector<ExportRow> rows;  // each as long as `columns`
 };
 
-// g_players in file order: name, line, drop id, then every field key; a key a record repeats
-// gives its values one per line in the one cell.
-ExportTable CharacterExportTable();
-// g_items in order: name, file, line, the type's name (type_name), the drop id of a lucky bag, then every key.
-ExportTable ItemExportTable();
-// g_dropTables by id, each table's entries in file order: id, item, probability.
-ExportTable DropExportTable();
+// The store's players in file order: name, line, drop id, then every field key; a key a record
+// repeats gives its values one per line in the one cell.
+ExportTable CharacterExportTable(const StoreData& store);
+// The store's items in order: name, file, line, the type's name (type_name), the drop id of a
+// lucky bag, then every key.
+ExportTable ItemExportTable(const StoreData& store);
+// The store's drop tables by id, each table's entries in file order: id, item, probability.
+ExportTable DropExportTable(const StoreData& store);
 // For every item name (the first item of a name), the characters and then the lucky bags whose
 // tables list it, one row per entry naming it: item, kind ("character" or "bag"), source, drop
 // id, probability.
-ExportTable SourceExportTable();
+ExportTable SourceExportTable(const StoreData& store);
 
 // The makers of the four tables, in that order (the window makes them one by one to show its
 // progress).
-using ExportTableMaker = ExportTable (*)();
+using ExportTableMaker = ExportTable (*)(const StoreData& store);
 const std::vector<ExportTableMaker>& ExportTableMakers();
 
 // The four tables in that order.
-std::vector<ExportTable> ExportTables();
+std::vector<ExportTable> ExportTables(const StoreData& store);
 
 }  // namespace tavrel

@@ -55,8 +55,8 @@ struct DropChange {
 };
 
 struct VersionDiff {
-  RecordChanges characters;  // g_players
-  RecordChanges items;       // g_items
+  RecordChanges characters;  // the stores' players
+  RecordChanges items;       // the stores' items
   std::vector<DropChange> drops;
 
   bool Empty() const { return characters.Empty() && items.Empty() && drops.empty(); }

@@ -44,6 +44,7 @@ class LoadCommandTest : public ReaderTest {
   void SetUp() override {
     ReaderTest::SetUp();
     previous_ = SetDuplicateReportStream(&report_);
+    dialog_.SetGameFolder(folder_.Root());
     dialog_.CreateHeadless();
   }
   void TearDown() override {
@@ -227,19 +228,6 @@ TEST_F(LoadCommandTest, busy_drop_table_step_is_skipped_with_its_message) {
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_EQ(g_items.size(), 2u);
   EXPECT_FALSE(g_loadingAll);
-}
-
-TEST_F(LoadCommandTest, load_drop_tables_alone_replaces_only_the_drop_tables) {
-  WriteFullDataSet();
-  dialog_.LoadAll();
-  folder_.Write("DROPITEM.TXT", "drop = 8, 長劍, 1\n");
-  dialog_.m_dropInfo.InsertItem(0, "old");
-  dialog_.LoadDropTables();
-  EXPECT_EQ(dialog_.m_dropIdList.Entries(), Entries{"8"});
-  EXPECT_EQ(dialog_.m_dropInfo.GetItemCount(), 0);
-  EXPECT_EQ(g_dropTables.size(), 1u);
-  EXPECT_EQ(dialog_.m_characterList.GetCount(), 4);
-  EXPECT_EQ(g_items.size(), 2u);
 }
 
 }  // namespace

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "cli_test_support.h"
-#include "store/store.h"
+#include "store/current_store.h"
 
 namespace tavrel::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Two versions side by side in the temporary folder, which is the current folder: old/data and
-// new/data, named to tavrel-cli by relative paths.
+// Two versions side by side in the temporary folder, which is made the current folder: old/data
+// and new/data, named to tavrel-cli by relative paths.
 class DiffCliTest : public ::testing::Test {
  protected:
   void Write(const char* version, const char* fileName, std::string_view utf8) {
@@ -36,9 +36,10 @@ class DiffCliTest : public ::testing::Test {
                  "[item]\ncode = 百煉福袋\ntype = itemTypeLetto\nuse_magic_id = 20\n");
   }
 
-  ~DiffCliTest() override { ClearAllContainers(); }
+  ~DiffCliTest() override { CurrentStore().Clear(); }
 
   DataFolder folder_;
+  CurrentFolderForTest inFolder_{folder_.Root()};
 };
 
 TEST_F(DiffCliTest, json_follows_the_contract) {

@@ -1,15 +1,21 @@
 // `export-site OUT`: the summary and progress it prints, its options, and every way it can fail.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "cli_test_support.h"
+#include "support/bag_chain.h"
 
 namespace tavrel::test {
 namespace {
@@ -34,6 +40,9 @@ TEST_F(ExportSiteCliTest, writes_the_site_and_sums_it_up) {
   const std::string prefix = Out().string() + "/index.html\t16 pages, 51 files, ";
   EXPECT_EQ(result.out.substr(0, prefix.size()), prefix) << result.out;
   EXPECT_NE(result.out.find(" MB, in "), std::string::npos);
+  EXPECT_TRUE(result.out.ends_with(" s; files 51 added, 0 changed, 0 removed, 0 kept\n")) << result.out;
+  // Written again over itself: every file kept as it was.
+  EXPECT_TRUE(Run({"export-site", Out().string()}).out.ends_with("; files 0 added, 0 changed, 0 removed, 51 kept\n"));
   // Not a terminal: a line at the start and one at the end a log can hold.
   EXPECT_NE(result.err.find("tavrel-cli: writing the site: 0 of 16 pages (0%)\n"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("tavrel-cli: writing the site: 16 of 16 pages (100%)\n"), std::string::npos);
@@ -44,7 +53,8 @@ TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
   const CliResult result = RunJson({"export-site", Out().string()});
   ASSERT_EQ(result.status, 0) << result.err;
   for (const std::string key : {"\"folder\": ", "\"index\": ", "\"pages\": 16", "\"files\": 51",
-                                "\"bytes\": ", "\"seconds\": ", "\"messages\": []"}) {
+                                "\"bytes\": ", "\"seconds\": ", "\"added\": 51", "\"changed\": 0", "\"removed\": 0",
+                                "\"kept\": 0", "\"messages\": []"}) {
     EXPECT_NE(result.out.find(key), std::string::npos) << key << " in " << result.out;
   }
   // The time is a number a script can compare, not a text.
@@ -124,7 +134,8 @@ TEST_F(ExportSiteCliTest, json_says_why_no_site_was_written) {
     EXPECT_EQ(result.status, 1) << c.out;
     const std::string head = "{\n  \"folder\": \"" + c.out +
                              "\",\n  \"index\": null,\n  \"pages\": 0,\n  \"files\": 0,\n  \"bytes\": 0,\n"
-                             "  \"seconds\": 0.0,\n  \"messages\": [";
+                             "  \"seconds\": 0.0,\n  \"added\": 0,\n  \"changed\": 0,\n  \"removed\": 0,\n"
+                             "  \"kept\": 0,\n  \"messages\": [";
     EXPECT_EQ(result.out.substr(0, head.size()), head) << result.out;
     EXPECT_NE(result.out.find(c.reason), std::string::npos) << result.out;
     EXPECT_TRUE(result.out.ends_with("]\n}\n")) << result.out;  // the reason last
@@ -133,6 +144,103 @@ TEST_F(ExportSiteCliTest, json_says_why_no_site_was_written) {
   EXPECT_EQ(ReadWholeFile(folder_.Root() / "a-file"), "keep");
   EXPECT_EQ(ReadWholeFile(folder_.Root() / "mine" / "notes.txt"), "mine");
   EXPECT_FALSE(fs::exists(Out()));
+}
+
+// The folder beside `out` that an export is writing into, once it holds `pages` bag pages.
+std::optional<fs::path> UnfinishedWithPages(const fs::path& out, size_t pages) {
+  std::error_code code;
+  for (const auto& entry : fs::directory_iterator(out.parent_path(), code)) {
+    if (entry.path().filename().string().find(".partial-") == std::string::npos) continue;
+    size_t count = 0;
+    for (auto page = fs::directory_iterator(entry.path() / "bag", code); !code && page != fs::directory_iterator();
+         page.increment(code)) {
+      if (++count >= pages) return entry.path();
+    }
+  }
+  return std::nullopt;
+}
+
+// `tavrel-cli --dir DIR export-site OUT` started in a process of its own, its output thrown away.
+pid_t StartExport(const std::string& dir, const std::string& out) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int nothing = open("/dev/null", O_WRONLY);
+    dup2(nothing, STDOUT_FILENO);
+    dup2(nothing, STDERR_FILENO);
+    execl(TAVREL_CLI_PATH, TAVREL_CLI_PATH, "--dir", dir.c_str(), "export-site", out.c_str(), nullptr);
+    _exit(127);
+  }
+  return child;
+}
+
+// An export killed (kill -9) while it writes leaves its unfinished folder beside OUT: it never
+// holds the marker or the index, so nothing reads it as a site; the next export into OUT removes
+// it.
+TEST_F(ExportSiteCliTest, an_export_killed_while_writing_leaves_nothing_that_looks_like_a_site) {
+  WriteBagChain(folder_, 10000);
+  fs::create_directories(Out().parent_path());
+  const std::string dir = folder_.Root().string();
+  const std::string out = Out().string();
+  const pid_t child = StartExport(dir, out);
+  ASSERT_GT(child, 0);
+  std::optional<fs::path> unfinished;
+  for (int wait = 0; wait < 60000 && !unfinished; ++wait) {
+    unfinished = UnfinishedWithPages(Out(), 20);
+    if (!unfinished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(unfinished) << "the export wrote no pages";
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(fs::exists(*unfinished / ".tavrel-site"));
+  EXPECT_FALSE(fs::exists(*unfinished / "index.html"));
+  EXPECT_TRUE(fs::exists(*unfinished / ".tavrel-unfinished"));
+  EXPECT_FALSE(fs::exists(Out()));
+
+  // Pointed at the unfinished folder itself, an export takes it for a folder of other files.
+  const CliResult refused = Run({"export-site", unfinished->string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("holds other files and no site written before"), std::string::npos) << refused.err;
+  EXPECT_FALSE(fs::exists(*unfinished / "index.html"));
+
+  const CliResult again = Run({"export-site", out});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_FALSE(fs::exists(*unfinished));
+  EXPECT_EQ(PartialFoldersBeside(Out()), 0);
+  EXPECT_TRUE(fs::exists(Out() / ".tavrel-site"));
+  EXPECT_FALSE(fs::exists(Out() / ".tavrel-unfinished"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Out().parent_path()), fs::directory_iterator()), 1);
+}
+
+// Two exports into one OUT at once: the second says that another is writing, and writes nothing.
+TEST_F(ExportSiteCliTest, a_second_export_into_the_same_folder_says_another_is_writing) {
+  WriteBagChain(folder_, 10000);
+  fs::create_directories(Out().parent_path());
+  const std::string dir = folder_.Root().string();
+  const std::string out = Out().string();
+  const pid_t child = StartExport(dir, out);
+  ASSERT_GT(child, 0);
+  std::optional<fs::path> unfinished;
+  for (int wait = 0; wait < 60000 && !unfinished; ++wait) {
+    unfinished = UnfinishedWithPages(Out(), 1);
+    if (!unfinished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const CliResult second = RunJson({"export-site", out});
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(unfinished);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_NE(second.err.find("tavrel-cli: export-site to " + out + " failed: another export is writing into " + out +
+                            " now: nothing was written"),
+            std::string::npos)
+      << second.err;
+  EXPECT_NE(second.out.find("\"index\": null"), std::string::npos) << second.out;
+  // The first one's site is the one on disk, whole.
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(fs::exists(Out() / ".tavrel-site"));
+  EXPECT_EQ(PartialFoldersBeside(Out()), 0);
 }
 
 TEST_F(ExportSiteCliTest, a_relative_out_is_in_the_current_folder) {

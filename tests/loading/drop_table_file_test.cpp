@@ -15,6 +15,7 @@
 #include "loading/readers.h"
 #include "reader_test.h"
 #include "store/text_helpers.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -41,7 +42,7 @@ std::ostream& operator<<(std::ostream& out, const DropStore& store) {
 // Reads the tables one way into an empty store, the repeated ids written to a report of their own.
 template <typename Read>
 DropStore ReadWith(Read read) {
-  ClearAllContainers();
+  CurrentStore().Clear();
   std::ostringstream reports;
   std::ostream* const previous = SetDuplicateReportStream(&reports);
   DropStore store;
@@ -50,28 +51,28 @@ DropStore ReadWith(Read read) {
   store.tables = g_dropTables;
   store.index = g_itemDropIds;
   store.reports = reports.str();
-  ClearAllContainers();
+  CurrentStore().Clear();
   return store;
 }
 
 // The reader on this thread, straight into the store; what opening noted, from its records.
-DropStore OnThisThread() {
-  return ReadWith([](DataFileNotices& notices) {
-    notices = ReadDropTableRecords(nullptr).notices;
-    return ReadDropTableFile();
+DropStore OnThisThread(const std::filesystem::path& folder) {
+  return ReadWith([&](DataFileNotices& notices) {
+    notices = ReadDropTableRecords(folder, nullptr).notices;
+    return ReadDropTableFile(folder);
   });
 }
 
 // As the load does it: read ahead, then put, its repeated ids reported.
-DropStore Ahead() {
-  return ReadWith([](DataFileNotices& notices) {
-    DropTableFileAhead ahead;
+DropStore Ahead(const std::filesystem::path& folder) {
+  return ReadWith([&](DataFileNotices& notices) {
+    DropTableFileAhead ahead(folder);
     DropTableFileRead read = ahead.Take();
     notices = read.notices;
     std::vector<std::string> lines;
     for (const int32_t id : read.duplicates) lines.push_back(DuplicateDropIdLine(id));
     ReportDuplicateDropLines(lines);
-    if (read.opened) PutDropTables(read);
+    if (read.opened) PutDropTables(CurrentStore(), read);
     return read.opened;
   });
 }
@@ -103,15 +104,15 @@ TEST_F(DropTableFileTest, read_ahead_puts_what_reading_here_gives) {
     tavrel::test::DataFolder folder;
     if (c.name != nullptr) folder.Write(c.name, c.text);
     if (c.secondSpelling != nullptr) folder.Write(c.secondSpelling, "drop = 1, x, 1\n");
-    const DropStore expected = OnThisThread();
-    EXPECT_EQ(Ahead(), expected) << c.what;
+    const DropStore expected = OnThisThread(folder.Root());
+    EXPECT_EQ(Ahead(folder.Root()), expected) << c.what;
     EXPECT_EQ(expected.found, c.name != nullptr) << c.what;
     EXPECT_EQ(expected.notices.size(), c.secondSpelling != nullptr ? 1u : 0u) << c.what;
   }
   // The cases show what they are meant to.
   tavrel::test::DataFolder folder;
   folder.Write("DROPITEM.TXT", kDrops);
-  const DropStore fresh = Ahead();
+  const DropStore fresh = Ahead(folder.Root());
   EXPECT_EQ(fresh.reports, "dropitem id(5) duplicate !!!\ndropitem id(3) duplicate !!!\n");
   EXPECT_EQ(fresh.index.at(Gbk("长剑")), (std::set<int32_t>{3, 5}));
 }
@@ -120,8 +121,8 @@ TEST_F(DropTableFileTest, put_replaces_the_tables_and_index_the_store_held) {
   folder_.Write("DROPITEM.TXT", "drop = 7, 長劍, 1\n");
   g_dropTables[2].id = 2;
   g_itemDropIds["old"].insert(2);
-  DropTableFileRead read = ReadDropTableRecords(nullptr);
-  PutDropTables(read);
+  DropTableFileRead read = ReadDropTableRecords(folder_.Root(), nullptr);
+  PutDropTables(CurrentStore(), read);
   ASSERT_EQ(g_dropTables.size(), 1u);
   EXPECT_EQ(g_dropTables.begin()->first, 7);
   EXPECT_EQ(g_itemDropIds, (std::map<std::string, std::set<int32_t>>{{Gbk("长剑"), {7}}}));
@@ -145,12 +146,10 @@ class Recorder : public LoadObserver {
 TEST_F(DropTableFileTest, read_ahead_keeps_the_facts_a_watched_reading_hears) {
   folder_.Write("DROPITEM.TXT", kDrops + std::string("drop = 8, 甲, 0, 乙, x5, 丙, +3, 丁, -2\n"));
   Recorder recorder;
-  LoadObserver* const previous = SetLoadObserver(&recorder);
   std::ostream* const reports = SetDuplicateReportStream(nullptr);
-  EXPECT_TRUE(ReadDropTableFile());
+  EXPECT_TRUE(ReadDropTableFile(folder_.Root(), &recorder));
   SetDuplicateReportStream(reports);
-  SetLoadObserver(previous);
-  ClearAllContainers();
+  CurrentStore().Clear();
   LoadFacts heard;
   for (const auto& [kind, line, name, text, value] : recorder.facts) {
     if (kind == "duplicate") heard.duplicateDropLines.push_back({value, line});
@@ -159,11 +158,11 @@ TEST_F(DropTableFileTest, read_ahead_keeps_the_facts_a_watched_reading_hears) {
   ASSERT_EQ(heard.duplicateDropLines.size(), 2u);
   ASSERT_EQ(heard.badProbabilities.size(), 3u);  // 0, x5 and -2; +3 is a decimal number
 
-  DropTableFileAhead ahead;
+  DropTableFileAhead ahead(folder_.Root());
   DropTableFileRead read = ahead.Take();
   EXPECT_EQ(read.facts.duplicateDropLines, heard.duplicateDropLines);
   EXPECT_EQ(read.facts.badProbabilities, heard.badProbabilities);
-  PutDropTables(read);
+  PutDropTables(CurrentStore(), read);
   EXPECT_EQ(g_loadFacts.duplicateDropLines, heard.duplicateDropLines);
   EXPECT_EQ(g_loadFacts.badProbabilities, heard.badProbabilities);
 }
@@ -172,7 +171,7 @@ TEST_F(DropTableFileTest, dropped_unput_when_the_load_stops_early) {
   folder_.Write("DROPITEM.TXT", kDrops);
   std::ostringstream reports;
   std::ostream* const previous = SetDuplicateReportStream(&reports);
-  { DropTableFileAhead ahead; }  // the load found no characters: the reading is waited for or dropped
+  { DropTableFileAhead ahead(folder_.Root()); }  // the load found no characters: the reading is waited for or dropped
   SetDuplicateReportStream(previous);
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());
