@@ -28,7 +28,7 @@ cleanup() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
+  [ -n "${TAVREL_KEEP_WORK:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT
 wineboot --init >/dev/null 2>&1
@@ -97,19 +97,21 @@ run() {  # run PROGRAM INDEX: runs case INDEX in $work, its output in $work/out/
 
 mkdir -p "$work/out"
 site_failures=0
-# Two wine processes at a time: most of a run is wine starting the program. The runs of
-# export-site write one folder, so they run alone, one after the other.
+# Two wine processes at a time: most of a run is wine starting the program. The runs of export
+# and export-site write one folder, so they run alone, one after the other.
 for index in "${!runs[@]}"; do
-  if [[ ${runs[$index]} == *export-site* ]]; then
+  if [[ ${runs[$index]} == *" export"* ]]; then
     wait
-    run linux "$index"
+    # Each into a folder of its own making: export-site's summary counts the files added and kept.
     site=$work/${runs[$index]##* }
+    rm -rf "$site"
+    run linux "$index"
     rm -rf "$work/linux-site"
-    [ -d "$site" ] && cp -r "$site" "$work/linux-site"
+    [ -d "$site" ] && mv "$site" "$work/linux-site"
     run windows "$index"
-    # Both wrote the same site, page for page and byte for byte.
+    # Both wrote the same files, page for page and byte for byte.
     if [ -d "$work/linux-site" ] && ! diff -r "$work/linux-site" "$site" >/dev/null; then
-      echo "test-windows: the site that tavrel-cli.exe ${runs[$index]#*$'\t'} wrote differs from Linux's"
+      echo "test-windows: the folder that tavrel-cli.exe ${runs[$index]#*$'\t'} wrote differs from Linux's"
       site_failures=$((site_failures + 1))
     fi
     continue
