@@ -4,6 +4,7 @@
 // directly, through the same functions).
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ class CDataCheckDlg;
 class CItemSourcesDlg;
 class CVersionDiffDlg;
 struct ChangelogLine;
+struct CharacterLookup;
+struct DropTableLookup;
 struct StoreData;
 
 class CTavrelDlg : public CDialog {
@@ -63,18 +66,18 @@ class CTavrelDlg : public CDialog {
   // Character detail (tavrel_dlg_lookups.cpp, as the three below)
   void OnDblclkCharacterList();
   void OnDblclkDropCharacterList();
-  void ShowCharacter(const PlayerStruct& character);
+  void ShowCharacter(const CharacterLookup& character);
   // Drop table view
   void ShowDropTable(int32_t id);  // an unknown id changes nothing
-  void ShowDropTable(const DropTable& table);
+  void ShowDropTable(const DropTableLookup& table);
   void OnDblclkDropTableList();
   void OnDblclkLuckyBagList();
   // Item detail
   void OnDblclkItemList();
   void OnDblclkDropInfo();  // an item row of the drop table (IDC_DROP_INFO)
-  // The item `item` (or, when null, the one a drop table's row `name` names) and who gives it.
-  void ShowItemAndSources(const std::string& name, const ItemStruct* item = nullptr);
-  void ShowItem(const ItemStruct& item);
+  // The item an entry reading `name` means (the one at `kept` in g_items when it has the name,
+  // else the one a drop table's row `name` names) and who gives it (views/lookups.h).
+  void ShowItemAndSources(const std::string& name, std::optional<size_t> kept = std::nullopt);
   // Searches and the item-type filter
   void OnSearchCharacter();
   void OnSearchItem();

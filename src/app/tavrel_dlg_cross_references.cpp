@@ -8,7 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "store/text_helpers.h"
-#include "views/store_lookup.h"
+#include "views/lookups.h"
 
 namespace tavrel {
 
@@ -60,9 +60,9 @@ void CTavrelDlg::ShowFinding(const Finding& finding) {
     case FindingTarget::Kind::Character: ShowCharacterAt(static_cast<int>(target.characterPosition)); break;
     case FindingTarget::Kind::Item: ShowItemAndSources(target.itemName); break;
     case FindingTarget::Kind::DropTable:
-      if (const DropTable* table = FindDropTable(CurrentStore(), target.dropId)) {
-        m_dropIdList.SetCurSel(DropTablePosition(CurrentStore(), *table));
-        ShowDropTable(*table);
+      if (const DropTableLookup table = LookUpDropTable(CurrentStore(), target.dropId); table.table != nullptr) {
+        m_dropIdList.SetCurSel(table.position);
+        ShowDropTable(table);
         if (!target.entryName.empty()) SelectDropEntry(target.entryName);
       }
       break;

@@ -18,9 +18,7 @@
 #include "platform/text_codec.h"
 #include "platform/wait_cursor.h"
 #include "store/store.h"
-#include "views/character_detail.h"
-#include "views/drop_table_detail.h"
-#include "views/item_detail.h"
+#include "views/lookups.h"
 #include "views/store_lookup.h"
 #include "views/text_replace.h"
 #include "views/version_diff.h"
@@ -111,41 +109,36 @@ void CTavrelDlg::ShowChange(const ChangelogLine& line, const StoreData& oldVersi
         if (FindItem(CurrentStore(), line.name) != nullptr) return ShowItemAndSources(line.name);
         break;
       case ChangeSubject::LuckyBag:
-        if (const DropTable* table = LuckyBagDropTable(CurrentStore(), line.name)) {
+        if (const LuckyBagLookup bag = LookUpLuckyBag(CurrentStore(), line.name); bag.dropTable.table != nullptr) {
           if (FindItem(CurrentStore(), line.name) != nullptr) ShowItemAndSources(line.name);
-          m_dropIdList.SetCurSel(DropTablePosition(CurrentStore(), *table));
-          return ShowDropTable(*table);
+          m_dropIdList.SetCurSel(bag.dropTable.position);
+          return ShowDropTable(bag.dropTable);
         }
         break;
     }
   }
-  // Only the older version has it (or its source): its record, its drop table from that version.
+  // Only the older version has it (or its source): its record, its drop table from that version
+  // (the id list, which holds the loaded version's ids, stays as it is).
+  const std::optional<size_t> position = line.oldVersion ? line.position : std::nullopt;
   DetailRows rows;
-  const DropTable* table = nullptr;
+  DropTableLookup table;
   std::string status;
   if (line.subject == ChangeSubject::Character) {
-    const PlayerStruct* character = line.oldVersion && line.position ? &oldVersion.players[*line.position]
-                                                                     : FindFirstCharacter(oldVersion, line.name);
-    if (character == nullptr) return;
-    CharacterDetail detail = DescribeCharacter(oldVersion, *character);
-    rows = std::move(detail.rows);
-    table = detail.dropTable;
-    status = std::move(detail.status);
+    CharacterLookup character = LookUpCharacter(oldVersion, line.name, position, CharacterList::Characters);
+    if (character.character == nullptr) return;
+    rows = std::move(character.rows);
+    table = std::move(character.dropTable);
+    status = std::move(character.status);
   } else {
-    const ItemStruct* item =
-        line.oldVersion && line.position ? &oldVersion.items[*line.position] : FindItem(oldVersion, line.name);
-    if (item != nullptr) rows = ItemDetailRows(*item);
-    if (line.subject == ChangeSubject::LuckyBag) table = LuckyBagDropTable(oldVersion, line.name);
-    if (item == nullptr && table == nullptr) return;
+    ItemLookup item = LookUpItem(oldVersion, line.name, position);
+    rows = std::move(item.rows);
+    if (line.subject == ChangeSubject::LuckyBag) table = LookUpLuckyBag(oldVersion, line.name).dropTable;
+    if (item.item == nullptr && table.table == nullptr) return;
     status = line.name;
   }
   ShowRows(m_basicInfo, rows);
   m_basicInfoItem.clear();
-  if (table != nullptr) {
-    ShowRows(m_dropInfo, DropTableRows(*table));
-  } else {
-    m_dropInfo.DeleteAllItems();
-  }
+  ShowDropTable(table);  // no table: no rows
   SetDlgItemText(IDC_STATUS_GROUP, GbkText(kOldVersionMark) + status);
 }
 

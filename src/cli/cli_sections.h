@@ -59,6 +59,9 @@ struct LookupView {
   std::vector<std::string> messages;
   // The name searches: each name listed, with how it matched.
   std::vector<FoundName> searchMatches;
+  // The controls show part of the answer though what was asked for was not found (a name no item
+  // has but a drop table names: who drops it): printed with the not-found reason.
+  bool shownThoughMissing = false;
 };
 
 // The window right after a load that `report` tells of: the character and drop table id lists

@@ -72,7 +72,9 @@ int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream
     err << "tavrel-cli: " << messages.back() << '\n';
   }
   if (options.json) {
-    SourcesJson(name, answer.sources, messages).Write(out);
+    std::optional<EntryChanceFinder> chances;
+    if (options.dropRule) chances.emplace(CurrentStore(), *options.dropRule, name);
+    SourcesJson(name, answer.sources, messages, chances ? &*chances : nullptr).Write(out);
     out << '\n';
   } else if (answer.found) {
     WriteSourcesText(out, name, answer.sources, options.depth.value_or(kSourceTextLevels));
@@ -85,14 +87,17 @@ int RunCheckCommand(const CliOptions& options, std::ostream& out, std::ostream& 
   if (!folder) return kExitUsage;
   std::vector<std::string> messages = Load(*folder, err);
   const std::vector<Finding> findings = CheckData(CurrentStore(), *folder);
+  std::vector<DropRuleFinding> ruleFindings;
+  if (options.dropRule) ruleFindings = CheckDropRule(DropChances(CurrentStore(), *options.dropRule));
+  const std::vector<DropRuleFinding>* ruled = options.dropRule ? &ruleFindings : nullptr;
   if (options.json) {
-    CheckJson(findings, messages).Write(out);
+    CheckJson(findings, messages, ruled).Write(out);
     out << '\n';
   } else {
-    WriteCheckText(out, findings);
+    WriteCheckText(out, findings, ruled);
   }
   WriteMessages(messages, err);
-  return findings.empty() && messages.empty() ? kExitDone : kExitFindings;
+  return findings.empty() && ruleFindings.empty() && messages.empty() ? kExitDone : kExitFindings;
 }
 
 }  // namespace tavrel

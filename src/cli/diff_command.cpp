@@ -123,7 +123,8 @@ int RunDiffCommand(const CliOptions& options, std::ostream& out, std::ostream& e
     err << "tavrel-cli: " << error << '\n';
     return kExitUsage;
   }
-  const VersionDiff diff = CompareVersions(oldData, newData);
+  VersionDiff diff = CompareVersions(oldData, newData);
+  if (options.dropRule) AddDropChances(diff, oldData, newData, *options.dropRule);
 
   if (options.json) {
     DiffJson(before.given, after.given, diff, messages).Write(out);

@@ -55,7 +55,8 @@ int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream&
   if (std::optional<int> status = LoadForExport(options, store, messages, "nothing exported", err)) {
     return *status == kExitNotWritten ? failed() : *status;
   }
-  const std::vector<ExportTable> tables = ExportTables(store);
+  std::vector<ExportTable> tables = ExportTables(store);
+  if (options.dropRule) AddChanceColumns(tables, store, *options.dropRule);
   const std::vector<FolderFile> files = TableFiles(tables, options.json);
   if (std::optional<WriteProblem> failure = WriteFolderWhole(*target, files)) {
     messages.push_back("export to " + folderUtf8 + " failed: " + failure->Text());

@@ -243,14 +243,17 @@ void WriteOwners(JsonOut& json, const std::map<int32_t, std::set<std::string>>& 
   WriteNames(json, found == owners.end() ? std::set<std::string>() : found->second);
 }
 
-std::vector<SiteFile> WriteDropTables(const SitePaths& paths, size_t limit) {
+std::vector<SiteFile> WriteDropTables(const SitePaths& paths, size_t limit, bool dropPages) {
   DataParts parts("drop_tables", limit);
   // Not a structured binding: clang 14 (the sanitizer build's) cannot capture one in a lambda.
   for (const auto& idAndTable : paths.Store().dropTables) {
     const int32_t id = idAndTable.first;
     const DropTable& table = idAndTable.second;
     parts.Add([&](JsonOut& json) {
-      json.Open('{').Key("id").Integer(id).Key("page").Utf8(SitePaths::DropTable(id)).Key("line").Integer(table.line);
+      json.Open('{').Key("id").Integer(id).Key("page");
+      if (dropPages) json.Utf8(SitePaths::DropTable(id));
+      else json.Null();
+      json.Key("line").Integer(table.line);
       json.Key("entries").Open('[');
       for (const DropEntry& entry : table.entries) {
         json.Open('[').Gbk(entry.name).Integer(entry.probability);
@@ -290,7 +293,7 @@ std::string PackedCharacter(uint16_t unit) {
 }  // namespace
 
 std::vector<SiteFile> SiteDataFiles(const SitePaths& paths, const std::string& titleUtf8, const std::string& searchJson,
-                                    size_t partBytes) {
+                                    size_t partBytes, bool dropPages) {
   FieldKeys characterKeys;
   FieldKeys itemKeys;
   std::vector<SiteFile> files(1);  // data.json first: it names the others
@@ -298,7 +301,7 @@ std::vector<SiteFile> SiteDataFiles(const SitePaths& paths, const std::string& t
       {"characters", WriteCharacters(paths, characterKeys, partBytes)},
       {"items", WriteItems(paths, itemKeys, partBytes)},
       {"bags", WriteBags(paths, partBytes)},
-      {"drop_tables", WriteDropTables(paths, partBytes)},
+      {"drop_tables", WriteDropTables(paths, partBytes, dropPages)},
   };
   // The keys go into the index, so they are known only once every record is written.
   std::string& text = files[0].content;

@@ -94,7 +94,7 @@ std::string FirstLetter(const std::string& key) {
   return "#";
 }
 
-std::vector<SiteList> SiteLists(const SitePaths& paths) {
+std::vector<SiteList> SiteLists(const SitePaths& paths, bool dropPages) {
   std::vector<SiteList> lists;
   SiteList& characters = lists.emplace_back(SiteList{"characters", "全部角色", true, {}});
   for (size_t i = 0; i < paths.Store().players.size(); ++i)
@@ -123,6 +123,7 @@ std::vector<SiteList> SiteLists(const SitePaths& paths) {
     bags.entries.push_back(Entry(paths.Bag(i), paths.Store().luckyBags[i].name));
   SortByName(bags);
   lists.push_back(std::move(bags));
+  if (!dropPages) return lists;
   SiteList drops{"drops", "掉落表", false, {}};
   for (const auto& [id, table] : paths.Store().dropTables) {
     drops.entries.push_back({SitePaths::DropTable(id), "掉落表 " + std::to_string(id), {}});
@@ -180,13 +181,18 @@ std::string ListPage(const SiteContext& site, const SiteList& list, size_t at) {
   return page.Finish();
 }
 
-std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& lists) {
+std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& lists, bool notes) {
   HtmlPage page("", site.titleUtf8, site.titleUtf8 + "：角色、物品、福袋和掉落表，谁掉落什么、几率多少",
                 site.titleUtf8);
   page.Raw("<h1>");
   page.Text(site.titleUtf8);
   page.Raw("</h1>\n<p>在上面的搜索框里输入名称的一部分（汉字或拼音）；或者按类别浏览：</p>\n");
   page.Raw("<noscript><p>搜索需要 JavaScript；下面的列表不需要。</p></noscript>\n");
+  if (notes) {
+    page.Raw("<p class=\"notes-link\">");
+    page.Link("更新.html", "更新记录：这次更新改了什么");
+    page.Raw("</p>\n");
+  }
   const auto summary = [&](const SiteList& list, bool withNames) {
     page.Raw("<section class=\"kind-summary\">\n<h2>");
     page.Link(ListPagePath(list, 1), list.titleUtf8);

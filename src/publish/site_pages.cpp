@@ -50,7 +50,14 @@ void FieldTable(HtmlPage& page, const DetailFields& fields) {
   }
 }
 
-void DropLink(HtmlPage& page, int32_t id) { page.Link(SitePaths::DropTable(id), std::to_string(id)); }
+// A table's number, linked to its page where the site has drop tables' pages.
+void DropLink(HtmlPage& page, const SiteContext& site, int32_t id) {
+  if (site.dropPages) {
+    page.Link(SitePaths::DropTable(id), std::to_string(id));
+  } else {
+    page.Number(id);
+  }
+}
 
 // The table's entries: the item (linked when an item has the name) and its probability.
 void DropEntries(HtmlPage& page, const SiteContext& site, const DropTable& table) {
@@ -76,7 +83,7 @@ void Place(HtmlPage& page, const PlaceRow& place) {
 // "掉落表 N", linked to the table's page, then its entries.
 void DropTableSection(HtmlPage& page, const SiteContext& site, const DropTable& table) {
   page.Raw("<p>掉落表 ");
-  DropLink(page, table.id);
+  DropLink(page, site, table.id);
   page.Raw("</p>\n");
   DropEntries(page, site, table);
 }
@@ -88,9 +95,9 @@ void Places(HtmlPage& page, const std::vector<PlaceRow>& places) {
   }
 }
 
-void Probabilities(HtmlPage& page, int32_t dropId, const std::vector<int32_t>& probabilities) {
+void Probabilities(HtmlPage& page, const SiteContext& site, int32_t dropId, const std::vector<int32_t>& probabilities) {
   page.Raw(" · 掉落表 ");
-  DropLink(page, dropId);
+  DropLink(page, site, dropId);
   page.Raw(" · 几率 ");
   for (size_t i = 0; i < probabilities.size(); ++i) {
     if (i > 0) page.Raw(", ");
@@ -105,7 +112,7 @@ void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector
     const SourceCharacter& c = characters[i];
     page.Raw("<li>");
     page.LinkOrText(site.paths.CharacterNamed(c.character), ShownName(c.character), kNoCharacter);
-    Probabilities(page, c.dropId, c.probabilities);
+    Probabilities(page, site, c.dropId, c.probabilities);
     if (!c.maps.empty()) {
       page.Raw(" · 出现地点 ");
       Places(page, c.maps);
@@ -122,7 +129,7 @@ void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<Sourc
     const SourceBag& bag = bags[i];
     page.Raw("<li>");
     page.LinkOrText(site.paths.BagNamed(bag.bag), ShownName(bag.bag), kNoBag);
-    Probabilities(page, bag.dropId, bag.probabilities);
+    Probabilities(page, site, bag.dropId, bag.probabilities);
     if (bag.cycle) page.Raw(" <span class=\"note\">(就是这个福袋自己)</span>");
     page.Raw("\n");
   }
@@ -131,7 +138,8 @@ void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<Sourc
 
 // "还有 N 个……": what a list left out, and where the whole of it is (the drop tables' pages
 // list every character and bag that uses them).
-void LeftOut(HtmlPage& page, size_t listed, size_t count, std::string_view what, const std::set<int32_t>& tables) {
+void LeftOut(HtmlPage& page, const SiteContext& site, size_t listed, size_t count, std::string_view what,
+             const std::set<int32_t>& tables) {
   if (count <= listed) return;
   page.Raw("<p class=\"note\">只列出前 ");
   page.Number(static_cast<long long>(listed));
@@ -139,6 +147,10 @@ void LeftOut(HtmlPage& page, size_t listed, size_t count, std::string_view what,
   page.Number(static_cast<long long>(count - listed));
   page.Raw(" 个");
   page.Text(what);
+  if (!site.dropPages) {
+    page.Raw("</p>\n");
+    return;
+  }
   page.Raw("；完整名单在掉落表的页面上：");
   size_t shown = 0;
   for (int32_t id : tables) {
@@ -147,7 +159,7 @@ void LeftOut(HtmlPage& page, size_t listed, size_t count, std::string_view what,
       break;
     }
     page.Raw(shown > 1 ? "、" : "");
-    DropLink(page, id);
+    DropLink(page, site, id);
   }
   page.Raw("</p>\n");
 }
@@ -187,12 +199,12 @@ void Sources(HtmlPage& page, const SiteContext& site, const std::string& nameGbk
   if (!direct.droppedBy.empty()) {
     page.Heading("掉落角色");
     CharacterSources(page, site, direct.droppedBy);
-    LeftOut(page, kSiteListedSources, direct.droppedBy.size(), "角色", tables);
+    LeftOut(page, site, kSiteListedSources, direct.droppedBy.size(), "角色", tables);
   }
   if (direct.inBags.empty()) return;
   page.Heading("掉落福袋");
   BagSources(page, site, direct.inBags);
-  LeftOut(page, kSiteListedSources, direct.inBags.size(), "福袋", tables);
+  LeftOut(page, site, kSiteListedSources, direct.inBags.size(), "福袋", tables);
   const SourceReach reach = site.graph.Reach(nameGbk, kSiteChains);
   page.Heading("经由福袋");
   page.Raw("<p>经由福袋（任意层数）共有 ");

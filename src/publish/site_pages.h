@@ -22,6 +22,7 @@ struct SiteContext {
   const SourceTracer& tracer;  // the characters' places
   const SourceGraph& graph;    // the items' sources
   std::string titleUtf8;       // the site's name
+  bool dropPages = true;       // the drop tables have pages of their own (else only their owners')
 };
 
 // The name as a page shows it: "（无名）" for a record without one (UTF-8).

@@ -18,6 +18,7 @@
 #include "publish/site_assets.h"
 #include "publish/site_data.h"
 #include "publish/site_lists.h"
+#include "publish/site_notes.h"
 #include "publish/site_pages.h"
 #include "publish/site_paths.h"
 #include "store/store.h"
@@ -33,6 +34,15 @@ constexpr const char* kFolders[] = {"character", "item", "bag", "drop", "data", 
 constexpr int kProgressMilliseconds = 50;  // between two reports of the progress
 
 std::string Named(const fs::path& path) { return PathToUtf8(path); }
+
+// The site's pages: a page per record (the drop tables' where they have pages), the index, and
+// the lists' pages.
+size_t SitePageCount(const StoreData& store, const std::vector<SiteList>& lists, bool dropPages) {
+  size_t pages = store.players.size() + store.items.size() + store.luckyBags.size() + 1;
+  if (dropPages) pages += store.dropTables.size();
+  for (const SiteList& list : lists) pages += ListPageCount(list);
+  return pages;
+}
 
 // Writes the pages and files into the empty folder `root`, telling the progress as it goes. Each
 // folder's pages are one task and the files beside the index another; the tasks run on as many
@@ -61,6 +71,7 @@ class SiteFiles {
 
   void WriteAll() {
     for (const char* folder : kFolders) {
+      if (!options_.dropPages && std::string_view(folder) == "drop") continue;
       std::error_code code;
       fs::create_directory(root_ / folder, code);
       if (code) return Fail({WriteProblem::Kind::CannotMakeFolder, folder, {}, code});
@@ -68,11 +79,17 @@ class SiteFiles {
     const SitePaths paths(store_);
     const SourceTracer tracer(store_);
     const SourceGraph graph(store_);
-    const SiteContext site{store_, paths, tracer, graph,
-                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8};
-    const std::vector<SiteList> lists = SiteLists(paths);
-    total_ = store_.players.size() + store_.items.size() + store_.luckyBags.size() + store_.dropTables.size() + 1;
-    for (const SiteList& list : lists) total_ += ListPageCount(list);
+    const SiteContext site{store_,
+                           paths,
+                           tracer,
+                           graph,
+                           options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8,
+                           options_.dropPages};
+    const std::vector<SiteList> lists = SiteLists(paths, options_.dropPages);
+    std::string earlier;  // the notes of the site written before
+    if (previous_) earlier = EarlierNotes(ReadOld(kSiteNotesPage));
+    const bool notes = options_.changes != nullptr || !earlier.empty();
+    total_ = SitePageCount(store_, lists, options_.dropPages) + (notes ? 1 : 0);
     // The costliest first, so that the threads end at about the same time.
     const std::vector<std::function<void()>> tasks = {
         [&] {
@@ -85,7 +102,8 @@ class SiteFiles {
         [&] {
           const std::string search = SiteSearchJson(paths);
           for (const SiteFile& file : SiteSearchFiles(paths)) File(file.path, file.content);
-          for (const SiteFile& file : SiteDataFiles(paths, site.titleUtf8, search)) File(file.path, file.content);
+          for (const SiteFile& file : SiteDataFiles(paths, site.titleUtf8, search, kSiteDataPartBytes, site.dropPages))
+            File(file.path, file.content);
           File("site.css", kSiteStylesheet);
           File("site.js", kSiteScript);
           File("favicon.ico", SiteFavicon());
@@ -99,7 +117,8 @@ class SiteFiles {
           }
         },
         [&] {
-          for (auto table = store_.dropTables.begin(); table != store_.dropTables.end() && Going(); ++table) {
+          for (auto table = store_.dropTables.begin();
+               options_.dropPages && table != store_.dropTables.end() && Going(); ++table) {
             Page(SitePaths::DropTable(table->first), DropTablePage(site, table->second));
           }
         },
@@ -110,7 +129,12 @@ class SiteFiles {
     RunTasks(tasks);
     // The index and then the marker go in last, once every other file is whole: a folder that an
     // export left unfinished (its process killed) never looks like a site.
-    if (Going()) Page("index.html", IndexPage(site, lists));
+    if (notes && Going()) {
+      const std::string newest =
+          options_.changes != nullptr ? NotesSection(site, *options_.changes, options_.sinceUtf8) : std::string();
+      Page(kSiteNotesPage, NotesPage(site, newest, earlier));
+    }
+    if (Going()) Page("index.html", IndexPage(site, lists, notes));
     File(kSiteMarkerFile, "A web site written by Tavrel: writing the site again replaces this folder.\n");
     if (Going()) Tell();
   }
@@ -182,6 +206,12 @@ class SiteFiles {
 
   enum class Before { None, Same, Other };
 
+  // A file of the site written before, whole; empty when it has none.
+  std::string ReadOld(const std::string& path) const {
+    std::ifstream in(*previous_ / PathFromUtf8(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
   // What the site written before holds under `path`.
   Before Compare(const std::string& path, std::string_view content) const {
     if (!previous_) return Before::None;
@@ -249,6 +279,16 @@ class SiteFiles {
   std::optional<WriteProblem> failure_;
   bool stopped_ = false;
 };
+
+// Every file the site needs: the pages, the shared files, the records' and the search's files.
+size_t SiteFileCount(const StoreData& store, const SiteOptions& options, bool dropPages) {
+  constexpr size_t kSharedFiles = 6;  // site.css, site.js, favicon.ico, .nojekyll, _config.yml, the marker
+  const SitePaths paths(store);
+  const std::string search = SiteSearchJson(paths);
+  return SitePageCount(store, SiteLists(paths, dropPages), dropPages) + kSharedFiles +
+         SiteDataFiles(paths, options.titleUtf8, search, kSiteDataPartBytes, dropPages).size() +
+         SiteSearchFiles(paths).size();
+}
 
 // What the folder `target` holds now.
 enum class Existing { Nothing, EmptyFolder, OurSite, OtherFiles, NotAFolder };
@@ -369,6 +409,17 @@ SiteResult WriteSite(const StoreData& store, const fs::path& given, const SiteOp
   if (code) {
     result.failure = WriteProblem{WriteProblem::Kind::CannotMakeFolder, Named(target.parent_path()), {}, code};
     return result;
+  }
+  if (options.maxFiles) {
+    const size_t notes = options.changes != nullptr ? 1 : 0;  // the notes of a site before: counted as they come
+    result.filesNeeded = SiteFileCount(store, options, options.dropPages) + notes;
+    if (result.filesNeeded > *options.maxFiles) {
+      result.filesWithoutDropPages =
+          options.dropPages ? SiteFileCount(store, options, false) + notes : result.filesNeeded;
+      result.failure = WriteProblem{
+          WriteProblem::Kind::TooManyFiles, std::to_string(result.filesNeeded), std::to_string(*options.maxFiles), {}};
+      return result;
+    }
   }
   // One writer at a time: a second export into the same folder is refused while this one writes.
   WriteProblem problem;

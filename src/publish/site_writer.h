@@ -10,6 +10,7 @@
 
 #include "publish/write_problem.h"
 #include "store/store.h"
+#include "views/version_diff.h"
 
 namespace tavrel {
 
@@ -22,6 +23,17 @@ struct SiteOptions {
   // site's own replace their namesakes). Without it such a folder is refused.
   bool force = false;
   std::string titleUtf8;  // the site's name in every page title; empty: the default name
+  // The most files the site may have (a host's limit): a site that needs more is refused before
+  // anything is written (WriteProblem::TooManyFiles). None: no limit.
+  std::optional<size_t> maxFiles;
+  // Each drop table a page of its own; without, its entries are on its owners' pages only (the
+  // characters' and bags'), and its number is no link.
+  bool dropPages = true;
+  // Patch notes: what changed since the older data `sinceUtf8` names (null: no new notes). The
+  // notes page (更新.html) holds them above the notes of earlier exports, which a site written
+  // before keeps even without new ones.
+  const VersionDiff* changes = nullptr;
+  std::string sinceUtf8;
   SiteProgress progress;  // may be empty
 };
 
@@ -42,6 +54,9 @@ struct SiteResult {
   std::optional<WriteProblem> failure;  // what went wrong; the folder is then as it was
   bool stopped = false;                 // the progress asked to stop (failure says so too)
   bool foreignFolder = false;          // refused: the folder holds other files (see SiteOptions::force)
+  // Refused for SiteOptions::maxFiles: how many files the site needs, and without drop pages.
+  size_t filesNeeded = 0;
+  size_t filesWithoutDropPages = 0;
   SiteSummary summary;
 };
 

@@ -22,6 +22,7 @@ struct WriteProblem {
     Busy,               // another export is writing into `subject`
     CannotLock,         // no lock file could be made (or locked) beside `subject`
     Replaced,           // `subject` was replaced while the site was written, by a folder of other files
+    TooManyFiles,       // the site needs `subject` files, more than the `other` allowed
   };
 
   Kind kind = Kind::CannotWrite;

@@ -151,4 +151,59 @@ std::vector<ExportTable> ExportTables(const StoreData& store) {
   return tables;
 }
 
+void AddChanceColumns(std::vector<ExportTable>& tables, const StoreData& store, const DropRule& rule) {
+  std::unordered_map<int32_t, std::vector<double>> chances;  // per drop id, its entries'
+  auto chancesOf = [&](int32_t id) -> const std::vector<double>& {
+    auto [found, added] = chances.try_emplace(id);
+    if (added) {
+      if (const DropTable* table = FindDropTable(store, id)) found->second = EntryChances(rule, *table);
+    }
+    return found->second;
+  };
+  const ExportColumn column{"chance", GbkText("掉率")};
+  for (ExportTable& table : tables) {
+    if (table.name == "drops") {
+      // The rows are the tables' entries in order: the entry's place counts up within its table.
+      size_t place = 0;
+      for (size_t i = 0; i < table.rows.size(); ++i) {
+        ExportRow& row = table.rows[i];
+        const int32_t id = static_cast<int32_t>(std::get<int64_t>(row[0]));
+        if (i > 0 && std::get<int64_t>(table.rows[i - 1][0]) != id) place = 0;
+        const std::vector<double>& of = chancesOf(id);
+        row.push_back(place < of.size() ? ExportCell(of[place]) : ExportCell(std::monostate{}));
+        ++place;
+      }
+    } else if (table.name == "sources") {
+      // One row per entry naming the item, in table order, for each source in turn: the k-th row
+      // of a source is the k-th entry of its table that names the item.
+      size_t k = 0;
+      for (size_t i = 0; i < table.rows.size(); ++i) {
+        ExportRow& row = table.rows[i];
+        const bool sameSource = i > 0 && table.rows[i - 1][0] == row[0] && table.rows[i - 1][1] == row[1] &&
+                                table.rows[i - 1][2] == row[2] && table.rows[i - 1][3] == row[3];
+        k = sameSource ? k + 1 : 0;
+        const int32_t id = static_cast<int32_t>(std::get<int64_t>(row[3]));
+        const std::string key = LowerAsciiGbk(std::get<std::string>(row[0]));
+        ExportCell cell = std::monostate{};
+        if (const DropTable* dropTable = FindDropTable(store, id)) {
+          const std::vector<double>& of = chancesOf(id);
+          size_t seen = 0;
+          for (size_t e = 0; e < dropTable->entries.size(); ++e) {
+            if (dropTable->entries[e].name != key) continue;
+            if (seen++ == k) {
+              cell = of[e];
+              break;
+            }
+          }
+        }
+        row.push_back(std::move(cell));
+      }
+    } else {
+      continue;
+    }
+    table.columns.push_back(column);
+    ++table.ownColumns;
+  }
+}
+
 }  // namespace tavrel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/store.h"
+#include "views/drop_rule.h"
 
 namespace tavrel {
 
@@ -16,8 +17,8 @@ struct ExportColumn {
   std::string label;  // GBK: the detail view's label of the key (the key itself when it has none)
 };
 
-// Nothing (the record has no such field), a GBK text, or a number.
-using ExportCell = std::variant<std::monostate, std::string, int64_t>;
+// Nothing (the record has no such field), a GBK text, a whole number, or a chance.
+using ExportCell = std::variant<std::monostate, std::string, int64_t, double>;
 using ExportRow = std::vector<ExportCell>;
 
 struct ExportTable {
@@ -46,6 +47,10 @@ ExportTable SourceExportTable(const StoreData& store);
 // progress).
 using ExportTableMaker = ExportTable (*)(const StoreData& store);
 const std::vector<ExportTableMaker>& ExportTableMakers();
+
+// Under a drop rule: drops and sources gain a last column "chance" (掉率), each entry's chance of
+// giving its item in one use of its table.
+void AddChanceColumns(std::vector<ExportTable>& tables, const StoreData& store, const DropRule& rule);
 
 // The four tables in that order.
 std::vector<ExportTable> ExportTables(const StoreData& store);

@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/tavrel_dlg.h"
@@ -31,13 +30,8 @@ const std::string& BusyMessage() {
   return text;
 }
 
-// Every container of the store, copied.
-auto StoreSnapshot() {
-  return std::make_tuple(g_dropTables, g_itemDropIds, g_players, g_dropOwners, g_luckyBags, g_luckyBagsByDrop, g_items,
-                         g_itemsByName, g_officeNames, g_roleIds, g_cityNames, g_monsterMaps, g_armyMaps);
-}
-
-bool StoreIsEmpty() { return StoreSnapshot() == decltype(StoreSnapshot()){}; }
+// Every container of the current store empty, and nothing noted.
+bool StoreIsEmpty() { return CurrentStore() == StoreData{}; }
 
 class LoadCommandTest : public ReaderTest {
  protected:
@@ -153,10 +147,10 @@ TEST_F(LoadCommandTest, without_drop_table_file_characters_and_items_still_load)
 TEST_F(LoadCommandTest, loading_twice_gives_the_same_store_and_lists) {
   WriteFullDataSet();
   dialog_.LoadAll();
-  const auto firstStore = StoreSnapshot();
+  const StoreData firstStore = CurrentStore();
   const auto firstLists = AllLists();
   dialog_.LoadAll();
-  EXPECT_TRUE(StoreSnapshot() == firstStore);
+  EXPECT_TRUE(CurrentStore() == firstStore);
   EXPECT_EQ(AllLists(), firstLists);
   EXPECT_EQ(RecordedMessages(), Entries{});
 }

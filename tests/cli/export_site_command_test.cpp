@@ -61,6 +61,73 @@ TEST_F(ExportSiteCliTest, json_sums_it_up_as_an_object) {
   EXPECT_TRUE(std::regex_search(result.out, std::regex("\"seconds\": [0-9]+\\.[0-9],"))) << result.out;
 }
 
+// --max-files N refuses, before writing, a site of more files, saying how many it needs and what
+// --no-drop-pages would leave; with --no-drop-pages the tables are on their owners' pages only.
+TEST_F(ExportSiteCliTest, max_files_refuses_a_site_of_more_files_and_says_what_to_leave_out) {
+  const CliResult refused = Run({"--max-files", "40", "export-site", Out().string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("the site needs 51 files, more than the 40 allowed: nothing was written (--no-drop-pages "
+                             "leaves out the drop tables' 4 pages: 47 files, still too many)"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(Out()));
+  EXPECT_EQ(Run({"--max-files=51", "export-site", Out().string()}).status, 0);
+  fs::remove_all(Out());
+  const CliResult lean = Run({"--max-files", "47", "--no-drop-pages", "export-site", Out().string()});
+  EXPECT_EQ(lean.status, 0) << lean.err;
+  EXPECT_NE(lean.out.find("\t12 pages, 47 files, "), std::string::npos) << lean.out;
+  EXPECT_FALSE(fs::exists(Out() / "drop"));
+  EXPECT_FALSE(fs::exists(Out() / "list/drops-1.html"));
+  const std::string page = ReadWholeFile(Out() / "character" / "黄巾贼.html");
+  EXPECT_EQ(page.find("../drop/"), std::string::npos) << page;
+  EXPECT_NE(page.find("<table class=\"drops\">"), std::string::npos);
+  EXPECT_EQ(Run({"--max-files", "0", "export-site", Out().string()}).status, 2);
+  EXPECT_EQ(Run({"--no-drop-pages", "characters"}).status, 2);
+}
+
+// --since OLD: patch notes against an older version, every name linked, linked from the index;
+// the same export again leaves the notes as they were, and a later one puts its notes above them.
+TEST_F(ExportSiteCliTest, since_adds_patch_notes_above_the_earlier_ones) {
+  const fs::path v1 = folder_.Root() / "v1";
+  fs::create_directories(v1);
+  fs::copy(folder_.Root() / "data", v1 / "data", fs::copy_options::recursive);
+  ASSERT_EQ(Run({"export-site", Out().string()}).status, 0);
+  EXPECT_FALSE(fs::exists(Out() / "更新.html"));
+  folder_.Write("Players.txt",
+                "[character]\ncode = 黃巾賊\nname = role_黃巾賊\nlevel = 6\nhp = 120\ndrop = 12\n"
+                "[character]\ncode = 張角\nlevel = 30\ndrop = 99\n[character]\ncode = 黃巾力士\nlevel = 8\ndrop = 12\n"
+                "[character]\ncode = 張寶\nlevel = 20\n");
+  const CliResult second = Run({"--since", v1.string(), "export-site", Out().string()});
+  ASSERT_EQ(second.status, 0) << second.err;
+  const std::string notes = ReadWholeFile(Out() / "更新.html");
+  EXPECT_NE(notes.find("<h2>与 v1 相比</h2>"), std::string::npos) << notes;
+  EXPECT_NE(notes.find("<li><a href=\"character/张宝.html\">张宝</a>\n"), std::string::npos) << notes;
+  EXPECT_NE(notes.find("<li><a href=\"character/黄巾贼.html\">黄巾贼</a>：等级 5 → 6\n"), std::string::npos) << notes;
+  EXPECT_NE(ReadWholeFile(Out() / "index.html").find("<a href=\"更新.html\">"), std::string::npos);
+  // The same again: nothing changes, the notes page included.
+  const CliResult again = Run({"--since", v1.string(), "export-site", Out().string()});
+  EXPECT_NE(again.out.find("files 0 added, 0 changed, 0 removed"), std::string::npos) << again.out;
+  // A later version: its notes first, the earlier below; without --since the notes stay.
+  const fs::path v2 = folder_.Root() / "v2";
+  fs::create_directories(v2);
+  fs::copy(folder_.Root() / "data", v2 / "data", fs::copy_options::recursive);
+  folder_.Write(
+      "Players.txt",
+      "[character]\ncode = 黃巾賊\nname = role_黃巾賊\nlevel = 6\nhp = 150\ndrop = 12\n"
+      "[character]\ncode = 張角\nlevel = 30\ndrop = 99\n[character]\ncode = 黃巾力士\nlevel = 8\ndrop = 12\n");
+  ASSERT_EQ(Run({"--since", v2.string(), "export-site", Out().string()}).status, 0);
+  const std::string both = ReadWholeFile(Out() / "更新.html");
+  const size_t newest = both.find("<h2>与 v2 相比</h2>");
+  const size_t earlier = both.find("<h2>与 v1 相比</h2>");
+  ASSERT_NE(newest, std::string::npos) << both;
+  ASSERT_NE(earlier, std::string::npos) << both;
+  EXPECT_LT(newest, earlier);
+  EXPECT_NE(both.find("<h3>删除角色 <span class=\"count\">1</span></h3>\n<ul>\n<li>张宝\n"), std::string::npos) << both;
+  ASSERT_EQ(Run({"export-site", Out().string()}).status, 0);
+  EXPECT_EQ(ReadWholeFile(Out() / "更新.html"), both);
+  EXPECT_EQ(Run({"--since", (folder_.Root() / "nowhere").string(), "export-site", Out().string()}).status, 1);
+}
+
 TEST_F(ExportSiteCliTest, title_names_the_site) {
   ASSERT_EQ(Run({"--title", "黄巾之乱", "export-site", Out().string()}).status, 0);
   EXPECT_NE(ReadWholeFile(Out() / "index.html").find("<title>黄巾之乱</title>"), std::string::npos);
