@@ -37,6 +37,7 @@ table.drops th { font-weight: bold; background: var(--soft); }
 table.drops td + td, table.drops th + th { text-align: right; font-variant-numeric: tabular-nums; width: 6rem; }
 ul { padding-left: 1.3rem; }
 .chains li { margin: .25rem 0; }
+.k { white-space: nowrap; }  /* a label and its number, a map's number and name: one line */
 details { margin: .4rem 0; border: 1px solid var(--line); border-radius: 6px; padding: .3rem .7rem; }
 summary { cursor: pointer; font-weight: bold; }
 .index-list { columns: 14rem; column-gap: 1.5rem; margin: .5rem 0; padding-left: 1rem; }
@@ -52,6 +53,16 @@ nav.pager a, nav.letters a { display: inline-block; min-width: 1.8rem; padding: 
 #results li { padding: .3rem .2rem; border-bottom: 1px solid var(--line); }
 #results .tag { display: inline-block; min-width: 2.6rem; color: var(--muted); font-size: .85rem; }
 #find-status { color: var(--muted); margin: .3rem 0; overflow-wrap: anywhere; }
+@media (prefers-color-scheme: dark) {
+  :root { --ink: #e6edf3; --muted: #9da7b3; --line: #3d444d; --soft: #151b23; --link: #6cb6ff; --accent: #f0a36b;
+    background: #0d1117; }
+}
+@media print {
+  header form, #answers, nav.pager, nav.letters { display: none; }
+  :root { --ink: #000; --muted: #333; --line: #999; --soft: #fff; --link: #000; background: #fff; }
+  a { text-decoration: none; }
+  main { max-width: none; padding: 0; }
+}
 @media (max-width: 480px) {
   main { padding: .3rem .6rem 1.5rem; }
   h1 { font-size: 1.35rem; }

@@ -74,10 +74,13 @@ void DropEntries(HtmlPage& page, const SiteContext& site, const DropTable& table
 }
 
 // "24 白虎村": the map's number and name.
+// "24 白虎村": the map's number and name, kept on one line.
 void Place(HtmlPage& page, const PlaceRow& place) {
+  page.Raw("<span class=\"k\">");
   page.Number(place.map);
   page.Raw(" ");
   page.Text(Utf8(place.name));
+  page.Raw("</span>");
 }
 
 // "掉落表 N", linked to the table's page, then its entries.
@@ -90,19 +93,20 @@ void DropTableSection(HtmlPage& page, const SiteContext& site, const DropTable& 
 
 void Places(HtmlPage& page, const std::vector<PlaceRow>& places) {
   for (size_t i = 0; i < places.size(); ++i) {
-    if (i > 0) page.Raw(", ");
+    if (i > 0) page.Raw("、");
     Place(page, places[i]);
   }
 }
 
 void Probabilities(HtmlPage& page, const SiteContext& site, int32_t dropId, const std::vector<int32_t>& probabilities) {
-  page.Raw(" · 掉落表 ");
+  page.Raw(" · <span class=\"k\">掉落表 ");
   DropLink(page, site, dropId);
-  page.Raw(" · 几率 ");
+  page.Raw("</span> · <span class=\"k\">几率 ");
   for (size_t i = 0; i < probabilities.size(); ++i) {
-    if (i > 0) page.Raw(", ");
+    if (i > 0) page.Raw("、");
     page.Number(probabilities[i]);
   }
+  page.Raw("</span>");
 }
 
 // Each character with its table, probabilities and places, at most kSiteListedSources of them.
@@ -269,6 +273,15 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
   HtmlPage page(kRecordRoot, name + " · 角色", "角色" + name + "的属性、出现地点和掉落的物品、几率", site.titleUtf8);
   Title(page, name, "角色");
   page.Raw("</p>\n");
+  // What it drops first: what a player comes for, on a phone too.
+  page.Heading("掉落信息");
+  if (detail.dropTable != nullptr) {
+    DropTableSection(page, site, *detail.dropTable);
+  } else if (const std::optional<int32_t> id = CharacterDropId(character); id && *id > 0) {
+    page.None("掉落表 " + std::to_string(*id) + " 不在掉落文件中");
+  } else {
+    page.None("不掉落物品");
+  }
   page.Heading("基本信息");
   FieldTable(page, detail.fields);
   page.Heading("出现地点");
@@ -283,14 +296,6 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
       page.Raw("\n");
     }
     page.Raw("</ul>\n");
-  }
-  page.Heading("掉落信息");
-  if (detail.dropTable != nullptr) {
-    DropTableSection(page, site, *detail.dropTable);
-  } else if (const std::optional<int32_t> id = CharacterDropId(character); id && *id > 0) {
-    page.None("掉落表 " + std::to_string(*id) + " 不在掉落文件中");
-  } else {
-    page.None("不掉落物品");
   }
   Origin(page, "data/Players.txt", character.line);
   return page.Finish();

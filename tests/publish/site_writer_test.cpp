@@ -112,12 +112,14 @@ TEST_F(SiteWriterTest, a_character_page_shows_what_the_window_shows) {
   EXPECT_NE(page.find("<title>山贼 · 角色 - 掉落资料库</title>"), std::string::npos);
   EXPECT_NE(page.find("<dt>性别<dd>男\n"), std::string::npos) << page;
   EXPECT_NE(page.find("<dt>等级<dd>12\n"), std::string::npos) << page;
-  EXPECT_NE(page.find("<li>3 洛阳\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("<li><span class=\"k\">3 洛阳</span>\n"), std::string::npos) << page;
   EXPECT_NE(page.find("<a href=\"../drop/10.html\">10</a>"), std::string::npos);
   EXPECT_NE(page.find("<tr><td><a href=\"../item/铁剑.html\">铁剑</a><td>300\n"), std::string::npos) << page;
   EXPECT_NE(page.find("<tr><td><span class=\"missing\""), std::string::npos);
   EXPECT_EQ(page.find("href=\"../item/无此物"), std::string::npos);
   EXPECT_NE(page.find("data/Players.txt 第 1 行"), std::string::npos);
+  // The drops first, then the fields.
+  EXPECT_LT(page.find("<h2>掉落信息</h2>"), page.find("<h2>基本信息</h2>"));
 }
 
 // Markup in a name is text on every page, never markup.
@@ -140,8 +142,9 @@ TEST_F(SiteWriterTest, an_item_page_lists_its_direct_sources_and_sums_up_the_bag
   const std::string potion = Page("item/药水.html");
   EXPECT_NE(potion.find("<p class=\"kind\">物品 · 物品</p>"), std::string::npos) << potion;
   // 药水 in 锦囊 (table 30), 锦囊 dropped by both characters and held by 宝箱, which 锦囊 holds.
-  EXPECT_NE(potion.find("<h2>掉落福袋</h2>\n<ul class=\"bags\">\n<li><a href=\"../bag/锦囊.html\">锦囊</a> · 掉落表 <a "
-                        "href=\"../drop/30.html\">30</a> · 几率 40\n</ul>"),
+  EXPECT_NE(potion.find("<h2>掉落福袋</h2>\n<ul class=\"bags\">\n<li><a href=\"../bag/锦囊.html\">锦囊</a> · <span "
+                        "class=\"k\">掉落表 <a "
+                        "href=\"../drop/30.html\">30</a></span> · <span class=\"k\">几率 40</span>\n</ul>"),
             std::string::npos)
       << potion;
   EXPECT_NE(potion.find("<p>经由福袋（任意层数）共有 2 个角色、2 个福袋可以得到它。最短的几条途径：</p>"),
@@ -153,8 +156,9 @@ TEST_F(SiteWriterTest, an_item_page_lists_its_direct_sources_and_sums_up_the_bag
       << potion;
   EXPECT_EQ(potion.find("<h2>掉落角色</h2>"), std::string::npos);
   const std::string sword = Page("item/铁剑.html");
-  EXPECT_NE(sword.find("<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · 掉落表"),
-            std::string::npos)
+  EXPECT_NE(
+      sword.find("<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · <span class=\"k\">掉落表"),
+      std::string::npos)
       << sword;
   EXPECT_EQ(sword.find("<h2>掉落福袋</h2>"), std::string::npos);
   // A bag's item page leads to what the bag holds; the bag page leads back and says who gives it.
@@ -162,15 +166,20 @@ TEST_F(SiteWriterTest, an_item_page_lists_its_direct_sources_and_sums_up_the_bag
   const std::string bagPage = Page("bag/锦囊.html");
   EXPECT_NE(bagPage.find("<a href=\"../item/锦囊.html\">物品属性和来源</a>"), std::string::npos);
   EXPECT_NE(bagPage.find("<a href=\"../item/宝箱.html\">宝箱</a><td>2"), std::string::npos) << bagPage;
-  EXPECT_NE(bagPage.find("<li><a href=\"../bag/宝箱.html\">宝箱</a> · 掉落表 <a href=\"../drop/31.html\">31</a>"),
-            std::string::npos)
+  EXPECT_NE(
+      bagPage.find(
+          "<li><a href=\"../bag/宝箱.html\">宝箱</a> · <span class=\"k\">掉落表 <a href=\"../drop/31.html\">31</a>"),
+      std::string::npos)
       << bagPage;
   // 宝箱 leads to 锦囊 only through 锦囊 itself: no chain and no character of it through itself.
   EXPECT_NE(bagPage.find("共有 0 个角色、1 个福袋可以得到它。没有角色掉落这些福袋。"), std::string::npos) << bagPage;
-  EXPECT_NE(bagPage.find("<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · 掉落表 <a "
-                         "href=\"../drop/10.html\">10</a> · 几率 5 · 出现地点 3 洛阳\n<li><a "
-                         "href=\"../character/_3Cb_3E_26_22贼_22.html\">"),
-            std::string::npos)
+  EXPECT_NE(
+      bagPage.find(
+          "<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · <span class=\"k\">掉落表 <a "
+          "href=\"../drop/10.html\">10</a></span> · <span class=\"k\">几率 5</span> · 出现地点 <span class=\"k\">3 "
+          "洛阳</span>\n<li><a "
+          "href=\"../character/_3Cb_3E_26_22贼_22.html\">"),
+      std::string::npos)
       << bagPage;
 }
 
@@ -655,7 +664,8 @@ TEST_F(NestedSiteTest, an_item_page_does_not_grow_with_the_depth_of_the_bags) {
   Nest(12);
   const std::string shallow = gem_;
   Nest(300);
-  EXPECT_NE(gem_.find("<li><a href=\"../bag/袋300.html\">袋300</a> · 掉落表 <a href=\"../drop/400.html\">400</a>"),
+  EXPECT_NE(gem_.find("<li><a href=\"../bag/袋300.html\">袋300</a> · <span class=\"k\">掉落表 <a "
+                      "href=\"../drop/400.html\">400</a>"),
             std::string::npos)
       << gem_;
   EXPECT_NE(gem_.find("共有 1 个角色、300 个福袋可以得到它。最短的途径："), std::string::npos) << gem_;
