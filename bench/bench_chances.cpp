@@ -3,10 +3,14 @@
 // most sources, and `chances` for every character that drops something (the slowest one shown),
 // each answer timed with the drop rule's set-up over the store included.
 //
-// Targets: farm <= 200 ms, chances <= 50 ms for any character.
+// Then tavrel-cli export-site of the set with --drop-rule against the same without a rule.
+//
+// Targets: farm <= 200 ms, chances <= 50 ms for any character, export-site with a rule <= 1.5 x
+// without.
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,36 @@ constexpr int kRuns = 5;
 constexpr double kFarmBound = 200;    // ms
 constexpr double kChancesBound = 50;  // ms
 constexpr int kDefaultScale = 110;    // 24 MB
+constexpr double kSiteBound = 1.5;
+
+// tavrel-cli export-site of the set into a fresh folder, with a rule or none: the median of
+// alternating runs, by the child's CPU time.
+bool TimeSites(const bench::DataSet& set, int runs) {
+  const std::string cli = TAVREL_CLI_PATH;
+  const std::filesystem::path out = set.root / "chance-site";
+  std::vector<bench::Timing> plain;
+  std::vector<bench::Timing> ruled;
+  bool ok = true;
+  for (int i = 0; i < runs; ++i) {
+    for (bool withRule : {false, true}) {
+      std::filesystem::remove_all(out);
+      std::vector<std::string> args = {"--dir", set.root.string()};
+      if (withRule) args.insert(args.end(), {"--drop-rule", "independent/10000"});
+      args.insert(args.end(), {"export-site", out.string()});
+      (withRule ? ruled : plain).push_back(bench::MedianProgramTiming(1, cli, args, true, ok));
+    }
+  }
+  std::filesystem::remove_all(out);
+  const bench::Timing without = bench::MedianByCpu(plain);
+  const bench::Timing with = bench::MedianByCpu(ruled);
+  const double ratio = with.cpu / without.cpu;
+  std::printf("export-site (tavrel-cli, median of %d):\n", runs);
+  std::printf("  %-44s %8.3f s wall, %.3f s CPU\n", "without a rule", without.wall, without.cpu);
+  std::printf("  %-44s %8.3f s wall, %.3f s CPU\n", "with --drop-rule independent/10000", with.wall, with.cpu);
+  std::printf("  %-44s %8.2f CPU, %.2f wall   (bound <= %.1f)\n", "with / without", ratio, with.wall / without.wall,
+              kSiteBound);
+  return ok && ratio <= kSiteBound;
+}
 
 // The item whose sources (characters and bags, at every depth) are the most.
 std::string MostSourcedItem(const StoreData& store, size_t& count) {
@@ -96,6 +130,7 @@ int Run(const bench::Options& options) {
                 GbkToUtf8(slowestName).c_str(), kChancesBound);
     if (farm > kFarmBound || chancesMs > kChancesBound) within = false;
   }
+  if (!TimeSites(set, kRuns)) within = false;
   if (!within) {
     std::printf("over a bound\n");
     return 1;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the formatting of the changed lines, then builds and runs every test: the normal build
-# (window tests offscreen); its two Debian packages, checked by lintian; tavrel-cli.exe
+# (window tests offscreen), then tavrel-cli on hostile inputs (scripts/hostile_inputs.sh); its two
+# Debian packages, checked by lintian; tavrel-cli.exe
 # cross-built for Windows and compared under wine with the normal build's, and tavrel.exe's
 # scripted tour under wine beside the normal build's (when the static Qt for MinGW-w64 is built,
 # see below); one clang build with AddressSanitizer and UndefinedBehaviorSanitizer that runs the
@@ -27,6 +28,10 @@ cmake --preset release -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 step "release build and tests done"
+# tavrel-cli on hostile data (bags nested 100,000 deep, keys that are no Big5, named pipes, an
+# export killed while it writes, a closed pipe): every command in time, UTF-8 out, JSON that parses.
+./scripts/hostile_inputs.sh build
+step "hostile inputs done"
 
 # The two Debian packages, checked by lintian --pedantic (no error, no warning).
 ./scripts/build-deb.sh

@@ -68,7 +68,7 @@ int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream
   WriteMessages(messages, err);
   if (!answer.found) {
     // The not-found reason goes to standard error and, like every command's, last into "messages".
-    messages.push_back("no item and no drop table has the name " + options.arguments[0]);
+    messages.push_back("no item and no drop table has the name " + GbkToUtf8(name));
     err << "tavrel-cli: " << messages.back() << '\n';
   }
   if (options.json) {

@@ -147,6 +147,7 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   site.titleUtf8 = options.title.value_or(std::string());
   site.maxFiles = options.maxFiles;
   site.dropPages = !options.noDropPages;
+  site.dropRule = options.dropRule;
   site.progress = [&progress](size_t done, size_t total) { return progress(done, total); };
   const SiteResult result = WriteSite(store, *target, site);
   progress.End();

@@ -188,6 +188,7 @@ std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& list
   page.Text(site.titleUtf8);
   page.Raw("</h1>\n<p>在上面的搜索框里输入名称的一部分（汉字或拼音）；或者按类别浏览：</p>\n");
   page.Raw("<noscript><p>搜索需要 JavaScript；下面的列表不需要。</p></noscript>\n");
+  if (site.chances != nullptr) page.Raw(DropRuleNote(site.chances->Rule()));
   if (notes) {
     page.Raw("<p class=\"notes-link\">");
     page.Link("更新.html", "更新记录：这次更新改了什么");

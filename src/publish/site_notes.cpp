@@ -134,11 +134,13 @@ std::string EarlierNotes(const std::string& page) {
 }
 
 std::string NotesPage(const SiteContext& site, const std::string& newest, const std::string& earlier) {
-  HtmlPage page("", "更新记录", site.titleUtf8 + "的更新记录：每次更新新增、删除和改动的角色、物品与掉落", site.titleUtf8);
+  HtmlPage page("", "更新记录", site.titleUtf8 + "的更新记录：每次更新新增、删除和改动的角色、物品与掉落",
+                site.titleUtf8);
   page.Raw("<h1>更新记录</h1>\n");
   page.Raw(kBegin);
   const size_t first = earlier.find(kSectionEnd);
-  const bool repeats = first != std::string::npos && earlier.substr(0, first + std::string_view(kSectionEnd).size()) == newest;
+  const bool repeats =
+      first != std::string::npos && earlier.substr(0, first + std::string_view(kSectionEnd).size()) == newest;
   if (!repeats) page.Raw(newest);
   page.Raw(earlier);
   page.Raw(kEnd);

@@ -6,6 +6,8 @@
 #include "publish/site_html.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
+#include "views/chance_lines.h"
+#include "views/chance_text.h"
 #include "views/character_detail.h"
 #include "views/character_places.h"
 #include "views/item_catalogue.h"
@@ -60,17 +62,89 @@ void DropLink(HtmlPage& page, const SiteContext& site, int32_t id) {
 }
 
 // The table's entries: the item (linked when an item has the name) and its probability.
+// Under a drop rule: the chance, about 1 in how many, and the uses for 90 % (UTF-8).
+void ChanceCells(HtmlPage& page, double chance) {
+  const std::optional<uint64_t> tries = TriesFor(chance, 0.9);
+  page.Raw("<td>");
+  page.Text(GbkToUtf8(ChanceText(chance)));  // "<0.001%" escaped
+  page.Raw("<td>");
+  page.Text(tries ? std::to_string(*tries) : std::string("—"));
+}
+
 void DropEntries(HtmlPage& page, const SiteContext& site, const DropTable& table) {
   if (table.entries.empty()) return page.None("这个掉落表没有物品");
-  page.Raw("<table class=\"drops\">\n<tr><th>物品<th>几率\n");
-  for (const DropEntry& entry : table.entries) {
+  // Under a drop rule the numbers are 概率 as the window calls them, beside each entry's chance.
+  std::vector<double> chances;
+  if (site.chances != nullptr) {
+    chances = EntryChances(site.chances->Rule(), table);
+    page.Raw("<table class=\"drops\">\n<tr><th>物品<th>概率<th>几率<th>90% 次数\n");
+  } else {
+    page.Raw("<table class=\"drops\">\n<tr><th>物品<th>几率\n");
+  }
+  for (size_t i = 0; i < table.entries.size(); ++i) {
+    const DropEntry& entry = table.entries[i];
     page.Raw("<tr><td>");
     page.LinkOrText(site.paths.ItemAsDropped(entry.name), ShownName(entry.name), kNoItem);
     page.Raw("<td>");
     page.Number(entry.probability);
+    if (!chances.empty()) ChanceCells(page, chances[i]);
     page.Raw("\n");
   }
   page.Raw("</table>\n");
+}
+
+// Under a drop rule: what one use of the table gives, through bags at any depth, by descending
+// chance.
+void TableChanceSection(HtmlPage& page, const SiteContext& site, int32_t dropId, std::string_view heading) {
+  if (site.chances == nullptr) return;
+  const TableChances answer = site.chances->ForTable(dropId);
+  if (!answer.found) return;
+  page.Heading(heading);
+  page.Raw(DropRuleNote(site.chances->Rule()));
+  if (answer.items.empty()) return page.None("什么也得不到");
+  page.Raw("<table class=\"drops\">\n<tr><th>物品<th>几率<th>90% 次数<th>经由福袋\n");
+  for (size_t i = 0; i < answer.items.size() && i < kSiteListedChances; ++i) {
+    const ItemChance& item = answer.items[i];
+    page.Raw("<tr><td>");
+    page.LinkOrText(site.paths.ItemAsDropped(item.item), ShownName(item.item), kNoItem);
+    ChanceCells(page, item.chance);
+    page.Raw("<td>");
+    if (!item.paths.empty() && !item.paths[0].via.empty()) page.Text(GbkToUtf8(ViaText(item.paths[0].via)));
+    page.Raw("\n");
+  }
+  page.Raw("</table>\n");
+  if (answer.items.size() > kSiteListedChances) {
+    page.Raw("<p class=\"note\">只列出几率最高的 " + std::to_string(kSiteListedChances) + " 件，共 " +
+             std::to_string(answer.items.size()) + " 件</p>\n");
+  }
+  page.Raw("<p>每次什么也得不到的几率：");
+  page.Text(GbkToUtf8(ChanceText(answer.nothing)));
+  page.Raw("</p>\n");
+}
+
+// Under a drop rule: every character and bag that gives the item, ranked by chance per use.
+void FarmSection(HtmlPage& page, const SiteContext& site, const std::string& nameGbk) {
+  if (site.chances == nullptr) return;
+  const FarmAnswer farm = site.chances->Farm(nameGbk);
+  page.Heading("哪里刷");
+  page.Raw(DropRuleNote(site.chances->Rule()));
+  if (farm.sources.empty()) return page.None("没有角色或福袋会给");
+  page.Raw("<table class=\"drops\">\n<tr><th>来源<th>几率<th>90% 次数<th>经由福袋\n");
+  for (size_t i = 0; i < farm.sources.size() && i < kSiteListedChances; ++i) {
+    const FarmSource& source = farm.sources[i];
+    page.Raw(source.bag ? "<tr><td>福袋 " : "<tr><td>角色 ");
+    page.LinkOrText(source.bag ? site.paths.BagNamed(source.source) : site.paths.CharacterNamed(source.source),
+                    ShownName(source.source), source.bag ? kNoBag : kNoCharacter);
+    ChanceCells(page, source.chance);
+    page.Raw("<td>");
+    page.Text(GbkToUtf8(ViaText(source.via)));
+    page.Raw("\n");
+  }
+  page.Raw("</table>\n");
+  if (farm.sources.size() > kSiteListedChances) {
+    page.Raw("<p class=\"note\">只列出几率最高的 " + std::to_string(kSiteListedChances) + " 处，共 " +
+             std::to_string(farm.sources.size()) + " 处</p>\n");
+  }
 }
 
 // "24 白虎村": the map's number and name.
@@ -260,6 +334,20 @@ const std::set<std::string>* OwnersOf(const std::map<int32_t, std::set<std::stri
 
 }  // namespace
 
+std::string DropRuleNote(const DropRule& rule) {
+  std::string text = "<p class=\"note\">几率按掉落规则 <code>" + DropRuleText(rule) + "</code> 计算：";
+  switch (rule.kind) {
+    case DropRule::Kind::kIndependent:
+      text += "每一项各自判定，数字 p 的物品以 p/" + std::to_string(rule.n) + " 的几率掉落";
+      break;
+    case DropRule::Kind::kOne:
+      text += "每次只掷一次 0 至 " + std::to_string(rule.n - 1) + "，各项依次占去与数字一样长的一段，只掉一件";
+      break;
+    case DropRule::Kind::kWeighted: text += "每次按数字的比重只掉一件"; break;
+  }
+  return text + "；得到的福袋会被打开，层层算入。</p>\n";
+}
+
 std::string ShownName(const std::string& nameGbk) { return nameGbk.empty() ? "（无名）" : GbkToUtf8(nameGbk); }
 
 const char* ItemFileOf(const StoreData& store, size_t position) {
@@ -277,6 +365,7 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
   page.Heading("掉落信息");
   if (detail.dropTable != nullptr) {
     DropTableSection(page, site, *detail.dropTable);
+    TableChanceSection(page, site, detail.dropTable->id, "每次击杀可得");
   } else if (const std::optional<int32_t> id = CharacterDropId(character); id && *id > 0) {
     page.None("掉落表 " + std::to_string(*id) + " 不在掉落文件中");
   } else {
@@ -320,6 +409,7 @@ std::string ItemPage(const SiteContext& site, size_t position) {
   FieldTable(page, ItemDetailFields(item));
   // The window's two lists, with each source's table, probabilities and places; the bags that
   // lead to it at any depth counted, the shortest chains shown.
+  FarmSection(page, site, item.name);
   Sources(page, site, item.name);
   Origin(page, ItemFileOf(site.store, position), item.line);
   return page.Finish();
@@ -337,6 +427,7 @@ std::string BagPage(const SiteContext& site, size_t position) {
   page.Heading("掉落信息");
   if (const DropTable* table = FindDropTable(site.store, bag.dropId)) {
     DropTableSection(page, site, *table);
+    TableChanceSection(page, site, table->id, "每次打开可得");
   } else {
     page.None("掉落表 " + std::to_string(bag.dropId) + " 不在掉落文件中");
   }
@@ -353,6 +444,7 @@ std::string DropTablePage(const SiteContext& site, const DropTable& table) {
   page.Text(title);
   page.Raw("</h1>\n");
   page.Heading("掉落信息");
+  if (site.chances != nullptr) page.Raw(DropRuleNote(site.chances->Rule()));
   DropEntries(page, site, table);
   page.Heading("掉落角色");
   NameList(page, site, OwnersOf(site.store.dropOwners, table.id), false, "没有角色用这个掉落表");

@@ -79,12 +79,15 @@ class SiteFiles {
     const SitePaths paths(store_);
     const SourceTracer tracer(store_);
     const SourceGraph graph(store_);
+    std::optional<DropChances> chances;
+    if (options_.dropRule) chances.emplace(store_, *options_.dropRule);
     const SiteContext site{store_,
                            paths,
                            tracer,
                            graph,
                            options_.titleUtf8.empty() ? kDefaultTitle : options_.titleUtf8,
-                           options_.dropPages};
+                           options_.dropPages,
+                           chances ? &*chances : nullptr};
     const std::vector<SiteList> lists = SiteLists(paths, options_.dropPages);
     std::string earlier;  // the notes of the site written before
     if (previous_) earlier = EarlierNotes(ReadOld(kSiteNotesPage));

@@ -10,6 +10,7 @@
 
 #include "publish/write_problem.h"
 #include "store/store.h"
+#include "views/drop_rule.h"
 #include "views/version_diff.h"
 
 namespace tavrel {
@@ -29,6 +30,9 @@ struct SiteOptions {
   // Each drop table a page of its own; without, its entries are on its owners' pages only (the
   // characters' and bags'), and its number is no link.
   bool dropPages = true;
+  // How the server reads the drop tables' numbers: with a rule the pages show chances and name
+  // the rule; without, the numbers as written and no chance anywhere.
+  std::optional<DropRule> dropRule;
   // Patch notes: what changed since the older data `sinceUtf8` names (null: no new notes). The
   // notes page (更新.html) holds them above the notes of earlier exports, which a site written
   // before keeps even without new ones.

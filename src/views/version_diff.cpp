@@ -226,8 +226,13 @@ void CompareTables(DropSourceKind kind, std::string_view source, const DropTable
   }
   for (ItemProbabilities& item : items) {
     if (item.oldProbabilities == item.newProbabilities) continue;
-    changes.push_back({kind, std::string(source), std::string(item.item), std::move(item.oldProbabilities),
-                       std::move(item.newProbabilities)});
+    changes.push_back({kind,
+                       std::string(source),
+                       std::string(item.item),
+                       std::move(item.oldProbabilities),
+                       std::move(item.newProbabilities),
+                       {},
+                       {}});
   }
 }
 

@@ -134,7 +134,9 @@ TEST_F(ChanceCliTest, chances_of_what_is_not_there_says_why) {
     EXPECT_EQ(result.status, 1) << c.says;
     EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
     EXPECT_NE(result.out.find(c.says), std::string::npos) << result.out;  // last in "messages"
-    if (c.words[0] != "farm") EXPECT_NE(result.out.find("\"nothing\": null"), std::string::npos) << result.out;
+    if (c.words[0] != "farm") {
+      EXPECT_NE(result.out.find("\"nothing\": null"), std::string::npos) << result.out;
+    }
   }
 }
 
@@ -218,6 +220,41 @@ TEST_F(ChanceCliTest, export_with_a_rule_adds_a_chance_column_to_drops_and_sourc
   EXPECT_NE(sources.find("金创药,bag,宝箱,20,5,0.005\r\n"), std::string::npos) << sources;
   const std::string characters = ReadWholeFile(out / "characters.csv");
   EXPECT_EQ(characters.find("chance"), std::string::npos);
+}
+
+TEST_F(ChanceCliTest, export_site_with_a_rule_shows_chances_and_names_the_rule_on_those_pages) {
+  const std::filesystem::path site = folder_.Root() / "site";
+  const CliResult result = Run({"--drop-rule", "one/1000", "export-site", site.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  const std::string rule = "几率按掉落规则 <code>one/1000</code> 计算";
+  const std::string index = ReadWholeFile(site / "index.html");
+  EXPECT_NE(index.find(rule), std::string::npos);
+  const std::string bandit = ReadWholeFile(site / "character" / "山贼.html");
+  for (const std::string part :
+       {rule, std::string("<tr><th>物品<th>概率<th>几率<th>90% 次数"),
+        std::string(">金创药</a><td>500<td>50.0%  约 1/2<td>4"), std::string("<h2>每次击杀可得</h2>"),
+        std::string(">宝箱</a><td>&lt;0.001%  约 1/998000<td>2297979<td>锦囊\n"),
+        std::string("<p>每次什么也得不到的几率：49.9%  约 1/2</p>")}) {
+    EXPECT_NE(bandit.find(part), std::string::npos) << part << "\n" << bandit;
+  }
+  const std::string potion = ReadWholeFile(site / "item" / "金创药.html");
+  for (const std::string part :
+       {rule, std::string("<h2>哪里刷</h2>"),
+        std::string("<tr><td>角色 <a href=\"../character/山贼.html\">山贼</a><td>50.0%  约 1/2<td>4<td>\n"),
+        std::string(">锦囊</a><td>&lt;0.001%  约 1/199600<td>459595<td>宝箱\n")}) {
+    EXPECT_NE(potion.find(part), std::string::npos) << part << "\n" << potion;
+  }
+  const std::string table = ReadWholeFile(site / "drop" / "21.html");
+  EXPECT_NE(table.find(rule), std::string::npos) << table;
+  // Without a rule no page speaks of one.
+  const std::filesystem::path plain = folder_.Root() / "plain";
+  ASSERT_EQ(Run({"export-site", plain.string()}).status, 0);
+  for (const char* page : {"index.html", "character/山贼.html", "item/金创药.html", "drop/21.html"}) {
+    const std::string html = ReadWholeFile(plain / page);
+    EXPECT_FALSE(html.empty()) << page;
+    EXPECT_EQ(html.find("掉落规则"), std::string::npos) << page;
+    EXPECT_EQ(html.find("哪里刷"), std::string::npos) << page;
+  }
 }
 
 }  // namespace
