@@ -88,7 +88,7 @@ const DialogTemplate& MainDialogTemplate() {
 // The About box's credit: the version, and the commit built from or that none is known.
 #define TAVREL_ABOUT_CREDIT "Tavrel " TAVREL_VERSION "，2026 年 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家\n"
 constexpr const char* kAboutCredit = sizeof(TAVREL_COMMIT) > 1 ? TAVREL_ABOUT_CREDIT "提交 " TAVREL_COMMIT
-                                                                : TAVREL_ABOUT_CREDIT "源码包构建，无提交记录";
+                                                               : TAVREL_ABOUT_CREDIT "源码包构建，无提交记录";
 #undef TAVREL_ABOUT_CREDIT
 
 const DialogTemplate& AboutDialogTemplate() {
