@@ -37,7 +37,8 @@ table.drops th { font-weight: bold; background: var(--soft); }
 table.drops td + td, table.drops th + th { text-align: right; font-variant-numeric: tabular-nums; width: 6rem; }
 ul { padding-left: 1.3rem; }
 .chains li { margin: .25rem 0; }
-.k { white-space: nowrap; }  /* a label and its number, a map's number and name: one line */
+.k { white-space: nowrap; }
+.help { margin: .3rem 0 .6rem; }  /* a label and its number, a map's number and name: one line */
 details { margin: .4rem 0; border: 1px solid var(--line); border-radius: 6px; padding: .3rem .7rem; }
 summary { cursor: pointer; font-weight: bold; }
 .index-list { columns: 14rem; column-gap: 1.5rem; margin: .5rem 0; padding-left: 1rem; }

@@ -22,8 +22,17 @@ void SortByName(SiteList& list) {
                    [](const SiteListEntry& a, const SiteListEntry& b) { return a.key < b.key; });
 }
 
-SiteListEntry Entry(const std::string& path, const std::string& nameGbk) {
-  return {path, ShownName(nameGbk), PinyinKey(nameGbk)};
+SiteListEntry Entry(const std::string& path, const std::string& nameGbk, std::string where = {}) {
+  return {path, ShownName(nameGbk), PinyinKey(nameGbk), std::move(where)};
+}
+
+// Namesakes tell themselves apart by where they stand; a name of one record says nothing more.
+void KeepWhereOfNamesakes(SiteList& list) {
+  std::map<std::string, size_t> count;
+  for (const SiteListEntry& entry : list.entries) ++count[entry.nameUtf8];
+  for (SiteListEntry& entry : list.entries) {
+    if (count[entry.nameUtf8] < 2) entry.whereUtf8.clear();
+  }
 }
 
 // "上一页 · 第 2 / 9 页 · 下一页", and every page's number.
@@ -98,7 +107,9 @@ std::vector<SiteList> SiteLists(const SitePaths& paths, bool dropPages) {
   std::vector<SiteList> lists;
   SiteList& characters = lists.emplace_back(SiteList{"characters", "全部角色", true, {}});
   for (size_t i = 0; i < paths.Store().players.size(); ++i)
-    characters.entries.push_back(Entry(paths.Character(i), paths.Store().players[i].name));
+    characters.entries.push_back(Entry(paths.Character(i), paths.Store().players[i].name,
+                                       "第 " + std::to_string(paths.Store().players[i].line) + " 行"));
+  KeepWhereOfNamesakes(characters);
   SortByName(characters);
   // The filter's choices in its order, then the items no choice lists.
   const int choices = static_cast<int>(ItemTypeFilterChoices().size());
@@ -110,11 +121,13 @@ std::vector<SiteList> SiteLists(const SitePaths& paths, bool dropPages) {
   }
   for (size_t i = 0; i < paths.Store().items.size(); ++i) {
     const int choice = ItemListChoice(paths.Store().items[i]);
-    items[choice < 0 ? static_cast<size_t>(choices) : static_cast<size_t>(choice)].entries.push_back(
-        Entry(paths.Item(i), paths.Store().items[i].name));
+    items[choice < 0 ? static_cast<size_t>(choices) : static_cast<size_t>(choice)].entries.push_back(Entry(
+        paths.Item(i), paths.Store().items[i].name,
+        std::string(ItemFileOf(paths.Store(), i)) + " 第 " + std::to_string(paths.Store().items[i].line) + " 行"));
   }
   for (SiteList& list : items) {
     if (list.entries.empty()) continue;
+    KeepWhereOfNamesakes(list);
     SortByName(list);
     lists.push_back(std::move(list));
   }
@@ -173,6 +186,11 @@ std::string ListPage(const SiteContext& site, const SiteList& list, size_t at) {
       }
       page.Raw(">");
       page.Link(entry.path, entry.nameUtf8);
+      if (!entry.whereUtf8.empty()) {
+        page.Raw(" <span class=\"note\">");
+        page.Text(entry.whereUtf8);
+        page.Raw("</span>");
+      }
       page.Raw("\n");
     }
     page.Raw("</ul>\n");

@@ -19,6 +19,7 @@ struct SiteListEntry {
   std::string path;      // the record's page
   std::string nameUtf8;  // as shown
   std::string key;       // the pinyin order's key
+  std::string whereUtf8;  // for a name several records share: which one ("data/item2.txt 第 5 行")
 };
 
 struct SiteList {

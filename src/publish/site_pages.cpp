@@ -153,7 +153,8 @@ void Place(HtmlPage& page, const PlaceRow& place) {
   page.Raw("<span class=\"k\">");
   page.Number(place.map);
   page.Raw(" ");
-  page.Text(Utf8(place.name));
+  // A map the stage header does not name: said in a player's words, not the window's note.
+  page.Text(place.symbol.empty() ? "（地图名不详）" : Utf8(place.name));
   page.Raw("</span>");
 }
 
@@ -405,6 +406,11 @@ std::string ItemPage(const SiteContext& site, size_t position) {
     page.Link(*bag, "福袋里有什么");
   }
   page.Raw("</p>\n");
+  if (const std::optional<std::string_view> help = FindFirstField(item, "help_string"); help && !help->empty()) {
+    page.Raw("<p class=\"help\">");
+    page.Text(Utf8(std::string(*help)));
+    page.Raw("</p>\n");
+  }
   page.Heading("基本信息");
   FieldTable(page, ItemDetailFields(item));
   // The window's two lists, with each source's table, probabilities and places; the bags that

@@ -53,7 +53,7 @@ class SiteWriterTest : public ::testing::Test {
                   "drop = 30, 藥水, 40, 寶箱, 2\n"
                   "drop = 31, 錦囊, 9\n");
     folder_.Write("item.txt",
-                  "[item]\ncode = 鐵劍\ntype = itemTypeWeapon,itemTypeSword\n"
+                  "[item]\ncode = 鐵劍\ntype = itemTypeWeapon,itemTypeSword\nhelp_string = 鋒利的鐵劍。\n"
                   "[item]\ncode = 藥水\ntype = itemTypeItem\n"
                   "[item]\ncode = 錦囊\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = 30\n"
                   "[item]\ncode = 寶箱\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = 31\n");
@@ -631,6 +631,28 @@ TEST(SiteListTest, lists_are_pages_of_a_thousand_names_in_pinyin_order) {
   EXPECT_EQ(count(index, "../character/"), 0u);
   EXPECT_EQ(count(index, "href=\"character/"), kSiteIndexEntries);
   EXPECT_LT(index.size(), 8000u);
+}
+
+// What players read: an item's own words under its title, namesakes told apart in the lists by
+// where they stand, a map the stage header does not name said as such.
+TEST(SiteWordsTest, help_namesakes_and_unnamed_maps_read_as_players_read) {
+  DataFolder folder;
+  folder.Write("Players.h", "#define role_狼\t7\n");
+  folder.Write("monstermap.txt", "55 7\n");
+  folder.Write("Players.txt",
+               "[character]\ncode = 狼\nname = role_狼\n[character]\ncode = 狼\n[character]\ncode = 虎\n");
+  folder.Write("item.txt", "[item]\ncode = 劍\nhelp_string = 鋒利的劍。\n");
+  LoadGameData(folder.Root());
+  const fs::path out = folder.Root() / "site";
+  ASSERT_FALSE(WriteSite(CurrentStore(), out, {}).failure);
+  EXPECT_NE(ReadWholeFile(out / "item/剑.html").find("<p class=\"help\">锋利的剑。</p>"), std::string::npos);
+  const std::string list = ReadWholeFile(out / "list/characters-1.html");
+  EXPECT_NE(list.find(">狼</a> <span class=\"note\">第 1 行</span>"), std::string::npos) << list;
+  EXPECT_NE(list.find(">狼</a> <span class=\"note\">第 4 行</span>"), std::string::npos) << list;
+  EXPECT_NE(list.find(">虎</a>\n"), std::string::npos) << list;
+  const std::string wolf = ReadWholeFile(out / "character/狼.html");
+  EXPECT_NE(wolf.find("<span class=\"k\">55 （地图名不详）</span>"), std::string::npos) << wolf;
+  EXPECT_EQ(wolf.find("配置有误"), std::string::npos);
 }
 
 // Bags nested `levels` deep, 山贼 dropping the first, the last holding 宝石.
