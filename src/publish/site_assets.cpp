@@ -11,7 +11,7 @@ const std::string_view kSiteStylesheet = R"css(:root {
 }
 * { box-sizing: border-box; }
 body { margin: 0; }
-header { display: flex; flex-wrap: wrap; gap: .5rem 1rem; align-items: center; padding: .6rem 1rem;
+header { display: flex; flex-wrap: wrap; gap: .5rem 1rem; align-items: center; padding: .6rem 1rem; min-height: 3.4rem;
   background: var(--soft); border-bottom: 1px solid var(--line); }
 header > a { font-weight: bold; color: var(--accent); text-decoration: none; }
 header form { flex: 1 1 14rem; max-width: 28rem; }
@@ -73,8 +73,31 @@ nav.pager a, nav.letters a { display: inline-block; min-width: 1.8rem; padding: 
 
 const std::string_view kSiteScript = R"js((function () {
   "use strict";
+  var own = document.currentScript;
+  var root = own ? own.getAttribute("src").replace(/site\.js$/, "") : "";
   var input = document.getElementById("find");
-  if (!input) return;
+  if (!input) {
+    // A record's page: the box goes into its header, as the index has it.
+    var header = document.querySelector("header");
+    if (!header) return;
+    var form = document.createElement("form");
+    form.id = "finder";
+    form.action = root + "index.html";
+    form.setAttribute("role", "search");
+    var label = document.createElement("label");
+    label.htmlFor = "find";
+    label.className = "hidden-label";
+    label.textContent = "搜索名称";
+    input = document.createElement("input");
+    input.id = "find";
+    input.name = "q";
+    input.type = "search";
+    input.autocomplete = "off";
+    input.placeholder = "汉字或拼音";
+    form.appendChild(label);
+    form.appendChild(input);
+    header.appendChild(form);
+  }
   var results = document.getElementById("results");
   var status = document.getElementById("find-status");
   if (!results) {
@@ -88,11 +111,9 @@ const std::string_view kSiteScript = R"js((function () {
     results.id = "results";
     answers.appendChild(status);
     answers.appendChild(results);
-    var header = document.querySelector("header");
-    header.parentNode.insertBefore(answers, header.nextSibling);
+    var top = document.querySelector("header");
+    top.parentNode.insertBefore(answers, top.nextSibling);
   }
-  var own = document.currentScript;
-  var root = own ? own.getAttribute("src").replace(/site\.js$/, "") : "";
   var onIndex = !/\.\.\/site\.js$/.test(own ? own.getAttribute("src") : "");
   var limit = 100;
   var loading = "正在载入搜索…";

@@ -47,17 +47,22 @@ HtmlPage::HtmlPage(std::string root, std::string_view titleUtf8, std::string_vie
   }
   html_ += "<link rel=\"icon\" href=\"" + root_ + "favicon.ico\">\n";
   html_ += "<link rel=\"stylesheet\" href=\"" + root_ + "site.css\">\n";
-  // Every page searches: the script loads the search's shards only when the box is used, and on a
-  // record's page makes the place of the answers then. Without scripts there is no search to show
-  // (the box leads to the index, which says so).
+  // Every page searches: the script loads the search's shards only when the box is used. The
+  // index holds the box and the place of the answers; a record's page gets them from the script
+  // (tens of thousands of pages are smaller for it, and without scripts there is no search to
+  // show: the index says so).
   const bool index = root_.empty();
   html_ += "<script src=\"" + root_ + "site.js\" defer></script>\n";
   if (index) html_ += "<noscript><style>#finder { display: none; }</style></noscript>\n";
   html_ += "<body>\n<header><a href=\"" + root_ + "index.html\">";
   Text(siteUtf8);
-  html_ += "</a>\n<form id=\"finder\" action=\"" + root_ +
-           "index.html\" role=\"search\"><label for=\"find\" class=\"hidden-label\">搜索名称</label>"
-           "<input id=\"find\" name=\"q\" type=\"search\" autocomplete=\"off\" placeholder=\"汉字或拼音\"></form>\n";
+  html_ += "</a>\n";
+  if (index) {
+    html_ +=
+        "<form id=\"finder\" action=\"index.html\" role=\"search\"><label for=\"find\" "
+        "class=\"hidden-label\">搜索名称</label><input id=\"find\" name=\"q\" type=\"search\" "
+        "autocomplete=\"off\" placeholder=\"汉字或拼音\"></form>\n";
+  }
   html_ += "</header>\n";
   if (index)
     html_ += "<div id=\"answers\"><p id=\"find-status\" aria-live=\"polite\"></p><ul id=\"results\"></ul></div>\n";

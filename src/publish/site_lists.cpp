@@ -139,7 +139,7 @@ std::vector<SiteList> SiteLists(const SitePaths& paths, bool dropPages) {
   if (!dropPages) return lists;
   SiteList drops{"drops", "掉落表", false, {}};
   for (const auto& [id, table] : paths.Store().dropTables) {
-    drops.entries.push_back({SitePaths::DropTable(id), "掉落表 " + std::to_string(id), {}});
+    drops.entries.push_back({SitePaths::DropTable(id), "掉落表 " + std::to_string(id), {}, {}});
   }
   lists.push_back(std::move(drops));
   return lists;

@@ -230,7 +230,7 @@ TEST_F(ChanceCliTest, export_site_with_a_rule_shows_chances_and_names_the_rule_o
   const std::string index = ReadWholeFile(site / "index.html");
   EXPECT_NE(index.find(rule), std::string::npos);
   const std::string bandit = ReadWholeFile(site / "character" / "山贼.html");
-  for (const std::string part :
+  for (const std::string& part :
        {rule, std::string("<tr><th>物品<th>概率<th>几率<th>90% 次数"),
         std::string(">金创药</a><td>500<td>50.0%  约 1/2<td>4"), std::string("<h2>每次击杀可得</h2>"),
         std::string(">宝箱</a><td>&lt;0.001%  约 1/998000<td>2297979<td>锦囊\n"),
@@ -238,7 +238,7 @@ TEST_F(ChanceCliTest, export_site_with_a_rule_shows_chances_and_names_the_rule_o
     EXPECT_NE(bandit.find(part), std::string::npos) << part << "\n" << bandit;
   }
   const std::string potion = ReadWholeFile(site / "item" / "金创药.html");
-  for (const std::string part :
+  for (const std::string& part :
        {rule, std::string("<h2>哪里刷</h2>"),
         std::string("<tr><td>角色 <a href=\"../character/山贼.html\">山贼</a><td>50.0%  约 1/2<td>4<td>\n"),
         std::string(">锦囊</a><td>&lt;0.001%  约 1/199600<td>459595<td>宝箱\n")}) {
