@@ -52,6 +52,7 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
       Route<&CTavrelDlg::OnVersionDiff>(K::Command, ID_VERSION_DIFF),
       Route<&CTavrelDlg::OnExportSite>(K::Command, ID_EXPORT_SITE),
       Route<&CTavrelDlg::OnExportTables>(K::Command, ID_EXPORT_TABLES),
+      Route<&CTavrelDlg::OnDropRule>(K::Command, ID_DROP_RULE),
       Route<&CTavrelDlg::OnFilterItems>(K::ControlNotification, IDC_FILTER, N::Clicked),
       Route<&CTavrelDlg::OnOpenFolder>(K::Command, ID_OPEN_FOLDER),
       DropFilesRoute<&CTavrelDlg::OnDropFiles>(),

@@ -15,6 +15,7 @@
 #include "resources/resource_ids.h"
 #include "store/current_store.h"
 #include "store/records.h"
+#include "views/drop_rule.h"
 
 namespace tavrel {
 
@@ -105,6 +106,11 @@ class CTavrelDlg : public CDialog {
   // chooser, under a progress window with 取消; at the end what was written, and an offer to open it.
   void OnExportSite();    // menu "导出网页...": the players' web site of the data loaded
   void OnExportTables();  // menu "导出表格...": the four spreadsheet tables of the data loaded
+
+  // Drop rule (tavrel_dlg_drop_rule.cpp): "掉落规则...", how the game folder's server reads a drop
+  // table's numbers, kept per folder in the settings; with one the drop table shows a column 几率.
+  void OnDropRule();  // menu 32795
+  std::optional<DropRule> DropRuleInUse() const;
   // The same for a folder already chosen. A folder holding other files gets a question before
   // the site goes into it; a failure, its reason. True when the files were written.
   bool ExportSiteTo(const std::filesystem::path& folder);
@@ -112,6 +118,7 @@ class CTavrelDlg : public CDialog {
 
   HICON m_hIcon;
   CListCtrl m_dropInfo;             // IDC_DROP_INFO
+  std::optional<int32_t> m_shownDropId;  // the drop table m_dropInfo shows
   CListBox m_characterList;         // IDC_CHARACTER_LIST
   CListBox m_dropIdList;            // IDC_DROP_ID_LIST
   CEdit m_characterSearchEdit;      // IDC_CHARACTER_SEARCH_EDIT

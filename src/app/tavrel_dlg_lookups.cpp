@@ -68,7 +68,11 @@ void CTavrelDlg::ShowDropTable(int32_t id) {
   if (table.table != nullptr) ShowDropTable(table);
 }
 
-void CTavrelDlg::ShowDropTable(const DropTableLookup& table) { ShowRows(m_dropInfo, table.rows); }
+void CTavrelDlg::ShowDropTable(const DropTableLookup& table) {
+  ShowRows(m_dropInfo, table.rows);
+  m_shownDropId = table.table != nullptr ? std::optional<int32_t>(table.table->id) : std::nullopt;
+  ShowDropChances(m_dropInfo, table.table, DropRuleInUse());
+}
 
 void CTavrelDlg::OnDblclkDropTableList() {
   std::string text;

@@ -71,6 +71,7 @@ const DialogTemplate& MainDialogTemplate() {
           {ID_FORMULA_CALC, "公式计算(&C)", false, false, {}},
           {ID_ITEM_SOURCES, "物品来源(&S)", false, false, {}},
           {ID_DATA_CHECK, "数据检查(&K)", false, false, {}},
+          {ID_DROP_RULE, "掉落规则(&R)...", false, false, {}},
           {ID_VERSION_DIFF, "比较版本(&V)...", false, false, {}},
           {ID_EXPORT_SITE, "导出网页(&W)...", false, false, {}},
           {ID_EXPORT_TABLES, "导出表格(&T)...", false, false, {}},
