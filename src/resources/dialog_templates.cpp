@@ -70,6 +70,7 @@ const DialogTemplate& MainDialogTemplate() {
           {ID_LOAD_ALL, "分析文件(&L)", false, false, {}},
           {ID_FORMULA_CALC, "公式计算(&C)", false, false, {}},
           {ID_ITEM_SOURCES, "物品来源(&S)", false, false, {}},
+          {ID_FARM, "哪里刷(&F)", false, false, {}},
           {ID_DATA_CHECK, "数据检查(&K)", false, false, {}},
           {ID_DROP_RULE, "掉落规则(&R)...", false, false, {}},
           {ID_VERSION_DIFF, "比较版本(&V)...", false, false, {}},
