@@ -1,4 +1,5 @@
 #include "resources/resources.h"
+#include "tavrel_commit.h"
 #include "tavrel_version.h"
 
 namespace tavrel {
@@ -86,6 +87,12 @@ const DialogTemplate& MainDialogTemplate() {
   return dialog;
 }
 
+// The About box's credit: the version, and the commit built from or that none is known.
+#define TAVREL_ABOUT_CREDIT "Tavrel " TAVREL_VERSION "，2026 年 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家\n"
+constexpr const char* kAboutCredit = sizeof(TAVREL_COMMIT) > 1 ? TAVREL_ABOUT_CREDIT "提交 " TAVREL_COMMIT
+                                                               : TAVREL_ABOUT_CREDIT "源码包构建，无提交记录";
+#undef TAVREL_ABOUT_CREDIT
+
 const DialogTemplate& AboutDialogTemplate() {
   static const DialogTemplate dialog{
       IDD_ABOUTBOX,
@@ -97,8 +104,7 @@ const DialogTemplate& AboutDialogTemplate() {
       kPopup | kCaption | kSysMenu | kModalFrame,
       0,
       {
-          {-1, K::Static, "Tavrel " TAVREL_VERSION "，2026 年 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家", 26, 14,
-           114, 27, kVisible},
+          {-1, K::Static, kAboutCredit, 26, 14, 114, 27, kVisible},
           {static_cast<int>(IDOK), K::DefPushButton, "确定", 129, 57, 50, 14, kVisible | kTabStop},
       },
       {},  // no menu
