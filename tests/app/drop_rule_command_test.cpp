@@ -146,5 +146,25 @@ TEST_F(DropRuleCommandTest, item_sources_say_each_sources_chance_only_under_a_ru
   EXPECT_EQ(Utf8(dlg.m_itemSourcesDlg->m_sourceTree.GetItemText(1)), plain + "  得到金创药 50.0%  约 1/2");
 }
 
+TEST_F(DropRuleCommandTest, under_a_rule_the_items_sources_are_ranked_with_their_chance_and_still_lead_to_them) {
+  AddCharacter("山贼", 1, {{"drop", "4"}});
+  AddCharacter("狼", 2, {{"drop", "5"}});
+  AddDropTable(5, 2, {{"金创药", 900}});
+  AddItem("金创药");
+  g_dropOwners[4].insert(Gbk("山贼"));
+  g_dropOwners[5].insert(Gbk("狼"));
+  dlg.ShowItemAndSources(Gbk("金创药"));
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"山贼", "狼"}));  // by drop id, as always
+  Choose(1, "1000");
+  dlg.ShowItemAndSources(Gbk("金创药"));
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"狼  90.0%  约 1/1", "山贼  50.0%  约 1/2"}));
+  dlg.m_dropCharacterList.SetCurSel(1);
+  dlg.OnDblclkDropCharacterList();
+  EXPECT_TRUE(messages.Texts().empty());
+  std::string shown;
+  dlg.m_characterList.GetText(dlg.m_characterList.GetCurSel(), shown);
+  EXPECT_EQ(Utf8(shown), "山贼");
+}
+
 }  // namespace
 }  // namespace tavrel::test
