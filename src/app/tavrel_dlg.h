@@ -21,6 +21,7 @@ namespace tavrel {
 
 struct Finding;
 class CDataCheckDlg;
+class CFarmDlg;
 class CItemSourcesDlg;
 class CVersionDiffDlg;
 struct ChangelogLine;
@@ -112,6 +113,9 @@ class CTavrelDlg : public CDialog {
   // table's numbers, kept per folder in the settings; with one the drop table shows a column 几率.
   void OnDropRule();  // menu 32795
   std::optional<DropRule> DropRuleInUse() const;
+  // "哪里刷": the item in the detail (or the one selected in the item list) ranked where to get it
+  // under the rule, in a tool window; without a rule a message says to choose one.
+  void OnFarm();  // menu 32796
   // The same for a folder already chosen. A folder holding other files gets a question before
   // the site goes into it; a failure, its reason. True when the files were written.
   bool ExportSiteTo(const std::filesystem::path& folder);
@@ -136,6 +140,7 @@ class CTavrelDlg : public CDialog {
   // The tool windows, at most one of each; they show records in this window while they stay open.
   std::unique_ptr<CItemSourcesDlg> m_itemSourcesDlg;
   std::unique_ptr<CDataCheckDlg> m_dataCheckDlg;
+  std::unique_ptr<CFarmDlg> m_farmDlg;
   std::unique_ptr<CVersionDiffDlg> m_versionDiffDlg;
 
  private:

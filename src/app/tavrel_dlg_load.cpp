@@ -4,6 +4,7 @@
 
 #include "app/control_filling.h"
 #include "app/data_check_dlg.h"
+#include "app/farm_dlg.h"
 #include "app/item_sources_dlg.h"
 #include "app/tavrel_dlg.h"
 #include "check/data_check.h"
@@ -45,6 +46,9 @@ void CTavrelDlg::RefreshToolWindows() {
   if (m_itemSourcesDlg && m_itemSourcesDlg->IsModelessOpen()) m_itemSourcesDlg->ShowSources(m_itemSourcesDlg->Item());
   if (m_dataCheckDlg && m_dataCheckDlg->IsModelessOpen())
     m_dataCheckDlg->ShowFindings(CheckData(CurrentStore(), GameFolder()));
+  if (m_farmDlg && m_farmDlg->IsModelessOpen()) {
+    if (const std::optional<DropRule> rule = DropRuleInUse()) m_farmDlg->ShowFarm(m_farmDlg->Item(), *rule);
+  }
   RefreshVersionDiff();
 }
 

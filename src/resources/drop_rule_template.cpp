@@ -37,4 +37,27 @@ const DialogTemplate& DropRuleDialogTemplate() {
   return dialog;
 }
 
+// "哪里刷": where to get an item, ranked by chance, beside the main window.
+const DialogTemplate& FarmDialogTemplate() {
+  static const DialogTemplate dialog{
+      IDD_FARM,
+      "哪里刷",
+      "MS Shell Dlg",
+      9,
+      400,
+      262,
+      kPopup | kCaption | kSysMenu | kMinimizeBox | kMaximizeBox | kThickFrame,
+      0,
+      {
+          {IDC_FARM_CAPTION, K::Static, "", 7, 7, 386, 10, kVisible, {0, 0, 100, 0}},
+          {IDC_FARM_LIST, K::ListView, "", 7, 20, 386, 216, kVisible | kBorder | kTabStop | kReport, {0, 0, 100, 100}},
+          {static_cast<int>(IDOK), K::DefPushButton, "关闭", 343, 241, 50, 14, kVisible | kTabStop, {100, 100, 0, 0}},
+      },
+      {},  // no menu
+      0,
+      0,
+      {}};
+  return dialog;
+}
+
 }  // namespace tavrel

@@ -7,6 +7,7 @@
 
 #include "app/dlg_fixture.h"
 #include "app/drop_rule_dlg.h"
+#include "app/farm_dlg.h"
 #include "platform/dialog.h"
 #include "support/fixture.h"
 
@@ -94,6 +95,39 @@ TEST_F(DropRuleCommandTest, weighted_needs_no_n_and_a_bad_n_keeps_the_dialog_ope
   EXPECT_EQ(DropRuleText(*dlg.DropRuleInUse()), "weighted");
   dlg.ShowDropTable(4);
   EXPECT_EQ(Utf8(dlg.m_dropInfo.GetItemText(1, 2)), "1.79%  约 1/56");
+}
+
+TEST_F(DropRuleCommandTest, farm_needs_a_rule_and_an_item_then_ranks_and_leads_to_the_source) {
+  AddCharacter("山贼", 1, {{"drop", "4"}});
+  AddCharacter("狼", 2, {{"drop", "5"}});
+  AddDropTable(5, 2, {{"金创药", 100}});
+  AddItem("金创药");
+  g_dropOwners[4].insert(Gbk("山贼"));  // as the character reader files who drops from which table
+  g_dropOwners[5].insert(Gbk("狼"));
+  dlg.OnFarm();
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_NE(Utf8(messages.Texts()[0]).find("掉落规则"), std::string::npos);
+  Choose(1, "1000");
+  dlg.OnFarm();  // no item chosen yet
+  ASSERT_EQ(messages.Texts().size(), 2u);
+  EXPECT_NE(Utf8(messages.Texts()[1]).find("请先选择一个物品"), std::string::npos);
+  dlg.ShowItemAndSources(Gbk("金创药"));
+  dlg.OnFarm();
+  ASSERT_NE(dlg.m_farmDlg, nullptr);
+  CFarmDlg& farm = *dlg.m_farmDlg;
+  EXPECT_EQ(Utf8(farm.GetDlgItemText(IDC_FARM_CAPTION)),
+            "金创药（掉落规则 independent/1000）：2 处可得，按每次的几率排列");
+  ASSERT_EQ(farm.m_farmList.GetItemCount(), 2);
+  EXPECT_EQ(Utf8(farm.m_farmList.GetItemText(0, 0)), "角色 山贼");
+  EXPECT_EQ(Utf8(farm.m_farmList.GetItemText(0, 1)), "50.0%  约 1/2");
+  EXPECT_EQ(farm.m_farmList.GetItemText(0, 2), "4");
+  EXPECT_EQ(Utf8(farm.m_farmList.GetItemText(1, 0)), "角色 狼");
+  // A double-click shows the character in the main window.
+  farm.m_farmList.SetSelectionMark(1);
+  farm.OnDblclkFarmList();
+  std::string shown;
+  dlg.m_characterList.GetText(dlg.m_characterList.GetCurSel(), shown);
+  EXPECT_EQ(Utf8(shown), "狼");
 }
 
 }  // namespace
