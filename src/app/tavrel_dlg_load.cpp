@@ -11,7 +11,9 @@
 #include "loading/load.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
+#include "platform/text_codec.h"
 #include "platform/wait_cursor.h"
+#include "views/lookup_messages.h"
 #include "views/name_lists.h"
 
 namespace tavrel {
@@ -53,6 +55,8 @@ void CTavrelDlg::RefreshToolWindows() {
 }
 
 void CTavrelDlg::ClearViews() {
+  // The status line named the record shown: with the data read again, nothing is shown.
+  SetDlgItemText(IDC_STATUS_GROUP, GbkText(kIdleStatusText));
   m_dropInfo.DeleteAllItems();
   m_basicInfo.DeleteAllItems();
   m_basicInfoItem.clear();
