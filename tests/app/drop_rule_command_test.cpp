@@ -8,6 +8,7 @@
 #include "app/dlg_fixture.h"
 #include "app/drop_rule_dlg.h"
 #include "app/farm_dlg.h"
+#include "app/item_sources_dlg.h"
 #include "platform/dialog.h"
 #include "support/fixture.h"
 
@@ -128,6 +129,21 @@ TEST_F(DropRuleCommandTest, farm_needs_a_rule_and_an_item_then_ranks_and_leads_t
   std::string shown;
   dlg.m_characterList.GetText(dlg.m_characterList.GetCurSel(), shown);
   EXPECT_EQ(Utf8(shown), "狼");
+}
+
+TEST_F(DropRuleCommandTest, item_sources_say_each_sources_chance_only_under_a_rule) {
+  AddCharacter("山贼", 1, {{"drop", "4"}});
+  AddItem("金创药");
+  g_dropOwners[4].insert(Gbk("山贼"));
+  dlg.ShowItemAndSources(Gbk("金创药"));
+  dlg.OnItemSources();
+  ASSERT_NE(dlg.m_itemSourcesDlg, nullptr);
+  ASSERT_EQ(dlg.m_itemSourcesDlg->m_sourceTree.GetCount(), 1u);
+  const std::string plain = Utf8(dlg.m_itemSourcesDlg->m_sourceTree.GetItemText(1));
+  EXPECT_EQ(plain.find("得到"), std::string::npos) << plain;
+  Choose(1, "1000");
+  dlg.OnItemSources();  // the open window shows the item again, under the rule now
+  EXPECT_EQ(Utf8(dlg.m_itemSourcesDlg->m_sourceTree.GetItemText(1)), plain + "  得到金创药 50.0%  约 1/2");
 }
 
 }  // namespace
