@@ -1,6 +1,6 @@
 #pragma once
 // The set-up the benchmark programs share before they drive the program: the data set's folder
-// becomes the working folder, and the load's report of repeated names goes nowhere.
+// becomes the working folder.
 #include <filesystem>
 
 namespace bench {

@@ -3,6 +3,7 @@
 // system: the same object runs in the window program and in the tests (tavrel-cli asks views/
 // directly, through the same functions).
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,11 +35,11 @@ class CTavrelDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
   void OnSysCommand(UINT id, LPARAM parameter) override;
-  void OnFormulaCalc();  // menu 32772
+  void OnFormulaCalc();  // menu ID_FORMULA_CALC
   void OnAppAbout();     // menu 帮助 > 关于 Tavrel(&A)...
 
   // Game folder (app/tavrel_dlg_folder.cpp)
-  void OnOpenFolder();  // menu 32774
+  void OnOpenFolder();  // menu ID_OPEN_FOLDER
   void OnDropFiles(HDROP drop);
   // Works in the game folder meant by `chosen`, remembers it and loads it; a folder without the
   // game data gets a message and changes nothing.
@@ -47,8 +48,13 @@ class CTavrelDlg : public CDialog {
 
   // Load command (tavrel_dlg_load.cpp): the load (loading/load.h), then the lists filled and what
   // happened shown.
-  void LoadAll();  // menu 32771
+  void LoadAll();  // menu ID_LOAD_ALL
   void RefreshToolWindows();
+  // Where a load writes the line "dropitem id(N) duplicate !!!" for each drop line repeating an
+  // id (the window program: standard error, as tavrel-cli); null, the start: nowhere.
+  void SetDuplicateLineStream(std::ostream* stream) { m_duplicateLines = stream; }
+  // After a load: its duplicate lines on that stream, then a message box per message.
+  void ShowWhatHappened(const LoadReport& report);
   // Empties the drop table views and reads the drop tables again.
   void LoadDropTables();
   // Empties every list and list view of the main window.
@@ -104,6 +110,7 @@ class CTavrelDlg : public CDialog {
   bool ExportTablesTo(const std::filesystem::path& folder);
 
   HICON m_hIcon;
+  std::ostream* m_duplicateLines = nullptr;
   CListCtrl m_dropInfo;             // IDC_DROP_INFO
   CListBox m_characterList;         // IDC_CHARACTER_LIST
   CListBox m_dropIdList;            // IDC_DROP_ID_LIST

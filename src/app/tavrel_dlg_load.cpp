@@ -1,5 +1,6 @@
 // The "分析文件" command: the load (loading/load.h), then the character list (IDC_CHARACTER_LIST) and
 // the drop table id list (IDC_DROP_ID_LIST) filled from the store, and what happened shown.
+#include <ostream>
 #include <string>
 
 #include "app/control_filling.h"
@@ -8,22 +9,19 @@
 #include "app/tavrel_dlg.h"
 #include "check/data_check.h"
 #include "loading/load.h"
-#include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/wait_cursor.h"
 #include "views/name_lists.h"
 
 namespace tavrel {
 
-namespace {
-
-// The repeated drop ids on the report stream, then one message box per message.
-void ShowWhatHappened(const LoadReport& report) {
-  ReportDuplicateDropLines(report.duplicateDropLines);
+// The repeated drop ids on the duplicate-line stream, then one message box per message.
+void CTavrelDlg::ShowWhatHappened(const LoadReport& report) {
+  if (m_duplicateLines != nullptr) {
+    for (const std::string& line : report.duplicateDropLines) *m_duplicateLines << line << '\n';
+  }
   for (const std::string& message : report.messages) ShowMessageBox(message);
 }
-
-}  // namespace
 
 void CTavrelDlg::LoadAll() {
   LoadReport report;

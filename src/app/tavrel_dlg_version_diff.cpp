@@ -12,7 +12,6 @@
 #include "app/tavrel_dlg.h"
 #include "app/version_diff_dlg.h"
 #include "loading/load.h"
-#include "loading/readers.h"
 #include "platform/folder_picker.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -50,9 +49,9 @@ void WithStoreOf(StoreData& data, Work work) {
   PutStore(std::move(kept));
 }
 
-// Loads the game folder `folder` aside: what the store held is back in it afterwards. The load's
-// messages are shown; nothing when its character file could not be read.
-std::optional<StoreData> LoadAside(const fs::path& folder) {
+// Loads the game folder `folder` aside: what the store held is back in it afterwards. What the
+// load reports is shown as `owner` shows it; nothing when its character file could not be read.
+std::optional<StoreData> LoadAside(CTavrelDlg& owner, const fs::path& folder) {
   std::error_code error;
   const fs::path current = fs::current_path(error);
   fs::current_path(folder, error);
@@ -69,8 +68,7 @@ std::optional<StoreData> LoadAside(const fs::path& folder) {
   StoreData aside = TakeStore();
   PutStore(std::move(loaded));
   fs::current_path(current, error);
-  ReportDuplicateDropLines(report.duplicateDropLines);
-  for (const std::string& message : report.messages) ShowMessageBox(message);
+  owner.ShowWhatHappened(report);
   if (report.busy || !report.charactersRead) return std::nullopt;
   return aside;
 }
@@ -108,7 +106,7 @@ void CTavrelDlg::OnVersionDiff() {
     ShowMessageBox(FillPlaceholder(GbkText(kSameFolderMessage), FolderTextGbk(*folder)));
     return;
   }
-  std::optional<StoreData> old = LoadAside(*folder);
+  std::optional<StoreData> old = LoadAside(*this, *folder);
   if (!old) return;
   StoreData loaded = TakeStore();
   const VersionDiff diff = CompareVersions(*old, loaded);

@@ -1,6 +1,5 @@
 // data/DROPITEM.TXT: one drop table per line, "drop = id, name, probability, name, probability...".
 #include <algorithm>
-#include <iostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,13 +18,6 @@
 namespace tavrel {
 
 namespace {
-
-std::ostream* g_duplicateReport = &std::cout;
-
-void ReportDuplicate(int32_t id) {
-  if (g_duplicateReport == nullptr) return;
-  *g_duplicateReport << (DuplicateDropIdLine(id) + '\n');
-}
 
 // The list after the first "=" that follows the first "drop" (false when the line has none).
 bool DropList(std::string_view line, std::string_view& list) {
@@ -125,20 +117,10 @@ DropTableFileRead ReadDropTableRecords(LoadObserver* observer) {
 
 std::string DuplicateDropIdLine(int32_t id) { return "dropitem id(" + std::to_string(id) + ") duplicate !!!"; }
 
-std::ostream* SetDuplicateReportStream(std::ostream* stream) {
-  std::ostream* previous = g_duplicateReport;
-  g_duplicateReport = stream;
-  return previous;
-}
-
-void ReportDuplicateDropLines(const std::vector<std::string>& lines) {
-  if (g_duplicateReport == nullptr) return;
-  for (const std::string& line : lines) *g_duplicateReport << (line + '\n');
-}
-
 bool ReadDropTableFile() {
   DataFileNotices notices;
-  return ReadDropTables(g_dropTables, g_itemDropIds, CurrentLoadObserver(), ReportDuplicate, notices);
+  return ReadDropTables(
+      g_dropTables, g_itemDropIds, CurrentLoadObserver(), [](int32_t) {}, notices);
 }
 
 void PutDropTables(DropTableFileRead& read) {

@@ -7,7 +7,6 @@
 // once, for the readers' own tests and tools.
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <map>
 #include <optional>
 #include <set>
@@ -72,17 +71,12 @@ void ReadArmyFile();
 bool ReadCharacterFile();
 
 // data/DROPITEM.TXT into g_dropTables and g_itemDropIds. A line whose id was already seen is
-// reported on the duplicate-report stream and dropped whole. (The load reads it ahead:
-// loading/drop_table_file.h.)
+// dropped whole. (The load reads it ahead, and lists those lines: loading/drop_table_file.h.)
 bool ReadDropTableFile();
 
 // The line that reports a drop line whose id `id` was already seen: "dropitem id(N) duplicate !!!".
+// The load returns these lines (LoadReport::duplicateDropLines); its callers say where they go.
 std::string DuplicateDropIdLine(int32_t id);
-// Where ReadDropTableFile writes those lines, each with a line end: standard output unless
-// changed; null discards them. Returns the stream used before.
-std::ostream* SetDuplicateReportStream(std::ostream* stream);
-// Writes `lines` (DuplicateDropIdLine) there.
-void ReportDuplicateDropLines(const std::vector<std::string>& lines);
 
 // The office symbol filed under exactly `text` in `officeNames` (g_officeNames as read), or `text`
 // itself.

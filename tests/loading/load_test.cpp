@@ -40,12 +40,10 @@ class LoadTest : public ReaderTest {
   // Every reader run on this thread, one after another, in the load's order.
   static StoreData ReadOneAfterAnother() {
     ClearAllContainers();
-    std::ostream* const reports = SetDuplicateReportStream(nullptr);
     ReadCharacterFile();
     ReadDropTableFile();
     ReadLuckyBags();
     ReadItems();
-    SetDuplicateReportStream(reports);
     return TakeStore();
   }
 };

@@ -13,14 +13,8 @@ namespace tavrel::test {
 
 class LoadedFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClearAllContainers();
-    previousReport_ = SetDuplicateReportStream(nullptr);
-  }
-  void TearDown() override {
-    SetDuplicateReportStream(previousReport_);
-    ClearAllContainers();
-  }
+  void SetUp() override { ClearAllContainers(); }
+  void TearDown() override { ClearAllContainers(); }
 
   // Reads the folder as "分析文件" does.
   static void Load() {
@@ -32,9 +26,6 @@ class LoadedFolderTest : public ::testing::Test {
   }
 
   DataFolder folder_;
-
- private:
-  std::ostream* previousReport_ = nullptr;
 };
 
 }  // namespace tavrel::test
