@@ -3,14 +3,17 @@
 // most sources, and `chances` for every character that drops something (the slowest one shown),
 // each answer timed with the drop rule's set-up over the store included.
 //
-// Targets: farm <= 200 ms, chances <= 50 ms for any character.
+// Then tavrel-cli export-site of the set with --drop-rule against the same without a rule.
+//
+// Targets: farm <= 200 ms, chances <= 50 ms for any character, export-site with a rule <= 1.5 x
+// without.
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "loading/load.h"
 #include "platform/text_codec.h"
@@ -27,13 +30,43 @@ constexpr int kRuns = 5;
 constexpr double kFarmBound = 200;    // ms
 constexpr double kChancesBound = 50;  // ms
 constexpr int kDefaultScale = 110;    // 24 MB
+constexpr double kSiteBound = 1.5;
+
+// tavrel-cli export-site of the set into a fresh folder, with a rule or none: the median of
+// alternating runs, by the child's CPU time.
+bool TimeSites(const bench::DataSet& set, int runs) {
+  const std::string cli = TAVREL_CLI_PATH;
+  const std::filesystem::path out = set.root / "chance-site";
+  std::vector<bench::Timing> plain;
+  std::vector<bench::Timing> ruled;
+  bool ok = true;
+  for (int i = 0; i < runs; ++i) {
+    for (bool withRule : {false, true}) {
+      std::filesystem::remove_all(out);
+      std::vector<std::string> args = {"--dir", set.root.string()};
+      if (withRule) args.insert(args.end(), {"--drop-rule", "independent/10000"});
+      args.insert(args.end(), {"export-site", out.string()});
+      (withRule ? ruled : plain).push_back(bench::MedianProgramTiming(1, cli, args, true, ok));
+    }
+  }
+  std::filesystem::remove_all(out);
+  const bench::Timing without = bench::MedianByCpu(plain);
+  const bench::Timing with = bench::MedianByCpu(ruled);
+  const double ratio = with.cpu / without.cpu;
+  std::printf("export-site (tavrel-cli, median of %d):\n", runs);
+  std::printf("  %-44s %8.3f s wall, %.3f s CPU\n", "without a rule", without.wall, without.cpu);
+  std::printf("  %-44s %8.3f s wall, %.3f s CPU\n", "with --drop-rule independent/10000", with.wall, with.cpu);
+  std::printf("  %-44s %8.2f CPU, %.2f wall   (bound <= %.1f)\n", "with / without", ratio, with.wall / without.wall,
+              kSiteBound);
+  return ok && ratio <= kSiteBound;
+}
 
 // The item whose sources (characters and bags, at every depth) are the most.
-std::string MostSourcedItem(size_t& count) {
-  const SourceTracer tracer;
+std::string MostSourcedItem(const StoreData& store, size_t& count) {
+  const SourceTracer tracer(store);
   std::string most;
   count = 0;
-  for (const auto& [name, position] : g_itemsByName) {
+  for (const auto& [name, position] : store.itemsByName) {
     const size_t sources = CountSourceNodes(tracer.Trace(name).sources);
     if (sources > count) {
       count = sources;
@@ -45,19 +78,18 @@ std::string MostSourcedItem(size_t& count) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::EnterDataSet(set.root);
-  LoadGameData();
+  StoreData data;
+  LoadGameData(set.root, data);
   std::printf("data set %s: %.1f MB, %zu characters, %zu items, %zu lucky bags, %zu drop tables\n", set.root.c_str(),
-              bench::Megabytes(set.fileBytes), g_players.size(), g_items.size(), g_luckyBags.size(),
-              g_dropTables.size());
+              bench::Megabytes(set.fileBytes), data.players.size(), data.items.size(), data.luckyBags.size(),
+              data.dropTables.size());
   size_t sourceCount = 0;
-  const std::string item = MostSourcedItem(sourceCount);
+  const std::string item = MostSourcedItem(data, sourceCount);
   std::vector<std::pair<std::string, int32_t>> characters;  // every character with a drop table
-  for (const PlayerStruct& character : g_players) {
+  for (const PlayerStruct& character : data.players) {
     const std::optional<int32_t> id = CharacterDropId(character);
-    if (id && g_dropTables.contains(*id)) characters.emplace_back(character.name, *id);
+    if (id && data.dropTables.contains(*id)) characters.emplace_back(character.name, *id);
   }
-  const StoreData data = TakeStore();
   std::printf("the item with the most sources: %s (%zu characters and bags)\n", GbkToUtf8(item).c_str(), sourceCount);
   bool within = true;
   for (const char* text : {"independent/10000", "one/10000", "weighted"}) {
@@ -96,6 +128,7 @@ int Run(const bench::Options& options) {
                 GbkToUtf8(slowestName).c_str(), kChancesBound);
     if (farm > kFarmBound || chancesMs > kChancesBound) within = false;
   }
+  if (!TimeSites(set, kRuns)) within = false;
   if (!within) {
     std::printf("over a bound\n");
     return 1;

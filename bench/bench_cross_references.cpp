@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "check/data_check.h"
 #include "loading/load.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "views/source_trace.h"
 
 using namespace tavrel;
@@ -27,10 +26,10 @@ using bench::Timing;
 constexpr int kRuns = 5;
 constexpr double kCheckBound = 2.0;
 
-void TimeSources() {
+void TimeSources(const StoreData& store) {
   std::vector<std::string> names;
-  names.reserve(g_itemsByName.size());
-  for (const auto& [name, item] : g_itemsByName) names.push_back(name);
+  names.reserve(store.itemsByName.size());
+  for (const auto& [name, item] : store.itemsByName) names.push_back(name);
   size_t largest = 0;
   std::string largestName;
   double slowest = 0;
@@ -38,7 +37,7 @@ void TimeSources() {
   const Timing all = bench::TimeInProcess([&] {
     for (const std::string& name : names) {
       const auto start = std::chrono::steady_clock::now();
-      const SourcesAnswer answer = TraceItemSources(name);
+      const SourcesAnswer answer = TraceItemSources(store, name);
       slowest = std::max(slowest, bench::SecondsSince(start));
       const size_t count = CountSourceNodes(answer.sources);
       nodes += count;
@@ -56,32 +55,31 @@ void TimeSources() {
 }
 
 // The load as "分析文件" runs it; the load and the check after it.
-Timing TimeLoad() {
-  return bench::TimeInProcess([] { LoadGameData(); });
+Timing TimeLoad(const std::filesystem::path& folder) {
+  return bench::TimeInProcess([&] { LoadGameData(folder); });
 }
 
-Timing TimeCheck(size_t& findings) {
+Timing TimeCheck(const std::filesystem::path& folder, size_t& findings) {
   return bench::TimeInProcess([&] {
-    LoadGameData();
-    findings = CheckData().size();
+    LoadGameData(folder);
+    findings = CheckData(CurrentStore(), folder).size();
   });
 }
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::EnterDataSet(set.root);
-  LoadGameData();  // the conversion table and the heap, once
+  LoadGameData(set.root);  // the conversion table and the heap, once
   std::printf("data set %s: %.1f MB, %zu characters, %zu items, %zu lucky bags, %zu drop tables\n", set.root.c_str(),
               bench::Megabytes(set.fileBytes), g_players.size(), g_items.size(), g_luckyBags.size(),
               g_dropTables.size());
-  TimeSources();
+  TimeSources(CurrentStore());
 
   std::vector<Timing> loads;
   std::vector<Timing> checks;
   size_t findings = 0;
   for (int i = 0; i < kRuns; ++i) {
-    loads.push_back(TimeLoad());
-    checks.push_back(TimeCheck(findings));
+    loads.push_back(TimeLoad(set.root));
+    checks.push_back(TimeCheck(set.root, findings));
   }
   const Timing load = bench::MedianByCpu(loads);
   const Timing check = bench::MedianByCpu(checks);

@@ -20,14 +20,15 @@
 #include <string_view>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
+#include "loading/character_file.h"
+#include "loading/drop_table_file.h"
 #include "loading/item_files.h"
 #include "loading/load.h"
 #include "loading/read_ahead.h"
 #include "loading/readers.h"
 #include "platform/heap.h"
-#include "store/store.h"
+#include "store/current_store.h"
 
 using namespace tavrel;
 
@@ -51,14 +52,12 @@ struct FirstLoad {
 // The process ends without emptying the store, as the program does.
 int FirstLoadChild(const char* dir, const char* result) {
   tavrel::PrepareHeap();
-  try {
-    bench::EnterDataSet(dir);
-  } catch (const std::exception&) {
-    return 1;
-  }
+  std::error_code error;
+  const std::filesystem::path folder(dir);
+  if (!std::filesystem::is_directory(folder, error)) return 1;
   read_ahead::StartWorkers();  // as the window starts them while it sets itself up
   const uint64_t faultsBefore = bench::MinorPageFaults();
-  const Timing timing = bench::TimeInProcess([] { LoadGameData(); });
+  const Timing timing = bench::TimeInProcess([&] { LoadGameData(folder); });
   const uint64_t faults = bench::MinorPageFaults() - faultsBefore;
   std::ofstream(result) << timing.wall << ' ' << timing.cpu << ' ' << bench::PeakResidentBytes() << ' ' << faults
                         << '\n';
@@ -97,31 +96,54 @@ void PrintSpread(const char* what, const Spread& spread, const char* unit, const
 }
 
 // Each reader of the load on its own, in load order, after a load has warmed everything up.
-void ReportReaders() {
+void ReportReaders(const std::filesystem::path& folder) {
   struct Step {
     const char* what;
-    bool (*read)();
+    void (*read)(const std::filesystem::path& folder, StoreData& store);
   };
   static const Step kSteps[] = {
-      {"officer.h", [] { return ReadOfficerHeader(); }},
-      {"Players.h", [] { return ReadRoleHeader(); }},
-      {"stage.h", [] { return ReadStageHeader(); }},
-      {"monstermap.txt", [] { return ReadMonsterMapFile(), true; }},
-      {"army.txt", [] { return ReadArmyFile(), true; }},
-      {"the five above, then Players.txt", [] { return ReadCharacterFile(); }},
-      {"DROPITEM.TXT", [] { return ReadDropTableFile(); }},
+      {"officer.h",
+       [](const std::filesystem::path& f, StoreData& s) { PutRead(s, ReadOfficerHeaderRecords(f), PutOfficeNames); }},
+      {"Players.h",
+       [](const std::filesystem::path& f, StoreData& s) { PutRead(s, ReadRoleHeaderRecords(f), PutRoleIds); }},
+      {"stage.h",
+       [](const std::filesystem::path& f, StoreData& s) { PutRead(s, ReadStageHeaderRecords(f), PutCityNames); }},
+      {"monstermap.txt", [](const std::filesystem::path& f,
+                            StoreData& s) { PutRead(s, ReadMonsterMapRecords(f, nullptr), PutMonsterMaps); }},
+      {"army.txt",
+       [](const std::filesystem::path& f, StoreData& s) { PutRead(s, ReadArmyRecords(f, nullptr), PutArmyMaps); }},
+      {"the five above, then Players.txt",
+       [](const std::filesystem::path& f, StoreData& s) {
+         // As the load does it: the character file read ahead while the other headers and maps are.
+         PutRead(s, ReadOfficerHeaderRecords(f), PutOfficeNames);
+         CharacterFileReading reading(f, s.officeNames);
+         PutRead(s, ReadRoleHeaderRecords(f), PutRoleIds);
+         PutRead(s, ReadStageHeaderRecords(f), PutCityNames);
+         PutRead(s, ReadMonsterMapRecords(f, nullptr), PutMonsterMaps);
+         PutRead(s, ReadArmyRecords(f, nullptr), PutArmyMaps);
+         std::vector<PlayerStruct> characters = reading.TakeCharacters();
+         PutCharacters(s, characters);
+         DropOwners owners = reading.TakeDropOwners();
+         PutDropOwners(s, owners);
+       }},
+      {"DROPITEM.TXT",
+       [](const std::filesystem::path& f, StoreData& s) {
+         DropTableFileRead read = ReadDropTableRecords(f, nullptr);
+         PutDropTables(s, read);
+       }},
       {"item.txt + item2.txt, both passes",
-       [] {
-         ItemFilesRead read = ReadItemFileRecords();
-         return PutItemFiles(read, nullptr).has_value();
+       [](const std::filesystem::path& f, StoreData& s) {
+         ItemFilesRead read = ReadItemFileRecords(f);
+         PutItemFiles(s, read, nullptr);
        }},
   };
-  ClearAllContainers();
+  StoreData& store = CurrentStore();
+  store.Clear();
   for (const Step& step : kSteps) {
-    if (std::string_view(step.what).starts_with("the five")) ClearAllContainers();
-    std::printf("  %-34s %7.3f s\n", step.what, bench::TimeOnce([&] { step.read(); }));
+    if (std::string_view(step.what).starts_with("the five")) store.Clear();
+    std::printf("  %-34s %7.3f s\n", step.what, bench::TimeOnce([&] { step.read(folder, store); }));
   }
-  std::printf("  %-34s %7.3f s\n", "emptying the store", bench::TimeOnce([] { ClearAllContainers(); }));
+  std::printf("  %-34s %7.3f s\n", "emptying the store", bench::TimeOnce([&] { store.Clear(); }));
 }
 
 int Run(const bench::Options& options) {
@@ -178,15 +200,14 @@ int Run(const bench::Options& options) {
   PrintSpread("page faults during the load", bench::SpreadOf(faults), "", "(few: the heap has large pages)");
   if (!ok) std::printf("  (a load or iconv run failed: the figures are not comparable)\n");
 
-  bench::EnterDataSet(set.root);
-  LoadGameData();
+  LoadGameData(set.root);
   std::vector<double> warmWall;
-  for (int i = 0; i < kWarmLoads; ++i) warmWall.push_back(bench::TimeOnce([] { LoadGameData(); }));
+  for (int i = 0; i < kWarmLoads; ++i) warmWall.push_back(bench::TimeOnce([&] { LoadGameData(set.root); }));
   std::printf("store                          %zu characters, %zu items, %zu drop tables\n", g_players.size(),
               g_items.size(), g_dropTables.size());
   PrintSpread("later loads in one process", bench::SpreadOf(warmWall), "s wall");
   std::printf("time per reader:\n");
-  ReportReaders();
+  ReportReaders(set.root);
   return ok ? 0 : 1;
 }
 

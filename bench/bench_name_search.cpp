@@ -17,10 +17,9 @@
 #include <vector>
 
 #include "app/tavrel_dlg.h"
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "platform/text_codec.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "views/name_lists.h"
 
 using namespace tavrel;
@@ -78,8 +77,8 @@ Median MedianOf(int runs, const std::function<void()>& work) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::EnterDataSet(set.root);
   CTavrelDlg dialog;
+  dialog.SetGameFolder(set.root);
   dialog.CreateHeadless();
   dialog.LoadAll();
   if (g_items.empty()) {
@@ -97,10 +96,10 @@ int Run(const bench::Options& options) {
   for (const Query& query : Queries()) {
     const std::string gbk = tavrel::Utf8ToGbk(query.utf8);
     size_t found = 0;
-    const Median view = MedianOf(runs, [&] { found = FindItemNames(gbk).size(); });
+    const Median view = MedianOf(runs, [&] { found = FindItemNames(CurrentStore(), gbk).size(); });
     dialog.m_itemSearchEdit.SetWindowText(gbk);
     const Median window = MedianOf(runs, [&] { dialog.OnSearchItem(); });
-    const Median explain = MedianOf(runs, [&] { ExplainItemSearch(gbk); });
+    const Median explain = MedianOf(runs, [&] { ExplainItemSearch(CurrentStore(), gbk); });
     std::printf("%-34s %8.2f / %6.2f %8.2f / %6.2f %8.2f / %6.2f %7zu  (%s)\n", query.what, view.wallMs, view.cpuMs,
                 window.wallMs, window.cpuMs, explain.wallMs, explain.cpuMs, found, query.utf8.c_str());
     worstWall = std::max({worstWall, view.wallMs, window.wallMs, explain.wallMs});

@@ -11,12 +11,11 @@
 #include <string_view>
 
 #include "app/tavrel_dlg.h"
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
-#include "store/store.h"
+#include "store/current_store.h"
 
 using namespace tavrel;
 
@@ -94,8 +93,8 @@ Timing CliTiming(const bench::DataSet& set, bool& ok) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::EnterDataSet(set.root);
   CTavrelDlg dialog;
+  dialog.SetGameFolder(set.root);
   dialog.CreateHeadless();
   // The first load in a fresh process, as tavrel-cli does it (conversion table included).
   const Timing cold = bench::TimeInProcess([&] { dialog.LoadAll(); });

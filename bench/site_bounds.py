@@ -9,9 +9,11 @@ Two sets are made in FOLDER with tavrel-sample-gen (kept between runs): the 25 M
 (`tavrel-bench-site --load-child`, a fresh process) and one `tavrel-cli export-site` (a fresh
 process) run alternately N times (default 3); the medians are compared. The nesting is that of the
 tree an HTML parser builds (implied end tags, tbody, html and body counted). Exit status 1 when a
-bound is not met."""
+bound is not met. It also tells what a first query of the search downloads at most (search/index.js
+and the biggest shard), as stored and as served with gzip, against 300 kB."""
 
 import argparse
+import gzip
 import os
 import shutil
 import statistics
@@ -26,6 +28,7 @@ PAGE_BYTES = 200_000
 DEPTH = 32
 SIZE_RATIO = 3.0
 WALL_RATIO = 5.0
+SEARCH_BYTES = 300_000
 SETS = [("scale120", ["--scale", "120"]), ("deep-bags", ["--scale", "110", "--deep-bags"])]
 
 VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"}
@@ -136,8 +139,17 @@ def measure(args, name, generate):
           f"{too_deep} deeper than {DEPTH}")
     print(f"  load {load:.3f} s, export-site {export:.3f} s ({export / load:.2f} x one load), "
           f"median of {args.runs}")
+    # A first query loads search/index.js and the shard of its first character.
+    first = (site / "search" / "index.js").read_bytes()
+    shards = [p for p in (site / "search").iterdir() if p.name != "index.js"]
+    raw = max(shards, key=lambda p: p.stat().st_size)
+    heaviest_raw = len(first) + raw.stat().st_size
+    heaviest_gzip = len(gzip.compress(first)) + len(gzip.compress(raw.read_bytes()))
+    print(f"  a first query downloads at most {heaviest_raw / 1e3:.0f} kB ({raw.name}), "
+          f"{heaviest_gzip / 1e3:.0f} kB served with gzip; {len(shards)} shards")
     met = {"pages <= 200 KB": over == 0, "nesting <= 32": too_deep == 0,
-           "site < 3 x data": site_bytes < SIZE_RATIO * data_bytes, "wall <= 5 x load": export <= WALL_RATIO * load}
+           "site < 3 x data": site_bytes < SIZE_RATIO * data_bytes, "wall <= 5 x load": export <= WALL_RATIO * load,
+           "first query <= 300 kB (gzip)": heaviest_gzip <= SEARCH_BYTES}
     print("  " + ", ".join(f"{k}: {'met' if v else 'NOT met'}" for k, v in met.items()))
     if not args.keep:
         shutil.rmtree(site)

@@ -12,6 +12,13 @@ set(CMAKE_CXX_COMPILER ${tavrel_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${tavrel_mingw}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${tavrel_mingw})
+# The static Qt for MinGW-w64 that scripts/build-qt-mingw.sh builds (its folder in TAVREL_QT_MINGW)
+# is searched like the MinGW-w64 root; its tools (moc, uic, rcc) are the build machine's own.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TAVREL_QT_MINGW)
+if(TAVREL_QT_MINGW)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TAVREL_QT_MINGW})
+  set(QT_HOST_PATH /usr CACHE PATH "")
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

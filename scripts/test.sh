@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Checks the formatting of the changed lines, then builds and runs every test: the normal build
-# (window tests offscreen); its two Debian packages, checked by lintian; tavrel-cli.exe
-# cross-built for Windows and compared under wine with the normal build's; one clang build with
-# AddressSanitizer and UndefinedBehaviorSanitizer that runs the same tests (everything but the
-# window) and holds the fuzz targets; the readers' and the web site's tests built with
-# ThreadSanitizer; then a short run of every fuzz target from its corpus.
+# (window tests offscreen), then tavrel-cli on hostile inputs (scripts/hostile_inputs.sh); its two
+# Debian packages, checked by lintian; tavrel-cli.exe
+# cross-built for Windows and compared under wine with the normal build's, and tavrel.exe's
+# scripted tour under wine beside the normal build's (when the static Qt for MinGW-w64 is built,
+# see below); one clang build with AddressSanitizer and UndefinedBehaviorSanitizer that runs the
+# same tests (everything but the window) and holds the fuzz targets; the readers' and the web
+# site's tests built with ThreadSanitizer; then a short run of every fuzz target from its corpus.
 # Each build is a unity build (a folder's files compiled a few at a time), and the sanitizer
 # builds take the text tables and the name search's tables that the normal build wrote instead of
 # building their writers again.
 # TAVREL_SKIP_SANITIZERS=1 skips the ASan/UBSan tests and the TSan build, TAVREL_SKIP_FUZZ=1 the
-# fuzz run, TAVREL_SKIP_WINDOWS=1 the Windows build and its run under wine; TAVREL_FUZZ_SECONDS sets
+# fuzz run, TAVREL_SKIP_WINDOWS=1 the Windows build and its runs under wine; TAVREL_WINDOWS_WINDOW=1
+# builds the static Qt for tavrel.exe when its cache lacks it (scripts/build-qt-mingw.sh, a few
+# minutes; without it and without the cache only tavrel-cli.exe is built); TAVREL_FUZZ_SECONDS sets
 # the fuzz run's length per target (default 10). TAVREL_DEB_INSTALL=1 also installs the Debian
 # packages in a fresh Debian 12 root (scripts/test-deb-install.sh: root, network, ~3 minutes).
 set -euo pipefail
@@ -24,6 +28,10 @@ cmake --preset release -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
 step "release build and tests done"
+# tavrel-cli on hostile data (bags nested 100,000 deep, keys that are no Big5, named pipes, an
+# export killed while it writes, a closed pipe): every command in time, UTF-8 out, JSON that parses.
+./scripts/hostile_inputs.sh build
+step "hostile inputs done"
 
 # The two Debian packages, checked by lintian --pedantic (no error, no warning).
 ./scripts/build-deb.sh
@@ -34,11 +42,26 @@ if [ "${TAVREL_DEB_INSTALL:-0}" = 1 ]; then
   step "Debian packages installed and run in a fresh root"
 fi
 
-# tavrel-cli.exe cross-built with MinGW-w64 and run under wine, compared with the Linux build.
+# tavrel-cli.exe cross-built with MinGW-w64 and run under wine, compared with the Linux build;
+# tavrel.exe too, with its static Qt, when that is in its cache or TAVREL_WINDOWS_WINDOW=1 (the
+# Qt build itself, once per machine, is a step of its own: see docs/windows.md).
 if [ "${TAVREL_SKIP_WINDOWS:-0}" != 1 ]; then
-  ./scripts/build-windows.sh
-  ./scripts/test-windows.sh
-  step "Windows build and its comparison under wine done"
+  qt_mingw=$(./scripts/build-qt-mingw.sh --print-dir)
+  if [ "${TAVREL_WINDOWS_WINDOW:-0}" = 1 ] || [ -f "$qt_mingw/.complete" ]; then
+    if [ ! -f "$qt_mingw/.complete" ]; then
+      ./scripts/build-qt-mingw.sh >/dev/null
+      step "static Qt for MinGW-w64 built"
+    fi
+    ./scripts/build-windows.sh
+    ./scripts/test-windows.sh
+    ./scripts/test-windows-window.sh
+    step "Windows build, tavrel-cli.exe's comparison and tavrel.exe's tour under wine done"
+  else
+    echo "test.sh: tavrel.exe not built: no static Qt for MinGW-w64 in $qt_mingw (TAVREL_WINDOWS_WINDOW=1 builds it)"
+    ./scripts/build-windows.sh --cli-only
+    ./scripts/test-windows.sh
+    step "Windows build of tavrel-cli.exe and its comparison under wine done"
+  fi
 fi
 
 if [ "${TAVREL_SKIP_SANITIZERS:-0}" != 1 ]; then

@@ -1,5 +1,6 @@
 #include "app/control_filling.h"
 
+#include "store/current_store.h"
 #include "views/store_lookup.h"
 
 namespace tavrel {
@@ -39,8 +40,12 @@ void ShowRecordNames(CListBox& list, const NameList& names, PositionOfName posit
 
 }  // namespace
 
-void ShowCharacterNames(CListBox& list, const NameList& names) { ShowRecordNames(list, names, CharacterPositionOf); }
-void ShowItemNames(CListBox& list, const NameList& names) { ShowRecordNames(list, names, ItemPositionOf); }
+void ShowCharacterNames(CListBox& list, const NameList& names) {
+  ShowRecordNames(list, names, [](const std::string* name) { return CharacterPositionOf(CurrentStore(), name); });
+}
+void ShowItemNames(CListBox& list, const NameList& names) {
+  ShowRecordNames(list, names, [](const std::string* name) { return ItemPositionOf(CurrentStore(), name); });
+}
 
 std::optional<size_t> SelectedRecord(const CListBox& list) {
   const uintptr_t data = list.GetItemData(list.GetCurSel());

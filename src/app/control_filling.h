@@ -23,7 +23,7 @@ void ShowRows(CListCtrl& view, const DetailRows& rows);
 void ShowNames(CListBox& list, const NameList& names);
 void ShowNames(CListBox& list, const std::vector<std::string>& texts);
 
-// The same for names of records (g_players, g_items): each entry also keeps its record's position,
+// The same for names of records of the current store (g_players, g_items): each entry also keeps its record's position,
 // so that two records of one name each show their own.
 void ShowCharacterNames(CListBox& list, const NameList& names);
 void ShowItemNames(CListBox& list, const NameList& names);

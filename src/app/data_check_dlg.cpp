@@ -1,5 +1,7 @@
 #include "app/data_check_dlg.h"
 
+#include <algorithm>
+
 #include "check/finding_rows.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
@@ -16,6 +18,7 @@ CDataCheckDlg::~CDataCheckDlg() = default;
 void CDataCheckDlg::DoDataExchange(CDataExchange* exchange) {
   CDialog::DoDataExchange(exchange);
   DDX_Control(exchange, IDC_FINDING_LIST, m_findingList);
+  DDX_Control(exchange, IDC_FINDING_KIND, m_kindFilter);
 }
 
 BOOL CDataCheckDlg::OnInitDialog() {
@@ -37,29 +40,61 @@ BOOL CDataCheckDlg::PreTranslateMessage(MSG* message) {
   return CDialog::PreTranslateMessage(message);
 }
 
+// The findings anew (the check run again): the kind chosen stays chosen while there are findings
+// of it.
 void CDataCheckDlg::ShowFindings(std::vector<Finding> findings) {
   findings_ = std::move(findings);
   SetDlgItemText(IDC_FINDING_COUNTS, FindingCountsCaption(findings_));
+  const int chosen = m_kindFilter.GetCurSel();
+  const int chosenKind =
+      chosen >= 0 && static_cast<size_t>(chosen) < kindOfEntry_.size() ? kindOfEntry_[static_cast<size_t>(chosen)] : -1;
+  m_kindFilter.ResetContent();
+  kindOfEntry_.clear();
+  m_kindFilter.AddString(GbkText("全部类型（") + std::to_string(findings_.size()) + GbkText("）"));
+  kindOfEntry_.push_back(-1);
+  const auto counts = CountFindings(findings_);
+  for (size_t kind = 0; kind < counts.size(); ++kind) {
+    if (counts[kind] == 0) continue;
+    m_kindFilter.AddString(FindingKindLabel(static_cast<FindingKind>(kind)) + GbkText("（") +
+                           std::to_string(counts[kind]) + GbkText("）"));
+    kindOfEntry_.push_back(static_cast<int>(kind));
+  }
+  const auto entry = std::find(kindOfEntry_.begin(), kindOfEntry_.end(), chosenKind);
+  m_kindFilter.SetCurSel(entry == kindOfEntry_.end() ? 0 : static_cast<int>(entry - kindOfEntry_.begin()));
+  ShowRows();
+}
+
+void CDataCheckDlg::ShowRows() {
+  const int chosen = m_kindFilter.GetCurSel();
+  const int kind = chosen > 0 ? kindOfEntry_[static_cast<size_t>(chosen)] : -1;
+  const std::vector<FindingRow> rows = FindingRows(findings_);
   m_findingList.DeleteAllItems();
-  for (const FindingRow& row : FindingRows(findings_)) {
-    const int index = m_findingList.InsertItem(m_findingList.GetItemCount(), row[0]);
+  shownFindings_.clear();
+  for (size_t i = 0; i < findings_.size(); ++i) {
+    if (kind >= 0 && static_cast<int>(findings_[i].kind) != kind) continue;
+    const int index = m_findingList.InsertItem(m_findingList.GetItemCount(), rows[i][0]);
     for (int column = 1; column < 4; ++column)
-      m_findingList.SetItemText(index, column, row[static_cast<size_t>(column)]);
+      m_findingList.SetItemText(index, column, rows[i][static_cast<size_t>(column)]);
+    shownFindings_.push_back(i);
   }
 }
+
+void CDataCheckDlg::OnSelchangeFindingKind() { ShowRows(); }
 
 const MessageMap& CDataCheckDlg::GetMessageMap() const {
   static const MessageMap map{
       Route<&CDataCheckDlg::OnDblclkFindingList>(MessageKind::ControlNotification, IDC_FINDING_LIST,
                                                  Notification::DoubleClick),
+      Route<&CDataCheckDlg::OnSelchangeFindingKind>(MessageKind::ControlNotification, IDC_FINDING_KIND,
+                                                    Notification::SelectionChange),
   };
   return map;
 }
 
 void CDataCheckDlg::OnDblclkFindingList() {
   const int row = m_findingList.GetSelectionMark();
-  if (row < 0 || static_cast<size_t>(row) >= findings_.size() || !showFinding_) return;
-  showFinding_(findings_[static_cast<size_t>(row)]);
+  if (row < 0 || static_cast<size_t>(row) >= shownFindings_.size() || !showFinding_) return;
+  showFinding_(findings_[shownFindings_[static_cast<size_t>(row)]]);
 }
 
 }  // namespace tavrel

@@ -8,7 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "platform/text_codec.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "store/text_helpers.h"
 
 namespace tavrel::export_choice {
@@ -25,9 +25,8 @@ bool RefuseWhenNothingLoaded() {
   return true;
 }
 
-std::optional<fs::path> ChooseFolder(const char* titleUtf8, const char* key) {
-  std::error_code error;
-  const std::string start = Settings().Read(key).value_or(FolderUtf8(fs::current_path(error)));
+std::optional<fs::path> ChooseFolder(const char* titleUtf8, const char* key, const fs::path& gameFolder) {
+  const std::string start = Settings().Read(key).value_or(FolderUtf8(gameFolder));
   CFolderPickerDialog picker(start);
   picker.SetTitle(GbkText(titleUtf8));
   picker.AllowNewFolder();

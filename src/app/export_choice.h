@@ -14,9 +14,10 @@ namespace export_choice {
 bool RefuseWhenNothingLoaded();
 
 // The folder chosen in the folder chooser titled `titleUtf8`, which opens where the last export
-// of this kind went (the settings key `key`), else in the game folder; a folder not made yet may
-// be named (the export makes it). Nothing when cancelled.
-std::optional<std::filesystem::path> ChooseFolder(const char* titleUtf8, const char* key);
+// of this kind went (the settings key `key`), else in the game folder `gameFolder`; a folder not
+// made yet may be named (the export makes it). Nothing when cancelled.
+std::optional<std::filesystem::path> ChooseFolder(const char* titleUtf8, const char* key,
+                                                  const std::filesystem::path& gameFolder);
 // Keeps `folder` under `key` for the next export of its kind: called once it was written into,
 // so that a folder the user declined or that could not be written is not offered again.
 void RememberFolder(const char* key, const std::filesystem::path& folder);

@@ -1,6 +1,6 @@
 #pragma once
 // The game folder: the folder whose `data` sub-folder holds the game files, and the one the
-// program works in (the readers open data/... from the current folder). The folder chosen in the
+// window works in (its load reads that folder's data/...). The folder chosen in the
 // window is remembered in the settings and is where the next start works, unless a folder is
 // given on the command line.
 #include <filesystem>
@@ -24,7 +24,8 @@ std::filesystem::path CharacterFile();
 std::optional<std::filesystem::path> GameFolderFor(const std::filesystem::path& chosen);
 
 // Where the program starts working: the command line's folder when one is given, otherwise the
-// remembered folder while it still exists, otherwise nothing (the current folder stays).
+// remembered folder while it still exists, otherwise nothing (the window works in the current
+// folder).
 std::optional<std::filesystem::path> StartFolder(const std::optional<std::filesystem::path>& commandLine);
 
 void Remember(const std::filesystem::path& folder);

@@ -1,6 +1,7 @@
 #include "app/item_sources_dlg.h"
 
 #include "resources/resources.h"
+#include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "views/source_trace.h"
 #include "views/source_tree.h"
@@ -37,7 +38,7 @@ void CItemSourcesDlg::ShowSources(const std::string& item) {
   item_ = item;
   m_sourceTree.DeleteAllItems();
   nodes_.clear();
-  const SourceNodes direct = TraceDirectSources(item_);
+  const SourceNodes direct = TraceDirectSources(CurrentStore(), item_);
   SetDlgItemText(IDC_SOURCE_CAPTION, SourceTreeCaption(item_, direct));
   InsertSources(TVI_ROOT, direct, 0);
 }
@@ -70,7 +71,7 @@ void CItemSourcesDlg::OnItemExpandingSourceTree() {
   if (!nodes_[data - 1].bag || nodes_[data - 1].filled) return;
   nodes_[data - 1].filled = true;
   const std::string bag = nodes_[data - 1].name;
-  const SourceNodes below = TraceDirectSources(bag, PathTo(nodes_[data - 1].above));
+  const SourceNodes below = TraceDirectSources(CurrentStore(), bag, PathTo(nodes_[data - 1].above));
   if (below.droppedBy.empty() && below.inBags.empty()) m_sourceTree.SetHasChildren(node, false);
   InsertSources(node, below, data);
 }

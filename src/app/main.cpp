@@ -134,14 +134,7 @@ int main(int argc, char** argv) {
   QtSettingsStore settings;
   QtFolderPickerPresenter folderPicker;
   QtClipboardPresenter clipboard;
-  if (const auto folder = game_folder::StartFolder(commandLineFolder)) {
-    std::error_code error;
-    std::filesystem::current_path(*folder, error);
-    if (error && commandLineFolder) {
-      std::fprintf(stderr, "tavrel: cannot work in %s: %s\n", options.folder.c_str(), error.message().c_str());
-      return 2;
-    }
-  }
+  if (const auto folder = game_folder::StartFolder(commandLineFolder)) theApp.m_gameFolder = *folder;
   QtDialogRunner runner;
   QtMessageBoxPresenter presenter;
   QtWaitCursorPresenter waitCursor;

@@ -9,7 +9,6 @@ namespace tavrel {
 // Choosing the game folder ("打开文件夹..." or a folder dropped onto the window); "%s" is the folder.
 constexpr const char* kNoGameDataMessage =
     "文件夹 %s 中没有找到游戏数据。\n应选择含有 data 子文件夹的文件夹，data 中有 Players.txt 等游戏文件。";
-constexpr const char* kCannotEnterFolderMessage = "无法打开文件夹 %s。";
 
 // The hints of the empty lists: what fills them.
 constexpr const char* kEmptyCharacterListCue =

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include "platform/qt/user_actions.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "views/source_trace.h"
 
@@ -73,12 +74,19 @@ void ScriptedTour::RunMain(DialogWindow& window) {
   ChooseCommand(window, ID_LOAD_ALL);
   DoubleClickEntry(window, IDC_CHARACTER_LIST, 0);
   Picture(window, "main");
-  // The drop table selected and copied through its right-click menu.
+  // The font the window's texts are drawn in, as the system matched it.
+  std::fprintf(stderr, "font: %s\n", QFontInfo(window.font()).family().toUtf8().constData());
+  // The drop table selected and copied through its right-click menu, then the detail the same way.
   if (QMenu* menu = RightClickAllRows(window, IDC_DROP_INFO)) {
     Picture(window, "copy", menu);
     menu->actions().front()->trigger();
     menu->close();
     std::fprintf(stderr, "copied:\n%s\n", QApplication::clipboard()->text().toUtf8().constData());
+  }
+  if (QMenu* menu = RightClickAllRows(window, IDC_BASIC_INFO)) {
+    menu->actions().front()->trigger();
+    menu->close();
+    std::fprintf(stderr, "copied detail:\n%s\n", QApplication::clipboard()->text().toUtf8().constData());
   }
   // The first item type that has items, then its first item.
   for (int type = 0; EntryCount(window, IDC_ITEM_LIST) <= 0 && ChooseComboEntry(window, IDC_TYPE_FILTER, type);

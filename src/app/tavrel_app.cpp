@@ -17,6 +17,7 @@ BOOL CTavrelApp::InitInstance() {
   SetApplicationTitle("Tavrel");
 
   CTavrelDlg dialog;
+  if (!m_gameFolder.empty()) dialog.SetGameFolder(m_gameFolder);
   // A drop line repeating an id is said on standard error, as tavrel-cli says it.
   dialog.SetDuplicateLineStream(&std::cerr);
   m_pMainWnd = &dialog;

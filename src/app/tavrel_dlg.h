@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "resources/resource_ids.h"
+#include "store/current_store.h"
 #include "store/records.h"
 
 namespace tavrel {
@@ -22,6 +24,8 @@ class CDataCheckDlg;
 class CItemSourcesDlg;
 class CVersionDiffDlg;
 struct ChangelogLine;
+struct CharacterLookup;
+struct DropTableLookup;
 struct StoreData;
 
 class CTavrelDlg : public CDialog {
@@ -45,6 +49,11 @@ class CTavrelDlg : public CDialog {
   // game data gets a message and changes nothing.
   bool OpenGameFolder(const std::filesystem::path& chosen);
   void ShowGameFolder();  // names the folder in use in the window's tooltip
+  // The folder the window works in (the load reads its data sub-folder): the one chosen or given
+  // on the command line, else the current folder.
+  std::filesystem::path GameFolder() const;
+  // Works in `folder` from now on (made absolute, its links resolved, as the folder is named).
+  void SetGameFolder(const std::filesystem::path& folder);
 
   // Load command (tavrel_dlg_load.cpp): the load (loading/load.h), then the lists filled and what
   // happened shown.
@@ -55,8 +64,6 @@ class CTavrelDlg : public CDialog {
   void SetDuplicateLineStream(std::ostream* stream) { m_duplicateLines = stream; }
   // After a load: its duplicate lines on that stream, then a message box per message.
   void ShowWhatHappened(const LoadReport& report);
-  // Empties the drop table views and reads the drop tables again.
-  void LoadDropTables();
   // Empties every list and list view of the main window.
   void ClearViews();
 
@@ -65,18 +72,18 @@ class CTavrelDlg : public CDialog {
   // Character detail (tavrel_dlg_lookups.cpp, as the three below)
   void OnDblclkCharacterList();
   void OnDblclkDropCharacterList();
-  void ShowCharacter(const PlayerStruct& character);
+  void ShowCharacter(const CharacterLookup& character);
   // Drop table view
   void ShowDropTable(int32_t id);  // an unknown id changes nothing
-  void ShowDropTable(const DropTable& table);
+  void ShowDropTable(const DropTableLookup& table);
   void OnDblclkDropTableList();
   void OnDblclkLuckyBagList();
   // Item detail
   void OnDblclkItemList();
   void OnDblclkDropInfo();  // an item row of the drop table (IDC_DROP_INFO)
-  // The item `item` (or, when null, the one a drop table's row `name` names) and who gives it.
-  void ShowItemAndSources(const std::string& name, const ItemStruct* item = nullptr);
-  void ShowItem(const ItemStruct& item);
+  // The item an entry reading `name` means (the one at `kept` in g_items when it has the name,
+  // else the one a drop table's row `name` names) and who gives it (views/lookups.h).
+  void ShowItemAndSources(const std::string& name, std::optional<size_t> kept = std::nullopt);
   // Searches and the item-type filter
   void OnSearchCharacter();
   void OnSearchItem();
@@ -98,7 +105,7 @@ class CTavrelDlg : public CDialog {
   // Version comparison (tavrel_dlg_version_diff.cpp)
   void OnVersionDiff();  // menu "比较版本...": an older version chosen and compared with the data loaded
   // The record a change is about: the loaded one, else the older version's, marked as such.
-  void ShowChange(const ChangelogLine& line, StoreData& oldVersion);
+  void ShowChange(const ChangelogLine& line, const StoreData& oldVersion);
 
   // Export (tavrel_dlg_export_site.cpp, tavrel_dlg_export_tables.cpp): written into a folder chosen with the folder
   // chooser, under a progress window with 取消; at the end what was written, and an offer to open it.
@@ -129,6 +136,9 @@ class CTavrelDlg : public CDialog {
   std::unique_ptr<CItemSourcesDlg> m_itemSourcesDlg;
   std::unique_ptr<CDataCheckDlg> m_dataCheckDlg;
   std::unique_ptr<CVersionDiffDlg> m_versionDiffDlg;
+
+ private:
+  std::filesystem::path m_gameFolder;  // empty: the current folder
 };
 
 }  // namespace tavrel

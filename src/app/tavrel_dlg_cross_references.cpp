@@ -8,7 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "store/text_helpers.h"
-#include "views/store_lookup.h"
+#include "views/lookups.h"
 
 namespace tavrel {
 
@@ -34,12 +34,12 @@ void CTavrelDlg::OnItemSources() {
 
 void CTavrelDlg::OnDataCheck() {
   if (m_dataCheckDlg && m_dataCheckDlg->IsModelessOpen()) {
-    m_dataCheckDlg->ShowFindings(CheckData());
+    m_dataCheckDlg->ShowFindings(CheckData(CurrentStore(), GameFolder()));
     m_dataCheckDlg->BringWindowToTop();
     return;
   }
   m_dataCheckDlg = std::make_unique<CDataCheckDlg>(
-      CheckData(), [this](const Finding& finding) { ShowFinding(finding); }, this);
+      CheckData(CurrentStore(), GameFolder()), [this](const Finding& finding) { ShowFinding(finding); }, this);
   m_dataCheckDlg->Create();
 }
 
@@ -55,14 +55,14 @@ void CTavrelDlg::ShowCharacterAt(int position) {
 }
 
 void CTavrelDlg::ShowFinding(const Finding& finding) {
-  const FindingTarget target = ResolveFinding(finding);
+  const FindingTarget target = ResolveFinding(CurrentStore(), finding);
   switch (target.kind) {
     case FindingTarget::Kind::Character: ShowCharacterAt(static_cast<int>(target.characterPosition)); break;
     case FindingTarget::Kind::Item: ShowItemAndSources(target.itemName); break;
     case FindingTarget::Kind::DropTable:
-      if (const DropTable* table = FindDropTable(target.dropId)) {
-        m_dropIdList.SetCurSel(DropTablePosition(*table));
-        ShowDropTable(*table);
+      if (const DropTableLookup table = LookUpDropTable(CurrentStore(), target.dropId); table.table != nullptr) {
+        m_dropIdList.SetCurSel(table.position);
+        ShowDropTable(table);
         if (!target.entryName.empty()) SelectDropEntry(target.entryName);
       }
       break;

@@ -50,7 +50,7 @@ SiteResult WriteWithProgress(const fs::path& folder, bool force) {
     if (!progress.IsOpen()) progress.Open();
     return ShowPages(progress, done, total);
   };
-  return WriteSite(folder, options);
+  return WriteSite(CurrentStore(), folder, options);
 }
 
 // "用时 2.3 秒"; a site written in less than a tenth of a second says so.
@@ -71,7 +71,7 @@ std::string WrittenText(const fs::path& folder, const SiteSummary& summary) {
 
 void CTavrelDlg::OnExportSite() {
   if (RefuseWhenNothingLoaded()) return;
-  const std::optional<fs::path> folder = ChooseFolder(kSitePickerTitle, kSiteFolderKey);
+  const std::optional<fs::path> folder = ChooseFolder(kSitePickerTitle, kSiteFolderKey, GameFolder());
   if (folder && ExportSiteTo(*folder)) RememberFolder(kSiteFolderKey, *folder);
 }
 

@@ -39,7 +39,7 @@ std::optional<std::vector<ExportTable>> MakeTables(CProgressDlg& progress) {
     progress.SetText(Utf8ToGbk("正在整理第 " + std::to_string(tables.size() + 1) + " 张表（共 " +
                                std::to_string(makers.size()) + " 张）..."));
     if (progress.IsCancelled()) return std::nullopt;
-    tables.push_back(make());
+    tables.push_back(make(CurrentStore()));
     progress.SetPos(static_cast<int>(tables.size()));
   }
   if (progress.IsCancelled()) return std::nullopt;
@@ -60,7 +60,7 @@ std::string WrittenText(const fs::path& folder, const std::vector<ExportTable>& 
 
 void CTavrelDlg::OnExportTables() {
   if (RefuseWhenNothingLoaded()) return;
-  const std::optional<fs::path> folder = ChooseFolder(kTablesPickerTitle, kTablesFolderKey);
+  const std::optional<fs::path> folder = ChooseFolder(kTablesPickerTitle, kTablesFolderKey, GameFolder());
   if (folder && ExportTablesTo(*folder)) RememberFolder(kTablesFolderKey, *folder);
 }
 

@@ -24,17 +24,22 @@ constexpr const char* kFolderCaption = "数据文件夹：%s";
 
 std::string FolderText(const fs::path& folder) { return tavrel::Utf8ToGbk(game_folder::ToUtf8(folder)); }
 
-std::string CurrentFolderText() {
-  std::error_code error;
-  const fs::path folder = fs::current_path(error);
-  return error ? std::string() : FolderText(folder);
-}
-
 }  // namespace
 
-void CTavrelDlg::OnOpenFolder() {
+fs::path CTavrelDlg::GameFolder() const {
+  if (!m_gameFolder.empty()) return m_gameFolder;
   std::error_code error;
-  CFolderPickerDialog picker(game_folder::ToUtf8(fs::current_path(error)));
+  return fs::current_path(error);
+}
+
+void CTavrelDlg::SetGameFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::path resolved = fs::weakly_canonical(fs::absolute(folder, error), error);
+  m_gameFolder = error ? folder : std::move(resolved);
+}
+
+void CTavrelDlg::OnOpenFolder() {
+  CFolderPickerDialog picker(game_folder::ToUtf8(GameFolder()));
   picker.SetTitle(GbkText(kPickerTitle));
   if (picker.DoModal() != IDOK) return;
   OpenGameFolder(game_folder::FromUtf8(picker.GetFolderPath()));
@@ -51,12 +56,7 @@ bool CTavrelDlg::OpenGameFolder(const fs::path& chosen) {
     ShowMessageBox(FillPlaceholder(GbkText(kNoGameDataMessage), FolderText(chosen)));
     return false;
   }
-  std::error_code error;
-  fs::current_path(*folder, error);
-  if (error) {
-    ShowMessageBox(FillPlaceholder(GbkText(kCannotEnterFolderMessage), FolderText(*folder)));
-    return false;
-  }
+  SetGameFolder(*folder);
   game_folder::Remember(*folder);
   ShowGameFolder();
   LoadAll();
@@ -65,6 +65,9 @@ bool CTavrelDlg::OpenGameFolder(const fs::path& chosen) {
   return true;
 }
 
-void CTavrelDlg::ShowGameFolder() { SetToolTipText(FillPlaceholder(GbkText(kFolderCaption), CurrentFolderText())); }
+void CTavrelDlg::ShowGameFolder() {
+  const fs::path folder = GameFolder();
+  SetToolTipText(FillPlaceholder(GbkText(kFolderCaption), folder.empty() ? std::string() : FolderText(folder)));
+}
 
 }  // namespace tavrel

@@ -27,11 +27,11 @@ void CTavrelDlg::LoadAll() {
   LoadReport report;
   {
     CWaitCursor wait;  // the busy cursor until the last file is read
-    report = LoadGameData();
+    report = LoadGameData(GameFolder(), CurrentStore());
     if (!report.busy) {
       ClearViews();
-      if (report.charactersRead) ShowNames(m_characterList, CharacterNames());
-      if (report.dropTablesRead) ShowNames(m_dropIdList, DropTableIdTexts());
+      if (report.charactersRead) ShowNames(m_characterList, CharacterNames(CurrentStore()));
+      if (report.dropTablesRead) ShowNames(m_dropIdList, DropTableIdTexts(CurrentStore()));
       RefreshToolWindows();
     }
   }
@@ -41,17 +41,8 @@ void CTavrelDlg::LoadAll() {
 // The open tool windows show the data now loaded.
 void CTavrelDlg::RefreshToolWindows() {
   if (m_itemSourcesDlg && m_itemSourcesDlg->IsModelessOpen()) m_itemSourcesDlg->ShowSources(m_itemSourcesDlg->Item());
-  if (m_dataCheckDlg && m_dataCheckDlg->IsModelessOpen()) m_dataCheckDlg->ShowFindings(CheckData());
-}
-
-void CTavrelDlg::LoadDropTables() {
-  const LoadReport report = LoadDropTableData();
-  if (!report.busy) {
-    m_dropInfo.DeleteAllItems();
-    m_dropIdList.ResetContent();
-    if (report.dropTablesRead) ShowNames(m_dropIdList, DropTableIdTexts());
-  }
-  ShowWhatHappened(report);
+  if (m_dataCheckDlg && m_dataCheckDlg->IsModelessOpen())
+    m_dataCheckDlg->ShowFindings(CheckData(CurrentStore(), GameFolder()));
 }
 
 void CTavrelDlg::ClearViews() {

@@ -7,13 +7,10 @@
 #include "platform/text_codec.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
-#include "views/character_detail.h"
-#include "views/drop_table_detail.h"
 #include "views/gbk_search.h"
-#include "views/item_detail.h"
 #include "views/lookup_messages.h"
+#include "views/lookups.h"
 #include "views/name_lists.h"
-#include "views/store_lookup.h"
 #include "views/text_replace.h"
 
 namespace tavrel {
@@ -27,15 +24,13 @@ namespace tavrel {
 void CTavrelDlg::OnDblclkCharacterList() {
   std::string text;
   if (!GetSelectedText(m_characterList, text)) return;
-  const size_t selection = static_cast<size_t>(m_characterList.GetCurSel());
-  const PlayerStruct* character = selection < g_players.size() && g_players[selection].name == text
-                                      ? &g_players[selection]
-                                      : FindFirstCharacter(text);
-  if (character == nullptr) {
-    ShowMessageBox(FillPlaceholder(GbkText(kCharacterNotFoundMessage), text));
+  const CharacterLookup character = LookUpCharacter(
+      CurrentStore(), text, static_cast<size_t>(m_characterList.GetCurSel()), CharacterList::Characters);
+  if (character.character == nullptr) {
+    ShowMessageBox(character.message);
     return;
   }
-  ShowCharacter(*character);
+  ShowCharacter(character);
 }
 
 // IDC_DROP_CHARACTER_LIST holds the characters that drop an item (names: the first character of the
@@ -43,44 +38,37 @@ void CTavrelDlg::OnDblclkCharacterList() {
 void CTavrelDlg::OnDblclkDropCharacterList() {
   std::string text;
   if (!GetSelectedText(m_dropCharacterList, text)) return;
-  size_t position = 0;
-  const PlayerStruct* character = nullptr;
-  const std::optional<size_t> record = SelectedRecord(m_dropCharacterList);
-  if (record && *record < g_players.size() && g_players[*record].name == text) {
-    position = *record;
-    character = &g_players[position];
-  } else {
-    character = FindFirstCharacter(text, &position);
-  }
-  if (character == nullptr) {
-    ShowMessageBox(FillPlaceholder(GbkText(kDropCharacterNotFoundMessage), text));
+  const CharacterLookup character =
+      LookUpCharacter(CurrentStore(), text, SelectedRecord(m_dropCharacterList), CharacterList::Droppers);
+  if (character.character == nullptr) {
+    ShowMessageBox(character.message);
     return;
   }
-  if (m_characterList.SetCurSel(static_cast<int>(position)) == LB_ERR) return;
-  ShowCharacter(*character);
+  if (m_characterList.SetCurSel(static_cast<int>(character.position)) == LB_ERR) return;
+  ShowCharacter(character);
 }
 
-void CTavrelDlg::ShowCharacter(const PlayerStruct& character) {
-  const CharacterDetail detail = DescribeCharacter(character);
-  ShowRows(m_basicInfo, detail.rows);
+void CTavrelDlg::ShowCharacter(const CharacterLookup& character) {
+  ShowRows(m_basicInfo, character.rows);
   m_basicInfoItem.clear();
-  if (detail.dropTable == nullptr) {
+  if (character.dropTable.table == nullptr) {
     m_dropInfo.DeleteAllItems();
   } else {
-    m_dropIdList.SetCurSel(DropTablePosition(*detail.dropTable));
-    ShowDropTable(*detail.dropTable);
+    m_dropIdList.SetCurSel(character.dropTable.position);
+    ShowDropTable(character.dropTable);
   }
-  SetDlgItemText(IDC_STATUS_GROUP, detail.status);
+  SetDlgItemText(IDC_STATUS_GROUP, character.status);
 }
 
 // The drop table view: one table's items and probabilities in IDC_DROP_INFO, reached by id, from
 // the id list IDC_DROP_ID_LIST or from a lucky bag of IDC_LUCKY_BAG_LIST.
 
 void CTavrelDlg::ShowDropTable(int32_t id) {
-  if (const DropTable* table = FindDropTable(id)) ShowDropTable(*table);
+  const DropTableLookup table = LookUpDropTable(CurrentStore(), id);
+  if (table.table != nullptr) ShowDropTable(table);
 }
 
-void CTavrelDlg::ShowDropTable(const DropTable& table) { ShowRows(m_dropInfo, DropTableRows(table)); }
+void CTavrelDlg::ShowDropTable(const DropTableLookup& table) { ShowRows(m_dropInfo, table.rows); }
 
 void CTavrelDlg::OnDblclkDropTableList() {
   std::string text;
@@ -91,12 +79,12 @@ void CTavrelDlg::OnDblclkDropTableList() {
 void CTavrelDlg::OnDblclkLuckyBagList() {
   std::string text;
   if (!GetSelectedText(m_luckyBagList, text)) return;
-  const DropTable* table = LuckyBagDropTable(text);
-  if (table == nullptr || m_dropIdList.SetCurSel(DropTablePosition(*table)) == LB_ERR) {
-    ShowMessageBox(FillPlaceholder(GbkText(kNoLuckyBagDropMessage), text));
+  const LuckyBagLookup bag = LookUpLuckyBag(CurrentStore(), text);
+  if (bag.dropTable.table == nullptr || m_dropIdList.SetCurSel(bag.dropTable.position) == LB_ERR) {
+    ShowMessageBox(bag.message);
     return;
   }
-  ShowDropTable(*table);
+  ShowDropTable(bag.dropTable);
 }
 
 // The item detail: an item's visible fields in IDC_BASIC_INFO, the characters that drop it in
@@ -107,9 +95,7 @@ void CTavrelDlg::OnDblclkLuckyBagList() {
 void CTavrelDlg::OnDblclkItemList() {
   std::string name;
   if (!GetSelectedText(m_itemList, name)) return;
-  const std::optional<size_t> record = SelectedRecord(m_itemList);
-  const bool kept = record && *record < g_items.size() && g_items[*record].name == name;
-  ShowItemAndSources(name, kept ? &g_items[*record] : nullptr);
+  ShowItemAndSources(name, SelectedRecord(m_itemList));
 }
 
 // A drop table's row names an item: it is shown as a double-click in the item list shows it.
@@ -120,28 +106,13 @@ void CTavrelDlg::OnDblclkDropInfo() {
   if (!name.empty()) ShowItemAndSources(name);
 }
 
-void CTavrelDlg::ShowItemAndSources(const std::string& name, const ItemStruct* item) {
-  m_dropCharacterList.ResetContent();
-  m_luckyBagList.ResetContent();
-  if (item == nullptr) item = FindItemAsDropped(name);
-  if (item != nullptr) {
-    ShowItem(*item);
-  } else {
-    // A name no item has (a typo in a drop table): no other item's fields beside its droppers.
-    m_basicInfo.DeleteAllItems();
-    m_basicInfoItem.clear();
-    SetDlgItemText(IDC_STATUS_GROUP, FillPlaceholder(GbkText(kUnknownItemStatus), name));
-  }
-  // Who gives the item is looked up by the selected name, whether or not an item of that name
-  // was read.
-  const ItemSources sources = FindItemSources(name);
-  ShowNames(m_dropCharacterList, sources.characters);
-  ShowNames(m_luckyBagList, sources.luckyBags);
-}
-
-void CTavrelDlg::ShowItem(const ItemStruct& item) {
-  ShowRows(m_basicInfo, ItemDetailRows(item));
-  m_basicInfoItem = item.name;
+void CTavrelDlg::ShowItemAndSources(const std::string& name, std::optional<size_t> kept) {
+  const ItemLookup item = LookUpItem(CurrentStore(), name, kept);
+  ShowRows(m_basicInfo, item.rows);
+  m_basicInfoItem = item.item != nullptr ? item.item->name : std::string();
+  if (!item.status.empty()) SetDlgItemText(IDC_STATUS_GROUP, item.status);
+  ShowNames(m_dropCharacterList, item.sources.characters);
+  ShowNames(m_luckyBagList, item.sources.luckyBags);
 }
 
 // The character search (results into IDC_DROP_CHARACTER_LIST), the item search and the item-type
@@ -152,7 +123,7 @@ void CTavrelDlg::ShowItem(const ItemStruct& item) {
 void CTavrelDlg::OnSearchCharacter() {
   const std::string& typed = m_characterSearchEdit.WindowText();
   if (TrimSearchText(typed).empty()) return;
-  const NameList found = FindCharacterNames(typed);
+  const NameList found = FindCharacterNames(CurrentStore(), typed);
   if (found.empty()) {
     ShowMessageBox(GbkText(kNoCharacterFoundMessage));
     return;
@@ -164,7 +135,7 @@ void CTavrelDlg::OnSearchCharacter() {
 void CTavrelDlg::OnSearchItem() {
   const std::string& typed = m_itemSearchEdit.WindowText();
   if (TrimSearchText(typed).empty()) return;
-  const NameList found = FindItemNames(typed);
+  const NameList found = FindItemNames(CurrentStore(), typed);
   if (found.empty()) {
     ShowMessageBox(GbkText(kNoItemFoundMessage));
     return;
@@ -175,7 +146,7 @@ void CTavrelDlg::OnSearchItem() {
 void CTavrelDlg::OnFilterItems() {
   const int choice = m_typeFilter.GetCurSel();
   if (choice < 0) return;
-  ShowItemNames(m_itemList, FilterItemNames(choice));
+  ShowItemNames(m_itemList, FilterItemNames(CurrentStore(), choice));
 }
 
 }  // namespace tavrel

@@ -16,9 +16,8 @@ namespace tavrel {
 
 class CVersionDiffDlg : public CDialog {
  public:
-  // Shows what `line` is about; `oldVersion` is the older data set, which it may swap into the
-  // store for a moment (and must put back).
-  using ShowLineFunction = std::function<void(const ChangelogLine& line, StoreData& oldVersion)>;
+  // Shows what `line` is about; `oldVersion` is the older data set.
+  using ShowLineFunction = std::function<void(const ChangelogLine& line, const StoreData& oldVersion)>;
 
   CVersionDiffDlg(std::string captionGbk, std::vector<ChangelogGroup> groups, StoreData oldVersion,
                   ShowLineFunction showLine, CWnd* parent = nullptr);

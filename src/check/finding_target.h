@@ -1,6 +1,6 @@
 #pragma once
 // What a finding of the data check is about, for the window to show it: a character (by its
-// position in g_players), an item (by name), a drop table (by id), or nothing it can show.
+// position in the store's players), an item (by name), a drop table (by id), or nothing it can show.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +22,6 @@ struct FindingTarget {
 // finding of an item file; the drop table on (or, for a repeated id, first read for) the finding's
 // line of DROPITEM.TXT, with the entry it names where it is about one (an unknown item, a bad
 // probability). Blocks without a name and lines of other files show nothing.
-FindingTarget ResolveFinding(const Finding& finding);
+FindingTarget ResolveFinding(const StoreData& store, const Finding& finding);
 
 }  // namespace tavrel

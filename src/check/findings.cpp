@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kCharacterFile = "data/Players.txt";
 constexpr const char* kDropFile = "data/DROPITEM.TXT";
 
-// The file of g_items[index] or g_luckyBags[index], by where the first file's records end.
+// The file of a store's items[index] or luckyBags[index], by where the first file's records end.
 const char* ItemFileOf(size_t index, size_t endOfFirstFile) {
   return index < endOfFirstFile ? "data/item.txt" : "data/item2.txt";
 }
@@ -46,9 +46,9 @@ std::string JoinNames(const std::vector<std::string>& names) {
 // Item names as the drop tables file them (ASCII capitals lowered) and, for suggestions, as written.
 class KnownItems {
  public:
-  KnownItems() {
-    keys_.reserve(g_itemsByName.size());
-    for (const auto& [name, item] : g_itemsByName) keys_.insert(LowerAsciiGbk(name));
+  explicit KnownItems(const StoreData& store) : store_(store) {
+    keys_.reserve(store.itemsByName.size());
+    for (const auto& [name, item] : store.itemsByName) keys_.insert(LowerAsciiGbk(name));
   }
   bool Knows(const std::string& key) const { return keys_.contains(key); }
 
@@ -58,24 +58,25 @@ class KnownItems {
     if (known != suggestions_.end()) return known->second;
     if (!suggester_) {
       std::vector<std::string> names;
-      names.reserve(g_itemsByName.size());
-      for (const auto& [name, item] : g_itemsByName) names.push_back(name);
+      names.reserve(store_.itemsByName.size());
+      for (const auto& [name, item] : store_.itemsByName) names.push_back(name);
       suggester_ = std::make_unique<NameSuggester>(names);
     }
     return suggestions_.emplace(key, JoinNames(suggester_->Closest(key))).first->second;
   }
 
  private:
+  const StoreData& store_;
   std::unordered_set<std::string> keys_;
   std::unique_ptr<NameSuggester> suggester_;
   std::unordered_map<std::string, std::string> suggestions_;
 };
 
 // Drop table entries that name no item, with the closest known names.
-void FindUnknownItems(std::vector<Finding>& findings) {
-  KnownItems items;
+void FindUnknownItems(const StoreData& store, std::vector<Finding>& findings) {
+  KnownItems items(store);
   std::set<std::string> named;  // names of the current line already reported
-  for (const auto& [id, table] : g_dropTables) {
+  for (const auto& [id, table] : store.dropTables) {
     named.clear();
     for (const DropEntry& entry : table.entries) {
       if (items.Knows(entry.name) || !named.insert(entry.name).second) continue;
@@ -84,41 +85,43 @@ void FindUnknownItems(std::vector<Finding>& findings) {
   }
 }
 
-void FindMissingTables(const LoadFacts& facts, std::vector<Finding>& findings) {
-  for (const PlayerStruct& character : g_players) {
+void FindMissingTables(const StoreData& store, std::vector<Finding>& findings) {
+  const LoadFacts& facts = store.facts;
+  for (const PlayerStruct& character : store.players) {
     for (const auto& [key, value] : character.fields) {
       if (key != "drop") continue;
       const int32_t id = ReadDecimal(value);
-      if (id <= 0 || g_dropTables.contains(id)) continue;
+      if (id <= 0 || store.dropTables.contains(id)) continue;
       findings.push_back(
           {FindingKind::MissingDropTable, kCharacterFile, character.line, character.name, std::to_string(id)});
     }
   }
-  for (size_t i = 0; i < g_luckyBags.size(); ++i) {
-    const ItemStruct& bag = g_luckyBags[i];
-    if (g_dropTables.contains(bag.dropId)) continue;
+  for (size_t i = 0; i < store.luckyBags.size(); ++i) {
+    const ItemStruct& bag = store.luckyBags[i];
+    if (store.dropTables.contains(bag.dropId)) continue;
     findings.push_back({FindingKind::MissingDropTable, ItemFileOf(i, facts.luckyBagsOfFirstFile), bag.line, bag.name,
                         std::to_string(bag.dropId)});
   }
 }
 
-void FindUnusedTables(std::vector<Finding>& findings) {
-  for (const auto& [id, table] : g_dropTables) {
-    if (g_dropOwners.contains(id) || g_luckyBagsByDrop.contains(id)) continue;
+void FindUnusedTables(const StoreData& store, std::vector<Finding>& findings) {
+  for (const auto& [id, table] : store.dropTables) {
+    if (store.dropOwners.contains(id) || store.luckyBagsByDrop.contains(id)) continue;
     findings.push_back({FindingKind::UnusedDropTable, kDropFile, table.line, std::to_string(id), ""});
   }
 }
 
 // Missing and unused drop tables, repeated drop ids, bad probabilities.
-void FindDropTableFaults(const LoadFacts& facts, std::vector<Finding>& findings) {
-  FindMissingTables(facts, findings);
+void FindDropTableFaults(const StoreData& store, std::vector<Finding>& findings) {
+  const LoadFacts& facts = store.facts;
+  FindMissingTables(store, findings);
   for (const LoadFacts::DropLine& repeated : facts.duplicateDropLines) {
-    auto first = g_dropTables.find(repeated.id);
-    const std::string firstLine = first != g_dropTables.end() ? std::to_string(first->second.line) : "";
+    auto first = store.dropTables.find(repeated.id);
+    const std::string firstLine = first != store.dropTables.end() ? std::to_string(first->second.line) : "";
     findings.push_back(
         {FindingKind::DuplicateDropId, kDropFile, repeated.line, std::to_string(repeated.id), firstLine});
   }
-  FindUnusedTables(findings);
+  FindUnusedTables(store, findings);
   for (const LoadFacts::Probability& bad : facts.badProbabilities) {
     findings.push_back({FindingKind::BadProbability, kDropFile, bad.line, bad.name, tavrel::ToSimplifiedGbk(bad.text)});
   }
@@ -154,10 +157,10 @@ void CheckBlock(const PlayerStruct& block, const char* file, NameRegister& names
 }
 
 // An office the reader could look up stands as its symbol from officer.h; any other value is unknown.
-void FindUnknownOffices(std::vector<Finding>& findings) {
+void FindUnknownOffices(const StoreData& store, std::vector<Finding>& findings) {
   std::set<std::string, std::less<>> symbols;
-  for (const auto& [number, symbol] : g_officeNames) symbols.insert(symbol);
-  for (const PlayerStruct& character : g_players) {
+  for (const auto& [number, symbol] : store.officeNames) symbols.insert(symbol);
+  for (const PlayerStruct& character : store.players) {
     for (const auto& [key, value] : character.fields) {
       if (key != "office" || symbols.contains(value)) continue;
       // The value is what the file wrote (Big5), shown converted like every text.
@@ -168,20 +171,21 @@ void FindUnknownOffices(std::vector<Finding>& findings) {
 }
 
 // Characters and items: repeated names, blocks without a name, unknown offices.
-void FindBlockFaults(const LoadFacts& facts, std::vector<Finding>& findings) {
+void FindBlockFaults(const StoreData& store, std::vector<Finding>& findings) {
+  const LoadFacts& facts = store.facts;
   NameRegister characters;
-  for (const PlayerStruct& character : g_players) CheckBlock(character, kCharacterFile, characters, findings);
+  for (const PlayerStruct& character : store.players) CheckBlock(character, kCharacterFile, characters, findings);
   NameRegister items;
-  for (size_t i = 0; i < g_items.size(); ++i) {
-    CheckBlock(g_items[i], ItemFileOf(i, facts.itemsOfFirstFile), items, findings);
+  for (size_t i = 0; i < store.items.size(); ++i) {
+    CheckBlock(store.items[i], ItemFileOf(i, facts.itemsOfFirstFile), items, findings);
   }
-  FindUnknownOffices(findings);
+  FindUnknownOffices(store, findings);
 }
 
 // Placements on maps that stage.h does not define.
-void FindUnknownMaps(const LoadFacts& facts, std::vector<Finding>& findings) {
-  for (const LoadFacts::MapLine& placement : facts.mapLines) {
-    if (g_cityNames.contains(placement.map)) continue;
+void FindUnknownMaps(const StoreData& store, std::vector<Finding>& findings) {
+  for (const LoadFacts::MapLine& placement : store.facts.mapLines) {
+    if (store.cityNames.contains(placement.map)) continue;
     findings.push_back({FindingKind::UnknownMap, placement.path, placement.line, std::to_string(placement.map), ""});
   }
 }
@@ -204,9 +208,9 @@ std::string BadBytesText(std::string_view line, const std::vector<tavrel::BadByt
   return text;
 }
 
-void ScanFile(const char* path, std::vector<Finding>& findings) {
+void ScanFile(const std::filesystem::path& folder, const char* path, std::vector<Finding>& findings) {
   DataFileNotices notices;  // the load told of the names that stood for several files already
-  LineReader reader(path, notices);
+  LineReader reader(folder, path, notices);
   if (!reader.IsOpen()) return;
   std::string_view line;
   int32_t number = 0;
@@ -221,25 +225,24 @@ void ScanFile(const char* path, std::vector<Finding>& findings) {
 }
 
 // Lines of the game files holding bytes that are not Big5.
-void FindUndecodableText(std::vector<Finding>& findings) {
+void FindUndecodableText(const StoreData& store, const std::filesystem::path& folder, std::vector<Finding>& findings) {
   // data/item2.txt is read only when data/item.txt was (the load noted where its items end).
-  const bool itemFileRead = g_loadFacts.itemsOfFirstFile != SIZE_MAX;
+  const bool itemFileRead = store.facts.itemsOfFirstFile != SIZE_MAX;
   for (const char* path : kFiles) {
     if (std::string_view(path) == "data/item2.txt" && !itemFileRead) continue;
-    ScanFile(path, findings);
+    ScanFile(folder, path, findings);
   }
 }
 
 }  // namespace
 
-std::vector<Finding> CheckData() {
-  const LoadFacts& facts = g_loadFacts;
+std::vector<Finding> CheckData(const StoreData& store, const std::filesystem::path& folder) {
   std::vector<Finding> findings;
-  FindUndecodableText(findings);
-  FindUnknownItems(findings);
-  FindDropTableFaults(facts, findings);
-  FindBlockFaults(facts, findings);
-  FindUnknownMaps(facts, findings);
+  FindUndecodableText(store, folder, findings);
+  FindUnknownItems(store, findings);
+  FindDropTableFaults(store, findings);
+  FindBlockFaults(store, findings);
+  FindUnknownMaps(store, findings);
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
     if (a.file != b.file) return a.file < b.file;
     if (a.line != b.line) return a.line < b.line;

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -8,12 +9,15 @@
 #include "cli/cli_options.h"
 #include "cli/cli_sections.h"
 #include "cli/cli_usage.h"
+#include "cli/command_folder.h"
 #include "cli/command_table.h"
-#include "cli/current_folder.h"
 #include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "cli/search_explanation.h"
 #include "platform/text_codec.h"
+#include "store/current_store.h"
+#include "store/text_helpers.h"
+#include "views/drop_chances.h"
 
 namespace tavrel {
 
@@ -37,9 +41,12 @@ int UsageError(std::ostream& err, const std::string& reason) {
 }
 
 // The load, as the menu command does it, then the command's action on what the window shows.
-LookupAnswer Lookup(const CliCommand& command, const std::string& argumentUtf8, std::ostream& err) {
-  const LoadReport report = LoadAndReportDuplicates(err);
-  LookupView view = ViewAfterLoad(report);
+LookupAnswer Lookup(const CliCommand& command, const std::filesystem::path& folder, const std::string& argumentUtf8,
+                    std::ostream& err) {
+  // Into the process's store, which ends with the process (see main).
+  StoreData& store = CurrentStore();
+  const LoadReport report = LoadAndReportDuplicates(folder, store, err);
+  LookupView view = ViewAfterLoad(store, report);
   view.messages = report.messages;
 
   LookupAnswer answer;
@@ -49,7 +56,7 @@ LookupAnswer Lookup(const CliCommand& command, const std::string& argumentUtf8, 
   // A handler that shows a message changes nothing, so there is nothing of its own to print as
   // text; JSON still shows what the controls hold.
   const bool actionSpoke = view.messages.size() > report.messages.size();
-  answer.answered = !answer.missing && !actionSpoke;
+  answer.answered = (!answer.missing || view.shownThoughMissing) && !actionSpoke;
   for (Section section : command.sections) answer.sections.push_back(ReadSection(view, section));
   for (const std::string& message : view.messages) answer.messages.push_back(tavrel::GbkToUtf8(message));
   if (answer.missing) answer.messages.push_back(*answer.missing);
@@ -72,9 +79,55 @@ void WriteText(const LookupAnswer& answer, bool explain, std::ostream& out, std:
   for (size_t index = 0; index < boxes; ++index) err << answer.messages[index] << '\n';
 }
 
-void WriteJson(const LookupAnswer& answer, std::ostream& out) {
+// Under a drop rule, each drop row [item, probability] gains its entry's chance: [item,
+// probability, chance].
+JsonValue DropRowsWithChances(const SectionContent& content, const DropRule& rule) {
+  DropTable table;
+  for (const std::vector<std::string>& row : content.rows) table.entries.push_back({{}, ReadDecimal(row.at(1))});
+  const std::vector<double> chances = EntryChances(rule, table);
+  JsonValue rows = JsonValue::Array();
+  for (size_t i = 0; i < content.rows.size(); ++i) {
+    rows.Append(JsonValue::Array()
+                    .Append(JsonValue::String(content.rows[i][0]))
+                    .Append(JsonValue::String(content.rows[i][1]))
+                    .Append(JsonValue::Number(chances[i])));
+  }
+  return rows;
+}
+
+// Under a drop rule, the item's characters and bags gain the chance of the item per kill (per
+// opening), as farm computes it: [F, ...] beside the names, 0 where the rule gives nothing.
+JsonValue SourceChances(const SectionContent& content, const FarmAnswer& farm, bool bags) {
+  JsonValue chances = JsonValue::Array();
+  for (const std::vector<std::string>& row : content.rows) {
+    const std::string name = tavrel::Utf8ToGbk(row.at(0));
+    double chance = 0;
+    for (const FarmSource& source : farm.sources) {
+      if (source.bag == bags && source.source == name) chance = std::max(chance, source.chance);
+    }
+    chances.Append(JsonValue::Number(chance));
+  }
+  return chances;
+}
+
+void WriteJson(const LookupAnswer& answer, const std::optional<DropRule>& rule, const std::string& argumentGbk,
+               std::ostream& out) {
   JsonValue object = JsonValue::Object();
-  for (const SectionContent& section : answer.sections) SetSectionJson(object, section);
+  std::optional<FarmAnswer> farm;
+  for (const SectionContent& section : answer.sections) {
+    if (!rule) {
+      SetSectionJson(object, section);
+    } else if (section.section == Section::DropInfo) {
+      object.Set(SectionJsonKey(section.section), DropRowsWithChances(section, *rule));
+    } else if (section.section == Section::DropCharacters || section.section == Section::DropBags) {
+      SetSectionJson(object, section);
+      if (!farm) farm = DropChances(CurrentStore(), *rule).Farm(argumentGbk);
+      const bool bags = section.section == Section::DropBags;
+      object.Set(bags ? "drop_bag_chances" : "drop_character_chances", SourceChances(section, *farm, bags));
+    } else {
+      SetSectionJson(object, section);
+    }
+  }
   if (answer.search) object.Set("matches", MatchesJson(answer.matches));
   object.Set("messages", JsonValue::StringArray(answer.messages));
   object.Write(out);
@@ -84,16 +137,18 @@ void WriteJson(const LookupAnswer& answer, std::ostream& out) {
 }  // namespace
 
 int RunLookup(const CliCommand& command, const CliOptions& options, std::ostream& out, std::ostream& err) {
-  ScopedCurrentFolder folder;
   std::string folderError;
-  if (options.dir && !folder.Enter(*options.dir, folderError)) {
+  const std::optional<std::filesystem::path> folder = CommandFolder(options, folderError);
+  if (!folder) {
     err << "tavrel-cli: " << folderError << '\n';
     return kExitUsage;
   }
   const std::string argument = options.arguments.empty() ? std::string() : options.arguments[0];
-  const LookupAnswer answer = Lookup(command, argument, err);
+  const LookupAnswer answer = Lookup(command, *folder, argument, err);
   if (options.json) {
-    WriteJson(answer, out);
+    // find-character lists characters under the same control: no chances there.
+    const bool chances = options.dropRule && !IsNameSearch(command);
+    WriteJson(answer, chances ? options.dropRule : std::nullopt, tavrel::Utf8ToGbk(argument), out);
   } else {
     WriteText(answer, options.explain, out, err);
   }

@@ -7,22 +7,15 @@
 #include "platform/text_codec.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
-#include "views/character_detail.h"
-#include "views/drop_table_detail.h"
 #include "views/gbk_search.h"
-#include "views/item_detail.h"
 #include "views/item_type_filter.h"
 #include "views/lookup_messages.h"
+#include "views/lookups.h"
 #include "views/name_lists.h"
-#include "views/store_lookup.h"
 
 namespace tavrel {
 
 namespace {
-
-void Say(LookupView& view, const char* messageUtf8, const std::string& name) {
-  view.messages.push_back(FillPlaceholder(GbkText(messageUtf8), name));
-}
 
 std::vector<std::string> FoundTexts(const std::vector<FoundName>& found) {
   std::vector<std::string> texts;
@@ -41,49 +34,47 @@ bool LooksLikeWholeNumber(std::string_view word) {
 
 std::optional<std::string> ShowNothingMore(LookupView&, const std::string&) { return std::nullopt; }
 
-// The first entry of the name in the character list, double-clicked: the record at that position.
+// The first entry of the name in the character list, double-clicked: the first record of the name.
 std::optional<std::string> ShowCharacter(LookupView& view, const std::string& name) {
-  const auto entry = std::find(view.characterList.begin(), view.characterList.end(), name);
-  if (entry == view.characterList.end()) {
-    Say(view, kCharacterNotFoundMessage, name);  // the detail view's own message
+  const CharacterLookup character = LookUpCharacter(view.store, name, std::nullopt, CharacterList::Characters);
+  if (character.character == nullptr) {
+    view.messages.push_back(character.message);  // the detail view's own message
     return std::nullopt;
   }
-  const CharacterDetail detail = DescribeCharacter(g_players[entry - view.characterList.begin()]);
-  view.basicInfo = detail.rows;
-  view.basicInfoFields = detail.fields;
-  view.dropInfo = detail.dropTable != nullptr ? DropTableRows(*detail.dropTable) : DetailRows{};
-  view.status = detail.status;
+  view.basicInfo = character.rows;
+  view.basicInfoFields = character.fields;
+  view.dropInfo = character.dropTable.rows;
+  view.status = character.status;
   return std::nullopt;
 }
 
 std::optional<std::string> ShowDropTable(LookupView& view, const std::string& id) {
-  const std::string entry = std::to_string(*ParseWholeNumber(id));
-  if (std::find(view.dropIdList.begin(), view.dropIdList.end(), entry) == view.dropIdList.end()) {
-    return "no drop table has the id " + entry;
-  }
-  if (const DropTable* table = FindDropTable(ReadDecimal(entry))) view.dropInfo = DropTableRows(*table);
+  const DropTableLookup table = LookUpDropTable(view.store, *ParseWholeNumber(id));
+  if (table.table == nullptr) return "no drop table has the id " + std::to_string(*ParseWholeNumber(id));
+  view.dropInfo = table.rows;
   return std::nullopt;
 }
 
+// As a drop table's row names it: `hp回复丹` is the item `HP回复丹`. A name no item has is not
+// found, but who drops it is listed, as the window lists it.
 std::optional<std::string> ShowItem(LookupView& view, const std::string& name) {
-  // As a drop table's row names it: `hp回复丹` is the item `HP回复丹`.
-  const ItemStruct* item = FindItemAsDropped(name);
-  if (item == nullptr) return "no item is named " + GbkToUtf8(name);
-  view.basicInfoFields = ItemDetailFields(*item);
-  view.basicInfo = ShownRows(view.basicInfoFields);
-  const ItemSources sources = FindItemSources(name);
-  view.dropCharacters = NameTexts(sources.characters);
-  view.dropBags = NameTexts(sources.luckyBags);
-  return std::nullopt;
+  const ItemLookup item = LookUpItem(view.store, name);
+  view.basicInfoFields = item.fields;
+  view.basicInfo = item.rows;
+  view.dropCharacters = NameTexts(item.sources.characters);
+  view.dropBags = NameTexts(item.sources.luckyBags);
+  if (item.item != nullptr) return std::nullopt;
+  view.shownThoughMissing = !view.dropCharacters.empty() || !view.dropBags.empty();
+  return "no item is named " + GbkToUtf8(name);
 }
 
 std::optional<std::string> ShowLuckyBag(LookupView& view, const std::string& name) {
-  const DropTable* table = LuckyBagDropTable(name);
-  if (table == nullptr) {
-    Say(view, kNoLuckyBagDropMessage, name);
+  const LuckyBagLookup bag = LookUpLuckyBag(view.store, name);
+  if (bag.dropTable.table == nullptr) {
+    view.messages.push_back(bag.message);
     return std::nullopt;
   }
-  view.dropInfo = DropTableRows(*table);
+  view.dropInfo = bag.dropTable.rows;
   return std::nullopt;
 }
 
@@ -91,7 +82,7 @@ std::optional<std::string> ShowLuckyBag(LookupView& view, const std::string& nam
 // matched.
 std::optional<std::string> SearchCharacters(LookupView& view, const std::string& text) {
   if (TrimSearchText(text).empty()) return std::nullopt;
-  std::vector<FoundName> found = ExplainCharacterSearch(text);
+  std::vector<FoundName> found = ExplainCharacterSearch(view.store, text);
   if (found.empty()) {
     view.messages.push_back(GbkText(kNoCharacterFoundMessage));
     return std::nullopt;
@@ -103,7 +94,7 @@ std::optional<std::string> SearchCharacters(LookupView& view, const std::string&
 
 std::optional<std::string> SearchItems(LookupView& view, const std::string& text) {
   if (TrimSearchText(text).empty()) return std::nullopt;
-  std::vector<FoundName> found = ExplainItemSearch(text);
+  std::vector<FoundName> found = ExplainItemSearch(view.store, text);
   if (found.empty()) {
     view.messages.push_back(GbkText(kNoItemFoundMessage));
     return std::nullopt;
@@ -114,7 +105,7 @@ std::optional<std::string> SearchItems(LookupView& view, const std::string& text
 }
 
 std::optional<std::string> FilterItems(LookupView& view, const std::string& index) {
-  view.itemList = NameTexts(FilterItemNames(*ParseWholeNumber(index)));
+  view.itemList = NameTexts(FilterItemNames(view.store, *ParseWholeNumber(index)));
   return std::nullopt;
 }
 

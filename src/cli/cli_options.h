@@ -1,9 +1,12 @@
 #pragma once
 // The command line of tavrel-cli: [--dir DIR] [--json | --markdown] [--explain] [--force]
-// [--title TEXT] [--depth N] COMMAND [ARGUMENT...].
+// [--title TEXT] [--depth N] [--drop-rule RULE] [--bag] [--uses N] [--seed N] COMMAND [ARGUMENT...].
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "views/drop_rule.h"
 
 namespace tavrel {
 
@@ -15,6 +18,13 @@ struct CliOptions {
   bool force = false;     // export-site only: write into a folder that holds other files
   std::optional<std::string> title;  // export-site only: the site's name (UTF-8)
   std::optional<int> depth;          // sources only: the levels of bags followed; none: all
+  std::optional<DropRule> dropRule;  // every command: how the server reads a drop table's numbers
+  bool bag = false;                  // chances, simulate: the NAME is a lucky bag's
+  std::optional<uint64_t> uses;      // simulate only: how many uses to roll
+  std::optional<uint64_t> seed;      // simulate only: the generator's seed
+  std::optional<size_t> maxFiles;    // export-site only: the most files the site may have
+  bool noDropPages = false;          // export-site only: no page of its own for each drop table
+  std::optional<std::string> since;  // export-site only: the older game folder the patch notes compare
   bool help = false;
   std::string command;  // empty when none was given
   std::vector<std::string> arguments;

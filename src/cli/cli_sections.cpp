@@ -87,10 +87,10 @@ const std::vector<std::string>* List(const LookupView& view, Section section) {
 
 }  // namespace
 
-LookupView ViewAfterLoad(const LoadReport& report) {
-  LookupView view;
-  if (report.charactersRead) view.characterList = NameTexts(CharacterNames());
-  if (report.dropTablesRead) view.dropIdList = DropTableIdTexts();
+LookupView ViewAfterLoad(const StoreData& store, const LoadReport& report) {
+  LookupView view(store);
+  if (report.charactersRead) view.characterList = NameTexts(CharacterNames(store));
+  if (report.dropTablesRead) view.dropIdList = DropTableIdTexts(store);
   view.status = tavrel::GbkText(kIdleStatusText);
   return view;
 }

@@ -12,6 +12,7 @@
 namespace tavrel {
 
 struct LoadReport;
+struct StoreData;
 
 enum class Section {
   CharacterList,   // IDC_CHARACTER_LIST
@@ -43,6 +44,9 @@ struct SectionContent {
 // What the main window's controls hold, in GBK, as a lookup leaves them: each section's content,
 // from the same views the window's handlers show, and the message boxes a lookup showed.
 struct LookupView {
+  explicit LookupView(const StoreData& loaded) : store(loaded) {}
+
+  const StoreData& store;  // what was loaded
   std::vector<std::string> characterList;
   std::vector<std::string> dropIdList;
   DetailRows basicInfo;
@@ -55,11 +59,14 @@ struct LookupView {
   std::vector<std::string> messages;
   // The name searches: each name listed, with how it matched.
   std::vector<FoundName> searchMatches;
+  // The controls show part of the answer though what was asked for was not found (a name no item
+  // has but a drop table names: who drops it): printed with the not-found reason.
+  bool shownThoughMissing = false;
 };
 
 // The window right after a load that `report` tells of: the character and drop table id lists
 // filled where their files were read, nothing else shown yet.
-LookupView ViewAfterLoad(const LoadReport& report);
+LookupView ViewAfterLoad(const StoreData& store, const LoadReport& report);
 
 SectionContent ReadSection(const LookupView& view, Section section);
 

@@ -16,7 +16,7 @@ namespace tavrel {
 
 // The parts of --help (and of the manual page's COMMANDS) that commands are listed under, in the
 // order of the help.
-enum class HelpGroup { Lookups, CrossReferences, Tables, Site, Comparison, Calculator };
+enum class HelpGroup { Lookups, CrossReferences, Chances, Tables, Site, Comparison, Calculator };
 
 struct HelpGroupText {
   HelpGroup group;
@@ -42,6 +42,9 @@ enum CommandOption : unsigned {
   kTakesMarkdown = 1u << 1,
   kTakesForceAndTitle = 1u << 2,
   kTakesDepth = 1u << 3,
+  kTakesSiteLimits = 1u << 4,  // --max-files, --no-drop-pages
+  kTakesBag = 1u << 5,         // --bag
+  kTakesUses = 1u << 6,        // --uses and --seed
 };
 
 struct CliCommand;

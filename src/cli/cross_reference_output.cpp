@@ -1,9 +1,12 @@
 #include "cli/cross_reference_output.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/text_codec.h"
+#include "store/text_helpers.h"
 #include "views/source_tree.h"
+#include "views/store_lookup.h"
 
 namespace tavrel {
 
@@ -15,7 +18,13 @@ JsonValue Integers(const std::vector<int32_t>& numbers) {
   return array;
 }
 
-JsonValue CharacterJson(const SourceCharacter& character) {
+JsonValue Numbers(const std::vector<double>& numbers) {
+  JsonValue array = JsonValue::Array();
+  for (double n : numbers) array.Append(JsonValue::Number(n));
+  return array;
+}
+
+JsonValue CharacterJson(const SourceCharacter& character, const EntryChanceFinder* chances) {
   JsonValue maps = JsonValue::Array();
   // "name" as shown; "raw", the map's symbol, where that differs.
   for (const PlaceRow& place : character.maps) {
@@ -28,22 +37,24 @@ JsonValue CharacterJson(const SourceCharacter& character) {
   object.Set("character", JsonValue::String(GbkToUtf8(character.character)));
   object.Set("drop_id", JsonValue::Integer(character.dropId));
   object.Set("probabilities", Integers(character.probabilities));
+  if (chances != nullptr) object.Set("chances", Numbers(chances->Of(character.dropId)));
   object.Set("maps", std::move(maps));
   return object;
 }
 
-JsonValue Characters(const std::vector<SourceCharacter>& characters) {
+JsonValue Characters(const std::vector<SourceCharacter>& characters, const EntryChanceFinder* chances) {
   JsonValue array = JsonValue::Array();
-  for (const SourceCharacter& character : characters) array.Append(CharacterJson(character));
+  for (const SourceCharacter& character : characters) array.Append(CharacterJson(character, chances));
   return array;
 }
 
 // A bag's members before "dropped_by" and "in_bags".
-JsonValue BagHead(const SourceBag& bag) {
+JsonValue BagHead(const SourceBag& bag, const EntryChanceFinder* chances) {
   JsonValue object = JsonValue::Object();
   object.Set("bag", JsonValue::String(GbkToUtf8(bag.bag)));
   object.Set("drop_id", JsonValue::Integer(bag.dropId));
   object.Set("probabilities", Integers(bag.probabilities));
+  if (chances != nullptr) object.Set("chances", Numbers(chances->Of(bag.dropId)));
   object.Set("cycle", JsonValue::Boolean(bag.cycle));
   object.Set("repeat", JsonValue::Boolean(bag.repeat));
   return object;
@@ -51,7 +62,7 @@ JsonValue BagHead(const SourceBag& bag) {
 
 // Adds "dropped_by" and "in_bags" to `object`, every bag below with its own: the objects being
 // filled are kept in a stack of their own, so bags nested to any depth take no stack frame each.
-void SetSources(JsonValue& object, const SourceNodes& sources) {
+void SetSources(JsonValue& object, const SourceNodes& sources, const EntryChanceFinder* chances) {
   struct Level {
     const SourceNodes* nodes;
     JsonValue object;  // the bag's, "dropped_by" set
@@ -59,14 +70,14 @@ void SetSources(JsonValue& object, const SourceNodes& sources) {
     size_t next = 0;
   };
   std::vector<Level> open;
-  object.Set("dropped_by", Characters(sources.droppedBy));
+  object.Set("dropped_by", Characters(sources.droppedBy, chances));
   open.push_back({&sources, std::move(object), JsonValue::Array()});
   while (true) {
     Level& level = open.back();
     if (level.next < level.nodes->inBags.size()) {
       const SourceBag& bag = level.nodes->inBags[level.next++];
-      JsonValue head = BagHead(bag);
-      head.Set("dropped_by", Characters(bag.sources.droppedBy));
+      JsonValue head = BagHead(bag, chances);
+      head.Set("dropped_by", Characters(bag.sources.droppedBy, chances));
       open.push_back({&bag.sources, std::move(head), JsonValue::Array()});
       continue;
     }
@@ -83,11 +94,26 @@ void SetSources(JsonValue& object, const SourceNodes& sources) {
 
 }  // namespace
 
-JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources,
-                      const std::vector<std::string>& messages) {
+EntryChanceFinder::EntryChanceFinder(const StoreData& store, const DropRule& rule, const std::string& itemGbk)
+    : store_(store), rule_(rule), key_(LowerAsciiGbk(itemGbk)) {}
+
+const std::vector<double>& EntryChanceFinder::Of(int32_t dropId) const {
+  auto [found, added] = cache_.try_emplace(dropId);
+  if (!added) return found->second;
+  if (const DropTable* table = FindDropTable(store_, dropId)) {
+    const std::vector<double> all = EntryChances(rule_, *table);
+    for (size_t i = 0; i < table->entries.size(); ++i) {
+      if (table->entries[i].name == key_) found->second.push_back(all[i]);
+    }
+  }
+  return found->second;
+}
+
+JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources, const std::vector<std::string>& messages,
+                      const EntryChanceFinder* chances) {
   JsonValue object = JsonValue::Object();
   object.Set("item", JsonValue::String(GbkToUtf8(itemGbk)));
-  SetSources(object, sources);
+  SetSources(object, sources, chances);
   object.Set("messages", JsonValue::StringArray(messages));
   return object;
 }
@@ -132,21 +158,50 @@ void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const Sourc
       << levels << " 层；--depth N 列出前 N 层，--json 列出全部）\n";
 }
 
-JsonValue CheckJson(const std::vector<Finding>& findings, const std::vector<std::string>& messages) {
+namespace {
+
+template <typename AFinding>
+JsonValue FindingJson(const AFinding& f, std::string_view kind) {
+  JsonValue object = JsonValue::Object();
+  object.Set("kind", JsonValue::String(kind));
+  object.Set("file", JsonValue::String(f.file));
+  object.Set("line", JsonValue::Integer(f.line));
+  object.Set("subject", JsonValue::String(GbkToUtf8(f.subject)));
+  object.Set("detail", JsonValue::String(GbkToUtf8(f.detail)));
+  return object;
+}
+
+template <typename AFinding>
+void WriteFindingLine(std::ostream& out, const AFinding& f, std::string_view kind) {
+  out << f.file << ':' << f.line << '\t' << kind << '\t' << GbkToUtf8(f.subject) << '\t' << GbkToUtf8(f.detail) << '\n';
+}
+
+std::array<size_t, kDropRuleFindingKindCount> CountRuleFindings(const std::vector<DropRuleFinding>& findings) {
+  std::array<size_t, kDropRuleFindingKindCount> counts{};
+  for (const DropRuleFinding& f : findings) ++counts[static_cast<size_t>(f.kind)];
+  return counts;
+}
+
+}  // namespace
+
+JsonValue CheckJson(const std::vector<Finding>& findings, const std::vector<std::string>& messages,
+                    const std::vector<DropRuleFinding>* ruleFindings) {
   JsonValue list = JsonValue::Array();
-  for (const Finding& f : findings) {
-    JsonValue object = JsonValue::Object();
-    object.Set("kind", JsonValue::String(FindingKindName(f.kind)));
-    object.Set("file", JsonValue::String(f.file));
-    object.Set("line", JsonValue::Integer(f.line));
-    object.Set("subject", JsonValue::String(GbkToUtf8(f.subject)));
-    object.Set("detail", JsonValue::String(GbkToUtf8(f.detail)));
-    list.Append(std::move(object));
+  for (const Finding& f : findings) list.Append(FindingJson(f, FindingKindName(f.kind)));
+  if (ruleFindings != nullptr) {
+    for (const DropRuleFinding& f : *ruleFindings) list.Append(FindingJson(f, DropRuleFindingKindName(f.kind)));
   }
   JsonValue counts = JsonValue::Object();
   const auto numbers = CountFindings(findings);
   for (size_t k = 0; k < numbers.size(); ++k) {
     counts.Set(FindingKindName(static_cast<FindingKind>(k)), JsonValue::Integer(static_cast<long long>(numbers[k])));
+  }
+  if (ruleFindings != nullptr) {
+    const auto ruleNumbers = CountRuleFindings(*ruleFindings);
+    for (size_t k = 0; k < ruleNumbers.size(); ++k) {
+      counts.Set(DropRuleFindingKindName(static_cast<DropRuleFindingKind>(k)),
+                 JsonValue::Integer(static_cast<long long>(ruleNumbers[k])));
+    }
   }
   JsonValue object = JsonValue::Object();
   object.Set("findings", std::move(list));
@@ -155,19 +210,30 @@ JsonValue CheckJson(const std::vector<Finding>& findings, const std::vector<std:
   return object;
 }
 
-void WriteCheckText(std::ostream& out, const std::vector<Finding>& findings) {
-  for (const Finding& f : findings) {
-    out << f.file << ':' << f.line << '\t' << FindingKindName(f.kind) << '\t' << GbkToUtf8(f.subject) << '\t'
-        << GbkToUtf8(f.detail) << '\n';
+void WriteCheckText(std::ostream& out, const std::vector<Finding>& findings,
+                    const std::vector<DropRuleFinding>* ruleFindings) {
+  for (const Finding& f : findings) WriteFindingLine(out, f, FindingKindName(f.kind));
+  const size_t ruled = ruleFindings != nullptr ? ruleFindings->size() : 0;
+  if (ruleFindings != nullptr) {
+    for (const DropRuleFinding& f : *ruleFindings) WriteFindingLine(out, f, DropRuleFindingKindName(f.kind));
   }
-  if (findings.empty()) {
+  const size_t total = findings.size() + ruled;
+  if (total == 0) {
     out << "no findings\n";
     return;
   }
-  out << '\n' << findings.size() << (findings.size() == 1 ? " finding:" : " findings:");
+  out << '\n' << total << (total == 1 ? " finding:" : " findings:");
   const auto numbers = CountFindings(findings);
   for (size_t k = 0; k < numbers.size(); ++k) {
     if (numbers[k] > 0) out << ' ' << FindingKindName(static_cast<FindingKind>(k)) << ' ' << numbers[k];
+  }
+  if (ruleFindings != nullptr) {
+    const auto ruleNumbers = CountRuleFindings(*ruleFindings);
+    for (size_t k = 0; k < ruleNumbers.size(); ++k) {
+      if (ruleNumbers[k] > 0) {
+        out << ' ' << DropRuleFindingKindName(static_cast<DropRuleFindingKind>(k)) << ' ' << ruleNumbers[k];
+      }
+    }
   }
   out << '\n';
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "cli/cli_usage.h"
-#include "cli/current_folder.h"
 #include "cli/diff_output.h"
 #include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "loading/data_file.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
+#include "store/current_store.h"
 #include "store/store.h"
 #include "views/version_diff.h"
 
@@ -36,7 +36,7 @@ std::optional<std::string> CheckOptions(const CliOptions& options) {
   return std::nullopt;
 }
 
-// One side of the comparison: the folder as given, and as an absolute path (the load enters it).
+// One side of the comparison: the folder as given, and as an absolute path (the one loaded).
 struct Side {
   const char* role;  // "OLD" or "NEW"
   std::string given;
@@ -53,7 +53,7 @@ std::optional<std::string> CheckFolder(const Side& side) {
   }
   if (!fs::is_directory(side.folder / "data", code)) return named + " has no data folder: it holds no game data";
   DataFileNotices notices;
-  std::FILE* file = OpenDataFile(PathToUtf8(side.folder / "data" / "Players.txt").c_str(), notices);
+  std::FILE* file = OpenDataFile(side.folder, "data/Players.txt", notices);
   if (file == nullptr) return named + " has no readable data/Players.txt: it holds no game data";
   std::fclose(file);
   return std::nullopt;
@@ -65,11 +65,10 @@ bool SameFolder(const Side& before, const Side& after) {
   return fs::equivalent(before.folder, after.folder, code) && !code;
 }
 
-// Loads `side` into the store. False, with a reason, when its character file could not be read.
-bool LoadSide(const Side& side, std::vector<std::string>& messages, std::ostream& err, std::string& error) {
-  ScopedCurrentFolder folder;
-  if (!folder.Enter(side.folder, error)) return false;
-  const LoadReport report = LoadAndReportDuplicates(err);
+// Loads `side` into `store`. False, with a reason, when its character file could not be read.
+bool LoadSide(const Side& side, StoreData& store, std::vector<std::string>& messages, std::ostream& err,
+              std::string& error) {
+  const LoadReport report = LoadAndReportDuplicates(side.folder, store, err);
   for (const std::string& message : report.messages) messages.push_back(GbkToUtf8(message));
   if (!report.charactersRead) {
     error = std::string(side.role) + " folder " + side.given + ": data/Players.txt could not be read";
@@ -112,21 +111,20 @@ int RunDiffCommand(const CliOptions& options, std::ostream& out, std::ostream& e
 
   std::vector<std::string> messages;
   std::string error;
-  if (!LoadSide(before, messages, err, error)) {
+  StoreData& oldData = KeptOldVersion();
+  if (!LoadSide(before, oldData, messages, err, error)) {
     err << "tavrel-cli: " << error << '\n';
     return kExitUsage;
   }
   const size_t oldMessages = messages.size();
-  StoreData& oldData = KeptOldVersion();
-  oldData = TakeStore();
-  if (!LoadSide(after, messages, err, error)) {
+  // NEW goes into the process's store, as the window keeps the data it has loaded.
+  StoreData& newData = CurrentStore();
+  if (!LoadSide(after, newData, messages, err, error)) {
     err << "tavrel-cli: " << error << '\n';
     return kExitUsage;
   }
-  // NEW stays in the store, as the window keeps the data it has loaded.
-  StoreData newData = TakeStore();
-  const VersionDiff diff = CompareVersions(oldData, newData);
-  PutStore(std::move(newData));
+  VersionDiff diff = CompareVersions(oldData, newData);
+  if (options.dropRule) AddDropChances(diff, oldData, newData, *options.dropRule);
 
   if (options.json) {
     DiffJson(before.given, after.given, diff, messages).Write(out);

@@ -58,6 +58,12 @@ JsonValue DropJson(const DropChange& drop) {
       .Set("new", Numbers(drop.newProbabilities));
 }
 
+JsonValue ChanceNumbers(const std::vector<double>& chances) {
+  JsonValue array = JsonValue::Array();
+  for (double chance : chances) array.Append(JsonValue::Number(chance));
+  return array;
+}
+
 // The text with a backslash before each character that Markdown could read as markup inside a
 // list item: the inline ones anywhere, and a line start that would open a list of its own.
 std::string EscapeMarkdown(std::string_view utf8) {
@@ -81,7 +87,12 @@ std::string EscapeMarkdown(std::string_view utf8) {
 JsonValue DiffJson(const std::string& oldFolder, const std::string& newFolder, const VersionDiff& diff,
                    const std::vector<std::string>& messages) {
   JsonValue drops = JsonValue::Array();
-  for (const DropChange& drop : diff.drops) drops.Append(DropJson(drop));
+  for (const DropChange& drop : diff.drops) {
+    JsonValue row = DropJson(drop);
+    if (diff.chances)
+      row.Set("old_chances", ChanceNumbers(drop.oldChances)).Set("new_chances", ChanceNumbers(drop.newChances));
+    drops.Append(std::move(row));
+  }
   return JsonValue::Object()
       .Set("old", JsonValue::String(oldFolder))
       .Set("new", JsonValue::String(newFolder))

@@ -9,6 +9,7 @@
 #include "platform/utf8_path.h"
 #include "publish/json_writer.h"
 #include "publish/table_files.h"
+#include "store/current_store.h"
 
 namespace tavrel {
 
@@ -50,14 +51,12 @@ int RunExportCommand(const CliOptions& options, std::ostream& out, std::ostream&
   };
   const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, messages, err);
   if (!target) return failed();
-  std::vector<ExportTable> tables;
-  {
-    ScopedCurrentFolder folder;
-    if (std::optional<int> status = LoadForExport(options, folder, messages, "nothing exported", err)) {
-      return *status == kExitNotWritten ? failed() : *status;
-    }
-    tables = ExportTables();
+  StoreData& store = CurrentStore();  // ends with the process (see main)
+  if (std::optional<int> status = LoadForExport(options, store, messages, "nothing exported", err)) {
+    return *status == kExitNotWritten ? failed() : *status;
   }
+  std::vector<ExportTable> tables = ExportTables(store);
+  if (options.dropRule) AddChanceColumns(tables, store, *options.dropRule);
   const std::vector<FolderFile> files = TableFiles(tables, options.json);
   if (std::optional<WriteProblem> failure = WriteFolderWhole(*target, files)) {
     messages.push_back("export to " + folderUtf8 + " failed: " + failure->Text());

@@ -1,5 +1,6 @@
 #include "cli/export_load.h"
 
+#include "cli/command_folder.h"
 #include "cli/exit_status.h"
 #include "cli/load_answer.h"
 #include "platform/text_codec.h"
@@ -17,14 +18,15 @@ std::optional<std::filesystem::path> ExportTarget(const std::string& folderUtf8,
   return std::nullopt;
 }
 
-std::optional<int> LoadForExport(const CliOptions& options, ScopedCurrentFolder& folder,
-                                 std::vector<std::string>& messages, const char* nothingWritten, std::ostream& err) {
+std::optional<int> LoadForExport(const CliOptions& options, StoreData& store, std::vector<std::string>& messages,
+                                 const char* nothingWritten, std::ostream& err) {
   std::string error;
-  if (options.dir && !folder.Enter(*options.dir, error)) {
+  const std::optional<std::filesystem::path> folder = CommandFolder(options, error);
+  if (!folder) {
     err << "tavrel-cli: " << error << '\n';
     return kExitUsage;
   }
-  const LoadReport report = LoadAndReportDuplicates(err);
+  const LoadReport report = LoadAndReportDuplicates(*folder, store, err);
   for (const std::string& message : report.messages) messages.push_back(GbkToUtf8(message));
   for (const std::string& message : messages) err << message << '\n';
   if (report.charactersRead) return std::nullopt;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cli/cli_options.h"
-#include "cli/current_folder.h"
 
 namespace tavrel {
 
@@ -17,11 +16,13 @@ namespace tavrel {
 std::optional<std::filesystem::path> ExportTarget(const std::string& folderUtf8, std::vector<std::string>& messages,
                                                   std::ostream& err);
 
-// Enters DIR in `folder` and loads it, the load's messages (UTF-8) into `messages` and onto `err`.
-// Returns the exit status when there is nothing to export: 2 for a DIR that is no folder, 1 when
-// the load stopped before the characters (`nothingWritten` says so: "nothing exported", last in
-// `messages`).
-std::optional<int> LoadForExport(const CliOptions& options, ScopedCurrentFolder& folder,
-                                 std::vector<std::string>& messages, const char* nothingWritten, std::ostream& err);
+struct StoreData;
+
+// Loads DIR (the current folder without --dir) into `store`, the load's messages (UTF-8) into
+// `messages` and onto `err`. Returns the exit status when there is nothing to export: 2 for a DIR
+// that is no folder, 1 when the load stopped before the characters (`nothingWritten` says so:
+// "nothing exported", last in `messages`).
+std::optional<int> LoadForExport(const CliOptions& options, StoreData& store, std::vector<std::string>& messages,
+                                 const char* nothingWritten, std::ostream& err);
 
 }  // namespace tavrel

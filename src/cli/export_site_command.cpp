@@ -7,10 +7,13 @@
 
 #include "cli/exit_status.h"
 #include "cli/export_load.h"
+#include "cli/load_answer.h"
 #include "platform/text_codec.h"
 #include "platform/utf8_path.h"
 #include "publish/json_writer.h"
 #include "publish/site_writer.h"
+#include "store/current_store.h"
+#include "views/version_diff.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -75,7 +78,9 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
                   bool json, std::ostream& out, bool written = true) {
   if (!json) {
     out << folder << "/index.html\t" << summary.pages << " pages, " << summary.files << " files, "
-        << Megabytes(summary.bytes) << ", in " << Seconds(summary.seconds) << " s\n";
+        << Megabytes(summary.bytes) << ", in " << Seconds(summary.seconds) << " s; files " << summary.added
+        << " added, " << summary.changed << " changed, " << summary.removed << " removed, " << summary.kept
+        << " kept\n";
     return;
   }
   JsonValue answer = JsonValue::Object();
@@ -85,6 +90,10 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
   answer.Set("files", JsonValue::Integer(static_cast<long long>(summary.files)));
   answer.Set("bytes", JsonValue::Integer(static_cast<long long>(summary.bytes)));
   answer.Set("seconds", JsonValue::Decimal(summary.seconds, 1));
+  answer.Set("added", JsonValue::Integer(static_cast<long long>(summary.added)));
+  answer.Set("changed", JsonValue::Integer(static_cast<long long>(summary.changed)));
+  answer.Set("removed", JsonValue::Integer(static_cast<long long>(summary.removed)));
+  answer.Set("kept", JsonValue::Integer(static_cast<long long>(summary.kept)));
   answer.Set("messages", JsonValue::StringArray(messages));
   answer.Write(out);
   out << '\n';
@@ -102,20 +111,49 @@ int RunExportSiteCommand(const CliOptions& options, std::ostream& out, std::ostr
   };
   const std::optional<std::filesystem::path> target = ExportTarget(folderUtf8, messages, err);
   if (!target) return failed();
-  ScopedCurrentFolder folder;
-  if (std::optional<int> status = LoadForExport(options, folder, messages, "no site written", err)) {
+  StoreData& store = CurrentStore();  // ends with the process (see main)
+  if (std::optional<int> status = LoadForExport(options, store, messages, "no site written", err)) {
     return *status == kExitNotWritten ? failed() : *status;
+  }
+  // The patch notes' older version, loaded beside the data of the site.
+  static StoreData older;  // ends with the process, as the current store does
+  VersionDiff changes;
+  if (options.since) {
+    const LoadReport report = LoadAndReportDuplicates(PathFromUtf8(*options.since), older, err);
+    if (!report.charactersRead) {
+      messages.push_back("no site written: the older folder " + *options.since +
+                         " (--since) has no readable data/Players.txt");
+      err << "tavrel-cli: " << messages.back() << '\n';
+      return failed();
+    }
+    changes = CompareVersions(older, store);
   }
   ProgressLine progress(err);
   SiteOptions site;
+  if (options.since) {
+    site.changes = &changes;
+    site.sinceUtf8 = PathToUtf8(PathFromUtf8(*options.since).filename());
+    if (site.sinceUtf8.empty() || site.sinceUtf8 == ".") site.sinceUtf8 = *options.since;
+  }
   site.force = options.force;
   site.titleUtf8 = options.title.value_or(std::string());
+  site.maxFiles = options.maxFiles;
+  site.dropPages = !options.noDropPages;
+  site.dropRule = options.dropRule;
   site.progress = [&progress](size_t done, size_t total) { return progress(done, total); };
-  const SiteResult result = WriteSite(*target, site);
+  const SiteResult result = WriteSite(store, *target, site);
   progress.End();
   if (result.failure) {
     std::string message = "export-site to " + folderUtf8 + " failed: " + result.failure->Text();
     if (result.foreignFolder) message += " (--force writes the site into it anyway, keeping its other files)";
+    if (result.failure->kind == WriteProblem::Kind::TooManyFiles) {
+      if (!options.noDropPages && result.filesWithoutDropPages < result.filesNeeded) {
+        message += " (--no-drop-pages leaves out the drop tables' " +
+                   std::to_string(result.filesNeeded - result.filesWithoutDropPages) +
+                   " pages: " + std::to_string(result.filesWithoutDropPages) + " files";
+        message += result.filesWithoutDropPages <= *options.maxFiles ? ")" : ", still too many)";
+      }
+    }
     messages.push_back(std::move(message));
     err << "tavrel-cli: " << messages.back() << '\n';
     return failed();

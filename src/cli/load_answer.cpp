@@ -4,8 +4,8 @@
 
 namespace tavrel {
 
-LoadReport LoadAndReportDuplicates(std::ostream& err) {
-  LoadReport report = LoadGameData();
+LoadReport LoadAndReportDuplicates(const std::filesystem::path& folder, StoreData& store, std::ostream& err) {
+  LoadReport report = LoadGameData(folder, store);
   for (const std::string& line : report.duplicateDropLines) err << line << '\n';
   return report;
 }

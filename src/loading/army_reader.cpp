@@ -73,15 +73,13 @@ void ArmyBlock::End() {
 
 }  // namespace
 
-FileRead<ArmyMaps> ReadArmyRecords(LoadObserver* observer) {
+FileRead<ArmyMaps> ReadArmyRecords(const std::filesystem::path& folder, LoadObserver* observer) {
   FileRead<ArmyMaps> read;
   ArmyBlock block(read.records, observer);
-  read.opened = ReadBlocks("data/army.txt", "[army]", block, read.notices).has_value();
+  read.opened = ReadBlocks(folder, "data/army.txt", "[army]", block, read.notices).has_value();
   return read;
 }
 
-void PutArmyMaps(ArmyMaps& maps) { JoinSets(g_armyMaps, maps); }
-
-void ReadArmyFile() { PutRead(ReadArmyRecords(CurrentLoadObserver()), PutArmyMaps); }
+void PutArmyMaps(StoreData& store, ArmyMaps& maps) { JoinSets(store.armyMaps, maps); }
 
 }  // namespace tavrel

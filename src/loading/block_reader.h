@@ -3,6 +3,7 @@
 // once. A block starts at a header line and takes the entries up to the next header or the end.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -37,11 +38,12 @@ size_t ReadBlocks(SectionedFile& file, Block& block) {
   return blocks;
 }
 
-// The same for the file at `path`: nothing when it cannot be opened. A name that stood for several
-// files is noted in `notices`.
+// The same for the file at `path` in the game folder `folder`: nothing when it cannot be opened. A
+// name that stood for several files is noted in `notices`.
 template <typename Block>
-std::optional<size_t> ReadBlocks(const char* path, std::string_view header, Block& block, DataFileNotices& notices) {
-  SectionedFile file(path, header, notices);
+std::optional<size_t> ReadBlocks(const std::filesystem::path& folder, const char* path, std::string_view header,
+                                 Block& block, DataFileNotices& notices) {
+  SectionedFile file(folder, path, header, notices);
   if (!file.IsOpen()) return std::nullopt;
   return ReadBlocks(file, block);
 }

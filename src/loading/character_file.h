@@ -3,6 +3,7 @@
 // other files, then taken in two steps: the characters, then the drop owners, which a worker
 // joins from the parts meanwhile.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,13 +16,15 @@
 
 namespace tavrel {
 
-using DropOwners = std::map<int32_t, std::set<std::string>>;  // g_dropOwners' shape
+struct StoreData;
+
+using DropOwners = std::map<int32_t, std::set<std::string>>;  // a store's dropOwners
 
 class CharacterFileReading {
  public:
-  // Opens data/Players.txt and starts reading its parts ahead, office values looked up in
-  // `officeNames`.
-  explicit CharacterFileReading(OfficeNames officeNames);
+  // Opens data/Players.txt of the game folder `folder` and starts reading its parts ahead, office
+  // values looked up in `officeNames`.
+  CharacterFileReading(const std::filesystem::path& folder, OfficeNames officeNames);
   // Waits for the readings ahead that are still running, and drops what they read.
   ~CharacterFileReading();
   CharacterFileReading(const CharacterFileReading&) = delete;
@@ -41,9 +44,9 @@ class CharacterFileReading {
   std::unique_ptr<State> state_;
 };
 
-// Appends `characters` to g_players (into an empty store, the list itself).
-void PutCharacters(std::vector<PlayerStruct>& characters);
-// Adds `owners` to g_dropOwners.
-void PutDropOwners(DropOwners& owners);
+// Appends `characters` to `store.players` (into an empty store, the list itself).
+void PutCharacters(StoreData& store, std::vector<PlayerStruct>& characters);
+// Adds `owners` to `store.dropOwners`.
+void PutDropOwners(StoreData& store, DropOwners& owners);
 
 }  // namespace tavrel

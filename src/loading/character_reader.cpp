@@ -1,4 +1,4 @@
-// data/Players.txt: one [character] block per character, for g_players and g_dropOwners. The
+// data/Players.txt: one [character] block per character, for a store's players and dropOwners. The
 // file is read ahead in parts (loading/file_parts.h) while the calling thread reads the other files.
 #include <algorithm>
 #include <map>
@@ -160,9 +160,10 @@ struct CharacterFileReading::State {
   std::optional<ReadAhead<DropOwners>> owners;
 };
 
-CharacterFileReading::CharacterFileReading(OfficeNames officeNames) : state_(std::make_unique<State>()) {
+CharacterFileReading::CharacterFileReading(const std::filesystem::path& folder, OfficeNames officeNames)
+    : state_(std::make_unique<State>()) {
   state_->officeNames = std::move(officeNames);
-  state_->file.emplace("data/Players.txt", FilePartBytes());
+  state_->file.emplace(folder, "data/Players.txt", FilePartBytes());
   state_->notices = state_->file->TakeNotices();
   if (!state_->file->IsOpen()) return;
   for (size_t part = 0; part < state_->file->Count(); ++part) {
@@ -213,22 +214,10 @@ DropOwners CharacterFileReading::TakeDropOwners() {
   return owners;
 }
 
-void PutCharacters(std::vector<PlayerStruct>& characters) { AppendRecords(g_players, characters); }
-
-void PutDropOwners(DropOwners& owners) { JoinSets(g_dropOwners, owners); }
-
-bool ReadCharacterFile() {
-  ReadOfficerHeader();
-  CharacterFileReading reading(g_officeNames);
-  ReadRoleHeader();
-  ReadStageHeader();
-  ReadMonsterMapFile();
-  ReadArmyFile();
-  std::vector<PlayerStruct> characters = reading.TakeCharacters();
-  PutCharacters(characters);
-  DropOwners owners = reading.TakeDropOwners();
-  PutDropOwners(owners);
-  return reading.IsOpen();
+void PutCharacters(StoreData& store, std::vector<PlayerStruct>& characters) {
+  AppendRecords(store.players, characters);
 }
+
+void PutDropOwners(StoreData& store, DropOwners& owners) { JoinSets(store.dropOwners, owners); }
 
 }  // namespace tavrel

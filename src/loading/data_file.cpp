@@ -42,17 +42,18 @@ std::vector<std::string> NamesIgnoringCase(const fs::path& folder, const std::st
   return names;
 }
 
-// The path to open for `path`: itself when anything of that name exists, else its one
-// case-insensitive twin (the first in byte order when there are several, noted in `notices`),
-// else itself.
-fs::path Resolve(const fs::path& path, DataFileNotices& notices) {
+// The path to open for `path` in `folder`: itself when anything of that name exists, else its one
+// case-insensitive twin (the first in byte order when there are several, noted in `notices` under
+// `path`), else itself.
+fs::path Resolve(const fs::path& folder, const fs::path& path, DataFileNotices& notices) {
+  const fs::path full = folder / path;
   std::error_code code;
-  if (fs::symlink_status(path, code).type() != fs::file_type::not_found) return path;
-  const std::string name = PathToUtf8(path.filename());
-  const std::vector<std::string> names = NamesIgnoringCase(path.parent_path(), name);
-  if (names.empty()) return path;
+  if (fs::symlink_status(full, code).type() != fs::file_type::not_found) return full;
+  const std::string name = PathToUtf8(full.filename());
+  const std::vector<std::string> names = NamesIgnoringCase(full.parent_path(), name);
+  if (names.empty()) return full;
   if (names.size() > 1) AddDataFileNotice(notices, {GenericPathToUtf8(path), names});
-  return path.parent_path() / PathFromUtf8(names.front());
+  return full.parent_path() / PathFromUtf8(names.front());
 }
 
 #ifndef _WIN32
@@ -81,8 +82,8 @@ std::FILE* OpenRegularFile(const fs::path& path) {
 
 }  // namespace
 
-std::FILE* OpenDataFile(const char* path, DataFileNotices& notices) {
-  return OpenRegularFile(Resolve(PathFromUtf8(path), notices));
+std::FILE* OpenDataFile(const fs::path& folder, const char* path, DataFileNotices& notices) {
+  return OpenRegularFile(Resolve(folder, PathFromUtf8(path), notices));
 }
 
 size_t ReadDataFileAt(std::FILE* file, uint64_t offset, char* to, size_t size) {

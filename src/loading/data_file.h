@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,13 @@ struct AmbiguousDataFile {
 // What a reading noted of the files it opened, each once, in order.
 using DataFileNotices = std::vector<AmbiguousDataFile>;
 
-// Opens `path` (UTF-8) for reading, or returns null when there is no regular file by that name: missing,
-// a folder, a pipe, a device, unreadable (none of these ever blocks). The file's own name is used
+// Opens `path` (UTF-8, relative to the game folder `folder`: "data/Players.txt") for reading, or
+// returns null when there is no regular file by that name: missing, a folder, a pipe, a device,
+// unreadable (none of these ever blocks). The file's own name is used
 // when it exists; otherwise the one name in the same folder that equals it ignoring ASCII case.
 // Where several names equal it so, the first in byte order (capitals before small letters) is
-// read, and the choice is noted in `notices` (see AmbiguousDataFile).
-std::FILE* OpenDataFile(const char* path, DataFileNotices& notices);
+// read, and the choice is noted in `notices` (see AmbiguousDataFile), under `path` as given.
+std::FILE* OpenDataFile(const std::filesystem::path& folder, const char* path, DataFileNotices& notices);
 
 // Reads up to `size` bytes at byte `offset` of `file` (one OpenDataFile opened) into `to`, without
 // moving the file's own position, so that several threads may read one file at once. Returns the

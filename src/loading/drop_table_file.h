@@ -2,6 +2,7 @@
 // data/DROPITEM.TXT read into containers of its own, ahead (loading/read_ahead.h) while the
 // calling thread reads the other files; then put in the store's place.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,6 +18,7 @@
 namespace tavrel {
 
 class LoadObserver;
+struct StoreData;
 
 using DropTables = std::map<int32_t, DropTable>;
 using DropIndex = std::map<std::string, std::set<int32_t>>;
@@ -29,25 +31,25 @@ void IndexDropNames(std::vector<NameKey>& names, DropIndex& index);
 struct DropTableFileRead {
   bool opened = false;
   DropTables tables;
-  DropIndex index;                  // g_itemDropIds' part
+  DropIndex index;                  // the store's itemDropIds
   std::vector<int32_t> duplicates;  // the repeated ids, in line order
   DataFileNotices notices;
   LoadFacts facts;  // its drop lines and probabilities, when no observer was told of them
 };
 
-// Reads the file in this thread, telling `observer` of each line; without one, the facts of its
-// lines are kept in the read's `facts`. Touches no store container.
-DropTableFileRead ReadDropTableRecords(LoadObserver* observer);
+// Reads the file of the game folder `folder` in this thread, telling `observer` of each line;
+// without one, the facts of its lines are kept in the read's `facts`. Touches no store.
+DropTableFileRead ReadDropTableRecords(const std::filesystem::path& folder, LoadObserver* observer);
 
-// Puts what was read in place of g_dropTables and g_itemDropIds (whatever they held), and its
-// facts in place of g_loadFacts' drop lines and probabilities.
-void PutDropTables(DropTableFileRead& read);
+// Puts what was read in place of `store`'s dropTables and itemDropIds (whatever they held), and
+// its facts in place of the store's facts of drop lines and probabilities.
+void PutDropTables(StoreData& store, DropTableFileRead& read);
 
-// Starts reading the file ahead, noting its facts with what it reads. Destroyed before Take, it
-// waits for the reading and drops what it read.
+// Starts reading the file of the game folder `folder` ahead, noting its facts with what it reads.
+// Destroyed before Take, it waits for the reading and drops what it read.
 class DropTableFileAhead {
  public:
-  DropTableFileAhead();
+  explicit DropTableFileAhead(std::filesystem::path folder);
 
   // What the file held. Call it once.
   DropTableFileRead Take();

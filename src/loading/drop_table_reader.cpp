@@ -67,13 +67,13 @@ void IndexDropNames(std::vector<NameKey>& names, DropIndex& index) {
 
 namespace {
 
-// Reads data/DROPITEM.TXT into `tables` and `index` (the store's, or a reading's own), telling
-// `observer` (if any), handing each repeated id to `duplicate` in line order and noting in
-// `notices` a name that stood for several files.
+// Reads data/DROPITEM.TXT of `folder` into `tables` and `index`, telling `observer` (if any),
+// handing each repeated id to `duplicate` in line order and noting in `notices` a name that stood
+// for several files.
 template <typename Duplicate>
-bool ReadDropTables(DropTables& tables, DropIndex& index, LoadObserver* observer, Duplicate&& duplicate,
-                    DataFileNotices& notices) {
-  LineReader reader("data/DROPITEM.TXT", notices);
+bool ReadDropTables(const std::filesystem::path& folder, DropTables& tables, DropIndex& index, LoadObserver* observer,
+                    Duplicate&& duplicate, DataFileNotices& notices) {
+  LineReader reader(folder, "data/DROPITEM.TXT", notices);
   if (!reader.IsOpen()) return false;
   std::string_view line;
   std::string_view list;
@@ -106,34 +106,28 @@ bool ReadDropTables(DropTables& tables, DropIndex& index, LoadObserver* observer
 
 }  // namespace
 
-DropTableFileRead ReadDropTableRecords(LoadObserver* observer) {
+DropTableFileRead ReadDropTableRecords(const std::filesystem::path& folder, LoadObserver* observer) {
   DropTableFileRead read;
   LoadFactsRecorder facts(read.facts);
   read.opened = ReadDropTables(
-      read.tables, read.index, observer != nullptr ? observer : &facts,
+      folder, read.tables, read.index, observer != nullptr ? observer : &facts,
       [&](int32_t id) { read.duplicates.push_back(id); }, read.notices);
   return read;
 }
 
 std::string DuplicateDropIdLine(int32_t id) { return "dropitem id(" + std::to_string(id) + ") duplicate !!!"; }
 
-bool ReadDropTableFile() {
-  DataFileNotices notices;
-  return ReadDropTables(
-      g_dropTables, g_itemDropIds, CurrentLoadObserver(), [](int32_t) {}, notices);
-}
-
-void PutDropTables(DropTableFileRead& read) {
-  g_dropTables.swap(read.tables);
-  g_itemDropIds.swap(read.index);
+void PutDropTables(StoreData& store, DropTableFileRead& read) {
+  store.dropTables.swap(read.tables);
+  store.itemDropIds.swap(read.index);
   read.tables.clear();
   read.index.clear();
-  g_loadFacts.duplicateDropLines = std::move(read.facts.duplicateDropLines);
-  g_loadFacts.badProbabilities = std::move(read.facts.badProbabilities);
+  store.facts.duplicateDropLines = std::move(read.facts.duplicateDropLines);
+  store.facts.badProbabilities = std::move(read.facts.badProbabilities);
 }
 
-DropTableFileAhead::DropTableFileAhead() {
-  ahead_.emplace([] { return ReadDropTableRecords(nullptr); });
+DropTableFileAhead::DropTableFileAhead(std::filesystem::path folder) {
+  ahead_.emplace([folder = std::move(folder)] { return ReadDropTableRecords(folder, nullptr); });
 }
 
 DropTableFileRead DropTableFileAhead::Take() {

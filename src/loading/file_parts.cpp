@@ -15,8 +15,8 @@ std::atomic<uint64_t> g_partBytes{uint64_t{1} << 20};
 
 }  // namespace
 
-FileParts::FileParts(const char* path, uint64_t partBytes) {
-  file_ = OpenDataFile(path, notices_);
+FileParts::FileParts(const std::filesystem::path& folder, const char* path, uint64_t partBytes) {
+  file_ = OpenDataFile(folder, path, notices_);
   if (file_ == nullptr) return;
   size_ = DataFileSize(file_);
   // A part starts where its first line starts: a file that grows while it is read is read to its

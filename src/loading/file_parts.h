@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "loading/data_file.h"
@@ -14,9 +15,10 @@ namespace tavrel {
 
 class FileParts {
  public:
-  // Opens `path` (OpenDataFile) and cuts it into parts of about `partBytes` bytes each, at least
-  // one. A name that stood for several files is kept for TakeNotices.
-  FileParts(const char* path, uint64_t partBytes);
+  // Opens `path` in the game folder `folder` (OpenDataFile) and cuts it into parts of about
+  // `partBytes` bytes each, at least one. A name that stood for several files is kept for
+  // TakeNotices.
+  FileParts(const std::filesystem::path& folder, const char* path, uint64_t partBytes);
   ~FileParts();
   FileParts(const FileParts&) = delete;
   FileParts& operator=(const FileParts&) = delete;

@@ -6,6 +6,7 @@
 // reading the two passes one after the other.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 namespace tavrel {
 
 class LoadObserver;
+struct StoreData;
 
 // What one item file held: one item per block.
 struct ItemFileRecords {
@@ -35,40 +37,43 @@ struct ItemFilesRead {
   ItemFileRecords second;
   std::vector<ItemStruct> items;  // both files' items, item.txt's first
   size_t itemsOfFirstFile = 0;
-  // The items' positions by name, as g_itemsByName would hold them with both files' items at the
-  // start of an empty g_items.
+  // The items' positions by name, as a store's itemsByName would hold them with both files' items
+  // at the start of its empty items.
   std::map<std::string, size_t> index;
   DataFileNotices notices;  // of both files, item.txt's first
 };
 
-// Reads both files in this thread (item2.txt ahead meanwhile). Touches no store container and
-// tells no observer.
-ItemFilesRead ReadItemFileRecords();
+// Reads both files of the game folder `folder` in this thread (item2.txt ahead meanwhile).
+// Touches no store and tells no observer.
+ItemFilesRead ReadItemFileRecords(const std::filesystem::path& folder);
 // data/item2.txt alone, and both files with item2.txt's reading given.
-ItemFileRecords ReadSecondItemFile();
-ItemFilesRead ReadItemFileRecords(ReadAhead<ItemFileRecords>& second);
+ItemFileRecords ReadSecondItemFile(const std::filesystem::path& folder);
+ItemFilesRead ReadItemFileRecords(const std::filesystem::path& folder, ReadAhead<ItemFileRecords>& second);
 
-// Pass 1 into g_luckyBags and g_luckyBagsByDrop: returns the items of both files, or nothing
+// Pass 1 into `store`'s luckyBags and luckyBagsByDrop: returns the items of both files, or nothing
 // when data/item.txt was not opened. Pass 2 (which moves the items into the store) comes after.
 // `observer` (if any) hears where item.txt's records end in the store.
-std::optional<size_t> PutLuckyBags(ItemFilesRead& read, LoadObserver* observer);
-// Pass 2 into g_items and g_itemsByName: false when data/item.txt was not opened.
-bool PutItems(ItemFilesRead& read, LoadObserver* observer);
+std::optional<size_t> PutLuckyBags(StoreData& store, ItemFilesRead& read, LoadObserver* observer);
+// Pass 2 into `store`'s items and itemsByName: false when data/item.txt was not opened.
+bool PutItems(StoreData& store, ItemFilesRead& read, LoadObserver* observer);
 // Pass 1, then pass 2; returns what pass 1 returns.
-std::optional<size_t> PutItemFiles(ItemFilesRead& read, LoadObserver* observer);
+std::optional<size_t> PutItemFiles(StoreData& store, ItemFilesRead& read, LoadObserver* observer);
 
-// Reads the item files ahead (loading/read_ahead.h) from construction on. Destroyed before Take,
-// it waits for the reading, if it started, and drops the records.
+// Reads the item files of the game folder `folder` ahead (loading/read_ahead.h) from construction
+// on. Destroyed before Take, it waits for the reading, if it started, and drops the records.
 class ItemFilesAhead {
  public:
+  explicit ItemFilesAhead(const std::filesystem::path& folder);
+
   // Waits for the reading (or does it). Rethrows what the reading threw. Call it once.
   ItemFilesRead Take();
 
  private:
+  std::filesystem::path folder_;  // before the readings, which use it
   // Both queued at once, item2.txt first (item.txt's reading waits for it), so that neither is
   // left to the end of the load's queue.
-  ReadAhead<ItemFileRecords> second_{ReadSecondItemFile};
-  ReadAhead<ItemFilesRead> ahead_{[this] { return ReadItemFileRecords(second_); }};
+  ReadAhead<ItemFileRecords> second_;
+  ReadAhead<ItemFilesRead> ahead_;
 };
 
 }  // namespace tavrel

@@ -18,11 +18,11 @@ void IndexNames(const std::vector<std::string_view>& names, size_t first, std::m
   }
 }
 
-void IndexItemsByName(size_t first) {
+void IndexItemsByName(StoreData& store, size_t first) {
   std::vector<std::string_view> names;
-  names.reserve(g_items.size() - first);
-  for (size_t i = first; i < g_items.size(); ++i) names.emplace_back(g_items[i].name);
-  IndexNames(names, first, g_itemsByName);
+  names.reserve(store.items.size() - first);
+  for (size_t i = first; i < store.items.size(); ++i) names.emplace_back(store.items[i].name);
+  IndexNames(names, first, store.itemsByName);
 }
 
 }  // namespace tavrel

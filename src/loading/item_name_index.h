@@ -1,5 +1,5 @@
 #pragma once
-// g_itemsByName, filled from g_items in one go after a pass over the item files.
+// A store's itemsByName, filled from its items in one go after a pass over the item files.
 #include <cstddef>
 #include <map>
 #include <string>
@@ -8,10 +8,12 @@
 
 namespace tavrel {
 
-// Files the position of every item of g_items from position `first` on under its name, unless the
-// map already holds that name: of several items with one name the earliest stays, as does an entry
-// the map held before.
-void IndexItemsByName(size_t first);
+struct StoreData;
+
+// Files the position of every item of `store.items` from position `first` on under its name in
+// `store.itemsByName`, unless it already holds that name: of several items with one name the
+// earliest stays, as does an entry held before.
+void IndexItemsByName(StoreData& store, size_t first);
 
 // The same for items not yet in the store: `names[i]` is the name of the item that will stand at
 // position first + i, filed into `index`.

@@ -130,33 +130,33 @@ void ItemBlock::End() {
   luckyBag_ = false;
 }
 
-void ReadItemFile(const char* path, ItemFileRecords& records) {
+void ReadItemFile(const std::filesystem::path& folder, const char* path, ItemFileRecords& records) {
   ItemBlock block(records);
-  records.opened = ReadBlocks(path, "[item]", block, records.notices).has_value();
+  records.opened = ReadBlocks(folder, path, "[item]", block, records.notices).has_value();
 }
 
 void TellItemFileRead(LoadObserver* observer, bool luckyBagPass, size_t end) {
   if (observer != nullptr) observer->ItemFileRead("data/item.txt", luckyBagPass, end);
 }
 
-void PutBags(ItemFileRecords& records) {
-  for (const auto& [dropId, name] : records.bagDrops) g_luckyBagsByDrop[dropId].insert(name);
-  AppendRecords(g_luckyBags, records.luckyBags);
+void PutBags(StoreData& store, ItemFileRecords& records) {
+  for (const auto& [dropId, name] : records.bagDrops) store.luckyBagsByDrop[dropId].insert(name);
+  AppendRecords(store.luckyBags, records.luckyBags);
 }
 
 }  // namespace
 
-ItemFileRecords ReadSecondItemFile() {
+ItemFileRecords ReadSecondItemFile(const std::filesystem::path& folder) {
   ItemFileRecords records;
-  ReadItemFile("data/item2.txt", records);
+  ReadItemFile(folder, "data/item2.txt", records);
   return records;
 }
 
-ItemFilesRead ReadItemFileRecords(ReadAhead<ItemFileRecords>& second) {
+ItemFilesRead ReadItemFileRecords(const std::filesystem::path& folder, ReadAhead<ItemFileRecords>& second) {
   ItemFilesRead read;
   // item2.txt counts only when item.txt opens (else what was read of it, and the names noted, are
   // dropped).
-  ReadItemFile("data/item.txt", read.first);
+  ReadItemFile(folder, "data/item.txt", read.first);
   if (read.first.opened) read.second = second.Take();
   AddDataFileNotices(read.notices, std::move(read.first.notices));
   AddDataFileNotices(read.notices, std::move(read.second.notices));
@@ -175,49 +175,44 @@ ItemFilesRead ReadItemFileRecords(ReadAhead<ItemFileRecords>& second) {
   return read;
 }
 
-ItemFilesRead ReadItemFileRecords() {
-  ReadAhead<ItemFileRecords> second(ReadSecondItemFile);  // read ahead meanwhile
-  return ReadItemFileRecords(second);
+ItemFilesRead ReadItemFileRecords(const std::filesystem::path& folder) {
+  ReadAhead<ItemFileRecords> second([&folder] { return ReadSecondItemFile(folder); });  // read ahead meanwhile
+  return ReadItemFileRecords(folder, second);
 }
 
-std::optional<size_t> PutLuckyBags(ItemFilesRead& read, LoadObserver* observer) {
+std::optional<size_t> PutLuckyBags(StoreData& store, ItemFilesRead& read, LoadObserver* observer) {
   if (!read.first.opened) return std::nullopt;
-  PutBags(read.first);
-  TellItemFileRead(observer, true, g_luckyBags.size());
-  PutBags(read.second);
+  PutBags(store, read.first);
+  TellItemFileRead(observer, true, store.luckyBags.size());
+  PutBags(store, read.second);
   return read.items.size();
 }
 
-bool PutItems(ItemFilesRead& read, LoadObserver* observer) {
+bool PutItems(StoreData& store, ItemFilesRead& read, LoadObserver* observer) {
   if (!read.first.opened) return false;
-  const size_t first = g_items.size();
+  const size_t first = store.items.size();
   // Into an empty store the records are taken as they are (AppendRecords).
-  AppendRecords(g_items, read.items);
+  AppendRecords(store.items, read.items);
   TellItemFileRead(observer, false, first + read.itemsOfFirstFile);
   // The first item of a name stays: into an empty store, the index read with the items is that.
-  if (first == 0 && g_itemsByName.empty()) {
-    g_itemsByName.swap(read.index);
+  if (first == 0 && store.itemsByName.empty()) {
+    store.itemsByName.swap(read.index);
   } else {
-    IndexItemsByName(first);
+    IndexItemsByName(store, first);
   }
   return true;
 }
 
-std::optional<size_t> PutItemFiles(ItemFilesRead& read, LoadObserver* observer) {
-  const std::optional<size_t> items = PutLuckyBags(read, observer);
-  PutItems(read, observer);
+std::optional<size_t> PutItemFiles(StoreData& store, ItemFilesRead& read, LoadObserver* observer) {
+  const std::optional<size_t> items = PutLuckyBags(store, read, observer);
+  PutItems(store, read, observer);
   return items;
 }
 
-std::optional<size_t> ReadLuckyBags() {
-  ItemFilesRead read = ReadItemFileRecords();
-  return PutLuckyBags(read, CurrentLoadObserver());
-}
-
-bool ReadItems() {
-  ItemFilesRead read = ReadItemFileRecords();
-  return PutItems(read, CurrentLoadObserver());
-}
+ItemFilesAhead::ItemFilesAhead(const std::filesystem::path& folder)
+    : folder_(folder),
+      second_([this] { return ReadSecondItemFile(folder_); }),
+      ahead_([this] { return ReadItemFileRecords(folder_, second_); }) {}
 
 ItemFilesRead ItemFilesAhead::Take() { return ahead_.Take(); }
 

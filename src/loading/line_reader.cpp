@@ -15,7 +15,8 @@ std::unique_ptr<char[]> NewBuffer(size_t capacity) { return std::make_unique<cha
 
 }  // namespace
 
-LineReader::LineReader(const char* path, DataFileNotices& notices) : LineReader(OpenDataFile(path, notices), 0) {
+LineReader::LineReader(const std::filesystem::path& folder, const char* path, DataFileNotices& notices)
+    : LineReader(OpenDataFile(folder, path, notices), 0) {
   ownsFile_ = true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +22,9 @@ namespace tavrel {
 
 class LineReader {
  public:
-  // Opens `path` (OpenDataFile), noting in `notices` a name that stood for several files.
-  LineReader(const char* path, DataFileNotices& notices);
+  // Opens `path` in the game folder `folder` (OpenDataFile), noting in `notices` a name that stood
+  // for several files.
+  LineReader(const std::filesystem::path& folder, const char* path, DataFileNotices& notices);
   // Reads `file`, which stays open and its owner's, from the first line that starts at or after
   // byte `from` (a line starts at byte 0 and after each line end); from there lines are numbered
   // as if the file began there. Readers of one file may read it at once on several threads.

@@ -32,8 +32,10 @@ class SectionedFile {
  public:
   enum class Line { Header, Entry };
 
-  // Opens `path` (OpenDataFile), noting in `notices` a name that stood for several files.
-  SectionedFile(const char* path, std::string_view header, DataFileNotices& notices);
+  // Opens `path` in the game folder `folder` (OpenDataFile), noting in `notices` a name that stood
+  // for several files.
+  SectionedFile(const std::filesystem::path& folder, const char* path, std::string_view header,
+                DataFileNotices& notices);
   // The part of `file` (open, and its owner's) whose header lines start at or after byte `from`
   // and before byte `to`, with the rest of the last block: it reads from the first line that
   // starts at or after `from` (skipping the lines before its first header, as at a file's start)

@@ -14,6 +14,7 @@
 #include "loading/load_facts_recorder.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
+#include "store/current_store.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
 
@@ -61,22 +62,22 @@ LoadReport Finish(LoadReport report) {
 
 // Reads a header or map file and puts it into the store at once, keeping what it noted.
 template <typename Records>
-void PutNow(FileRead<Records> read, void (*put)(Records&), LoadReport& report) {
+void PutNow(StoreData& store, FileRead<Records> read, void (*put)(StoreData&, Records&), LoadReport& report) {
   AddDataFileNotices(report.notices, std::move(read.notices));
-  PutRead(std::move(read), put);
+  PutRead(store, std::move(read), put);
 }
 
 // The drop table step: the reading's tables in place of the store's, unless a drop table step
 // runs already.
-void PutDropTableStep(DropTableFileAhead& drops, LoadReport& report) {
+void PutDropTableStep(StoreData& store, DropTableFileAhead& drops, LoadReport& report) {
   if (g_loadingDrops) {
     report.messages.push_back(tavrel::GbkText(kBusyMessage));
     return;
   }
-  g_dropTables.clear();
-  g_itemDropIds.clear();
-  g_loadFacts.duplicateDropLines.clear();
-  g_loadFacts.badProbabilities.clear();
+  store.dropTables.clear();
+  store.itemDropIds.clear();
+  store.facts.duplicateDropLines.clear();
+  store.facts.badProbabilities.clear();
   DropTableFileRead read;
   {
     BusyScope busy(g_loadingDrops);
@@ -88,39 +89,39 @@ void PutDropTableStep(DropTableFileAhead& drops, LoadReport& report) {
     return;
   }
   for (const int32_t id : read.duplicates) report.duplicateDropLines.push_back(DuplicateDropIdLine(id));
-  PutDropTables(read);
+  PutDropTables(store, read);
   report.dropTablesRead = true;
 }
 
 }  // namespace
 
-LoadReport LoadGameData() {
+LoadReport LoadGameData(const std::filesystem::path& folder, StoreData& store) {
   LoadReport report;
   if (g_loadingAll) {
     report.busy = true;
     report.messages.push_back(tavrel::GbkText(kBusyMessage));
     return report;
   }
-  ClearAllContainers();
-  LoadFactsRecorder facts(g_loadFacts);
+  store.Clear();
+  LoadFactsRecorder facts(store.facts);
 
   // Queued first, read ahead while this thread reads the headers and maps. A reading never taken
   // (the load stops without characters) is dropped, with what it noted.
-  DropTableFileAhead drops;
-  ItemFilesAhead items;
+  DropTableFileAhead drops(folder);
+  ItemFilesAhead items(folder);
 
   std::optional<CharacterFileReading> characters;
   {
     BusyScope busy(g_loadingAll);
-    PutNow(ReadOfficerHeaderRecords(), PutOfficeNames, report);
-    characters.emplace(g_officeNames);  // its parts are read ahead from here on
-    PutNow(ReadRoleHeaderRecords(), PutRoleIds, report);
-    PutNow(ReadStageHeaderRecords(), PutCityNames, report);
-    PutNow(ReadMonsterMapRecords(&facts), PutMonsterMaps, report);
-    PutNow(ReadArmyRecords(&facts), PutArmyMaps, report);
+    PutNow(store, ReadOfficerHeaderRecords(folder), PutOfficeNames, report);
+    characters.emplace(folder, store.officeNames);  // its parts are read ahead from here on
+    PutNow(store, ReadRoleHeaderRecords(folder), PutRoleIds, report);
+    PutNow(store, ReadStageHeaderRecords(folder), PutCityNames, report);
+    PutNow(store, ReadMonsterMapRecords(folder, &facts), PutMonsterMaps, report);
+    PutNow(store, ReadArmyRecords(folder, &facts), PutArmyMaps, report);
     AddDataFileNotices(report.notices, DataFileNotices(characters->Notices()));
     std::vector<PlayerStruct> read = characters->TakeCharacters();
-    PutCharacters(read);
+    PutCharacters(store, read);
   }
   if (!characters->IsOpen()) {
     report.messages.push_back(tavrel::GbkText(kNoCharacterFileMessage));
@@ -128,28 +129,18 @@ LoadReport LoadGameData() {
   }
   report.charactersRead = true;
 
-  PutDropTableStep(drops, report);
+  PutDropTableStep(store, drops, report);
 
   ItemFilesRead itemFiles = items.Take();
   AddDataFileNotices(report.notices, std::move(itemFiles.notices));
-  PutItemFiles(itemFiles, &facts);
+  PutItemFiles(store, itemFiles, &facts);
 
   // Joined by a worker while the other files were put: the store is whole once the load ends.
   DropOwners owners = characters->TakeDropOwners();
-  PutDropOwners(owners);
+  PutDropOwners(store, owners);
   return Finish(std::move(report));
 }
 
-LoadReport LoadDropTableData() {
-  LoadReport report;
-  if (g_loadingDrops) {
-    report.busy = true;
-    report.messages.push_back(tavrel::GbkText(kBusyMessage));
-    return report;
-  }
-  DropTableFileAhead drops;
-  PutDropTableStep(drops, report);
-  return Finish(std::move(report));
-}
+LoadReport LoadGameData(const std::filesystem::path& folder) { return LoadGameData(folder, CurrentStore()); }
 
 }  // namespace tavrel

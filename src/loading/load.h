@@ -1,7 +1,8 @@
 #pragma once
-// The load: every game file of data/ (relative to the current folder) read into the store, in one
-// fixed order, replacing what the store held. It shows nothing: it returns what happened, for the
+// The load: every game file of a game folder's data/ read into a store, in one fixed order,
+// replacing what the store held. It shows nothing: it returns what happened, for the
 // caller to show (the window as message boxes, tavrel-cli on standard error).
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,13 @@ struct LoadReport {
   std::vector<std::string> duplicateDropLines;
 };
 
-// Empties the store and reads every file into it, with what the readers see but the containers do
-// not keep in g_loadFacts.
-LoadReport LoadGameData();
+struct StoreData;
 
-// The drop table file alone, in place of the store's drop tables (g_dropTables, g_itemDropIds).
-LoadReport LoadDropTableData();
+// Empties `store` and reads every file of `folder`/data into it, with what the readers see but the
+// containers do not keep in its `facts`. The messages name the files as data/... whatever the
+// folder.
+LoadReport LoadGameData(const std::filesystem::path& folder, StoreData& store);
+// The same into the process's current store (store/current_store.h).
+LoadReport LoadGameData(const std::filesystem::path& folder);
 
 }  // namespace tavrel

@@ -2,8 +2,8 @@
 // What the readers see but do not keep in the store, told to whoever asks for it: the data check
 // watches a load through this to learn the lines that the store forgets (a drop line dropped for
 // its repeated id, a probability's text, the map number of each placement line, where the first
-// item file's items end). By default the facts are kept with the store (g_loadFacts); the load
-// itself always keeps them there.
+// item file's items end). The load keeps them with the store it fills (its `facts`, through
+// LoadFactsRecorder).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -22,13 +22,8 @@ class LoadObserver {
   // data/monstermap.txt or data/army.txt (`path`): the map number that `line` places characters on.
   virtual void MapNumber(const char* path, int32_t line, int32_t map) = 0;
   // The item reader finished `path` in the lucky-bag pass (`luckyBagPass`) or the item pass; the
-  // records it had stored by then end at `end` in g_luckyBags or g_items.
+  // records it had stored by then end at `end` in the store's luckyBags or items.
   virtual void ItemFileRead(const char* path, bool luckyBagPass, size_t end) = 0;
 };
-
-// The observer the readers that read one file into the store tell: the one set (null: the
-// default, which keeps the facts in g_loadFacts). Returns the one set before.
-LoadObserver* SetLoadObserver(LoadObserver* observer);
-LoadObserver* CurrentLoadObserver();
 
 }  // namespace tavrel

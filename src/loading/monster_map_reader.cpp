@@ -13,9 +13,9 @@
 
 namespace tavrel {
 
-FileRead<MonsterMaps> ReadMonsterMapRecords(LoadObserver* observer) {
+FileRead<MonsterMaps> ReadMonsterMapRecords(const std::filesystem::path& folder, LoadObserver* observer) {
   FileRead<MonsterMaps> read;
-  LineReader reader("data/monstermap.txt", read.notices);
+  LineReader reader(folder, "data/monstermap.txt", read.notices);
   read.opened = reader.IsOpen();
   std::string_view line;
   std::vector<std::string_view> pieces;
@@ -33,8 +33,6 @@ FileRead<MonsterMaps> ReadMonsterMapRecords(LoadObserver* observer) {
   return read;
 }
 
-void PutMonsterMaps(MonsterMaps& maps) { JoinSets(g_monsterMaps, maps); }
-
-void ReadMonsterMapFile() { PutRead(ReadMonsterMapRecords(CurrentLoadObserver()), PutMonsterMaps); }
+void PutMonsterMaps(StoreData& store, MonsterMaps& maps) { JoinSets(store.monsterMaps, maps); }
 
 }  // namespace tavrel

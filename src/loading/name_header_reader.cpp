@@ -41,9 +41,9 @@ bool ParseDefinition(std::string_view line, std::string_view prefix, std::vector
 
 // Reads every definition of `path` into a map of its own, through `add` (map, definition).
 template <typename Map, typename Add>
-FileRead<Map> ReadNameHeader(const char* path, std::string_view prefix, Add add) {
+FileRead<Map> ReadNameHeader(const std::filesystem::path& folder, const char* path, std::string_view prefix, Add add) {
   FileRead<Map> read;
-  LineReader reader(path, read.notices);
+  LineReader reader(folder, path, read.notices);
   read.opened = reader.IsOpen();
   std::string_view line;
   std::vector<std::string_view> pieces;
@@ -67,32 +67,27 @@ void PutDefinitions(Map& to, Map& from) {
 
 }  // namespace
 
-FileRead<OfficeNames> ReadOfficerHeaderRecords() {
-  return ReadNameHeader<OfficeNames>("data/officer.h", "off_", [](OfficeNames& names, Definition& d) {
+FileRead<OfficeNames> ReadOfficerHeaderRecords(const std::filesystem::path& folder) {
+  return ReadNameHeader<OfficeNames>(folder, "data/officer.h", "off_", [](OfficeNames& names, Definition& d) {
     names.insert_or_assign(std::move(d.number), std::move(d.symbol));
   });
 }
 
-FileRead<RoleIds> ReadRoleHeaderRecords() {
-  return ReadNameHeader<RoleIds>("data/Players.h", "role_", [](RoleIds& ids, Definition& d) {
+FileRead<RoleIds> ReadRoleHeaderRecords(const std::filesystem::path& folder) {
+  return ReadNameHeader<RoleIds>(folder, "data/Players.h", "role_", [](RoleIds& ids, Definition& d) {
     ids.insert_or_assign(std::move(d.symbol), ReadDecimal(d.number));
   });
 }
 
-FileRead<CityNames> ReadStageHeaderRecords() {
-  return ReadNameHeader<CityNames>("data/stage.h", "city_", [](CityNames& names, Definition& d) {
+FileRead<CityNames> ReadStageHeaderRecords(const std::filesystem::path& folder) {
+  return ReadNameHeader<CityNames>(folder, "data/stage.h", "city_", [](CityNames& names, Definition& d) {
     names.insert_or_assign(ReadDecimal(d.number), std::move(d.symbol));
   });
 }
 
-void PutOfficeNames(OfficeNames& names) { PutDefinitions(g_officeNames, names); }
-void PutRoleIds(RoleIds& ids) { PutDefinitions(g_roleIds, ids); }
-void PutCityNames(CityNames& names) { PutDefinitions(g_cityNames, names); }
-
-bool ReadOfficerHeader() { return PutRead(ReadOfficerHeaderRecords(), PutOfficeNames); }
-bool ReadRoleHeader() { return PutRead(ReadRoleHeaderRecords(), PutRoleIds); }
-
-bool ReadStageHeader() { return PutRead(ReadStageHeaderRecords(), PutCityNames); }
+void PutOfficeNames(StoreData& store, OfficeNames& names) { PutDefinitions(store.officeNames, names); }
+void PutRoleIds(StoreData& store, RoleIds& ids) { PutDefinitions(store.roleIds, ids); }
+void PutCityNames(StoreData& store, CityNames& names) { PutDefinitions(store.cityNames, names); }
 
 std::string LookupOfficeName(const OfficeNames& officeNames, const std::string& text) {
   const auto found = officeNames.find(text);

@@ -10,7 +10,7 @@ namespace tavrel {
 class CDialog;
 
 enum class MessageKind { SysCommand, Command, ControlNotification, DropFiles };
-enum class Notification { None, DoubleClick, Clicked, ItemExpanding };
+enum class Notification { None, DoubleClick, Clicked, ItemExpanding, SelectionChange };
 
 struct MessageRoute {
   MessageKind kind = MessageKind::Command;

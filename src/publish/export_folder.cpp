@@ -7,9 +7,13 @@
 #include <system_error>
 
 #include "platform/utf8_path.h"
+#include "publish/folder_lock.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -37,7 +41,39 @@ std::optional<WriteProblem> MoveFilesInto(const fs::path& scratch, const fs::pat
   return std::nullopt;
 }
 
+long long ThisProcess() {
+#ifdef _WIN32
+  return static_cast<long long>(GetCurrentProcessId());
+#else
+  return static_cast<long long>(getpid());
+#endif
+}
+
+constexpr const char* kScratchInfix = ".partial-";
+
+// The process named by the unfinished marker of `folder`; nothing without a readable marker.
+std::optional<long long> WriterOf(const fs::path& folder) {
+  std::ifstream marker(folder / kUnfinishedMarkerFile, std::ios::binary);
+  long long id = 0;
+  if (!(marker >> id) || id <= 0) return std::nullopt;
+  return id;
+}
+
 }  // namespace
+
+bool ProcessRuns(long long id) {
+  if (id == ThisProcess()) return true;
+#ifdef _WIN32
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+  if (process == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;  // denied: it runs
+  DWORD exitCode = 0;
+  const bool runs = GetExitCodeProcess(process, &exitCode) && exitCode == STILL_ACTIVE;
+  CloseHandle(process);
+  return runs;
+#else
+  return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+#endif
+}
 
 std::optional<fs::path> MakeScratchFolder(const fs::path& target, WriteProblem& problem) {
   std::random_device seed;
@@ -45,12 +81,33 @@ std::optional<fs::path> MakeScratchFolder(const fs::path& target, WriteProblem& 
   std::error_code code;
   for (int attempt = 0; attempt < 100; ++attempt) {
     fs::path scratch = target;
-    scratch += ".partial-" + std::to_string(random() % 1000000);
-    if (fs::create_directory(scratch, code)) return scratch;
+    scratch += kScratchInfix + std::to_string(random() % 1000000);
+    if (fs::create_directory(scratch, code)) {
+      const std::string id = std::to_string(ThisProcess()) + "\n";
+      if (std::optional<WriteProblem> failure =
+              WriteWholeFile(scratch / kUnfinishedMarkerFile, kUnfinishedMarkerFile, id)) {
+        fs::remove_all(scratch, code);
+        problem = *failure;
+        return std::nullopt;
+      }
+      return scratch;
+    }
     if (code) break;  // not merely a name taken
   }
   problem = {WriteProblem::Kind::CannotMakeScratch, Named(target), {}, code};
   return std::nullopt;
+}
+
+void RemoveUnfinishedFolders(const fs::path& target) {
+  const std::string prefix = Named(target.filename()) + kScratchInfix;
+  std::error_code code;
+  std::vector<fs::path> gone;
+  for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), code)) {
+    if (!Named(entry.path().filename()).starts_with(prefix) || !entry.is_directory(code)) continue;
+    const std::optional<long long> writer = WriterOf(entry.path());
+    if (writer && !ProcessRuns(*writer)) gone.push_back(entry.path());
+  }
+  for (const fs::path& folder : gone) fs::remove_all(folder, code);
 }
 
 std::optional<WriteProblem> WriteWholeFile(const fs::path& path, const std::string& name, std::string_view content) {
@@ -91,6 +148,9 @@ std::optional<WriteProblem> WriteFolderWhole(const fs::path& given, const std::v
   if (code) return WriteProblem{WriteProblem::Kind::CannotMakeFolder, Named(target.parent_path()), {}, code};
 
   WriteProblem problem;
+  const std::optional<FolderLock> lock = FolderLock::Take(target, problem);
+  if (!lock) return problem;
+  RemoveUnfinishedFolders(target);
   const std::optional<fs::path> scratch = MakeScratchFolder(target, problem);
   if (!scratch) return problem;
   std::optional<WriteProblem> failure;
@@ -100,7 +160,10 @@ std::optional<WriteProblem> WriteFolderWhole(const fs::path& given, const std::v
   }
   if (!failure && !exists) {
     fs::rename(*scratch, target, code);
-    if (!code) return std::nullopt;
+    if (!code) {
+      fs::remove(target / kUnfinishedMarkerFile, code);
+      return std::nullopt;
+    }
     // Another writer may have made the folder meanwhile: then the files go in one by one.
     std::error_code ignored;
     if (!fs::is_directory(target, ignored)) {

@@ -15,10 +15,40 @@ void WriteIndent(std::ostream& out, int indent) { out << std::string(static_cast
 
 }  // namespace
 
+namespace {
+
+// The length of the UTF-8 character that starts at `at`, 0 when the bytes there are none (a stray
+// continuation byte, a sequence cut short or too long for its character, a surrogate, a code past
+// U+10FFFF).
+size_t Utf8CharacterAt(std::string_view text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  uint32_t code = lead & (0x7Fu >> length);
+  for (size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+}  // namespace
+
 std::string JsonQuote(std::string_view utf8) {
   std::string quoted = "\"";
-  for (char c : utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const char c = utf8[i];
     const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      // A byte that is no part of a UTF-8 character becomes U+FFFD: the answer stays JSON.
+      const size_t length = Utf8CharacterAt(utf8, i);
+      quoted.append(length == 0 ? std::string_view("\xEF\xBF\xBD") : utf8.substr(i, length));
+      i += length == 0 ? 1 : length;
+      continue;
+    }
     if (c == '"' || c == '\\') {
       quoted += '\\';
       quoted += c;
@@ -29,6 +59,7 @@ std::string JsonQuote(std::string_view utf8) {
     } else {
       quoted += c;
     }
+    ++i;
   }
   quoted += '"';
   return quoted;

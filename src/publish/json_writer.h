@@ -64,7 +64,8 @@ class JsonValue {
 };
 
 // `utf8` as a JSON string literal, quotes included: '"' and '\' escaped, control characters
-// (below U+0020) written as \u00xx (0x1A as \u001a).
+// (below U+0020) written as \u00xx (0x1A as \u001a), each byte that is no part of a UTF-8
+// character (a file name that is not UTF-8, say) as U+FFFD.
 std::string JsonQuote(std::string_view utf8);
 
 }  // namespace tavrel

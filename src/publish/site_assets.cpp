@@ -11,7 +11,7 @@ const std::string_view kSiteStylesheet = R"css(:root {
 }
 * { box-sizing: border-box; }
 body { margin: 0; }
-header { display: flex; flex-wrap: wrap; gap: .5rem 1rem; align-items: center; padding: .6rem 1rem;
+header { display: flex; flex-wrap: wrap; gap: .5rem 1rem; align-items: center; padding: .6rem 1rem; min-height: 3.4rem;
   background: var(--soft); border-bottom: 1px solid var(--line); }
 header > a { font-weight: bold; color: var(--accent); text-decoration: none; }
 header form { flex: 1 1 14rem; max-width: 28rem; }
@@ -37,6 +37,8 @@ table.drops th { font-weight: bold; background: var(--soft); }
 table.drops td + td, table.drops th + th { text-align: right; font-variant-numeric: tabular-nums; width: 6rem; }
 ul { padding-left: 1.3rem; }
 .chains li { margin: .25rem 0; }
+.k { white-space: nowrap; }
+.help { margin: .3rem 0 .6rem; }  /* a label and its number, a map's number and name: one line */
 details { margin: .4rem 0; border: 1px solid var(--line); border-radius: 6px; padding: .3rem .7rem; }
 summary { cursor: pointer; font-weight: bold; }
 .index-list { columns: 14rem; column-gap: 1.5rem; margin: .5rem 0; padding-left: 1rem; }
@@ -52,6 +54,16 @@ nav.pager a, nav.letters a { display: inline-block; min-width: 1.8rem; padding: 
 #results li { padding: .3rem .2rem; border-bottom: 1px solid var(--line); }
 #results .tag { display: inline-block; min-width: 2.6rem; color: var(--muted); font-size: .85rem; }
 #find-status { color: var(--muted); margin: .3rem 0; overflow-wrap: anywhere; }
+@media (prefers-color-scheme: dark) {
+  :root { --ink: #e6edf3; --muted: #9da7b3; --line: #3d444d; --soft: #151b23; --link: #6cb6ff; --accent: #f0a36b;
+    background: #0d1117; }
+}
+@media print {
+  header form, #answers, nav.pager, nav.letters { display: none; }
+  :root { --ink: #000; --muted: #333; --line: #999; --soft: #fff; --link: #000; background: #fff; }
+  a { text-decoration: none; }
+  main { max-width: none; padding: 0; }
+}
 @media (max-width: 480px) {
   main { padding: .3rem .6rem 1.5rem; }
   h1 { font-size: 1.35rem; }
@@ -61,12 +73,47 @@ nav.pager a, nav.letters a { display: inline-block; min-width: 1.8rem; padding: 
 
 const std::string_view kSiteScript = R"js((function () {
   "use strict";
-  var input = document.getElementById("find");
-  if (!input) return;
-  var results = document.getElementById("results");
-  var status = document.getElementById("find-status");
   var own = document.currentScript;
   var root = own ? own.getAttribute("src").replace(/site\.js$/, "") : "";
+  var input = document.getElementById("find");
+  if (!input) {
+    // A record's page: the box goes into its header, as the index has it.
+    var header = document.querySelector("header");
+    if (!header) return;
+    var form = document.createElement("form");
+    form.id = "finder";
+    form.action = root + "index.html";
+    form.setAttribute("role", "search");
+    var label = document.createElement("label");
+    label.htmlFor = "find";
+    label.className = "hidden-label";
+    label.textContent = "搜索名称";
+    input = document.createElement("input");
+    input.id = "find";
+    input.name = "q";
+    input.type = "search";
+    input.autocomplete = "off";
+    input.placeholder = "汉字或拼音";
+    form.appendChild(label);
+    form.appendChild(input);
+    header.appendChild(form);
+  }
+  var results = document.getElementById("results");
+  var status = document.getElementById("find-status");
+  if (!results) {
+    // A record's page: the answers go between the header and the page.
+    var answers = document.createElement("div");
+    answers.id = "answers";
+    status = document.createElement("p");
+    status.id = "find-status";
+    status.setAttribute("aria-live", "polite");
+    results = document.createElement("ul");
+    results.id = "results";
+    answers.appendChild(status);
+    answers.appendChild(results);
+    var top = document.querySelector("header");
+    top.parentNode.insertBefore(answers, top.nextSibling);
+  }
   var onIndex = !/\.\.\/site\.js$/.test(own ? own.getAttribute("src") : "");
   var limit = 100;
   var loading = "正在载入搜索…";

@@ -182,10 +182,10 @@ class DataParts {
 
 std::vector<SiteFile> WriteCharacters(const SitePaths& paths, FieldKeys& keys, size_t limit) {
   DataParts parts("characters", limit);
-  for (size_t i = 0; i < g_players.size(); ++i) {
+  for (size_t i = 0; i < paths.Store().players.size(); ++i) {
     parts.Add([&](JsonOut& json) {
-      const PlayerStruct& character = g_players[i];
-      const CharacterDetail detail = DescribeCharacter(character);
+      const PlayerStruct& character = paths.Store().players[i];
+      const CharacterDetail detail = DescribeCharacter(paths.Store(), character);
       const std::optional<int32_t> dropId = CharacterDropId(character);
       json.Open('{').Key("name").Gbk(character.name).Key("page").Utf8(paths.Character(i));
       json.Key("line").Integer(character.line).Key("drop_id");
@@ -194,7 +194,7 @@ std::vector<SiteFile> WriteCharacters(const SitePaths& paths, FieldKeys& keys, s
       json.Key("fields");
       WriteFields(json, detail.fields, keys);
       json.Key("places").Open('[');
-      for (const PlaceRow& place : CharacterPlaces(character))
+      for (const PlaceRow& place : CharacterPlaces(paths.Store(), character))
         json.Open('[').Integer(place.map).Gbk(place.name).Close(']');
       json.Close(']').Close('}');
     });
@@ -204,13 +204,13 @@ std::vector<SiteFile> WriteCharacters(const SitePaths& paths, FieldKeys& keys, s
 
 std::vector<SiteFile> WriteItems(const SitePaths& paths, FieldKeys& keys, size_t limit) {
   DataParts parts("items", limit);
-  for (size_t i = 0; i < g_items.size(); ++i) {
+  for (size_t i = 0; i < paths.Store().items.size(); ++i) {
     parts.Add([&](JsonOut& json) {
-      const ItemStruct& item = g_items[i];
-      const ItemSources sources = FindItemSources(item.name);
+      const ItemStruct& item = paths.Store().items[i];
+      const ItemSources sources = FindItemSources(paths.Store(), item.name);
       json.Open('{').Key("name").Gbk(item.name).Key("page").Utf8(paths.Item(i));
       json.Key("file")
-          .Utf8(ItemFileOf(i))
+          .Utf8(ItemFileOf(paths.Store(), i))
           .Key("line")
           .Integer(item.line)
           .Key("list")
@@ -229,10 +229,10 @@ std::vector<SiteFile> WriteItems(const SitePaths& paths, FieldKeys& keys, size_t
 
 std::vector<SiteFile> WriteBags(const SitePaths& paths, size_t limit) {
   DataParts parts("bags", limit);
-  for (size_t i = 0; i < g_luckyBags.size(); ++i) {
+  for (size_t i = 0; i < paths.Store().luckyBags.size(); ++i) {
     parts.Add([&](JsonOut& json) {
-      json.Open('{').Key("name").Gbk(g_luckyBags[i].name).Key("page").Utf8(paths.Bag(i));
-      json.Key("drop_id").Integer(g_luckyBags[i].dropId).Close('}');
+      json.Open('{').Key("name").Gbk(paths.Store().luckyBags[i].name).Key("page").Utf8(paths.Bag(i));
+      json.Key("drop_id").Integer(paths.Store().luckyBags[i].dropId).Close('}');
     });
   }
   return parts.Finish();
@@ -243,14 +243,17 @@ void WriteOwners(JsonOut& json, const std::map<int32_t, std::set<std::string>>& 
   WriteNames(json, found == owners.end() ? std::set<std::string>() : found->second);
 }
 
-std::vector<SiteFile> WriteDropTables(const SitePaths& paths, size_t limit) {
+std::vector<SiteFile> WriteDropTables(const SitePaths& paths, size_t limit, bool dropPages) {
   DataParts parts("drop_tables", limit);
   // Not a structured binding: clang 14 (the sanitizer build's) cannot capture one in a lambda.
-  for (const auto& idAndTable : g_dropTables) {
+  for (const auto& idAndTable : paths.Store().dropTables) {
     const int32_t id = idAndTable.first;
     const DropTable& table = idAndTable.second;
     parts.Add([&](JsonOut& json) {
-      json.Open('{').Key("id").Integer(id).Key("page").Utf8(SitePaths::DropTable(id)).Key("line").Integer(table.line);
+      json.Open('{').Key("id").Integer(id).Key("page");
+      if (dropPages) json.Utf8(SitePaths::DropTable(id));
+      else json.Null();
+      json.Key("line").Integer(table.line);
       json.Key("entries").Open('[');
       for (const DropEntry& entry : table.entries) {
         json.Open('[').Gbk(entry.name).Integer(entry.probability);
@@ -260,9 +263,9 @@ std::vector<SiteFile> WriteDropTables(const SitePaths& paths, size_t limit) {
         json.Close(']');
       }
       json.Close(']').Key("characters");
-      WriteOwners(json, g_dropOwners, id);
+      WriteOwners(json, paths.Store().dropOwners, id);
       json.Key("bags");
-      WriteOwners(json, g_luckyBagsByDrop, id);
+      WriteOwners(json, paths.Store().luckyBagsByDrop, id);
       json.Close('}');
     });
   }
@@ -272,9 +275,9 @@ std::vector<SiteFile> WriteDropTables(const SitePaths& paths, size_t limit) {
 // Every searchable record: characters, items, lucky bags, in list order.
 template <typename Visit>
 void ForEachSearchEntry(const SitePaths& paths, Visit&& visit) {
-  for (size_t i = 0; i < g_players.size(); ++i) visit(g_players[i].name, 0, paths.Character(i));
-  for (size_t i = 0; i < g_items.size(); ++i) visit(g_items[i].name, 1, paths.Item(i));
-  for (size_t i = 0; i < g_luckyBags.size(); ++i) visit(g_luckyBags[i].name, 2, paths.Bag(i));
+  for (size_t i = 0; i < paths.Store().players.size(); ++i) visit(paths.Store().players[i].name, 0, paths.Character(i));
+  for (size_t i = 0; i < paths.Store().items.size(); ++i) visit(paths.Store().items[i].name, 1, paths.Item(i));
+  for (size_t i = 0; i < paths.Store().luckyBags.size(); ++i) visit(paths.Store().luckyBags[i].name, 2, paths.Bag(i));
 }
 
 constexpr const char* kKinds[] = {"角色", "物品", "福袋"};
@@ -290,7 +293,7 @@ std::string PackedCharacter(uint16_t unit) {
 }  // namespace
 
 std::vector<SiteFile> SiteDataFiles(const SitePaths& paths, const std::string& titleUtf8, const std::string& searchJson,
-                                    size_t partBytes) {
+                                    size_t partBytes, bool dropPages) {
   FieldKeys characterKeys;
   FieldKeys itemKeys;
   std::vector<SiteFile> files(1);  // data.json first: it names the others
@@ -298,7 +301,7 @@ std::vector<SiteFile> SiteDataFiles(const SitePaths& paths, const std::string& t
       {"characters", WriteCharacters(paths, characterKeys, partBytes)},
       {"items", WriteItems(paths, itemKeys, partBytes)},
       {"bags", WriteBags(paths, partBytes)},
-      {"drop_tables", WriteDropTables(paths, partBytes)},
+      {"drop_tables", WriteDropTables(paths, partBytes, dropPages)},
   };
   // The keys go into the index, so they are known only once every record is written.
   std::string& text = files[0].content;

@@ -39,8 +39,9 @@ inline constexpr size_t kSiteDataPartBytes = 10'000'000;
 // "fields"' keys of its kind; VALUE reads as the pages show it, RAW is the value before it was
 // put into words, where that differs; I is the item's place among all items, or null where no
 // item has the name. A record longer than `partBytes` has a file of its own.
+// A drop table's "page" is null where the tables have no pages (`dropPages` false).
 std::vector<SiteFile> SiteDataFiles(const SitePaths& paths, const std::string& titleUtf8, const std::string& searchJson,
-                                    size_t partBytes = kSiteDataPartBytes);
+                                    size_t partBytes = kSiteDataPartBytes, bool dropPages = true);
 
 // The search of every page, in shards, so that a query downloads only the names it can match:
 // search/index.js, {"kinds", "folders", "buckets", "shards": [NAME], "simplify"}, and per shard

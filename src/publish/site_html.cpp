@@ -47,19 +47,26 @@ HtmlPage::HtmlPage(std::string root, std::string_view titleUtf8, std::string_vie
   }
   html_ += "<link rel=\"icon\" href=\"" + root_ + "favicon.ico\">\n";
   html_ += "<link rel=\"stylesheet\" href=\"" + root_ + "site.css\">\n";
-  // Every page searches: the script loads the search's shards only when the box is used. Without
-  // scripts there is no search to show.
+  // Every page searches: the script loads the search's shards only when the box is used. The
+  // index holds the box and the place of the answers; a record's page gets them from the script
+  // (tens of thousands of pages are smaller for it, and without scripts there is no search to
+  // show: the index says so).
+  const bool index = root_.empty();
   html_ += "<script src=\"" + root_ + "site.js\" defer></script>\n";
-  html_ += "<noscript><style>#finder { display: none; }</style></noscript>\n";
+  if (index) html_ += "<noscript><style>#finder { display: none; }</style></noscript>\n";
   html_ += "<body>\n<header><a href=\"" + root_ + "index.html\">";
   Text(siteUtf8);
-  html_ += "</a>\n<form id=\"finder\" action=\"" + root_ +
-           "index.html\" role=\"search\"><label for=\"find\" class=\"hidden-label\">搜索名称</label>"
-           "<input id=\"find\" name=\"q\" type=\"search\" autocomplete=\"off\" "
-           "placeholder=\"搜索名称：汉字或拼音\"></form>\n";
-  html_ +=
-      "</header>\n<div id=\"answers\"><p id=\"find-status\" aria-live=\"polite\"></p>"
-      "<ul id=\"results\"></ul></div>\n<main>\n";
+  html_ += "</a>\n";
+  if (index) {
+    html_ +=
+        "<form id=\"finder\" action=\"index.html\" role=\"search\"><label for=\"find\" "
+        "class=\"hidden-label\">搜索名称</label><input id=\"find\" name=\"q\" type=\"search\" "
+        "autocomplete=\"off\" placeholder=\"汉字或拼音\"></form>\n";
+  }
+  html_ += "</header>\n";
+  if (index)
+    html_ += "<div id=\"answers\"><p id=\"find-status\" aria-live=\"polite\"></p><ul id=\"results\"></ul></div>\n";
+  html_ += "<main>\n";
 }
 void HtmlPage::Link(std::string_view sitePath, std::string_view textUtf8) {
   html_ += "<a href=\"";

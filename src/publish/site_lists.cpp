@@ -22,8 +22,17 @@ void SortByName(SiteList& list) {
                    [](const SiteListEntry& a, const SiteListEntry& b) { return a.key < b.key; });
 }
 
-SiteListEntry Entry(const std::string& path, const std::string& nameGbk) {
-  return {path, ShownName(nameGbk), PinyinKey(nameGbk)};
+SiteListEntry Entry(const std::string& path, const std::string& nameGbk, std::string where = {}) {
+  return {path, ShownName(nameGbk), PinyinKey(nameGbk), std::move(where)};
+}
+
+// Namesakes tell themselves apart by where they stand; a name of one record says nothing more.
+void KeepWhereOfNamesakes(SiteList& list) {
+  std::map<std::string, size_t> count;
+  for (const SiteListEntry& entry : list.entries) ++count[entry.nameUtf8];
+  for (SiteListEntry& entry : list.entries) {
+    if (count[entry.nameUtf8] < 2) entry.whereUtf8.clear();
+  }
 }
 
 // "上一页 · 第 2 / 9 页 · 下一页", and every page's number.
@@ -58,7 +67,8 @@ void Letters(HtmlPage& page, const SiteList& list) {
     const std::string letter = FirstLetter(list.entries[i].key);
     if (letter == last) continue;
     last = letter;
-    page.Link(ListPagePath(list, i / kSiteListPageEntries + 1), "L-" + (letter == "#" ? std::string("0") : letter), letter);
+    page.Link(ListPagePath(list, i / kSiteListPageEntries + 1), "L-" + (letter == "#" ? std::string("0") : letter),
+              letter);
     page.Raw(" ");
   }
   page.Raw("</nav>\n");
@@ -93,10 +103,13 @@ std::string FirstLetter(const std::string& key) {
   return "#";
 }
 
-std::vector<SiteList> SiteLists(const SitePaths& paths) {
+std::vector<SiteList> SiteLists(const SitePaths& paths, bool dropPages) {
   std::vector<SiteList> lists;
   SiteList& characters = lists.emplace_back(SiteList{"characters", "全部角色", true, {}});
-  for (size_t i = 0; i < g_players.size(); ++i) characters.entries.push_back(Entry(paths.Character(i), g_players[i].name));
+  for (size_t i = 0; i < paths.Store().players.size(); ++i)
+    characters.entries.push_back(Entry(paths.Character(i), paths.Store().players[i].name,
+                                       "第 " + std::to_string(paths.Store().players[i].line) + " 行"));
+  KeepWhereOfNamesakes(characters);
   SortByName(characters);
   // The filter's choices in its order, then the items no choice lists.
   const int choices = static_cast<int>(ItemTypeFilterChoices().size());
@@ -106,23 +119,27 @@ std::vector<SiteList> SiteLists(const SitePaths& paths) {
     list.stem = "items-" + std::to_string(choice);
     list.titleUtf8 = ItemListName(choice == choices ? -1 : choice);
   }
-  for (size_t i = 0; i < g_items.size(); ++i) {
-    const int choice = ItemListChoice(g_items[i]);
-    items[choice < 0 ? static_cast<size_t>(choices) : static_cast<size_t>(choice)].entries.push_back(
-        Entry(paths.Item(i), g_items[i].name));
+  for (size_t i = 0; i < paths.Store().items.size(); ++i) {
+    const int choice = ItemListChoice(paths.Store().items[i]);
+    items[choice < 0 ? static_cast<size_t>(choices) : static_cast<size_t>(choice)].entries.push_back(Entry(
+        paths.Item(i), paths.Store().items[i].name,
+        std::string(ItemFileOf(paths.Store(), i)) + " 第 " + std::to_string(paths.Store().items[i].line) + " 行"));
   }
   for (SiteList& list : items) {
     if (list.entries.empty()) continue;
+    KeepWhereOfNamesakes(list);
     SortByName(list);
     lists.push_back(std::move(list));
   }
   SiteList bags{"bags", "福袋", true, {}};
-  for (size_t i = 0; i < g_luckyBags.size(); ++i) bags.entries.push_back(Entry(paths.Bag(i), g_luckyBags[i].name));
+  for (size_t i = 0; i < paths.Store().luckyBags.size(); ++i)
+    bags.entries.push_back(Entry(paths.Bag(i), paths.Store().luckyBags[i].name));
   SortByName(bags);
   lists.push_back(std::move(bags));
+  if (!dropPages) return lists;
   SiteList drops{"drops", "掉落表", false, {}};
-  for (const auto& [id, table] : g_dropTables) {
-    drops.entries.push_back({SitePaths::DropTable(id), "掉落表 " + std::to_string(id), {}});
+  for (const auto& [id, table] : paths.Store().dropTables) {
+    drops.entries.push_back({SitePaths::DropTable(id), "掉落表 " + std::to_string(id), {}, {}});
   }
   lists.push_back(std::move(drops));
   return lists;
@@ -169,6 +186,11 @@ std::string ListPage(const SiteContext& site, const SiteList& list, size_t at) {
       }
       page.Raw(">");
       page.Link(entry.path, entry.nameUtf8);
+      if (!entry.whereUtf8.empty()) {
+        page.Raw(" <span class=\"note\">");
+        page.Text(entry.whereUtf8);
+        page.Raw("</span>");
+      }
       page.Raw("\n");
     }
     page.Raw("</ul>\n");
@@ -177,13 +199,19 @@ std::string ListPage(const SiteContext& site, const SiteList& list, size_t at) {
   return page.Finish();
 }
 
-std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& lists) {
+std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& lists, bool notes) {
   HtmlPage page("", site.titleUtf8, site.titleUtf8 + "：角色、物品、福袋和掉落表，谁掉落什么、几率多少",
                 site.titleUtf8);
   page.Raw("<h1>");
   page.Text(site.titleUtf8);
   page.Raw("</h1>\n<p>在上面的搜索框里输入名称的一部分（汉字或拼音）；或者按类别浏览：</p>\n");
   page.Raw("<noscript><p>搜索需要 JavaScript；下面的列表不需要。</p></noscript>\n");
+  if (site.chances != nullptr) page.Raw(DropRuleNote(site.chances->Rule()));
+  if (notes) {
+    page.Raw("<p class=\"notes-link\">");
+    page.Link("更新.html", "更新记录：这次更新改了什么");
+    page.Raw("</p>\n");
+  }
   const auto summary = [&](const SiteList& list, bool withNames) {
     page.Raw("<section class=\"kind-summary\">\n<h2>");
     page.Link(ListPagePath(list, 1), list.titleUtf8);
@@ -209,7 +237,7 @@ std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& list
     if (list.stem == "bags") {
       // The items by kind, before the bags and the tables.
       page.Raw("<section class=\"kind-summary\">\n<h2>物品 <span class=\"count\">");
-      page.Number(static_cast<long long>(g_items.size()));
+      page.Number(static_cast<long long>(site.store.items.size()));
       page.Raw("</span></h2>\n<ul class=\"index-list\">\n");
       for (const SiteList& items : lists) {
         if (items.stem.rfind("items-", 0) != 0) continue;

@@ -19,6 +19,7 @@ struct SiteListEntry {
   std::string path;      // the record's page
   std::string nameUtf8;  // as shown
   std::string key;       // the pinyin order's key
+  std::string whereUtf8;  // for a name several records share: which one ("data/item2.txt 第 5 行")
 };
 
 struct SiteList {
@@ -28,8 +29,9 @@ struct SiteList {
   std::vector<SiteListEntry> entries;
 };
 
-// The lists of the store as loaded, each in its order (a name's records in file order).
-std::vector<SiteList> SiteLists(const SitePaths& paths);
+// The lists of the store as loaded, each in its order (a name's records in file order); the drop
+// tables' only where they have pages.
+std::vector<SiteList> SiteLists(const SitePaths& paths, bool dropPages = true);
 
 // The key of a GBK name in pinyin order: each character's usual reading, ASCII lowered, other
 // characters after the letters; the first letter of a key ("A" .. "Z", or "#").
@@ -39,6 +41,7 @@ std::string FirstLetter(const std::string& key);
 std::string ListPagePath(const SiteList& list, size_t page);  // page from 1
 size_t ListPageCount(const SiteList& list);
 std::string ListPage(const SiteContext& site, const SiteList& list, size_t page);
-std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& lists);
+// `notes`: the site has patch notes (更新.html), which the index links to.
+std::string IndexPage(const SiteContext& site, const std::vector<SiteList>& lists, bool notes = false);
 
 }  // namespace tavrel

@@ -6,6 +6,8 @@
 #include "publish/site_html.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
+#include "views/chance_lines.h"
+#include "views/chance_text.h"
 #include "views/character_detail.h"
 #include "views/character_places.h"
 #include "views/item_catalogue.h"
@@ -50,52 +52,136 @@ void FieldTable(HtmlPage& page, const DetailFields& fields) {
   }
 }
 
-void DropLink(HtmlPage& page, int32_t id) { page.Link(SitePaths::DropTable(id), std::to_string(id)); }
+// A table's number, linked to its page where the site has drop tables' pages.
+void DropLink(HtmlPage& page, const SiteContext& site, int32_t id) {
+  if (site.dropPages) {
+    page.Link(SitePaths::DropTable(id), std::to_string(id));
+  } else {
+    page.Number(id);
+  }
+}
 
 // The table's entries: the item (linked when an item has the name) and its probability.
+// Under a drop rule: the chance, about 1 in how many, and the uses for 90 % (UTF-8).
+void ChanceCells(HtmlPage& page, double chance) {
+  const std::optional<uint64_t> tries = TriesFor(chance, 0.9);
+  page.Raw("<td>");
+  page.Text(GbkToUtf8(ChanceText(chance)));  // "<0.001%" escaped
+  page.Raw("<td>");
+  page.Text(tries ? std::to_string(*tries) : std::string("—"));
+}
+
 void DropEntries(HtmlPage& page, const SiteContext& site, const DropTable& table) {
   if (table.entries.empty()) return page.None("这个掉落表没有物品");
-  page.Raw("<table class=\"drops\">\n<tr><th>物品<th>几率\n");
-  for (const DropEntry& entry : table.entries) {
+  // Under a drop rule the numbers are 概率 as the window calls them, beside each entry's chance.
+  std::vector<double> chances;
+  if (site.chances != nullptr) {
+    chances = EntryChances(site.chances->Rule(), table);
+    page.Raw("<table class=\"drops\">\n<tr><th>物品<th>概率<th>几率<th>90% 次数\n");
+  } else {
+    page.Raw("<table class=\"drops\">\n<tr><th>物品<th>几率\n");
+  }
+  for (size_t i = 0; i < table.entries.size(); ++i) {
+    const DropEntry& entry = table.entries[i];
     page.Raw("<tr><td>");
     page.LinkOrText(site.paths.ItemAsDropped(entry.name), ShownName(entry.name), kNoItem);
     page.Raw("<td>");
     page.Number(entry.probability);
+    if (!chances.empty()) ChanceCells(page, chances[i]);
     page.Raw("\n");
   }
   page.Raw("</table>\n");
 }
 
+// Under a drop rule: what one use of the table gives, through bags at any depth, by descending
+// chance.
+void TableChanceSection(HtmlPage& page, const SiteContext& site, int32_t dropId, std::string_view heading) {
+  if (site.chances == nullptr) return;
+  const TableChances answer = site.chances->ForTable(dropId);
+  if (!answer.found) return;
+  page.Heading(heading);
+  page.Raw(DropRuleNote(site.chances->Rule()));
+  if (answer.items.empty()) return page.None("什么也得不到");
+  page.Raw("<table class=\"drops\">\n<tr><th>物品<th>几率<th>90% 次数<th>经由福袋\n");
+  for (size_t i = 0; i < answer.items.size() && i < kSiteListedChances; ++i) {
+    const ItemChance& item = answer.items[i];
+    page.Raw("<tr><td>");
+    page.LinkOrText(site.paths.ItemAsDropped(item.item), ShownName(item.item), kNoItem);
+    ChanceCells(page, item.chance);
+    page.Raw("<td>");
+    if (!item.paths.empty() && !item.paths[0].via.empty()) page.Text(GbkToUtf8(ViaText(item.paths[0].via)));
+    page.Raw("\n");
+  }
+  page.Raw("</table>\n");
+  if (answer.items.size() > kSiteListedChances) {
+    page.Raw("<p class=\"note\">只列出几率最高的 " + std::to_string(kSiteListedChances) + " 件，共 " +
+             std::to_string(answer.items.size()) + " 件</p>\n");
+  }
+  page.Raw("<p>每次什么也得不到的几率：");
+  page.Text(GbkToUtf8(ChanceText(answer.nothing)));
+  page.Raw("</p>\n");
+}
+
+// Under a drop rule: every character and bag that gives the item, ranked by chance per use.
+void FarmSection(HtmlPage& page, const SiteContext& site, const std::string& nameGbk) {
+  if (site.chances == nullptr) return;
+  const FarmAnswer farm = site.chances->Farm(nameGbk);
+  page.Heading("哪里刷");
+  page.Raw(DropRuleNote(site.chances->Rule()));
+  if (farm.sources.empty()) return page.None("没有角色或福袋会给");
+  page.Raw("<table class=\"drops\">\n<tr><th>来源<th>几率<th>90% 次数<th>经由福袋\n");
+  for (size_t i = 0; i < farm.sources.size() && i < kSiteListedChances; ++i) {
+    const FarmSource& source = farm.sources[i];
+    page.Raw(source.bag ? "<tr><td>福袋 " : "<tr><td>角色 ");
+    page.LinkOrText(source.bag ? site.paths.BagNamed(source.source) : site.paths.CharacterNamed(source.source),
+                    ShownName(source.source), source.bag ? kNoBag : kNoCharacter);
+    ChanceCells(page, source.chance);
+    page.Raw("<td>");
+    page.Text(GbkToUtf8(ViaText(source.via)));
+    page.Raw("\n");
+  }
+  page.Raw("</table>\n");
+  if (farm.sources.size() > kSiteListedChances) {
+    page.Raw("<p class=\"note\">只列出几率最高的 " + std::to_string(kSiteListedChances) + " 处，共 " +
+             std::to_string(farm.sources.size()) + " 处</p>\n");
+  }
+}
+
 // "24 白虎村": the map's number and name.
+// "24 白虎村": the map's number and name, kept on one line.
 void Place(HtmlPage& page, const PlaceRow& place) {
+  page.Raw("<span class=\"k\">");
   page.Number(place.map);
   page.Raw(" ");
-  page.Text(Utf8(place.name));
+  // A map the stage header does not name: said in a player's words, not the window's note.
+  page.Text(place.symbol.empty() ? "（地图名不详）" : Utf8(place.name));
+  page.Raw("</span>");
 }
 
 // "掉落表 N", linked to the table's page, then its entries.
 void DropTableSection(HtmlPage& page, const SiteContext& site, const DropTable& table) {
   page.Raw("<p>掉落表 ");
-  DropLink(page, table.id);
+  DropLink(page, site, table.id);
   page.Raw("</p>\n");
   DropEntries(page, site, table);
 }
 
 void Places(HtmlPage& page, const std::vector<PlaceRow>& places) {
   for (size_t i = 0; i < places.size(); ++i) {
-    if (i > 0) page.Raw(", ");
+    if (i > 0) page.Raw("、");
     Place(page, places[i]);
   }
 }
 
-void Probabilities(HtmlPage& page, int32_t dropId, const std::vector<int32_t>& probabilities) {
-  page.Raw(" · 掉落表 ");
-  DropLink(page, dropId);
-  page.Raw(" · 几率 ");
+void Probabilities(HtmlPage& page, const SiteContext& site, int32_t dropId, const std::vector<int32_t>& probabilities) {
+  page.Raw(" · <span class=\"k\">掉落表 ");
+  DropLink(page, site, dropId);
+  page.Raw("</span> · <span class=\"k\">几率 ");
   for (size_t i = 0; i < probabilities.size(); ++i) {
-    if (i > 0) page.Raw(", ");
+    if (i > 0) page.Raw("、");
     page.Number(probabilities[i]);
   }
+  page.Raw("</span>");
 }
 
 // Each character with its table, probabilities and places, at most kSiteListedSources of them.
@@ -105,7 +191,7 @@ void CharacterSources(HtmlPage& page, const SiteContext& site, const std::vector
     const SourceCharacter& c = characters[i];
     page.Raw("<li>");
     page.LinkOrText(site.paths.CharacterNamed(c.character), ShownName(c.character), kNoCharacter);
-    Probabilities(page, c.dropId, c.probabilities);
+    Probabilities(page, site, c.dropId, c.probabilities);
     if (!c.maps.empty()) {
       page.Raw(" · 出现地点 ");
       Places(page, c.maps);
@@ -122,7 +208,7 @@ void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<Sourc
     const SourceBag& bag = bags[i];
     page.Raw("<li>");
     page.LinkOrText(site.paths.BagNamed(bag.bag), ShownName(bag.bag), kNoBag);
-    Probabilities(page, bag.dropId, bag.probabilities);
+    Probabilities(page, site, bag.dropId, bag.probabilities);
     if (bag.cycle) page.Raw(" <span class=\"note\">(就是这个福袋自己)</span>");
     page.Raw("\n");
   }
@@ -131,7 +217,8 @@ void BagSources(HtmlPage& page, const SiteContext& site, const std::vector<Sourc
 
 // "还有 N 个……": what a list left out, and where the whole of it is (the drop tables' pages
 // list every character and bag that uses them).
-void LeftOut(HtmlPage& page, size_t listed, size_t count, std::string_view what, const std::set<int32_t>& tables) {
+void LeftOut(HtmlPage& page, const SiteContext& site, size_t listed, size_t count, std::string_view what,
+             const std::set<int32_t>& tables) {
   if (count <= listed) return;
   page.Raw("<p class=\"note\">只列出前 ");
   page.Number(static_cast<long long>(listed));
@@ -139,6 +226,10 @@ void LeftOut(HtmlPage& page, size_t listed, size_t count, std::string_view what,
   page.Number(static_cast<long long>(count - listed));
   page.Raw(" 个");
   page.Text(what);
+  if (!site.dropPages) {
+    page.Raw("</p>\n");
+    return;
+  }
   page.Raw("；完整名单在掉落表的页面上：");
   size_t shown = 0;
   for (int32_t id : tables) {
@@ -147,7 +238,7 @@ void LeftOut(HtmlPage& page, size_t listed, size_t count, std::string_view what,
       break;
     }
     page.Raw(shown > 1 ? "、" : "");
-    DropLink(page, id);
+    DropLink(page, site, id);
   }
   page.Raw("</p>\n");
 }
@@ -177,8 +268,8 @@ void Chain(HtmlPage& page, const SiteContext& site, const SourceChain& chain) {
 void Sources(HtmlPage& page, const SiteContext& site, const std::string& nameGbk) {
   const SourceNodes direct = site.graph.Direct(nameGbk, &site.tracer);
   const std::set<int32_t> noTables;
-  const auto ids = g_itemDropIds.find(LowerAsciiGbk(nameGbk));
-  const std::set<int32_t>& tables = ids == g_itemDropIds.end() ? noTables : ids->second;
+  const auto ids = site.store.itemDropIds.find(LowerAsciiGbk(nameGbk));
+  const std::set<int32_t>& tables = ids == site.store.itemDropIds.end() ? noTables : ids->second;
   if (direct.droppedBy.empty() && direct.inBags.empty()) {
     page.Heading("掉落角色和福袋");
     page.None("没有角色掉落，也不在任何福袋中");
@@ -187,12 +278,12 @@ void Sources(HtmlPage& page, const SiteContext& site, const std::string& nameGbk
   if (!direct.droppedBy.empty()) {
     page.Heading("掉落角色");
     CharacterSources(page, site, direct.droppedBy);
-    LeftOut(page, kSiteListedSources, direct.droppedBy.size(), "角色", tables);
+    LeftOut(page, site, kSiteListedSources, direct.droppedBy.size(), "角色", tables);
   }
   if (direct.inBags.empty()) return;
   page.Heading("掉落福袋");
   BagSources(page, site, direct.inBags);
-  LeftOut(page, kSiteListedSources, direct.inBags.size(), "福袋", tables);
+  LeftOut(page, site, kSiteListedSources, direct.inBags.size(), "福袋", tables);
   const SourceReach reach = site.graph.Reach(nameGbk, kSiteChains);
   page.Heading("经由福袋");
   page.Raw("<p>经由福袋（任意层数）共有 ");
@@ -244,23 +335,47 @@ const std::set<std::string>* OwnersOf(const std::map<int32_t, std::set<std::stri
 
 }  // namespace
 
+std::string DropRuleNote(const DropRule& rule) {
+  std::string text = "<p class=\"note\">几率按掉落规则 <code>" + DropRuleText(rule) + "</code> 计算：";
+  switch (rule.kind) {
+    case DropRule::Kind::kIndependent:
+      text += "每一项各自判定，数字 p 的物品以 p/" + std::to_string(rule.n) + " 的几率掉落";
+      break;
+    case DropRule::Kind::kOne:
+      text += "每次只掷一次 0 至 " + std::to_string(rule.n - 1) + "，各项依次占去与数字一样长的一段，只掉一件";
+      break;
+    case DropRule::Kind::kWeighted: text += "每次按数字的比重只掉一件"; break;
+  }
+  return text + "；得到的福袋会被打开，层层算入。</p>\n";
+}
+
 std::string ShownName(const std::string& nameGbk) { return nameGbk.empty() ? "（无名）" : GbkToUtf8(nameGbk); }
 
-const char* ItemFileOf(size_t position) {
-  return position < g_loadFacts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
+const char* ItemFileOf(const StoreData& store, size_t position) {
+  return position < store.facts.itemsOfFirstFile ? "data/item.txt" : "data/item2.txt";
 }
 
 std::string CharacterPage(const SiteContext& site, size_t position) {
-  const PlayerStruct& character = g_players[position];
-  const CharacterDetail detail = DescribeCharacter(character);
+  const PlayerStruct& character = site.store.players[position];
+  const CharacterDetail detail = DescribeCharacter(site.store, character);
   const std::string name = ShownName(character.name);
   HtmlPage page(kRecordRoot, name + " · 角色", "角色" + name + "的属性、出现地点和掉落的物品、几率", site.titleUtf8);
   Title(page, name, "角色");
   page.Raw("</p>\n");
+  // What it drops first: what a player comes for, on a phone too.
+  page.Heading("掉落信息");
+  if (detail.dropTable != nullptr) {
+    DropTableSection(page, site, *detail.dropTable);
+    TableChanceSection(page, site, detail.dropTable->id, "每次击杀可得");
+  } else if (const std::optional<int32_t> id = CharacterDropId(character); id && *id > 0) {
+    page.None("掉落表 " + std::to_string(*id) + " 不在掉落文件中");
+  } else {
+    page.None("不掉落物品");
+  }
   page.Heading("基本信息");
   FieldTable(page, detail.fields);
   page.Heading("出现地点");
-  const std::vector<PlaceRow> places = CharacterPlaces(character);
+  const std::vector<PlaceRow> places = CharacterPlaces(site.store, character);
   if (places.empty()) {
     page.None("没有出现地点");
   } else {
@@ -272,20 +387,12 @@ std::string CharacterPage(const SiteContext& site, size_t position) {
     }
     page.Raw("</ul>\n");
   }
-  page.Heading("掉落信息");
-  if (detail.dropTable != nullptr) {
-    DropTableSection(page, site, *detail.dropTable);
-  } else if (const std::optional<int32_t> id = CharacterDropId(character); id && *id > 0) {
-    page.None("掉落表 " + std::to_string(*id) + " 不在掉落文件中");
-  } else {
-    page.None("不掉落物品");
-  }
   Origin(page, "data/Players.txt", character.line);
   return page.Finish();
 }
 
 std::string ItemPage(const SiteContext& site, size_t position) {
-  const ItemStruct& item = g_items[position];
+  const ItemStruct& item = site.store.items[position];
   const std::string name = ShownName(item.name);
   HtmlPage page(kRecordRoot, name + " · 物品", "物品" + name + "的属性，以及哪些角色和福袋掉落它、几率多少",
                 site.titleUtf8);
@@ -299,17 +406,23 @@ std::string ItemPage(const SiteContext& site, size_t position) {
     page.Link(*bag, "福袋里有什么");
   }
   page.Raw("</p>\n");
+  if (const std::optional<std::string_view> help = FindFirstField(item, "help_string"); help && !help->empty()) {
+    page.Raw("<p class=\"help\">");
+    page.Text(Utf8(std::string(*help)));
+    page.Raw("</p>\n");
+  }
   page.Heading("基本信息");
   FieldTable(page, ItemDetailFields(item));
   // The window's two lists, with each source's table, probabilities and places; the bags that
   // lead to it at any depth counted, the shortest chains shown.
+  FarmSection(page, site, item.name);
   Sources(page, site, item.name);
-  Origin(page, ItemFileOf(position), item.line);
+  Origin(page, ItemFileOf(site.store, position), item.line);
   return page.Finish();
 }
 
 std::string BagPage(const SiteContext& site, size_t position) {
-  const ItemStruct& bag = g_luckyBags[position];
+  const ItemStruct& bag = site.store.luckyBags[position];
   const std::string name = ShownName(bag.name);
   HtmlPage page(kRecordRoot, name + " · 福袋", "福袋" + name + "里有什么、几率多少，以及谁给这个福袋", site.titleUtf8);
   Title(page, name, "福袋 · ");
@@ -318,8 +431,9 @@ std::string BagPage(const SiteContext& site, size_t position) {
   }
   page.Raw("</p>\n");
   page.Heading("掉落信息");
-  if (const DropTable* table = FindDropTable(bag.dropId)) {
+  if (const DropTable* table = FindDropTable(site.store, bag.dropId)) {
     DropTableSection(page, site, *table);
+    TableChanceSection(page, site, table->id, "每次打开可得");
   } else {
     page.None("掉落表 " + std::to_string(bag.dropId) + " 不在掉落文件中");
   }
@@ -336,11 +450,12 @@ std::string DropTablePage(const SiteContext& site, const DropTable& table) {
   page.Text(title);
   page.Raw("</h1>\n");
   page.Heading("掉落信息");
+  if (site.chances != nullptr) page.Raw(DropRuleNote(site.chances->Rule()));
   DropEntries(page, site, table);
   page.Heading("掉落角色");
-  NameList(page, site, OwnersOf(g_dropOwners, table.id), false, "没有角色用这个掉落表");
+  NameList(page, site, OwnersOf(site.store.dropOwners, table.id), false, "没有角色用这个掉落表");
   page.Heading("掉落福袋");
-  NameList(page, site, OwnersOf(g_luckyBagsByDrop, table.id), true, "没有福袋打开成这个掉落表");
+  NameList(page, site, OwnersOf(site.store.luckyBagsByDrop, table.id), true, "没有福袋打开成这个掉落表");
   Origin(page, "data/DROPITEM.TXT", table.line);
   return page.Finish();
 }

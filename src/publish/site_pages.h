@@ -10,23 +10,31 @@
 
 #include "publish/site_paths.h"
 #include "store/records.h"
+#include "store/store.h"
+#include "views/drop_chances.h"
 #include "views/source_reach.h"
 #include "views/source_trace.h"
 
 namespace tavrel {
 
 struct SiteContext {
-  const SitePaths& paths;
+  const StoreData& store;      // what the pages show
+  const SitePaths& paths;      // of `store`
   const SourceTracer& tracer;  // the characters' places
   const SourceGraph& graph;    // the items' sources
   std::string titleUtf8;       // the site's name
+  bool dropPages = true;       // the drop tables have pages of their own (else only their owners')
+  // Under a drop rule: the chances the pages show (drop tables, characters, items, bags); null:
+  // the numbers only, as written.
+  const DropChances* chances = nullptr;
 };
 
 // The name as a page shows it: "（无名）" for a record without one (UTF-8).
 std::string ShownName(const std::string& nameGbk);
 
-// The file a record of g_items at `position` was read from ("data/item.txt" or "data/item2.txt").
-const char* ItemFileOf(size_t position);
+// The file the record of `store.items` at `position` was read from ("data/item.txt" or
+// "data/item2.txt").
+const char* ItemFileOf(const StoreData& store, size_t position);
 
 std::string CharacterPage(const SiteContext& site, size_t position);
 std::string ItemPage(const SiteContext& site, size_t position);
@@ -36,6 +44,12 @@ std::string DropTablePage(const SiteContext& site, const DropTable& table);
 // The most characters (bags) an item's or a bag's page lists by name, and the most chains it shows.
 inline constexpr size_t kSiteListedSources = 200;
 inline constexpr size_t kSiteChains = 5;
+// The most items a character's (bag's) page lists of what a kill (an opening) gives, and the most
+// places an item's page ranks, under a drop rule.
+inline constexpr size_t kSiteListedChances = 200;
+
+// Under a drop rule, the line that says which (UTF-8 HTML), for every page that shows a chance.
+std::string DropRuleNote(const DropRule& rule);
 
 // The index's list the item falls in: the type filter's first choice that selects its `type`
 // (FindItemTypeFilterChoice), or -1 for none; and that list's name (UTF-8; "其他" for -1).

@@ -116,13 +116,13 @@ std::string UrlPath(std::string_view path) {
   return url;
 }
 
-SitePaths::SitePaths() {
-  characters_ = PathsOf(g_players, "character", &firstCharacter_);
-  items_ = PathsOf(g_items, "item", nullptr);
-  bags_ = PathsOf(g_luckyBags, "bag", &firstBag_);
-  firstLowered_.reserve(g_items.size());
-  for (size_t position = 0; position < g_items.size(); ++position) {
-    firstLowered_.emplace(LowerAsciiGbk(g_items[position].name), position);
+SitePaths::SitePaths(const StoreData& store) : store_(store) {
+  characters_ = PathsOf(store.players, "character", &firstCharacter_);
+  items_ = PathsOf(store.items, "item", nullptr);
+  bags_ = PathsOf(store.luckyBags, "bag", &firstBag_);
+  firstLowered_.reserve(store.items.size());
+  for (size_t position = 0; position < store.items.size(); ++position) {
+    firstLowered_.emplace(LowerAsciiGbk(store.items[position].name), position);
   }
 }
 
@@ -143,7 +143,7 @@ std::optional<std::string> SitePaths::BagNamed(const std::string& nameGbk) const
 std::optional<size_t> SitePaths::ItemPositionAsDropped(const std::string& nameGbk) const {
   // As the window finds a drop row's item: the item of exactly that name, else the first whose
   // name with ASCII capitals lowered is the row's.
-  if (auto exact = g_itemsByName.find(nameGbk); exact != g_itemsByName.end()) return exact->second;
+  if (auto exact = store_.itemsByName.find(nameGbk); exact != store_.itemsByName.end()) return exact->second;
   auto lowered = firstLowered_.find(LowerAsciiGbk(nameGbk));
   if (lowered == firstLowered_.end()) return std::nullopt;
   return lowered->second;

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/store.h"
+
 namespace tavrel {
 
 // The file name (without folder) of the `nth` record (1-based) named `nameUtf8`: the name with
@@ -26,10 +28,13 @@ std::string UrlPath(std::string_view path);
 // The paths of every page the site holds, for the store as loaded.
 class SitePaths {
  public:
-  // Reads the store: g_players, g_items, g_luckyBags, g_dropTables.
-  SitePaths();
+  // Reads `store` (its players, items, luckyBags and dropTables), which must outlive it.
+  explicit SitePaths(const StoreData& store);
 
-  // By position in g_players, g_items, g_luckyBags: "character/…", "item/…", "bag/…".
+  // The store the paths are of.
+  const StoreData& Store() const { return store_; }
+
+  // By position in the store's players, items, luckyBags: "character/…", "item/…", "bag/…".
   const std::string& Character(size_t position) const { return characters_[position]; }
   const std::string& Item(size_t position) const { return items_[position]; }
   const std::string& Bag(size_t position) const { return bags_[position]; }
@@ -44,6 +49,7 @@ class SitePaths {
   std::optional<size_t> ItemPositionAsDropped(const std::string& nameGbk) const;
 
  private:
+  const StoreData& store_;
   std::vector<std::string> characters_;
   std::vector<std::string> items_;
   std::vector<std::string> bags_;

@@ -1,5 +1,6 @@
 #include "publish/table_files.h"
 
+#include <charconv>
 #include <sstream>
 
 #include "platform/text_codec.h"
@@ -19,11 +20,16 @@ std::string HeaderText(const ExportColumn& column) {
 std::string CellText(const ExportCell& cell) {
   if (const auto* text = std::get_if<std::string>(&cell)) return GbkToUtf8(*text);
   if (const auto* number = std::get_if<int64_t>(&cell)) return std::to_string(*number);
+  if (const auto* chance = std::get_if<double>(&cell)) {
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, *chance).ptr);
+  }
   return {};
 }
 
 JsonValue CellJson(const ExportCell& cell) {
   if (const auto* number = std::get_if<int64_t>(&cell)) return JsonValue::Integer(*number);
+  if (const auto* chance = std::get_if<double>(&cell)) return JsonValue::Number(*chance);
   return JsonValue::String(CellText(cell));
 }
 

@@ -46,6 +46,12 @@ std::string WriteProblem::Text() const {
     case Kind::CannotRead: return "cannot read " + subject + Because(cause);
     case Kind::OtherFiles: return subject + " holds other files and no site written before";
     case Kind::Stopped: return "stopped before the site was whole: nothing was written";
+    case Kind::Busy: return "another export is writing into " + subject + " now: nothing was written";
+    case Kind::CannotLock: return "cannot make a lock file beside " + subject + Because(cause);
+    case Kind::Replaced:
+      return subject + " was replaced while the site was written, by a folder of other files: it was left as it is";
+    case Kind::TooManyFiles:
+      return "the site needs " + subject + " files, more than the " + other + " allowed: nothing was written";
   }
   return "cannot write " + subject;
 }
@@ -64,6 +70,10 @@ std::string WriteProblem::ChineseText() const {
     case Kind::CannotRead: return "无法读取 " + subject + why;
     case Kind::OtherFiles: return subject + " 中已有别的文件，不是本程序写过的网页";
     case Kind::Stopped: return "网页写完之前已停止，什么也没有写入";
+    case Kind::Busy: return "另一个导出正在写入 " + subject + "，这次什么也没有写入";
+    case Kind::CannotLock: return "无法在 " + subject + " 旁边建立锁文件" + why;
+    case Kind::Replaced: return "写入网页期间 " + subject + " 被换成了有别的文件的文件夹，它保持原样";
+    case Kind::TooManyFiles: return "网页需要 " + subject + " 个文件，多于允许的 " + other + " 个，什么也没有写入";
   }
   return "无法写入 " + subject;
 }

@@ -19,6 +19,10 @@ struct WriteProblem {
     CannotRead,         // the folder `subject` could not be read
     OtherFiles,         // `subject` holds files of its own and no site written before
     Stopped,            // the one who asked for it stopped the writing
+    Busy,               // another export is writing into `subject`
+    CannotLock,         // no lock file could be made (or locked) beside `subject`
+    Replaced,           // `subject` was replaced while the site was written, by a folder of other files
+    TooManyFiles,       // the site needs `subject` files, more than the `other` allowed
   };
 
   Kind kind = Kind::CannotWrite;

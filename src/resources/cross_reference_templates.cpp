@@ -49,6 +49,16 @@ const DialogTemplate& DataCheckDialogTemplate() {
       {
           {IDC_FINDING_COUNTS, K::Static, "", 7, 5, 416, 18, kVisible, {0, 0, 100, 0}},  // two lines of counts
           {IDC_FINDING_LIST, K::ListView, "", 7, 26, 416, 210, kView | kReport, {0, 0, 100, 100}},
+          // Which kind of finding the list shows: all, or one kind.
+          {IDC_FINDING_KIND,
+           K::ComboBox,
+           "",
+           7,
+           241,
+           160,
+           120,
+           kVisible | kDropDownList | kVScroll | kTabStop,
+           {0, 100, 0, 0}},
           {static_cast<int>(IDOK), K::DefPushButton, "关闭", 373, 241, 50, 14, kVisible | kTabStop, {100, 100, 0, 0}},
       },
       {},  // no menu

@@ -75,6 +75,7 @@ enum CrossReferenceControlId : int {
   IDC_SOURCE_TREE = 1101,
   IDC_FINDING_COUNTS = 1102,
   IDC_FINDING_LIST = 1103,
+  IDC_FINDING_KIND = 1104,
 };
 
 // Controls of the version comparison dialog (template 142).

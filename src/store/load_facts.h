@@ -34,8 +34,8 @@ struct LoadFacts {
   std::vector<DropLine> duplicateDropLines;   // in line order
   std::vector<Probability> badProbabilities;  // in line order
   std::vector<MapLine> mapLines;              // data/monstermap.txt's, then data/army.txt's
-  // Where the records of data/item.txt end in g_luckyBags and g_items (the rest are item2.txt's);
-  // SIZE_MAX when it was not read.
+  // Where the records of data/item.txt end in the store's luckyBags and items (the rest are
+  // item2.txt's); SIZE_MAX when it was not read.
   size_t luckyBagsOfFirstFile = SIZE_MAX;
   size_t itemsOfFirstFile = SIZE_MAX;
 

@@ -13,20 +13,20 @@ namespace tavrel {
 namespace {
 
 // Values stored as read are converted first, then put into words.
-void AppendFieldRows(DetailFields& rows, const PlayerStruct& character) {
+void AppendFieldRows(const StoreData& store, DetailFields& rows, const PlayerStruct& character) {
   for (const auto& [key, value] : character.fields) {
     if (IsHiddenCharacterField(key)) continue;
-    std::string text = CharacterValueText(key, value);
+    std::string text = CharacterValueText(key, value, store.officeNames);
     std::string shown = FormatCharacterValue(key, text);
     rows.push_back({ToSimplifiedGbk(key), CharacterFieldLabel(key), std::move(shown), std::move(text)});
   }
 }
 
 // Monster placements first, then army placements; a map named by both appears twice.
-void AppendPlacesOfAppearance(DetailFields& rows, const PlayerStruct& character) {
+void AppendPlacesOfAppearance(const StoreData& store, DetailFields& rows, const PlayerStruct& character) {
   rows.push_back({{}, " ", " ", " "});
   rows.push_back({{}, GbkText("出现地点:"), " ", " "});
-  for (PlaceRow& place : CharacterPlaces(character)) {
+  for (PlaceRow& place : CharacterPlaces(store, character)) {
     std::string raw = place.symbol.empty() ? place.name : std::move(place.symbol);
     rows.push_back({{}, std::to_string(place.map), std::move(place.name), std::move(raw)});
   }
@@ -34,15 +34,15 @@ void AppendPlacesOfAppearance(DetailFields& rows, const PlayerStruct& character)
 
 }  // namespace
 
-CharacterDetail DescribeCharacter(const PlayerStruct& character) {
+CharacterDetail DescribeCharacter(const StoreData& store, const PlayerStruct& character) {
   CharacterDetail detail;
-  AppendFieldRows(detail.fields, character);
-  AppendPlacesOfAppearance(detail.fields, character);
+  AppendFieldRows(store, detail.fields, character);
+  AppendPlacesOfAppearance(store, detail.fields, character);
   detail.rows = ShownRows(detail.fields);
 
   detail.status = "player = " + character.name + ", player_line = " + std::to_string(character.line);
   const std::optional<int32_t> drop = CharacterDropId(character);
-  detail.dropTable = drop ? FindDropTable(*drop) : nullptr;
+  detail.dropTable = drop ? FindDropTable(store, *drop) : nullptr;
   if (detail.dropTable != nullptr) {
     detail.status += ", drop = " + std::to_string(detail.dropTable->id) +
                      ", dropitem_line = " + std::to_string(detail.dropTable->line);

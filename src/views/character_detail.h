@@ -3,6 +3,7 @@
 #include <string>
 
 #include "store/records.h"
+#include "store/store.h"
 #include "views/detail_rows.h"
 
 namespace tavrel {
@@ -20,6 +21,6 @@ struct CharacterDetail {
   std::string status;
 };
 
-CharacterDetail DescribeCharacter(const PlayerStruct& character);
+CharacterDetail DescribeCharacter(const StoreData& store, const PlayerStruct& character);
 
 }  // namespace tavrel

@@ -14,20 +14,20 @@ namespace {
 
 // The character's number from the role header: looked up by its name, and, when the header
 // does not know the name, by the symbol its `name` field holds.
-const int32_t* FindRoleNumber(const PlayerStruct& character) {
-  auto it = g_roleIds.find(character.name);
-  if (it == g_roleIds.end()) {
+const int32_t* FindRoleNumber(const StoreData& store, const PlayerStruct& character) {
+  auto it = store.roleIds.find(character.name);
+  if (it == store.roleIds.end()) {
     if (const std::optional<std::string_view> symbol = FindFirstField(character, "name"))
-      it = g_roleIds.find(tavrel::ToSimplifiedGbk(*symbol));
+      it = store.roleIds.find(tavrel::ToSimplifiedGbk(*symbol));
   }
-  return it == g_roleIds.end() ? nullptr : &it->second;
+  return it == store.roleIds.end() ? nullptr : &it->second;
 }
 
-void AppendPlaces(std::vector<PlaceRow>& rows, const std::set<int32_t>& maps) {
+void AppendPlaces(const StoreData& store, std::vector<PlaceRow>& rows, const std::set<int32_t>& maps) {
   static const std::string& unknownCity = tavrel::GbkText("未知 配置有误");
   for (int32_t map : maps) {
-    auto city = g_cityNames.find(map);
-    if (city == g_cityNames.end()) {
+    auto city = store.cityNames.find(map);
+    if (city == store.cityNames.end()) {
       rows.push_back(PlaceRow{map, unknownCity, {}});
       continue;
     }
@@ -37,12 +37,16 @@ void AppendPlaces(std::vector<PlaceRow>& rows, const std::set<int32_t>& maps) {
 
 }  // namespace
 
-std::vector<PlaceRow> CharacterPlaces(const PlayerStruct& character) {
+std::vector<PlaceRow> CharacterPlaces(const StoreData& store, const PlayerStruct& character) {
   std::vector<PlaceRow> rows;
-  if (const int32_t* number = FindRoleNumber(character); number != nullptr && *number >= 1) {
-    if (auto maps = g_monsterMaps.find(*number); maps != g_monsterMaps.end()) AppendPlaces(rows, maps->second);
+  if (const int32_t* number = FindRoleNumber(store, character); number != nullptr && *number >= 1) {
+    if (auto maps = store.monsterMaps.find(*number); maps != store.monsterMaps.end()) {
+      AppendPlaces(store, rows, maps->second);
+    }
   }
-  if (auto maps = g_armyMaps.find(character.name); maps != g_armyMaps.end()) AppendPlaces(rows, maps->second);
+  if (auto maps = store.armyMaps.find(character.name); maps != store.armyMaps.end()) {
+    AppendPlaces(store, rows, maps->second);
+  }
   return rows;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/records.h"
+#include "store/store.h"
 
 namespace tavrel {
 
@@ -16,6 +17,6 @@ struct PlaceRow {
 
 // Monster placements first (by the character's number from the role header), then army
 // placements; a map named by both appears twice.
-std::vector<PlaceRow> CharacterPlaces(const PlayerStruct& character);
+std::vector<PlaceRow> CharacterPlaces(const StoreData& store, const PlayerStruct& character);
 
 }  // namespace tavrel

@@ -13,9 +13,9 @@ DetailRows DropTableRows(const DropTable& table) {
   return rows;
 }
 
-const DropTable* LuckyBagDropTable(std::string_view name) {
-  const ItemStruct* bag = FindFirstLuckyBag(name);
-  return (bag != nullptr && bag->dropId > 0) ? FindDropTable(bag->dropId) : nullptr;
+const DropTable* LuckyBagDropTable(const StoreData& store, std::string_view name) {
+  const ItemStruct* bag = FindFirstLuckyBag(store, name);
+  return (bag != nullptr && bag->dropId > 0) ? FindDropTable(store, bag->dropId) : nullptr;
 }
 
 }  // namespace tavrel

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "store/records.h"
+#include "store/store.h"
 #include "views/detail_rows.h"
 
 namespace tavrel {
@@ -12,6 +13,6 @@ DetailRows DropTableRows(const DropTable& table);
 
 // The drop table that the first lucky bag named `name` opens into; null when there is no such
 // bag, it names no table, or its table was not read.
-const DropTable* LuckyBagDropTable(std::string_view name);
+const DropTable* LuckyBagDropTable(const StoreData& store, std::string_view name);
 
 }  // namespace tavrel

@@ -6,6 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "store/store.h"
+#include "views/drop_rule.h"
+
 namespace tavrel {
 
 struct ExportColumn {
@@ -14,8 +17,8 @@ struct ExportColumn {
   std::string label;  // GBK: the detail view's label of the key (the key itself when it has none)
 };
 
-// Nothing (the record has no such field), a GBK text, or a number.
-using ExportCell = std::variant<std::monostate, std::string, int64_t>;
+// Nothing (the record has no such field), a GBK text, a whole number, or a chance.
+using ExportCell = std::variant<std::monostate, std::string, int64_t, double>;
 using ExportRow = std::vector<ExportCell>;
 
 struct ExportTable {
@@ -27,24 +30,29 @@ struct ExportTable {
   std::vector<ExportRow> rows;  // each as long as `columns`
 };
 
-// g_players in file order: name, line, drop id, then every field key; a key a record repeats
-// gives its values one per line in the one cell.
-ExportTable CharacterExportTable();
-// g_items in order: name, file, line, the type's name (type_name), the drop id of a lucky bag, then every key.
-ExportTable ItemExportTable();
-// g_dropTables by id, each table's entries in file order: id, item, probability.
-ExportTable DropExportTable();
+// The store's players in file order: name, line, drop id, then every field key; a key a record
+// repeats gives its values one per line in the one cell.
+ExportTable CharacterExportTable(const StoreData& store);
+// The store's items in order: name, file, line, the type's name (type_name), the drop id of a
+// lucky bag, then every key.
+ExportTable ItemExportTable(const StoreData& store);
+// The store's drop tables by id, each table's entries in file order: id, item, probability.
+ExportTable DropExportTable(const StoreData& store);
 // For every item name (the first item of a name), the characters and then the lucky bags whose
 // tables list it, one row per entry naming it: item, kind ("character" or "bag"), source, drop
 // id, probability.
-ExportTable SourceExportTable();
+ExportTable SourceExportTable(const StoreData& store);
 
 // The makers of the four tables, in that order (the window makes them one by one to show its
 // progress).
-using ExportTableMaker = ExportTable (*)();
+using ExportTableMaker = ExportTable (*)(const StoreData& store);
 const std::vector<ExportTableMaker>& ExportTableMakers();
 
+// Under a drop rule: drops and sources gain a last column "chance" (掉率), each entry's chance of
+// giving its item in one use of its table.
+void AddChanceColumns(std::vector<ExportTable>& tables, const StoreData& store, const DropRule& rule);
+
 // The four tables in that order.
-std::vector<ExportTable> ExportTables();
+std::vector<ExportTable> ExportTables(const StoreData& store);
 
 }  // namespace tavrel

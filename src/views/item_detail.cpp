@@ -24,7 +24,7 @@ void AppendSources(std::vector<const std::string*>& names, const std::set<int32_
 
 }  // namespace
 
-// The items of g_items hold every value converted already.
+// A store's items hold every value converted already.
 DetailFields ItemDetailFields(const ItemStruct& item) {
   DetailFields rows;
   for (const auto& [key, value] : item.fields) {
@@ -36,12 +36,12 @@ DetailFields ItemDetailFields(const ItemStruct& item) {
 
 DetailRows ItemDetailRows(const ItemStruct& item) { return ShownRows(ItemDetailFields(item)); }
 
-ItemSources FindItemSources(const std::string& name) {
+ItemSources FindItemSources(const StoreData& store, const std::string& name) {
   ItemSources sources;
-  auto dropIds = g_itemDropIds.find(LowerAsciiGbk(name));
-  if (dropIds == g_itemDropIds.end()) return sources;
-  AppendSources(sources.characters, dropIds->second, g_dropOwners);
-  AppendSources(sources.luckyBags, dropIds->second, g_luckyBagsByDrop);
+  auto dropIds = store.itemDropIds.find(LowerAsciiGbk(name));
+  if (dropIds == store.itemDropIds.end()) return sources;
+  AppendSources(sources.characters, dropIds->second, store.dropOwners);
+  AppendSources(sources.luckyBags, dropIds->second, store.luckyBagsByDrop);
   return sources;
 }
 

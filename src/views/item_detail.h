@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/records.h"
+#include "store/store.h"
 #include "views/detail_rows.h"
 
 namespace tavrel {
@@ -19,6 +20,6 @@ struct ItemSources {
   std::vector<const std::string*> characters;  // by drop id ascending, then by name
   std::vector<const std::string*> luckyBags;   // likewise
 };
-ItemSources FindItemSources(const std::string& name);
+ItemSources FindItemSources(const StoreData& store, const std::string& name);
 
 }  // namespace tavrel

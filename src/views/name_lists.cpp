@@ -15,17 +15,17 @@ std::vector<std::string> NameTexts(const NameList& names) {
   return texts;
 }
 
-NameList CharacterNames() {
+NameList CharacterNames(const StoreData& store) {
   NameList names;
-  names.reserve(g_players.size());
-  for (const PlayerStruct& character : g_players) names.push_back(&character.name);
+  names.reserve(store.players.size());
+  for (const PlayerStruct& character : store.players) names.push_back(&character.name);
   return names;
 }
 
-std::vector<std::string> DropTableIdTexts() {
+std::vector<std::string> DropTableIdTexts(const StoreData& store) {
   std::vector<std::string> ids;
-  ids.reserve(g_dropTables.size());
-  for (const auto& [id, table] : g_dropTables) ids.push_back(std::to_string(id));
+  ids.reserve(store.dropTables.size());
+  for (const auto& [id, table] : store.dropTables) ids.push_back(std::to_string(id));
   return ids;
 }
 
@@ -55,21 +55,25 @@ std::vector<FoundName> ExplainNames(const Records& records, std::string_view typ
 
 }  // namespace
 
-NameList FindCharacterNames(std::string_view typed) { return FindNames(g_players, typed, AsciiCase::Exact); }
-
-NameList FindItemNames(std::string_view typed) { return FindNames(g_items, typed, AsciiCase::Ignore); }
-
-std::vector<FoundName> ExplainCharacterSearch(std::string_view typed) {
-  return ExplainNames(g_players, typed, AsciiCase::Exact);
+NameList FindCharacterNames(const StoreData& store, std::string_view typed) {
+  return FindNames(store.players, typed, AsciiCase::Exact);
 }
 
-std::vector<FoundName> ExplainItemSearch(std::string_view typed) {
-  return ExplainNames(g_items, typed, AsciiCase::Ignore);
+NameList FindItemNames(const StoreData& store, std::string_view typed) {
+  return FindNames(store.items, typed, AsciiCase::Ignore);
 }
 
-NameList FilterItemNames(int choice) {
+std::vector<FoundName> ExplainCharacterSearch(const StoreData& store, std::string_view typed) {
+  return ExplainNames(store.players, typed, AsciiCase::Exact);
+}
+
+std::vector<FoundName> ExplainItemSearch(const StoreData& store, std::string_view typed) {
+  return ExplainNames(store.items, typed, AsciiCase::Ignore);
+}
+
+NameList FilterItemNames(const StoreData& store, int choice) {
   NameList matching;
-  for (const ItemStruct& item : g_items) {
+  for (const ItemStruct& item : store.items) {
     const std::optional<std::string_view> type = FindFirstField(item, "type");
     if (type && MatchesItemTypeFilter(choice, *type)) matching.push_back(&item.name);
   }

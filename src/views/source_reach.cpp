@@ -14,33 +14,33 @@ namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
 
-std::vector<int32_t> Probabilities(const std::string& key, int32_t id) {
+std::vector<int32_t> Probabilities(const StoreData& store, const std::string& key, int32_t id) {
   std::vector<int32_t> found;
-  auto table = g_dropTables.find(id);
-  if (table == g_dropTables.end()) return found;
+  auto table = store.dropTables.find(id);
+  if (table == store.dropTables.end()) return found;
   for (const DropEntry& entry : table->second.entries) {
     if (entry.name == key) found.push_back(entry.probability);
   }
   return found;
 }
 
-const std::set<int32_t>* DropIdsOf(const std::string& key) {
-  auto ids = g_itemDropIds.find(key);
-  return ids == g_itemDropIds.end() ? nullptr : &ids->second;
+const std::set<int32_t>* DropIdsOf(const StoreData& store, const std::string& key) {
+  auto ids = store.itemDropIds.find(key);
+  return ids == store.itemDropIds.end() ? nullptr : &ids->second;
 }
 
 }  // namespace
 
-SourceGraph::SourceGraph() {
+SourceGraph::SourceGraph(const StoreData& store) : store_(store) {
   std::map<std::string, size_t> characters;
-  for (const auto& [id, owners] : g_dropOwners) {
+  for (const auto& [id, owners] : store_.dropOwners) {
     for (const std::string& name : owners) characters.try_emplace(name, 0);
   }
   for (auto& [name, index] : characters) {
     index = characterNames_.size();
     characterNames_.push_back(name);
   }
-  for (const auto& [id, bags] : g_luckyBagsByDrop) {
+  for (const auto& [id, bags] : store_.luckyBagsByDrop) {
     for (const std::string& name : bags) {
       if (nodes_.try_emplace(LowerAsciiGbk(name), bagNames_.size()).second) bagNames_.push_back(name);
     }
@@ -48,13 +48,13 @@ SourceGraph::SourceGraph() {
   upBags_.resize(bagNames_.size());
   upCharacters_.resize(bagNames_.size());
   for (const auto& [key, node] : nodes_) {
-    const std::set<int32_t>* ids = DropIdsOf(key);
+    const std::set<int32_t>* ids = DropIdsOf(store_, key);
     if (ids == nullptr) continue;
     for (int32_t id : *ids) {
-      if (auto owners = g_dropOwners.find(id); owners != g_dropOwners.end()) {
+      if (auto owners = store_.dropOwners.find(id); owners != store_.dropOwners.end()) {
         for (const std::string& name : owners->second) upCharacters_[node].push_back({characters.at(name), id});
       }
-      if (auto bags = g_luckyBagsByDrop.find(id); bags != g_luckyBagsByDrop.end()) {
+      if (auto bags = store_.luckyBagsByDrop.find(id); bags != store_.luckyBagsByDrop.end()) {
         for (const std::string& name : bags->second) upBags_[node].push_back({nodes_.at(LowerAsciiGbk(name)), id});
       }
     }
@@ -64,12 +64,12 @@ SourceGraph::SourceGraph() {
 SourceNodes SourceGraph::Direct(const std::string& name, const SourceTracer* tracer) const {
   SourceNodes sources;
   const std::string key = LowerAsciiGbk(name);
-  const std::set<int32_t>* ids = DropIdsOf(key);
+  const std::set<int32_t>* ids = DropIdsOf(store_, key);
   if (ids == nullptr) return sources;
   for (int32_t id : *ids) {
-    auto owners = g_dropOwners.find(id);
-    if (owners == g_dropOwners.end()) continue;
-    const std::vector<int32_t> probabilities = Probabilities(key, id);
+    auto owners = store_.dropOwners.find(id);
+    if (owners == store_.dropOwners.end()) continue;
+    const std::vector<int32_t> probabilities = Probabilities(store_, key, id);
     for (const std::string& owner : owners->second) {
       SourceCharacter& character = sources.droppedBy.emplace_back();
       character.character = owner;
@@ -77,15 +77,15 @@ SourceNodes SourceGraph::Direct(const std::string& name, const SourceTracer* tra
       character.probabilities = probabilities;
       if (tracer != nullptr) {
         if (const std::vector<PlaceRow>* places = tracer->PlacesOf(owner)) character.maps = *places;
-      } else if (const PlayerStruct* record = FindFirstCharacter(owner)) {
-        character.maps = CharacterPlaces(*record);
+      } else if (const PlayerStruct* record = FindFirstCharacter(store_, owner)) {
+        character.maps = CharacterPlaces(store_, *record);
       }
     }
   }
   for (int32_t id : *ids) {
-    auto bags = g_luckyBagsByDrop.find(id);
-    if (bags == g_luckyBagsByDrop.end()) continue;
-    const std::vector<int32_t> probabilities = Probabilities(key, id);
+    auto bags = store_.luckyBagsByDrop.find(id);
+    if (bags == store_.luckyBagsByDrop.end()) continue;
+    const std::vector<int32_t> probabilities = Probabilities(store_, key, id);
     for (const std::string& bagName : bags->second) {
       SourceBag& bag = sources.inBags.emplace_back();
       bag.bag = bagName;
@@ -99,11 +99,11 @@ SourceNodes SourceGraph::Direct(const std::string& name, const SourceTracer* tra
 
 std::vector<size_t> SourceGraph::DirectBags(const std::string& key) const {
   std::vector<size_t> direct;
-  const std::set<int32_t>* ids = DropIdsOf(key);
+  const std::set<int32_t>* ids = DropIdsOf(store_, key);
   if (ids == nullptr) return direct;
   for (int32_t id : *ids) {
-    auto bags = g_luckyBagsByDrop.find(id);
-    if (bags == g_luckyBagsByDrop.end()) continue;
+    auto bags = store_.luckyBagsByDrop.find(id);
+    if (bags == store_.luckyBagsByDrop.end()) continue;
     for (const std::string& name : bags->second) {
       const size_t node = nodes_.at(LowerAsciiGbk(name));
       if (std::find(direct.begin(), direct.end(), node) == direct.end()) direct.push_back(node);

@@ -28,11 +28,11 @@ struct SourceReach {
 
 // The bags of a loaded store as a graph, built once (the web site asks it for every item): each
 // bag with the bags and characters whose tables name it. An answer walks the bags that lead to the
-// item, once each. The store must not change while it is in use; several threads may ask it at
-// once.
+// item, once each. The store must outlive the graph and not change while it is in use; several
+// threads may ask it at once.
 class SourceGraph {
  public:
-  SourceGraph();
+  explicit SourceGraph(const StoreData& store);
 
   // The characters and bags whose tables name the item `name` (GBK), as TraceDirectSources
   // gives them, the characters' places from `tracer` when there is one.
@@ -48,6 +48,7 @@ class SourceGraph {
   };
   std::vector<size_t> DirectBags(const std::string& key) const;
 
+  const StoreData& store_;
   std::unordered_map<std::string, size_t> nodes_;  // a bag's key (ASCII capitals lowered): its node
   std::vector<std::string> bagNames_;              // per node: the first name of the key
   std::vector<std::string> characterNames_;

@@ -18,7 +18,8 @@ class SourceWalk {
  public:
   // `deep`: follow each bag to what gives it; else one level only. `tracer`: where the
   // characters' places are looked up, when there is one.
-  explicit SourceWalk(bool deep = true, const SourceTracer* tracer = nullptr) : deep_(deep), tracer_(tracer) {}
+  SourceWalk(const StoreData& store, bool deep, const SourceTracer* tracer)
+      : store_(store), deep_(deep), tracer_(tracer) {}
 
   // Fills `out` with the sources of `key`: the characters of every table naming it, then the bags.
   void Follow(const std::string& key, SourceNodes& out) {
@@ -46,10 +47,10 @@ class SourceWalk {
     bool entered = false;                // on the path: leaves it when its level is done
   };
 
-  static std::vector<int32_t> Probabilities(const std::string& key, int32_t id) {
+  std::vector<int32_t> Probabilities(const std::string& key, int32_t id) const {
     std::vector<int32_t> found;
-    auto table = g_dropTables.find(id);
-    if (table == g_dropTables.end()) return found;
+    auto table = store_.dropTables.find(id);
+    if (table == store_.dropTables.end()) return found;
     for (const DropEntry& entry : table->second.entries) {
       if (entry.name == key) found.push_back(entry.probability);
     }
@@ -57,8 +58,8 @@ class SourceWalk {
   }
 
   void AddCharacters(const std::string& key, int32_t id, SourceNodes& out) const {
-    auto owners = g_dropOwners.find(id);
-    if (owners == g_dropOwners.end()) return;
+    auto owners = store_.dropOwners.find(id);
+    if (owners == store_.dropOwners.end()) return;
     const std::vector<int32_t> probabilities = Probabilities(key, id);
     for (const std::string& name : owners->second) {
       SourceCharacter& character = out.droppedBy.emplace_back();
@@ -67,16 +68,16 @@ class SourceWalk {
       character.probabilities = probabilities;
       if (tracer_ != nullptr) {
         if (const std::vector<PlaceRow>* places = tracer_->PlacesOf(name)) character.maps = *places;
-      } else if (const PlayerStruct* record = FindFirstCharacter(name)) {
-        character.maps = CharacterPlaces(*record);
+      } else if (const PlayerStruct* record = FindFirstCharacter(store_, name)) {
+        character.maps = CharacterPlaces(store_, *record);
       }
     }
   }
 
   // The characters of `key` into `out`, and a level for its bags; false when no table names it.
   bool Open(const std::string& key, SourceNodes& out, bool entered) {
-    auto ids = g_itemDropIds.find(key);
-    if (ids == g_itemDropIds.end()) return false;
+    auto ids = store_.itemDropIds.find(key);
+    if (ids == store_.itemDropIds.end()) return false;
     for (int32_t id : ids->second) AddCharacters(key, id, out);
     Level& level = stack_.emplace_back();
     level.key = key;
@@ -96,8 +97,8 @@ class SourceWalk {
       return;
     }
     if (level.bags == nullptr) {
-      auto bags = g_luckyBagsByDrop.find(*level.id);
-      if (bags == g_luckyBagsByDrop.end()) {
+      auto bags = store_.luckyBagsByDrop.find(*level.id);
+      if (bags == store_.luckyBagsByDrop.end()) {
         ++level.id;
         return;
       }
@@ -129,6 +130,7 @@ class SourceWalk {
     }
   }
 
+  const StoreData& store_;
   bool deep_;
   const SourceTracer* tracer_;
   std::vector<Level> stack_;
@@ -140,12 +142,12 @@ class SourceWalk {
 
 namespace {
 
-SourcesAnswer Trace(const std::string& name, const SourceTracer* tracer) {
+SourcesAnswer Trace(const StoreData& store, const std::string& name, const SourceTracer* tracer) {
   SourcesAnswer answer;
   const std::string key = LowerAsciiGbk(name);
-  answer.found = g_itemsByName.contains(name) || g_itemDropIds.contains(key);
+  answer.found = store.itemsByName.contains(name) || store.itemDropIds.contains(key);
   if (!answer.found) return answer;
-  SourceWalk walk(true, tracer);
+  SourceWalk walk(store, true, tracer);
   walk.Enter(key);
   walk.Follow(key, answer.sources);
   return answer;
@@ -153,30 +155,30 @@ SourcesAnswer Trace(const std::string& name, const SourceTracer* tracer) {
 
 }  // namespace
 
-SourcesAnswer TraceItemSources(const std::string& name) { return Trace(name, nullptr); }
+SourcesAnswer TraceItemSources(const StoreData& store, const std::string& name) { return Trace(store, name, nullptr); }
 
-SourceTracer::SourceTracer() {
+SourceTracer::SourceTracer(const StoreData& store) : store_(store) {
   // Only the characters that own a drop table can be a source.
-  for (const auto& [id, owners] : g_dropOwners) {
+  for (const auto& [id, owners] : store.dropOwners) {
     for (const std::string& name : owners) places_.try_emplace(name);
   }
-  for (const PlayerStruct& character : g_players) {
+  for (const PlayerStruct& character : store.players) {
     auto found = places_.find(character.name);
-    if (found != places_.end() && !found->second) found->second = CharacterPlaces(character);
+    if (found != places_.end() && !found->second) found->second = CharacterPlaces(store, character);
   }
 }
 
-SourcesAnswer SourceTracer::Trace(const std::string& name) const { return tavrel::Trace(name, this); }
+SourcesAnswer SourceTracer::Trace(const std::string& name) const { return tavrel::Trace(store_, name, this); }
 
 const std::vector<PlaceRow>* SourceTracer::PlacesOf(const std::string& name) const {
   auto found = places_.find(name);
   return found == places_.end() || !found->second ? nullptr : &*found->second;
 }
 
-SourceNodes TraceDirectSources(const std::string& name, const std::vector<std::string>& path) {
+SourceNodes TraceDirectSources(const StoreData& store, const std::string& name, const std::vector<std::string>& path) {
   SourceNodes sources;
   const std::string key = LowerAsciiGbk(name);
-  SourceWalk walk(false);
+  SourceWalk walk(store, false, nullptr);
   walk.Enter(key);
   for (const std::string& above : path) walk.Enter(above);
   walk.Follow(key, sources);

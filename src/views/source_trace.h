@@ -53,25 +53,27 @@ struct SourcesAnswer {
 // bag followed depth first (the walk keeps its path on the heap, so any depth is taken). Each bag
 // is followed once per answer: a bag met again on its own path is marked `cycle`, one followed before elsewhere
 // `repeat`, both with nothing below them.
-SourcesAnswer TraceItemSources(const std::string& name);
+SourcesAnswer TraceItemSources(const StoreData& store, const std::string& name);
 
 // One level of the same walk, for a tree built as its branches are opened: the characters and the
 // bags whose tables name the item `name`, in the same order, with nothing below the bags. A bag
 // whose key (its name with ASCII capitals lowered) is in `path` (the item and the bags above it)
 // is marked `cycle`.
-SourceNodes TraceDirectSources(const std::string& name, const std::vector<std::string>& path = {});
+SourceNodes TraceDirectSources(const StoreData& store, const std::string& name,
+                               const std::vector<std::string>& path = {});
 
 // Traces the sources of many items over one loaded store (the web site traces every item): the
 // first record and places of each character are looked up once, not once per item. The answers
-// are those of TraceItemSources. The store must not change while it is in use.
+// are those of TraceItemSources. The store must outlive it and not change while it is in use.
 class SourceTracer {
  public:
-  SourceTracer();
+  explicit SourceTracer(const StoreData& store);
   SourcesAnswer Trace(const std::string& name) const;
   // The places of the first character named `name` (GBK); null when no character has the name.
   const std::vector<PlaceRow>* PlacesOf(const std::string& name) const;
 
  private:
+  const StoreData& store_;
   // Every owner of a drop table: the places of its first record, nothing without a record.
   std::unordered_map<std::string, std::optional<std::vector<PlaceRow>>> places_;
 };

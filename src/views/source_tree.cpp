@@ -75,9 +75,17 @@ std::vector<SourceLine> SourceTreeLines(const SourceNodes& sources) {
 }
 
 std::string SourceTreeCaption(const std::string& item, const SourceNodes& sources) {
+  // Counted level after level, without writing the lines.
   size_t characters = 0;
   size_t bags = 0;
-  for (const SourceLine& line : SourceTreeLines(sources)) ++(line.bag ? bags : characters);
+  std::vector<const SourceNodes*> pending{&sources};
+  while (!pending.empty()) {
+    const SourceNodes* nodes = pending.back();
+    pending.pop_back();
+    characters += nodes->droppedBy.size();
+    bags += nodes->inBags.size();
+    for (const SourceBag& bag : nodes->inBags) pending.push_back(&bag.sources);
+  }
   if (characters + bags == 0) return item + GbkText("：没有角色掉落，也不在任何福袋中");
   return item + GbkText("：") + std::to_string(characters) + GbkText(" 个角色，") + std::to_string(bags) +
          GbkText(" 个福袋");

@@ -10,26 +10,26 @@
 
 namespace tavrel {
 
-const PlayerStruct* FindFirstCharacter(std::string_view name, size_t* position) {
-  for (size_t i = 0; i < g_players.size(); ++i) {
-    if (g_players[i].name == name) {
+const PlayerStruct* FindFirstCharacter(const StoreData& store, std::string_view name, size_t* position) {
+  for (size_t i = 0; i < store.players.size(); ++i) {
+    if (store.players[i].name == name) {
       if (position != nullptr) *position = i;
-      return &g_players[i];
+      return &store.players[i];
     }
   }
   return nullptr;
 }
 
-const ItemStruct* FindFirstLuckyBag(std::string_view name) {
-  for (const ItemStruct& bag : g_luckyBags) {
+const ItemStruct* FindFirstLuckyBag(const StoreData& store, std::string_view name) {
+  for (const ItemStruct& bag : store.luckyBags) {
     if (bag.name == name) return &bag;
   }
   return nullptr;
 }
 
-const ItemStruct* FindItem(const std::string& name) {
-  auto item = g_itemsByName.find(name);
-  return item == g_itemsByName.end() ? nullptr : &g_items[item->second];
+const ItemStruct* FindItem(const StoreData& store, const std::string& name) {
+  auto item = store.itemsByName.find(name);
+  return item == store.itemsByName.end() ? nullptr : &store.items[item->second];
 }
 
 namespace {
@@ -52,14 +52,18 @@ std::optional<size_t> PositionOf(const std::vector<Record>& records, const std::
 
 }  // namespace
 
-std::optional<size_t> CharacterPositionOf(const std::string* name) { return PositionOf(g_players, name); }
-std::optional<size_t> ItemPositionOf(const std::string* name) { return PositionOf(g_items, name); }
+std::optional<size_t> CharacterPositionOf(const StoreData& store, const std::string* name) {
+  return PositionOf(store.players, name);
+}
+std::optional<size_t> ItemPositionOf(const StoreData& store, const std::string* name) {
+  return PositionOf(store.items, name);
+}
 
-const ItemStruct* FindItemAsDropped(const std::string& name) {
-  if (const ItemStruct* exact = FindItem(name)) return exact;
+const ItemStruct* FindItemAsDropped(const StoreData& store, const std::string& name) {
+  if (const ItemStruct* exact = FindItem(store, name)) return exact;
   // Of one length, a name holding the lowered name (ASCII letters in any case) is that name.
   const std::string lowered = LowerAsciiGbk(name);
-  for (const ItemStruct& item : g_items) {
+  for (const ItemStruct& item : store.items) {
     if (item.name.size() == lowered.size() && ContainsWholeCharactersIgnoringAsciiCase(item.name, lowered))
       return &item;
   }
@@ -71,13 +75,13 @@ std::optional<int32_t> CharacterDropId(const PlayerStruct& character) {
   return drop ? std::optional<int32_t>(ReadDecimal(*drop)) : std::nullopt;
 }
 
-const DropTable* FindDropTable(int32_t id) {
-  auto table = g_dropTables.find(id);
-  return table == g_dropTables.end() ? nullptr : &table->second;
+const DropTable* FindDropTable(const StoreData& store, int32_t id) {
+  auto table = store.dropTables.find(id);
+  return table == store.dropTables.end() ? nullptr : &table->second;
 }
 
-int DropTablePosition(const DropTable& table) {
-  return static_cast<int>(std::distance(g_dropTables.begin(), g_dropTables.find(table.id)));
+int DropTablePosition(const StoreData& store, const DropTable& table) {
+  return static_cast<int>(std::distance(store.dropTables.begin(), store.dropTables.find(table.id)));
 }
 
 }  // namespace tavrel

@@ -8,35 +8,37 @@
 #include <string_view>
 
 #include "store/records.h"
+#include "store/store.h"
 
 namespace tavrel {
 
-// The first character named `name`, and its position in g_players; null when there is none.
-const PlayerStruct* FindFirstCharacter(std::string_view name, size_t* position = nullptr);
+// The first character named `name`, and its position in `store.players`; null when there is none.
+const PlayerStruct* FindFirstCharacter(const StoreData& store, std::string_view name, size_t* position = nullptr);
 
 // The first lucky bag named `name`; null when there is none.
-const ItemStruct* FindFirstLuckyBag(std::string_view name);
+const ItemStruct* FindFirstLuckyBag(const StoreData& store, std::string_view name);
 
-// The item filed under exactly `name` in g_itemsByName: g_items' own record of the first item of
-// that name; null when there is none.
-const ItemStruct* FindItem(const std::string& name);
+// The item filed under exactly `name` in `store.itemsByName`: the store's own record of the first
+// item of that name; null when there is none.
+const ItemStruct* FindItem(const StoreData& store, const std::string& name);
 
-// The item a drop table's row names: the item named exactly `name`, else the first item in g_items
-// whose name with its ASCII capitals lowered is `name` (drop tables store names lowered, so a row
-// `hp回复丹` stands for the item `HP回复丹`); null when no item has the name.
-const ItemStruct* FindItemAsDropped(const std::string& name);
+// The item a drop table's row names: the item named exactly `name`, else the first item in
+// `store.items` whose name with its ASCII capitals lowered is `name` (drop tables store names
+// lowered, so a row `hp回复丹` stands for the item `HP回复丹`); null when no item has the name.
+const ItemStruct* FindItemAsDropped(const StoreData& store, const std::string& name);
 
-// The position in g_players (g_items) of the record whose `name` member `name` is, as the name
-// lists point at them; nullopt for a name that is not such a record's (a drop owner's name, say).
-std::optional<size_t> CharacterPositionOf(const std::string* name);
-std::optional<size_t> ItemPositionOf(const std::string* name);
+// The position in `store.players` (`store.items`) of the record whose `name` member `name` is, as
+// the name lists point at them; nullopt for a name that is not such a record's (a drop owner's
+// name, say).
+std::optional<size_t> CharacterPositionOf(const StoreData& store, const std::string* name);
+std::optional<size_t> ItemPositionOf(const StoreData& store, const std::string* name);
 
 // The id of the drop table a character's detail shows: its first `drop` field, read as a number;
 // nullopt without one.
 std::optional<int32_t> CharacterDropId(const PlayerStruct& character);
 
 // The drop table of `id`; null when there is none.
-const DropTable* FindDropTable(int32_t id);
+const DropTable* FindDropTable(const StoreData& store, int32_t id);
 
 // The value of the first field whose key is exactly `key`; null when there is none. Inline: the
 // item filter runs it over every item, and with a literal key it compiles to a few compares.
@@ -47,7 +49,7 @@ inline std::optional<std::string_view> FindFirstField(const PlayerStruct& record
   return std::nullopt;
 }
 
-// The table's position in g_dropTables, which is also its entry's position in the id list.
-int DropTablePosition(const DropTable& table);
+// The table's position in `store.dropTables`, which is also its entry's position in the id list.
+int DropTablePosition(const StoreData& store, const DropTable& table);
 
 }  // namespace tavrel

@@ -13,14 +13,14 @@ namespace tavrel {
 // Whether the character value stored under `key` is GBK already (otherwise Big5 as read).
 // `officeNames`: those of the value's data set (an office found there is stored converted).
 bool IsStoredAsGbk(std::string_view key, std::string_view stored,
-                   const std::map<std::string, std::string>& officeNames = g_officeNames);
+                   const std::map<std::string, std::string>& officeNames);
 
 // The character value in simplified GBK; the stored value itself is never changed.
 std::string CharacterValueText(std::string_view key, std::string_view stored,
-                               const std::map<std::string, std::string>& officeNames = g_officeNames);
+                               const std::map<std::string, std::string>& officeNames);
 
 // The character value as the detail view shows it: converted as above, then put into words.
 std::string ReadableCharacterValue(std::string_view key, std::string_view stored,
-                                   const std::map<std::string, std::string>& officeNames = g_officeNames);
+                                   const std::map<std::string, std::string>& officeNames);
 
 }  // namespace tavrel

@@ -1,6 +1,7 @@
 #include "views/version_changelog.h"
 
 #include "platform/text_codec.h"
+#include "views/chance_text.h"
 
 namespace tavrel {
 
@@ -44,14 +45,26 @@ void AddFieldChanges(ChangelogGroup& group, ChangeSubject subject, const std::ve
   }
 }
 
-std::string DropLineText(const DropChange& drop) {
+// Under a drop rule, the chances as percentages (0.500%, 0.250%).
+std::string JoinChances(const std::vector<double>& chances) {
+  std::string text;
+  for (double chance : chances) {
+    if (!text.empty()) text += ", ";
+    text += ChancePercentText(chance);
+  }
+  return text;
+}
+
+std::string DropLineText(const DropChange& drop, bool chances) {
+  const std::string before = chances ? JoinChances(drop.oldChances) : JoinNumbers(drop.oldProbabilities);
+  const std::string after = chances ? JoinChances(drop.newChances) : JoinNumbers(drop.newProbabilities);
   std::string text = drop.source + GbkText("：");
   if (drop.newProbabilities.empty()) {
-    text += GbkText("不再掉落 ") + drop.item + GbkText("（") + JoinNumbers(drop.oldProbabilities) + GbkText("）");
+    text += GbkText("不再掉落 ") + drop.item + GbkText("（") + before + GbkText("）");
   } else if (drop.oldProbabilities.empty()) {
-    text += GbkText("新增 ") + drop.item + GbkText("（") + JoinNumbers(drop.newProbabilities) + GbkText("）");
+    text += GbkText("新增 ") + drop.item + GbkText("（") + after + GbkText("）");
   } else {
-    text += drop.item + ' ' + Change(JoinNumbers(drop.oldProbabilities), JoinNumbers(drop.newProbabilities));
+    text += drop.item + ' ' + Change(before, after);
   }
   return text;
 }
@@ -73,7 +86,7 @@ std::vector<ChangelogGroup> ChangelogGroups(const VersionDiff& diff) {
   for (const DropChange& drop : diff.drops) {
     const ChangeSubject subject =
         drop.kind == DropSourceKind::Character ? ChangeSubject::Character : ChangeSubject::LuckyBag;
-    groups[6].lines.push_back({DropLineText(drop), subject, drop.source, std::nullopt, false});
+    groups[6].lines.push_back({DropLineText(drop, diff.chances), subject, drop.source, std::nullopt, false});
   }
   return groups;
 }

@@ -226,8 +226,13 @@ void CompareTables(DropSourceKind kind, std::string_view source, const DropTable
   }
   for (ItemProbabilities& item : items) {
     if (item.oldProbabilities == item.newProbabilities) continue;
-    changes.push_back({kind, std::string(source), std::string(item.item), std::move(item.oldProbabilities),
-                       std::move(item.newProbabilities)});
+    changes.push_back({kind,
+                       std::string(source),
+                       std::string(item.item),
+                       std::move(item.oldProbabilities),
+                       std::move(item.newProbabilities),
+                       {},
+                       {}});
   }
 }
 
@@ -303,6 +308,36 @@ VersionDiff CompareVersions(const StoreData& oldData, const StoreData& newData) 
       kItemKind, oldData.items, newData.items, PairByName(oldData.items, newData.items), [](size_t, size_t) {}, oldData,
       newData);
   return diff;
+}
+
+namespace {
+
+// The chances of the entries of `source`'s table that name `item`, in table order.
+std::vector<double> SourceChances(const StoreData& store, const DropChange& drop, const DropRule& rule) {
+  std::optional<int32_t> id;
+  if (drop.kind == DropSourceKind::Character) {
+    if (const PlayerStruct* character = FindFirstCharacter(store, drop.source)) id = CharacterDropId(*character);
+  } else if (const ItemStruct* bag = FindFirstLuckyBag(store, drop.source)) {
+    id = bag->dropId;
+  }
+  std::vector<double> chances;
+  const DropTable* table = id ? FindDropTable(store, *id) : nullptr;
+  if (table == nullptr) return chances;
+  const std::vector<double> all = EntryChances(rule, *table);
+  for (size_t i = 0; i < table->entries.size(); ++i) {
+    if (table->entries[i].name == drop.item) chances.push_back(all[i]);
+  }
+  return chances;
+}
+
+}  // namespace
+
+void AddDropChances(VersionDiff& diff, const StoreData& oldData, const StoreData& newData, const DropRule& rule) {
+  diff.chances = true;
+  for (DropChange& drop : diff.drops) {
+    drop.oldChances = SourceChances(oldData, drop, rule);
+    drop.newChances = SourceChances(newData, drop, rule);
+  }
 }
 
 }  // namespace tavrel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/store.h"
+#include "views/drop_rule.h"
 
 namespace tavrel {
 
@@ -52,12 +53,16 @@ struct DropChange {
   std::string item;  // as the drop tables store it (ASCII capitals lowered)
   std::vector<int32_t> oldProbabilities;
   std::vector<int32_t> newProbabilities;
+  // Under a drop rule (AddDropChances): each of those entries' chance, on both sides.
+  std::vector<double> oldChances;
+  std::vector<double> newChances;
 };
 
 struct VersionDiff {
-  RecordChanges characters;  // g_players
-  RecordChanges items;       // g_items
+  RecordChanges characters;  // the stores' players
+  RecordChanges items;       // the stores' items
   std::vector<DropChange> drops;
+  bool chances = false;  // the drops carry their chances under a rule
 
   bool Empty() const { return characters.Empty() && items.Empty() && drops.empty(); }
 };
@@ -71,5 +76,9 @@ struct VersionDiff {
 //   into), each in NEW's order and then those only OLD has in OLD's order; for each source, the
 //   items of its tables in NEW's table order and then those only OLD's table names.
 VersionDiff CompareVersions(const StoreData& oldData, const StoreData& newData);
+
+// Under a drop rule: every drop change gains the chance of each entry on both sides (the source's
+// table in that version, read by the rule).
+void AddDropChances(VersionDiff& diff, const StoreData& oldData, const StoreData& newData, const DropRule& rule);
 
 }  // namespace tavrel

@@ -184,6 +184,7 @@ TEST_P(BadInputTest, load_keeps_everything_the_other_files_give) {
 
   const std::vector<std::string> before = FolderState(folder_.Root());
   CTavrelDlg dialog;
+  dialog.SetGameFolder(folder_.Root());
   dialog.CreateHeadless();
   dialog.LoadAll();
   // Reading writes, renames, removes nothing in the game folder and changes no rights.

@@ -4,7 +4,7 @@
 
 #include "app/dlg_fixture.h"
 #include "platform/message_box.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 
 using namespace tavrel;
@@ -96,7 +96,7 @@ TEST_F(CharacterSearchTest, replaces_item_sources_and_their_bags_and_leaves_othe
 }
 
 TEST_F(CharacterSearchTest, empty_store_shows_message) {
-  ClearAllContainers();
+  CurrentStore().Clear();
   Search("关");
   EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的角色信息！"}));
 }

@@ -23,8 +23,8 @@ namespace {
 class DataFileTest : public ReaderTest {
  protected:
   // The drop table ids read from data/DROPITEM.TXT, however it is spelt, and what was noted.
-  static std::vector<int> DropIds(DataFileNotices& notices) {
-    const DropTableFileRead read = ReadDropTableRecords(nullptr);
+  static std::vector<int> DropIds(const tavrel::test::DataFolder& folder, DataFileNotices& notices) {
+    const DropTableFileRead read = ReadDropTableRecords(folder.Root(), nullptr);
     notices = read.notices;
     std::vector<int> ids;
     for (const auto& [id, table] : read.tables) ids.push_back(id);
@@ -53,7 +53,7 @@ TEST_F(DataFileTest, names_in_other_capitals_are_found_the_exact_one_first) {
     tavrel::test::DataFolder folder;
     for (const auto& [name, id] : c.files) folder.Write(name, "drop = " + std::to_string(id) + ", 劍, 1\n");
     DataFileNotices notices;
-    EXPECT_EQ(DropIds(notices), c.expected) << c.files[0].first;
+    EXPECT_EQ(DropIds(folder, notices), c.expected) << c.files[0].first;
     EXPECT_EQ(!notices.empty(), c.noted) << c.files[0].first;
   }
 }
@@ -65,6 +65,7 @@ TEST_F(DataFileTest, several_twins_are_reported_once_after_the_load_naming_the_f
   folder_.Write("item.txt", "[item]\ncode = 劍\n");
   folder_.Write("Item.txt", "[item]\ncode = 刀\n");  // item.txt exists: no twin is looked for
   CTavrelDlg dialog;
+  dialog.SetGameFolder(folder_.Root());
   dialog.CreateHeadless();
   dialog.LoadAll();
   ASSERT_EQ(g_players.size(), 1u);
@@ -91,7 +92,7 @@ TEST_F(DataFileTest, only_regular_files_open) {
                                                                              {"missing.txt", false},
                                                                              {"PLAIN.TXT", true}}) {
     DataFileNotices notices;
-    std::FILE* file = OpenDataFile(("data/" + name).c_str(), notices);
+    std::FILE* file = OpenDataFile(folder_.Root(), ("data/" + name).c_str(), notices);
     EXPECT_EQ(file != nullptr, opens) << name;
     if (file != nullptr) std::fclose(file);
   }

@@ -1,6 +1,6 @@
 #include "app/dlg_fixture.h"
 
-#include "store/store.h"
+#include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "support/fixture.h"
 
@@ -25,11 +25,11 @@ std::vector<std::string> GbkEntries(std::initializer_list<std::string_view> text
 }
 
 void ViewTest::SetUp() {
-  ClearAllContainers();
+  CurrentStore().Clear();
   dlg.CreateHeadless();
 }
 
-void ViewTest::TearDown() { ClearAllContainers(); }
+void ViewTest::TearDown() { CurrentStore().Clear(); }
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "publish/site_writer.h"
 #include "publish/table_files.h"
 #include "resources/resources.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 #include "support/memory_settings.h"
 #include "views/export_tables.h"
@@ -131,18 +131,19 @@ std::set<std::string> Entries(const fs::path& folder) {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A small game world loaded in the current folder; the exports go into folders beside data/.
+// A small game world loaded from its game folder; the exports go into folders beside data/.
 class ExportCommandTest : public ::testing::Test {
  protected:
   ExportCommandTest() : progress_(dialog_) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     game_.Write("Players.txt", "[character]\ncode = 火狐\ndrop = 5\n\n[character]\ncode = 山賊\ndrop = 7\n");
     game_.Write("DROPITEM.TXT", "drop = 5, 短劍, 100, 回復丹, 50\ndrop = 7, 短劍, 10\n");
     game_.Write("item.txt", "[item]\ncode = 短劍\ntype = itemTypeWeapon,itemTypeSword\n\n[item]\ncode = 回復丹\n");
+    dialog_.SetGameFolder(game_.Root());
     dialog_.CreateHeadless();
     dialog_.LoadAll();
   }
-  ~ExportCommandTest() override { ClearAllContainers(); }
+  ~ExportCommandTest() override { CurrentStore().Clear(); }
 
   void Export(UINT command, const fs::path& folder) {
     picker_.answer = game_folder::ToUtf8(folder);
@@ -168,7 +169,7 @@ class ExportCommandTest : public ::testing::Test {
 
 TEST_F(ExportCommandTest, tables_are_written_as_the_command_line_writes_them_and_reported) {
   Export(ID_EXPORT_TABLES, Out());
-  const std::vector<FolderFile> expected = TableFiles(ExportTables(), false);
+  const std::vector<FolderFile> expected = TableFiles(ExportTables(CurrentStore()), false);
   ASSERT_EQ(expected.size(), 4u);
   std::set<std::string> names;
   for (const FolderFile& file : expected) {
@@ -310,7 +311,7 @@ TEST_F(ExportCommandTest, nothing_loaded_or_no_folder_chosen_writes_nothing) {
     EXPECT_EQ(picker_.asked, 1);
     EXPECT_TRUE(messages_.boxes.empty());
   }
-  ClearAllContainers();
+  CurrentStore().Clear();
   for (const UINT command : {ID_EXPORT_TABLES, ID_EXPORT_SITE}) {
     SCOPED_TRACE(command);
     messages_.boxes.clear();

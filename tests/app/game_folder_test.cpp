@@ -41,7 +41,7 @@ TEST_F(GameFolderTest, game_folder_for_accepts_the_folder_its_data_folder_or_a_f
       {game / "data", game},  // the data folder itself
       {game / "data" / "", game},
       {game / "data" / "Players.txt", game},  // a file dropped from the data folder
-      {fs::path("."), game},                  // relative to the current folder
+      {fs::relative(game), game},             // relative to the current folder
       {game / "empty", std::nullopt},
       {game / "no_characters", std::nullopt},  // data without the character file
       {game / "no_characters" / "data", std::nullopt},

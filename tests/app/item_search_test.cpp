@@ -2,7 +2,7 @@
 
 #include "app/dlg_fixture.h"
 #include "platform/message_box.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 
 using namespace tavrel;
@@ -97,7 +97,7 @@ TEST_F(ItemSearchTest, leaves_other_lists_and_detail_alone) {
 }
 
 TEST_F(ItemSearchTest, empty_store_shows_message) {
-  ClearAllContainers();
+  CurrentStore().Clear();
   Search("vip");
   EXPECT_EQ(RecordedMessages(), GbkEntries({"未能搜索到相关的物品信息！"}));
 }

@@ -2,7 +2,7 @@
 
 #include "app/dlg_fixture.h"
 #include "platform/message_box.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 
 using namespace tavrel;

@@ -2,7 +2,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/tavrel_dlg.h"
@@ -32,19 +31,15 @@ const std::string& BusyMessage() {
   return text;
 }
 
-// Every container of the store, copied.
-auto StoreSnapshot() {
-  return std::make_tuple(g_dropTables, g_itemDropIds, g_players, g_dropOwners, g_luckyBags, g_luckyBagsByDrop, g_items,
-                         g_itemsByName, g_officeNames, g_roleIds, g_cityNames, g_monsterMaps, g_armyMaps);
-}
-
-bool StoreIsEmpty() { return StoreSnapshot() == decltype(StoreSnapshot()){}; }
+// Every container of the current store empty, and nothing noted.
+bool StoreIsEmpty() { return CurrentStore() == StoreData{}; }
 
 class LoadCommandTest : public ReaderTest {
  protected:
   void SetUp() override {
     ReaderTest::SetUp();
     dialog_.SetDuplicateLineStream(&report_);
+    dialog_.SetGameFolder(folder_.Root());
     dialog_.CreateHeadless();
   }
   void TearDown() override {
@@ -169,10 +164,10 @@ TEST_F(LoadCommandTest, without_drop_table_file_characters_and_items_still_load)
 TEST_F(LoadCommandTest, loading_twice_gives_the_same_store_and_lists) {
   WriteFullDataSet();
   dialog_.LoadAll();
-  const auto firstStore = StoreSnapshot();
+  const StoreData firstStore = CurrentStore();
   const auto firstLists = AllLists();
   dialog_.LoadAll();
-  EXPECT_TRUE(StoreSnapshot() == firstStore);
+  EXPECT_TRUE(CurrentStore() == firstStore);
   EXPECT_EQ(AllLists(), firstLists);
   EXPECT_EQ(RecordedMessages(), Entries{});
 }
@@ -244,19 +239,6 @@ TEST_F(LoadCommandTest, busy_drop_table_step_is_skipped_with_its_message) {
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_EQ(g_items.size(), 2u);
   EXPECT_FALSE(g_loadingAll);
-}
-
-TEST_F(LoadCommandTest, load_drop_tables_alone_replaces_only_the_drop_tables) {
-  WriteFullDataSet();
-  dialog_.LoadAll();
-  folder_.Write("DROPITEM.TXT", "drop = 8, 長劍, 1\n");
-  dialog_.m_dropInfo.InsertItem(0, "old");
-  dialog_.LoadDropTables();
-  EXPECT_EQ(dialog_.m_dropIdList.Entries(), Entries{"8"});
-  EXPECT_EQ(dialog_.m_dropInfo.GetItemCount(), 0);
-  EXPECT_EQ(g_dropTables.size(), 1u);
-  EXPECT_EQ(dialog_.m_characterList.GetCount(), 4);
-  EXPECT_EQ(g_items.size(), 2u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "resources/resources.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 #include "support/memory_settings.h"
 #include "support/message_recorder.h"
@@ -44,10 +44,11 @@ class OpenFolderCommandTest : public ::testing::Test {
     game_.Write("DROPITEM.TXT", "drop = 5, 短劍, 100\n");
     game_.Write("item.txt", "[item]\ncode = 短劍\ntype = itemTypeWeapon,itemTypeSword\n");
     start_ = std::make_unique<DataFolder>();
-    ClearAllContainers();
+    CurrentStore().Clear();
+    dialog_.SetGameFolder(start_->Root());  // where the window starts working
     dialog_.CreateHeadless();
   }
-  ~OpenFolderCommandTest() override { ClearAllContainers(); }
+  ~OpenFolderCommandTest() override { CurrentStore().Clear(); }
 
   void Choose(const std::optional<fs::path>& folder) {
     picker_.answer = folder ? std::optional(game_folder::ToUtf8(*folder)) : std::nullopt;
@@ -71,7 +72,7 @@ TEST_F(OpenFolderCommandTest, chosen_game_folder_is_loaded_remembered_and_named)
   EXPECT_EQ(dialog_.m_characterList.GetCount(), 2);
   EXPECT_EQ(dialog_.m_dropIdList.GetCount(), 1);
   EXPECT_TRUE(RecordedMessages().empty());
-  EXPECT_TRUE(fs::equivalent(fs::current_path(), game_.Root()));
+  EXPECT_TRUE(fs::equivalent(dialog_.GameFolder(), game_.Root()));
   EXPECT_EQ(Remembered(), game_folder::ToUtf8(game_.Root()));
   const std::string shown = "数据文件夹：" + game_folder::ToUtf8(game_.Root());
   EXPECT_EQ(Status(), shown);
@@ -88,7 +89,7 @@ TEST_F(OpenFolderCommandTest, cancelled_changes_nothing) {
   Choose(std::nullopt);
   EXPECT_EQ(picker_.opened, 1);
   EXPECT_EQ(dialog_.m_characterList.GetCount(), 0);
-  EXPECT_TRUE(fs::equivalent(fs::current_path(), start_->Root()));
+  EXPECT_TRUE(fs::equivalent(dialog_.GameFolder(), start_->Root()));
   EXPECT_EQ(Remembered(), std::nullopt);
   EXPECT_TRUE(RecordedMessages().empty());
 }
@@ -111,7 +112,7 @@ TEST_F(OpenFolderCommandTest, folder_without_data_says_what_was_expected_and_kee
   EXPECT_EQ(g_players.size(), 2u);
   EXPECT_EQ(static_cast<size_t>(dialog_.m_basicInfo.GetItemCount()), shownRows);
   EXPECT_EQ(Status(), status);
-  EXPECT_TRUE(fs::equivalent(fs::current_path(), game_.Root()));
+  EXPECT_TRUE(fs::equivalent(dialog_.GameFolder(), game_.Root()));
   EXPECT_EQ(Remembered(), game_folder::ToUtf8(game_.Root()));
 }
 

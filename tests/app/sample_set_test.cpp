@@ -17,7 +17,7 @@
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "support/fixture.h"
 #include "support/message_recorder.h"
@@ -28,25 +28,6 @@ using tavrel::test::RecordedMessages;
 namespace {
 
 using tavrel::test::Gbk;
-
-// Every container of the store, copied, to compare one load with another.
-struct StoreSnapshot {
-  decltype(g_dropTables) dropTables = g_dropTables;
-  decltype(g_itemDropIds) itemDropIds = g_itemDropIds;
-  decltype(g_players) players = g_players;
-  decltype(g_dropOwners) dropOwners = g_dropOwners;
-  decltype(g_luckyBags) luckyBags = g_luckyBags;
-  decltype(g_luckyBagsByDrop) luckyBagsByDrop = g_luckyBagsByDrop;
-  decltype(g_items) items = g_items;
-  decltype(g_itemsByName) itemsByName = g_itemsByName;
-  decltype(g_officeNames) officeNames = g_officeNames;
-  decltype(g_roleIds) roleIds = g_roleIds;
-  decltype(g_cityNames) cityNames = g_cityNames;
-  decltype(g_monsterMaps) monsterMaps = g_monsterMaps;
-  decltype(g_armyMaps) armyMaps = g_armyMaps;
-
-  bool operator==(const StoreSnapshot&) const = default;
-};
 
 // The number of lines of a data file that are exactly `header` once their "//" comment is cut
 // and they are trimmed: the blocks the file defines.
@@ -83,11 +64,12 @@ class SampleSetTest : public ::testing::Test {
       std::filesystem::copy_file(entry.path(), folder_.DataPath(entry.path().filename().string()));
     }
     dialog_.SetDuplicateLineStream(&duplicateReport_);
+    dialog_.SetGameFolder(folder_.Root());
     dialog_.CreateHeadless();
     dialog_.LoadAll();
   }
 
-  void TearDown() override { ClearAllContainers(); }
+  void TearDown() override { CurrentStore().Clear(); }
 
   // Ids that the drop file gives more than once, from the lines the load command wrote.
   std::set<int32_t> DuplicatedDropIds() const {
@@ -249,13 +231,13 @@ TEST_F(SampleSetTest, characters_refer_to_the_headers_and_placements) {
 }
 
 TEST_F(SampleSetTest, second_load_gives_the_same_store_and_lists) {
-  const StoreSnapshot first;
+  const StoreData first = CurrentStore();
   const std::vector<std::string> characters = dialog_.m_characterList.Entries();
   const std::vector<std::string> dropIds = dialog_.m_dropIdList.Entries();
 
   dialog_.LoadAll();
 
-  EXPECT_TRUE(StoreSnapshot() == first);
+  EXPECT_TRUE(CurrentStore() == first);
   EXPECT_EQ(dialog_.m_characterList.Entries(), characters);
   EXPECT_EQ(dialog_.m_dropIdList.Entries(), dropIds);
   EXPECT_TRUE(RecordedMessages().empty());

@@ -15,7 +15,7 @@
 #include "platform/folder_picker.h"
 #include "platform/message_box.h"
 #include "resources/resources.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 #include "support/message_recorder.h"
 
@@ -63,11 +63,11 @@ Rows CellsUtf8(const CListCtrl& list) {
   return rows;
 }
 
-// The loaded version (the current folder) and an older one beside it in old/.
+// The loaded version (the window's game folder) and an older one beside it in old/.
 class VersionDiffCommandTest : public ::testing::Test {
  protected:
   VersionDiffCommandTest() {
-    ClearAllContainers();
+    CurrentStore().Clear();
     now_.Write("Players.txt", "[character]\ncode = 邪惡惡鬼\ndrop = 10\ndamage = 170\n[character]\ncode = 山賊王\n");
     now_.Write("DROPITEM.TXT", "drop = 10, 忠勇刀改, 25\ndrop = 20, 藥水, 5, 霸王劍, 10\n");
     now_.Write("item.txt",
@@ -79,10 +79,11 @@ class VersionDiffCommandTest : public ::testing::Test {
     WriteOld("item.txt",
              "[item]\ncode = 神威雙鉤\nadd_attack_power = 163\n[item]\ncode = 舊刀\nweight = 3\n"
              "[item]\ncode = 百煉福袋\ntype = itemTypeLetto\nuse_magic_id = 20\n");
+    dialog_.SetGameFolder(now_.Root());
     dialog_.CreateHeadless();
     dialog_.LoadAll();
   }
-  ~VersionDiffCommandTest() override { ClearAllContainers(); }
+  ~VersionDiffCommandTest() override { CurrentStore().Clear(); }
 
   void WriteOld(const char* name, std::string_view utf8) {
     fs::create_directories(now_.Root() / "old" / "data");
@@ -111,12 +112,8 @@ class VersionDiffCommandTest : public ::testing::Test {
 };
 
 TEST_F(VersionDiffCommandTest, changes_are_listed_under_their_groups_and_the_loaded_data_stays) {
-  const StoreData before = [] {
-    StoreData data = TakeStore();
-    StoreData copy = data;
-    PutStore(std::move(data));
-    return copy;
-  }();
+  const StoreData before = CurrentStore();
+  const fs::path currentFolder = fs::current_path();
   const std::vector<std::string> characterList = dialog_.m_characterList.Entries();
   Rows rows;
   std::string caption;
@@ -135,12 +132,12 @@ TEST_F(VersionDiffCommandTest, changes_are_listed_under_their_groups_and_the_loa
   EXPECT_NE(caption.find("共 8 处变化"), std::string::npos) << caption;
   EXPECT_NE(caption.find(game_folder::ToUtf8(now_.Root() / "old")), std::string::npos) << caption;
   EXPECT_TRUE(RecordedMessages().empty());
-  // The store, the lists and the current folder are those of the loaded version.
-  const StoreData after = TakeStore();
-  EXPECT_TRUE(after == before);
-  PutStore(StoreData(after));
+  // The store, the lists and the window's folder are those of the loaded version; the process's
+  // current folder is where it was.
+  EXPECT_TRUE(CurrentStore() == before);
   EXPECT_EQ(dialog_.m_characterList.Entries(), characterList);
-  EXPECT_TRUE(fs::equivalent(fs::current_path(), now_.Root()));
+  EXPECT_TRUE(fs::equivalent(dialog_.GameFolder(), now_.Root()));
+  EXPECT_EQ(fs::current_path(), currentFolder);
 }
 
 TEST_F(VersionDiffCommandTest, filter_keeps_the_lines_or_groups_holding_its_text) {
@@ -233,7 +230,7 @@ TEST_F(VersionDiffCommandTest, refused_choices_change_nothing) {
 }
 
 TEST_F(VersionDiffCommandTest, nothing_loaded_asks_for_a_load_first) {
-  ClearAllContainers();
+  CurrentStore().Clear();
   Compare(now_.Root() / "old");
   ASSERT_EQ(RecordedMessages().size(), 1u);
   EXPECT_TRUE(Utf8(RecordedMessages().front()).starts_with("请先分析文件")) << Utf8(RecordedMessages().front());

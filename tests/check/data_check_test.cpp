@@ -56,7 +56,7 @@ class DataCheckTest : public tavrel::test::LoadedFolderTest {
   std::vector<std::string> Check() {
     Load();
     std::vector<std::string> shown;
-    for (const Finding& f : CheckData()) {
+    for (const Finding& f : CheckData(CurrentStore(), folder_.Root())) {
       shown.push_back(Show(FindingKindName(f.kind), f.file, f.line, Utf8(f.subject), Utf8(f.detail)));
     }
     return shown;
@@ -201,7 +201,7 @@ TEST(FindingDetailText, every_kind_says_what_its_detail_means) {
 TEST_F(DataCheckTest, window_rows_and_caption_name_the_kind_in_chinese) {
   folder_.Write("Players.txt", "[character]\ncode = 山賊\noffice = 9\ndrop = 10\n[character]\ncode = 狼\ndrop = 77\n");
   Load();
-  const std::vector<Finding> findings = CheckData();
+  const std::vector<Finding> findings = CheckData(CurrentStore(), folder_.Root());
   const std::vector<FindingRow> rows = FindingRows(findings);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(Utf8(rows[0][0]), "未知官职");
@@ -227,8 +227,8 @@ TEST_F(DataCheckTest, findings_point_at_the_character_item_or_table_they_are_abo
   Load();
   using K = FindingTarget::Kind;
   std::vector<std::string> targets;
-  for (const Finding& f : CheckData()) {
-    const FindingTarget t = ResolveFinding(f);
+  for (const Finding& f : CheckData(CurrentStore(), folder_.Root())) {
+    const FindingTarget t = ResolveFinding(CurrentStore(), f);
     std::string shown = std::string(FindingKindName(f.kind)) + " -> ";
     if (t.kind == K::Character) shown += "character " + std::to_string(t.characterPosition);
     if (t.kind == K::Item) shown += "item " + Utf8(t.itemName);

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "store/store.h"
+#include "store/current_store.h"
 
 using namespace tavrel;
 
@@ -19,12 +19,18 @@ CliResult RunCliCaptured(const std::vector<std::string>& args) {
   return result;
 }
 
-CliTest::CliTest() : elsewhere_(folder_.Root() / "elsewhere") {
-  std::filesystem::create_directories(elsewhere_);
-  std::filesystem::current_path(elsewhere_);
+namespace {
+
+const std::filesystem::path& Made(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
-CliTest::~CliTest() { ClearAllContainers(); }
+}  // namespace
+
+CliTest::CliTest() : elsewhere_(Made(folder_.Root() / "elsewhere")), inElsewhere_(elsewhere_) {}
+
+CliTest::~CliTest() { CurrentStore().Clear(); }
 
 // Three characters (the first placed on map 3 through its name symbol, the second with a drop id
 // that no table has), drop tables -2, 12 and 40 with a repeated 12, and three items of which the

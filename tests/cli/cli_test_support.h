@@ -37,6 +37,7 @@ class CliTest : public ::testing::Test {
 
   DataFolder folder_;
   std::filesystem::path elsewhere_;  // the current folder while a test runs: no data in it
+  CurrentFolderForTest inElsewhere_;
 };
 
 }  // namespace tavrel::test

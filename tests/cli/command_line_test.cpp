@@ -98,10 +98,13 @@ TEST(CliCommandLine, negative_numbers_are_arguments_not_options) {
   EXPECT_NE(json.out.find("\"attack_bonus\": null"), std::string::npos) << json.out;
 }
 
-TEST_F(CliTest, every_run_restores_the_current_folder) {
+TEST_F(CliTest, no_run_changes_the_current_folder) {
   WriteGameData();
-  for (const std::initializer_list<std::string>& args :
-       {std::initializer_list<std::string>{"characters"}, {"drop", "7"}, {"character", "无名"}}) {
+  for (const std::initializer_list<std::string>& args : {std::initializer_list<std::string>{"characters"},
+                                                         {"drop", "7"},
+                                                         {"character", "无名"},
+                                                         {"check"},
+                                                         {"sources", "鐵劍"}}) {
     Run(args);
     EXPECT_EQ(std::filesystem::current_path(), elsewhere_) << *args.begin();
   }

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "cli_test_support.h"
-#include "store/store.h"
+#include "store/current_store.h"
 
 namespace tavrel::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Two versions side by side in the temporary folder, which is the current folder: old/data and
-// new/data, named to tavrel-cli by relative paths.
+// Two versions side by side in the temporary folder, which is made the current folder: old/data
+// and new/data, named to tavrel-cli by relative paths.
 class DiffCliTest : public ::testing::Test {
  protected:
   void Write(const char* version, const char* fileName, std::string_view utf8) {
@@ -36,9 +36,10 @@ class DiffCliTest : public ::testing::Test {
                  "[item]\ncode = 百煉福袋\ntype = itemTypeLetto\nuse_magic_id = 20\n");
   }
 
-  ~DiffCliTest() override { ClearAllContainers(); }
+  ~DiffCliTest() override { CurrentStore().Clear(); }
 
   DataFolder folder_;
+  CurrentFolderForTest inFolder_{folder_.Root()};
 };
 
 TEST_F(DiffCliTest, json_follows_the_contract) {
@@ -126,6 +127,25 @@ TEST_F(DiffCliTest, text_is_a_changelog_under_headings) {
             "邪恶恶鬼：不再掉落 神威双钩（1）\n"
             "百炼福袋：新增 霸王剑传说（10）\n");
   EXPECT_EQ(result.err, "");
+}
+
+// Under a drop rule the drops read as chances, which the JSON gives beside the numbers.
+TEST_F(DiffCliTest, a_drop_rule_turns_the_drops_into_chances) {
+  WritePatch();
+  const CliResult text = RunCliCaptured({"--drop-rule", "one/10000", "diff", "old", "new"});
+  EXPECT_EQ(text.status, 1);
+  const std::string drops = text.out.substr(text.out.find("【掉落变化】"));
+  EXPECT_EQ(drops,
+            "【掉落变化】\n"
+            "邪恶恶鬼：忠勇刀改 0.500% → 0.250%\n"
+            "邪恶恶鬼：不再掉落 神威双钩（0.0100%）\n"
+            "百炼福袋：新增 霸王剑传说（0.100%）\n");
+  const CliResult json = RunCliCaptured({"--json", "--drop-rule", "one/10000", "diff", "old", "new"});
+  EXPECT_NE(json.out.find("\"old\": [50],\n      \"new\": [25],\n      \"old_chances\": [0.005],\n      "
+                          "\"new_chances\": [0.0025]"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"old_chances\": [],\n      \"new_chances\": [0.001]"), std::string::npos) << json.out;
 }
 
 TEST_F(DiffCliTest, markdown_has_headings_and_lists_with_markup_escaped) {

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadOut{"IsAFile", "a-file", "a-file is not a folder"},
                       BadOut{"UnderAFile", "a-file/tables", "cannot make the folder"},
                       BadOut{"UnderDevFull", "/dev/full/tables", "cannot make the folder /dev/full"},
-                      BadOut{"ReadOnlyFileSystem", "/proc/tavrel-export", "cannot make a folder beside"}),
+                      BadOut{"ReadOnlyFileSystem", "/proc/tavrel-export", "cannot make a lock file beside"}),
     [](const ::testing::TestParamInfo<BadOut>& instance) { return std::string(instance.param.name); });
 
 // A folder that cannot be written to (a person other than the superuser: permissions bind).
@@ -250,7 +250,7 @@ TEST_F(ExportCliTest, a_folder_without_write_permission_says_so) {
   const CliResult result = Run({"export", (locked / "tables").string()});
   fs::permissions(locked, fs::perms::owner_all);
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find("cannot make a folder beside"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("cannot make a lock file beside"), std::string::npos) << result.err;
   EXPECT_TRUE(fs::is_empty(locked));
 }
 

@@ -110,5 +110,17 @@ TEST_F(FieldKeyTextTest, diff_names_a_changed_key_converted) {
   EXPECT_NE(text.out.find("攻击"), std::string::npos) << text.out;
 }
 
+// A name given in bytes that are not UTF-8 is echoed in UTF-8 (each such byte a '?'), in the text
+// and in the JSON.
+TEST_F(FieldKeyTextTest, a_name_that_is_not_utf8_is_echoed_in_utf8) {
+  for (const std::string command : {"sources", "item", "character", "bag", "find-item"}) {
+    const CliResult text = Run({command, "\x80\xff甲"});
+    EXPECT_TRUE(IsUtf8(text.out) && IsUtf8(text.err)) << command << ": " << text.out << text.err;
+    const CliResult json = RunJson({command, "\x80\xff甲"});
+    EXPECT_TRUE(IsUtf8(json.out) && IsUtf8(json.err)) << command << ": " << json.out << json.err;
+  }
+  EXPECT_NE(Run({"sources", "\x80"}).err.find("no item and no drop table has the name ?\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tavrel::test

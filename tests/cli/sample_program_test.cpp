@@ -140,7 +140,8 @@ TEST_F(SampleProgramTest, json_drop_ids_is_one_object_on_standard_output) {
 // Every example of the help answers on the sample set without a message; `check` finds the
 // faults the sample set plants, so it exits 1.
 TEST_F(SampleProgramTest, help_examples_work_on_the_sample_set) {
-  const DataFolder here;  // the current folder while they run: export writes its folder into it
+  const DataFolder here;
+  const CurrentFolderForTest inHere(here.Root());  // export writes its folder into the current one
   const std::string prefix = "e.g. tavrel-cli ";
   int examples = 0;
   for (const std::string& line : Lines(RunCliCaptured({"--help"}).out)) {

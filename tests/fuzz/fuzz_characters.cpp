@@ -9,8 +9,8 @@
 
 #include "fuzz_support.h"
 #include "loading/file_parts.h"
-#include "loading/readers.h"
-#include "store/store.h"
+#include "loading/load.h"
+#include "store/current_store.h"
 
 using namespace tavrel;
 
@@ -23,8 +23,7 @@ struct Characters {
 
 Characters ReadInPartsOf(uint64_t bytes) {
   SetFilePartBytes(bytes);
-  ClearAllContainers();
-  ReadCharacterFile();
+  LoadGameData(tavrel::fuzz::DataFolder());
   return {g_players, g_dropOwners};
 }
 
@@ -37,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Characters whole = ReadInPartsOf(uint64_t{1} << 40);
   const Characters parts = ReadInPartsOf(1 + size / (2 + data[0] % 8));
   SetFilePartBytes(defaultBytes);
-  ClearAllContainers();
+  CurrentStore().Clear();
   if (parts.players != whole.players || parts.owners != whole.owners) std::abort();
   return 0;
 }

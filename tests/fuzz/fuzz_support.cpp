@@ -10,7 +10,7 @@
 #include "loading/load.h"
 #include "loading/readers.h"
 #include "platform/text_codec.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "views/character_detail.h"
 #include "views/drop_table_detail.h"
@@ -61,13 +61,13 @@ void RemoveFolder() {
 
 // What the character detail shows of `character`, its drop table included.
 void LookAtCharacter(const PlayerStruct& character) {
-  const CharacterDetail detail = DescribeCharacter(character);
+  const CharacterDetail detail = DescribeCharacter(CurrentStore(), character);
   if (detail.dropTable != nullptr) DropTableRows(*detail.dropTable);
 }
 
 }  // namespace
 
-void EnterDataFolder() {
+const fs::path& DataFolder() {
   if (g_root.empty()) {
     g_root = fs::temp_directory_path() / ("tavrel-fuzz-" + std::to_string(::getpid()));
     fs::remove_all(g_root);
@@ -75,15 +75,17 @@ void EnterDataFolder() {
     for (const BaseFile& file : kBaseSet) WriteBytes(g_root / "data" / file.name, Utf8ToBig5(file.utf8));
     std::atexit(RemoveFolder);
   }
-  fs::current_path(g_root);
+  return g_root;
 }
 
+void EnterDataFolder() { fs::current_path(DataFolder()); }
+
 void WriteDataFile(std::initializer_list<const char*> names, std::string_view bytes) {
-  for (const char* name : names) WriteBytes(g_root / "data" / name, bytes);
+  for (const char* name : names) WriteBytes(DataFolder() / "data" / name, bytes);
 }
 
 void LoadAndLookAround() {
-  LoadGameData();
+  LoadGameData(DataFolder());
 
   // Every character and drop table is cheap on a small set; on a large one, the first few.
   for (size_t i = 0; i < g_players.size() && i < 8; ++i) LookAtCharacter(g_players[i]);
@@ -93,26 +95,28 @@ void LoadAndLookAround() {
     DropTableRows(table);
   }
   for (size_t i = 0; i < g_items.size() && i < 8; ++i) {
-    if (const ItemStruct* item = FindItem(g_items[i].name)) ItemDetailRows(*item);
-    const ItemSources sources = FindItemSources(g_items[i].name);
+    if (const ItemStruct* item = FindItem(CurrentStore(), g_items[i].name)) ItemDetailRows(*item);
+    const ItemSources sources = FindItemSources(CurrentStore(), g_items[i].name);
     if (!sources.characters.empty()) {
-      if (const PlayerStruct* character = FindFirstCharacter(*sources.characters.front())) LookAtCharacter(*character);
+      if (const PlayerStruct* character = FindFirstCharacter(CurrentStore(), *sources.characters.front()))
+        LookAtCharacter(*character);
     }
     if (!sources.luckyBags.empty()) {
-      if (const DropTable* table = LuckyBagDropTable(*sources.luckyBags.front())) DropTableRows(*table);
+      if (const DropTable* table = LuckyBagDropTable(CurrentStore(), *sources.luckyBags.front())) DropTableRows(*table);
     }
   }
   // Searches with a piece of the first names (byte-cut, so possibly half a character).
-  if (!g_players.empty()) FindCharacterNames(TrimSearchText(g_players.front().name.substr(0, 3)));
+  if (!g_players.empty()) FindCharacterNames(CurrentStore(), TrimSearchText(g_players.front().name.substr(0, 3)));
   if (!g_items.empty()) {
     const std::string& last = g_items.back().name;
-    FindItemNames(LowerAsciiGbk(TrimSearchText(last.substr(std::min<size_t>(1, last.size()), 3))));
+    FindItemNames(CurrentStore(), LowerAsciiGbk(TrimSearchText(last.substr(std::min<size_t>(1, last.size()), 3))));
   }
-  for (int choice = 0; choice < static_cast<int>(ItemTypeFilterChoices().size()); ++choice) FilterItemNames(choice);
+  for (int choice = 0; choice < static_cast<int>(ItemTypeFilterChoices().size()); ++choice)
+    FilterItemNames(CurrentStore(), choice);
 }
 
 int FuzzReader(std::initializer_list<const char*> names, const uint8_t* data, size_t size) {
-  EnterDataFolder();
+  DataFolder();
   WriteDataFile(names, std::string_view(reinterpret_cast<const char*>(data), size));
   LoadAndLookAround();
   return 0;

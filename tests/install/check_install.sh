@@ -59,12 +59,14 @@ check_completion "character characters " tavrel-cli --json --dir x char
 check_completion "weapon " tavrel-cli calc w
 check_completion "" tavrel-cli calc weapon 4
 check_completion "" tavrel-cli character ""
-check_completion "--depth --dir " tavrel-cli --d
+check_completion "--depth --dir --drop-rule " tavrel-cli --d
 check_completion "--dir " tavrel-cli --di
 check_completion "game one gate " tavrel-cli --dir ga
 check_completion "game one gate " tavrel-cli --dir = ga
 check_completion "diff " tavrel-cli di
-check_completion "--markdown " tavrel-cli --m
+check_completion "--markdown --max-files " tavrel-cli --m
+check_completion "--markdown " tavrel-cli --mar
+check_completion "game one gate " tavrel-cli --max-files 9 --no-drop-pages export-site ga
 check_completion "game one gate " tavrel-cli diff ga
 check_completion "game one gate " tavrel-cli --markdown diff "game one" ga
 check_completion "" tavrel-cli diff a b ga

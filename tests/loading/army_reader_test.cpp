@@ -2,6 +2,7 @@
 
 #include "loading/readers.h"
 #include "reader_test.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -19,7 +20,7 @@ TEST_F(ArmyReaderTest, every_name_gets_every_map_of_its_block) {
                 "[army]\n"
                 "list = 關羽\n"
                 "map = 7, 8\n");
-  ReadArmyFile();
+  ReadArmyFile(folder_.Root());
   EXPECT_EQ(g_armyMaps, (ArmyMaps{{Gbk("关羽"), {5, 6, 7}}, {Gbk("张飞"), {5, 6}}}));
 }
 
@@ -40,9 +41,9 @@ TEST_F(ArmyReaderTest, block_shapes) {
       {"[army]\nlist = a\nmap = 1\nlist = b\nmap = 2", {{"a", {1, 2}}, {"b", {1, 2}}}},
   };
   for (const Case& c : cases) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     folder_.Write("army.txt", c.text);
-    ReadArmyFile();
+    ReadArmyFile(folder_.Root());
     EXPECT_EQ(g_armyMaps, c.expected) << c.text;
   }
 }
@@ -50,12 +51,12 @@ TEST_F(ArmyReaderTest, block_shapes) {
 TEST_F(ArmyReaderTest, traditional_names_match_characters_written_alike) {
   folder_.Write("army.txt", "[army]\nlist = 黃巾賊\nmap = 4\n");
   folder_.Write("Players.txt", "[character]\ncode = 黃巾賊\n");
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   EXPECT_EQ(g_armyMaps.at(g_players.at(0).name), std::set<int32_t>{4});
 }
 
 TEST_F(ArmyReaderTest, missing_file_leaves_the_index_empty) {
-  ReadArmyFile();
+  ReadArmyFile(folder_.Root());
   EXPECT_TRUE(g_armyMaps.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "loading/file_parts.h"
 #include "loading/readers.h"
 #include "reader_test.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -26,7 +27,7 @@ TEST_F(CharacterReaderTest, reads_a_block_with_its_special_keys) {
                 "call_sol5 = 長槍兵\n"
                 "drop = 12\n"
                 "hp = 100\n");
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   ASSERT_EQ(g_players.size(), 1u);
   const PlayerStruct& guan = g_players[0];
   EXPECT_EQ(guan.name, Gbk("关羽"));
@@ -56,7 +57,7 @@ TEST_F(CharacterReaderTest, converts_every_name_key) {
   for (const char* key : keys) text += std::string(key) + " = 馬\n";
   for (const char* key : others) text += std::string(key) + " = 馬\n";
   folder_.Write("Players.txt", text);
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   const FieldList& fields = g_players.at(0).fields;
   ASSERT_EQ(fields.size(), std::size(keys) + std::size(others));
   for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(fields[i].second, Gbk("马")) << keys[i];
@@ -69,7 +70,7 @@ TEST_F(CharacterReaderTest, drop_files_the_name_the_record_has_at_that_line) {
                 "[character]\ndrop = 12\ncode = 乙\n"
                 "[character]\ncode = 丙\ndrop = 0\ndrop = -3\ndrop = none\ndrop = 13x\n"
                 "[character]\ncode = 甲\ndrop = 12\n");
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   ASSERT_EQ(g_players.size(), 4u);
   EXPECT_EQ(g_dropOwners.at(12), (std::set<std::string>{"", Gbk("甲")}));
   EXPECT_EQ(g_dropOwners.at(13), std::set<std::string>{Gbk("丙")});
@@ -82,8 +83,8 @@ TEST_F(CharacterReaderTest, drop_owners_join_what_the_store_held_before) {
   folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 12\n[character]\ncode = 乙\ndrop = 13\n");
   g_dropOwners[12].insert("earlier");
   g_dropOwners[40].insert("earlier");
-  ASSERT_TRUE(ReadCharacterFile());
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   EXPECT_EQ(g_dropOwners, (std::map<int32_t, std::set<std::string>>{
                               {12, {"earlier", Gbk("甲")}}, {13, {Gbk("乙")}}, {40, {"earlier"}}}));
   EXPECT_EQ(g_players.size(), 4u);
@@ -119,19 +120,19 @@ TEST_F(CharacterReaderTest, a_file_read_in_parts_files_what_it_files_read_whole)
   std::map<int32_t, std::set<std::string>> owners;
   {
     PartBytes whole(uint64_t{1} << 40);
-    ASSERT_TRUE(ReadCharacterFile());
+    ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
     players = g_players;
     owners = g_dropOwners;
   }
   ASSERT_EQ(players.size(), 30u);
   for (const uint64_t bytes : {1, 7, 40, 100, 333, 1000}) {
     PartBytes parts(bytes);
-    ClearAllContainers();
-    ASSERT_TRUE(ReadCharacterFile());
+    CurrentStore().Clear();
+    ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
     EXPECT_EQ(g_players, players) << bytes;
     EXPECT_EQ(g_dropOwners, owners) << bytes;
     // Read again into the store that holds them: appended and joined, as whole.
-    ASSERT_TRUE(ReadCharacterFile());
+    ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
     ASSERT_EQ(g_players.size(), 60u);
     EXPECT_EQ(std::vector<PlayerStruct>(g_players.begin() + 30, g_players.end()), players) << bytes;
     EXPECT_EQ(g_dropOwners, owners) << bytes;
@@ -142,7 +143,7 @@ TEST_F(CharacterReaderTest, the_reading_gives_characters_then_drop_owners_and_to
   folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 12\n[character]\ncode = 乙\ndrop = 13\n");
   PartBytes parts(8);
   {
-    CharacterFileReading reading({});
+    CharacterFileReading reading(folder_.Root(), {});
     ASSERT_TRUE(reading.IsOpen());
     const std::vector<PlayerStruct> characters = reading.TakeCharacters();
     ASSERT_EQ(characters.size(), 2u);
@@ -154,12 +155,12 @@ TEST_F(CharacterReaderTest, the_reading_gives_characters_then_drop_owners_and_to
   }
   // A reading given up after its characters waits for the owners' join and drops it.
   {
-    CharacterFileReading reading({});
+    CharacterFileReading reading(folder_.Root(), {});
     EXPECT_EQ(reading.TakeCharacters().size(), 2u);
   }
   // Without the file there is nothing.
   std::filesystem::remove(folder_.DataPath("Players.txt"));
-  CharacterFileReading missing({});
+  CharacterFileReading missing(folder_.Root(), {});
   EXPECT_FALSE(missing.IsOpen());
   EXPECT_TRUE(missing.TakeCharacters().empty());
   EXPECT_TRUE(missing.TakeDropOwners().empty());
@@ -171,8 +172,8 @@ TEST_F(CharacterReaderTest, put_appends_characters_and_joins_drop_owners_with_th
   std::vector<PlayerStruct> characters(1);
   characters[0].name = "later";
   DropOwners owners{{12, {"later"}}, {14, {"other"}}};
-  PutCharacters(characters);
-  PutDropOwners(owners);
+  PutCharacters(CurrentStore(), characters);
+  PutDropOwners(CurrentStore(), owners);
   ASSERT_EQ(g_players.size(), 2u);
   EXPECT_EQ(g_players[1].name, "later");
   EXPECT_EQ(g_dropOwners, (DropOwners{{12, {"earlier", "later"}}, {14, {"other"}}}));
@@ -187,9 +188,9 @@ TEST_F(CharacterReaderTest, comments_in_values) {
       {"hp = 100 = 200", "100"},           {"  hp\t=\t100\t", "100"},
   };
   for (const Case& c : cases) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     folder_.Write("Players.txt", std::string("[character]\n") + c.line + "\n");
-    ASSERT_TRUE(ReadCharacterFile());
+    ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
     EXPECT_EQ(g_players.at(0).fields, (Fields{{"hp", c.value}})) << c.line;
   }
 }
@@ -208,7 +209,7 @@ TEST_F(CharacterReaderTest, lines_that_are_not_entries) {
                 "[character] ; x\n"
                 "[monster]\n"
                 "mp = 4\n");
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   ASSERT_EQ(g_players.size(), 1u);
   EXPECT_EQ(g_players[0].fields, (Fields{{"mp", "4"}}));
   EXPECT_EQ(g_players[0].name, "");
@@ -216,7 +217,7 @@ TEST_F(CharacterReaderTest, lines_that_are_not_entries) {
 
 TEST_F(CharacterReaderTest, empty_code_keeps_the_previous_name_and_a_comment_is_a_value) {
   folder_.Write("Players.txt", "[character]\ncode = 甲\ncode =\n[character]\ncode = // x\n");
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   ASSERT_EQ(g_players.size(), 2u);
   EXPECT_EQ(g_players[0].name, Gbk("甲"));
   EXPECT_EQ(g_players[0].fields.size(), 2u);
@@ -231,7 +232,7 @@ TEST_F(CharacterReaderTest, headers_open_blocks) {
                 "[character]\n"
                 "code = 乙\n"
                 "code = 丙\n");
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   ASSERT_EQ(g_players.size(), 3u);
   EXPECT_EQ(g_players[0].name, Gbk("甲"));
   EXPECT_EQ(g_players[0].line, 1);
@@ -246,9 +247,9 @@ TEST_F(CharacterReaderTest, headers_open_blocks) {
 TEST_F(CharacterReaderTest, last_block_is_stored_once_with_or_without_final_line_end) {
   for (const char* text :
        {"[character]\ncode = 甲\n[character]\ncode = 乙", "[character]\ncode = 甲\n[character]\ncode = 乙\n\n"}) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     folder_.Write("Players.txt", text);
-    ASSERT_TRUE(ReadCharacterFile());
+    ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
     ASSERT_EQ(g_players.size(), 2u);
     EXPECT_EQ(g_players[1].name, Gbk("乙"));
     EXPECT_EQ(g_players[1].fields.size(), 2u);
@@ -257,7 +258,7 @@ TEST_F(CharacterReaderTest, last_block_is_stored_once_with_or_without_final_line
 
 TEST_F(CharacterReaderTest, same_names_are_all_kept) {
   folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 5\n[character]\ncode = 甲\ndrop = 5\n");
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   EXPECT_EQ(g_players.size(), 2u);
   EXPECT_EQ(g_dropOwners.at(5), std::set<std::string>{Gbk("甲")});
 }
@@ -265,7 +266,7 @@ TEST_F(CharacterReaderTest, same_names_are_all_kept) {
 TEST_F(CharacterReaderTest, office_is_looked_up_by_its_text_as_written) {
   folder_.Write("officer.h", "#define off_甲\t3\n");
   folder_.Write("Players.txt", "[character]\noffice = 3\noffice = 03\noffice = 4\n");
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   EXPECT_EQ(g_players.at(0).fields, (Fields{{"office", Gbk("off_甲")}, {"office", "03"}, {"office", "4"}}));
   EXPECT_EQ(g_officeNames.size(), 1u);
 }
@@ -273,7 +274,7 @@ TEST_F(CharacterReaderTest, office_is_looked_up_by_its_text_as_written) {
 TEST_F(CharacterReaderTest, long_lines_are_read_whole_and_lines_count_physically) {
   const std::string longValue(5000, 'x');
   folder_.Write("Players.txt", "[character]\nnote = " + longValue + " = y\n[character]\ncode = 甲\n");
-  ASSERT_TRUE(ReadCharacterFile());
+  ASSERT_TRUE(ReadCharacterFile(folder_.Root()));
   ASSERT_EQ(g_players.size(), 2u);
   EXPECT_EQ(g_players[0].fields, (Fields{{"note", longValue}}));
   EXPECT_EQ(g_players[1].line, 3);
@@ -285,7 +286,7 @@ TEST_F(CharacterReaderTest, runs_the_header_and_map_readers_first_even_without_i
   folder_.Write("stage.h", "#define city_甲\t3\n");
   folder_.Write("monstermap.txt", "3 2\n");
   folder_.Write("army.txt", "[army]\nlist = 甲\nmap = 3\n");
-  EXPECT_FALSE(ReadCharacterFile());
+  EXPECT_FALSE(ReadCharacterFile(folder_.Root()));
   EXPECT_TRUE(g_players.empty());
   EXPECT_TRUE(g_dropOwners.empty());
   EXPECT_EQ(g_officeNames.size(), 1u);

@@ -14,6 +14,7 @@
 #include "loading/readers.h"
 #include "reader_test.h"
 #include "store/text_helpers.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -47,34 +48,34 @@ std::string DuplicateLines(const std::vector<int32_t>& ids) {
 // Reads the tables one way into an empty store, with what opening noted and the repeated ids' lines.
 template <typename Read>
 DropStore ReadWith(Read read) {
-  ClearAllContainers();
+  CurrentStore().Clear();
   DropStore store;
   store.found = read(store.notices, store.reports);
   store.tables = g_dropTables;
   store.index = g_itemDropIds;
-  ClearAllContainers();
+  CurrentStore().Clear();
   return store;
 }
 
 // The reader on this thread, straight into the store; what opening noted and the repeated ids,
 // from its records.
-DropStore OnThisThread() {
-  return ReadWith([](DataFileNotices& notices, std::string& reports) {
-    const DropTableFileRead records = ReadDropTableRecords(nullptr);
+DropStore OnThisThread(const std::filesystem::path& folder) {
+  return ReadWith([&](DataFileNotices& notices, std::string& reports) {
+    const DropTableFileRead records = ReadDropTableRecords(folder, nullptr);
     notices = records.notices;
     reports = DuplicateLines(records.duplicates);
-    return ReadDropTableFile();
+    return ReadDropTableFile(folder);
   });
 }
 
 // As the load does it: read ahead, then put, its repeated ids listed.
-DropStore Ahead() {
-  return ReadWith([](DataFileNotices& notices, std::string& reports) {
-    DropTableFileAhead ahead;
+DropStore Ahead(const std::filesystem::path& folder) {
+  return ReadWith([&](DataFileNotices& notices, std::string& reports) {
+    DropTableFileAhead ahead(folder);
     DropTableFileRead read = ahead.Take();
     notices = read.notices;
     reports = DuplicateLines(read.duplicates);
-    if (read.opened) PutDropTables(read);
+    if (read.opened) PutDropTables(CurrentStore(), read);
     return read.opened;
   });
 }
@@ -106,15 +107,15 @@ TEST_F(DropTableFileTest, read_ahead_puts_what_reading_here_gives) {
     tavrel::test::DataFolder folder;
     if (c.name != nullptr) folder.Write(c.name, c.text);
     if (c.secondSpelling != nullptr) folder.Write(c.secondSpelling, "drop = 1, x, 1\n");
-    const DropStore expected = OnThisThread();
-    EXPECT_EQ(Ahead(), expected) << c.what;
+    const DropStore expected = OnThisThread(folder.Root());
+    EXPECT_EQ(Ahead(folder.Root()), expected) << c.what;
     EXPECT_EQ(expected.found, c.name != nullptr) << c.what;
     EXPECT_EQ(expected.notices.size(), c.secondSpelling != nullptr ? 1u : 0u) << c.what;
   }
   // The cases show what they are meant to.
   tavrel::test::DataFolder folder;
   folder.Write("DROPITEM.TXT", kDrops);
-  const DropStore fresh = Ahead();
+  const DropStore fresh = Ahead(folder.Root());
   EXPECT_EQ(fresh.reports, "dropitem id(5) duplicate !!!\ndropitem id(3) duplicate !!!\n");
   EXPECT_EQ(fresh.index.at(Gbk("长剑")), (std::set<int32_t>{3, 5}));
 }
@@ -123,8 +124,8 @@ TEST_F(DropTableFileTest, put_replaces_the_tables_and_index_the_store_held) {
   folder_.Write("DROPITEM.TXT", "drop = 7, 長劍, 1\n");
   g_dropTables[2].id = 2;
   g_itemDropIds["old"].insert(2);
-  DropTableFileRead read = ReadDropTableRecords(nullptr);
-  PutDropTables(read);
+  DropTableFileRead read = ReadDropTableRecords(folder_.Root(), nullptr);
+  PutDropTables(CurrentStore(), read);
   ASSERT_EQ(g_dropTables.size(), 1u);
   EXPECT_EQ(g_dropTables.begin()->first, 7);
   EXPECT_EQ(g_itemDropIds, (std::map<std::string, std::set<int32_t>>{{Gbk("长剑"), {7}}}));
@@ -148,10 +149,8 @@ class Recorder : public LoadObserver {
 TEST_F(DropTableFileTest, read_ahead_keeps_the_facts_a_watched_reading_hears) {
   folder_.Write("DROPITEM.TXT", kDrops + std::string("drop = 8, 甲, 0, 乙, x5, 丙, +3, 丁, -2\n"));
   Recorder recorder;
-  LoadObserver* const previous = SetLoadObserver(&recorder);
-  EXPECT_TRUE(ReadDropTableFile());
-  SetLoadObserver(previous);
-  ClearAllContainers();
+  EXPECT_TRUE(ReadDropTableFile(folder_.Root(), &recorder));
+  CurrentStore().Clear();
   LoadFacts heard;
   for (const auto& [kind, line, name, text, value] : recorder.facts) {
     if (kind == "duplicate") heard.duplicateDropLines.push_back({value, line});
@@ -160,18 +159,18 @@ TEST_F(DropTableFileTest, read_ahead_keeps_the_facts_a_watched_reading_hears) {
   ASSERT_EQ(heard.duplicateDropLines.size(), 2u);
   ASSERT_EQ(heard.badProbabilities.size(), 3u);  // 0, x5 and -2; +3 is a decimal number
 
-  DropTableFileAhead ahead;
+  DropTableFileAhead ahead(folder_.Root());
   DropTableFileRead read = ahead.Take();
   EXPECT_EQ(read.facts.duplicateDropLines, heard.duplicateDropLines);
   EXPECT_EQ(read.facts.badProbabilities, heard.badProbabilities);
-  PutDropTables(read);
+  PutDropTables(CurrentStore(), read);
   EXPECT_EQ(g_loadFacts.duplicateDropLines, heard.duplicateDropLines);
   EXPECT_EQ(g_loadFacts.badProbabilities, heard.badProbabilities);
 }
 
 TEST_F(DropTableFileTest, dropped_unput_when_the_load_stops_early) {
   folder_.Write("DROPITEM.TXT", kDrops);
-  { DropTableFileAhead ahead; }  // the load found no characters: the reading is waited for or dropped
+  { DropTableFileAhead ahead(folder_.Root()); }  // the load found no characters: the reading is waited for or dropped
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());
 }

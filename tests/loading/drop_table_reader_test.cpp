@@ -7,6 +7,7 @@
 #include "loading/drop_table_file.h"
 #include "loading/readers.h"
 #include "reader_test.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -15,16 +16,18 @@ namespace {
 class DropTableReaderTest : public ReaderTest {
  protected:
   // The lines the load lists for the file's repeated ids, each with its line end.
-  static std::string DuplicateReport() {
+  std::string DuplicateReport() const {
     std::string lines;
-    for (const int32_t id : ReadDropTableRecords(nullptr).duplicates) lines += DuplicateDropIdLine(id) + '\n';
+    for (const int32_t id : ReadDropTableRecords(folder_.Root(), nullptr).duplicates) {
+      lines += DuplicateDropIdLine(id) + '\n';
+    }
     return lines;
   }
 };
 
 TEST_F(DropTableReaderTest, reads_ids_names_and_probabilities_in_file_order) {
   folder_.Write("DROPITEM.TXT", "// drop tables\n\ndrop = 100, 龍騰寶劍, 5000, 藥水, 50\n");
-  ASSERT_TRUE(ReadDropTableFile());
+  ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
   ASSERT_EQ(g_dropTables.size(), 1u);
   const DropTable& table = g_dropTables.at(100);
   EXPECT_EQ(table.id, 100);
@@ -38,7 +41,7 @@ TEST_F(DropTableReaderTest, reads_ids_names_and_probabilities_in_file_order) {
 TEST_F(DropTableReaderTest, lowers_ascii_capitals_of_names_only) {
   // 丏 is 81 44 in GBK: its trail byte is a "D" and must stay one.
   folder_.Write("DROPITEM.TXT", "drop = 1, HP藥水, 10, 丏Ab, 20\n");
-  ASSERT_TRUE(ReadDropTableFile());
+  ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
   EXPECT_EQ(g_dropTables.at(1).entries, (std::vector<DropEntry>{{Gbk("hp药水"), 10}, {Gbk("丏ab"), 20}}));
   EXPECT_TRUE(g_itemDropIds.contains(Gbk("hp药水")));
 }
@@ -66,9 +69,9 @@ TEST_F(DropTableReaderTest, line_shapes) {
       {"DROP = 19, a, 1", false, 0, {}},
   };
   for (const Case& c : cases) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     folder_.Write("DROPITEM.TXT", c.line);
-    ASSERT_TRUE(ReadDropTableFile());
+    ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
     if (!c.isDropLine) {
       EXPECT_TRUE(g_dropTables.empty()) << c.line;
       continue;
@@ -82,7 +85,7 @@ TEST_F(DropTableReaderTest, line_shapes) {
 TEST_F(DropTableReaderTest, repeated_id_is_reported_and_its_line_dropped_whole) {
   folder_.Write("DROPITEM.TXT",
                 "x\nx\ndrop = 42, 長槍, 100\nx\nx\nx\nx\nx\ndrop = 42, 長槍, 7, 短刀, 9\ndrop = 43, 短刀, 1\n");
-  ASSERT_TRUE(ReadDropTableFile());
+  ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
   EXPECT_EQ(DuplicateReport(), "dropitem id(42) duplicate !!!\n");
   const DropTable& table = g_dropTables.at(42);
   EXPECT_EQ(table.line, 3);
@@ -94,14 +97,14 @@ TEST_F(DropTableReaderTest, repeated_id_is_reported_and_its_line_dropped_whole) 
 
 TEST_F(DropTableReaderTest, reports_negative_ids_and_each_repeat) {
   folder_.Write("DROPITEM.TXT", "drop = -5\ndrop = -5\ndrop = -5\ndrop = %s%n\ndrop = 0\n");
-  ASSERT_TRUE(ReadDropTableFile());
+  ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
   EXPECT_EQ(DuplicateReport(),
             "dropitem id(-5) duplicate !!!\ndropitem id(-5) duplicate !!!\ndropitem id(0) duplicate !!!\n");
 }
 
 TEST_F(DropTableReaderTest, ids_order_by_signed_value) {
   folder_.Write("DROPITEM.TXT", "drop = 30\ndrop = 5\ndrop = -2\n");
-  ASSERT_TRUE(ReadDropTableFile());
+  ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
   std::vector<int32_t> ids;
   for (const auto& [id, table] : g_dropTables) ids.push_back(id);
   EXPECT_EQ(ids, (std::vector<int32_t>{-2, 5, 30}));
@@ -112,7 +115,7 @@ TEST_F(DropTableReaderTest, long_line_is_read_whole_and_lines_count_physically) 
   for (int i = 0; i < 3000; ++i) longLine += ", item" + std::to_string(i) + ", " + std::to_string(i);
   ASSERT_GT(longLine.size(), 30000u);
   folder_.Write("DROPITEM.TXT", longLine + "\ndrop = 2, a, 1\n");
-  ASSERT_TRUE(ReadDropTableFile());
+  ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
   const DropTable& first = g_dropTables.at(1);
   ASSERT_EQ(first.entries.size(), 3000u);
   EXPECT_EQ(first.entries.back(), (DropEntry{"item2999", 2999}));
@@ -122,9 +125,9 @@ TEST_F(DropTableReaderTest, long_line_is_read_whole_and_lines_count_physically) 
 
 TEST_F(DropTableReaderTest, last_line_counts_once_with_or_without_final_line_end) {
   for (const char* text : {"drop = 1, a, 5\ndrop = 2, a, 6", "drop = 1, a, 5\ndrop = 2, a, 6\n"}) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     folder_.Write("DROPITEM.TXT", text);
-    ASSERT_TRUE(ReadDropTableFile());
+    ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
     EXPECT_EQ(g_dropTables.size(), 2u);
     EXPECT_EQ(g_dropTables.at(2).line, 2);
     EXPECT_EQ(g_itemDropIds.at("a"), (std::set<int32_t>{1, 2}));
@@ -134,12 +137,12 @@ TEST_F(DropTableReaderTest, last_line_counts_once_with_or_without_final_line_end
 
 TEST_F(DropTableReaderTest, empty_file_gives_no_tables) {
   folder_.Write("DROPITEM.TXT", "");
-  EXPECT_TRUE(ReadDropTableFile());
+  EXPECT_TRUE(ReadDropTableFile(folder_.Root()));
   EXPECT_TRUE(g_dropTables.empty());
 }
 
 TEST_F(DropTableReaderTest, missing_file_returns_false) {
-  EXPECT_FALSE(ReadDropTableFile());
+  EXPECT_FALSE(ReadDropTableFile(folder_.Root()));
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());
 }

@@ -54,13 +54,13 @@ TEST(FileParts, a_reader_from_a_byte_gives_the_lines_that_start_there_or_later) 
   DataFileNotices notices;
   for (const std::string& text : texts) {
     folder.WriteRaw("lines.txt", text);
-    LineReader whole("data/lines.txt", notices);
+    LineReader whole(folder.Root(), "data/lines.txt", notices);
     const std::vector<Line> all = ReadLines(whole);
     // Each line read whole starts where the line-end rules say.
     std::vector<uint64_t> offsets;
     for (const Line& line : all) offsets.push_back(line.offset);
     EXPECT_EQ(offsets, LineStarts(text));
-    std::FILE* file = OpenDataFile("data/lines.txt", notices);
+    std::FILE* file = OpenDataFile(folder.Root(), "data/lines.txt", notices);
     ASSERT_NE(file, nullptr);
     for (uint64_t from = 0; from <= text.size() + 1; ++from) {
       std::vector<Line> expected;
@@ -88,7 +88,7 @@ TEST(FileParts, line_offsets_count_the_bytes_a_nul_line_leaves_out) {
   DataFileNotices notices;
   for (const std::string& text : texts) {
     folder.WriteRaw("lines.txt", text);
-    LineReader reader("data/lines.txt", notices);
+    LineReader reader(folder.Root(), "data/lines.txt", notices);
     std::vector<uint64_t> offsets;
     for (const Line& line : ReadLines(reader)) offsets.push_back(line.offset);
     EXPECT_EQ(offsets, LineStarts(text));
@@ -161,11 +161,11 @@ TEST(FileParts, a_sectioned_file_read_in_parts_gives_what_it_gives_whole) {
     folder.WriteRaw("parts.txt", text);
     std::vector<Event> whole;
     {
-      SectionedFile file("data/parts.txt", "[character]", notices);
+      SectionedFile file(folder.Root(), "data/parts.txt", "[character]", notices);
       Recorder recorder(whole);
       ReadBlocks(file, recorder);
     }
-    std::FILE* file = OpenDataFile("data/parts.txt", notices);
+    std::FILE* file = OpenDataFile(folder.Root(), "data/parts.txt", notices);
     ASSERT_NE(file, nullptr);
     // Two parts cut at every byte; three parts cut at pairs of bytes spread over the file (and at
     // one byte twice), which chain the line numbers through a part in the middle.
@@ -188,7 +188,7 @@ TEST(FileParts, cuts_a_file_into_parts_of_about_the_size_asked) {
     size_t parts;
   } cases[] = {{1000, 1}, {5000, 1}, {600, 2}, {400, 3}, {100, 10}, {1, 1000}, {0, 1000}};
   for (const Case& c : cases) {
-    FileParts parts("data/sized.txt", c.partBytes);
+    FileParts parts(folder.Root(), "data/sized.txt", c.partBytes);
     ASSERT_TRUE(parts.IsOpen());
     ASSERT_EQ(parts.Count(), c.parts) << c.partBytes;
     EXPECT_EQ(parts.From(0), 0u);
@@ -196,15 +196,15 @@ TEST(FileParts, cuts_a_file_into_parts_of_about_the_size_asked) {
     for (size_t k = 0; k + 1 < parts.Count(); ++k) EXPECT_EQ(parts.To(k), parts.From(k + 1));
   }
   folder.WriteRaw("empty.txt", "");
-  EXPECT_EQ(FileParts("data/empty.txt", 100).Count(), 1u);
-  EXPECT_FALSE(FileParts("data/missing.txt", 100).IsOpen());
+  EXPECT_EQ(FileParts(folder.Root(), "data/empty.txt", 100).Count(), 1u);
+  EXPECT_FALSE(FileParts(folder.Root(), "data/missing.txt", 100).IsOpen());
 }
 
 TEST(FileParts, keeps_the_name_noted_while_opening_for_the_reading) {
   tavrel::test::DataFolder folder;
   folder.WriteRaw("TWICE.txt", "a");
   folder.WriteRaw("twice.TXT", "b");
-  FileParts parts("data/Twice.txt", 100);
+  FileParts parts(folder.Root(), "data/Twice.txt", 100);
   ASSERT_TRUE(parts.IsOpen());
   const std::vector<AmbiguousDataFile> notices = parts.TakeNotices();
   ASSERT_EQ(notices.size(), 1u);

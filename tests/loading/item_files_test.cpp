@@ -14,6 +14,7 @@
 #include "loading/data_file.h"
 #include "loading/readers.h"
 #include "reader_test.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -35,21 +36,21 @@ struct ItemStore {
 
 ItemStore Taken(std::optional<size_t> count, bool itemsRead, DataFileNotices notices) {
   ItemStore store{count, itemsRead, g_luckyBags, g_luckyBagsByDrop, g_items, g_itemsByName, std::move(notices)};
-  ClearAllContainers();
+  CurrentStore().Clear();
   return store;
 }
 
 // Each pass reading the files itself; what opening noted, from one more reading's records.
-ItemStore TwoPasses() {
-  const std::optional<size_t> count = ReadLuckyBags();
-  const bool read = ReadItems();
-  return Taken(count, read, ReadItemFileRecords().notices);
+ItemStore TwoPasses(const std::filesystem::path& folder) {
+  const std::optional<size_t> count = ReadLuckyBags(folder);
+  const bool read = ReadItems(folder);
+  return Taken(count, read, ReadItemFileRecords(folder).notices);
 }
 
-ItemStore OneReadingAhead() {
-  ItemFilesAhead ahead;
+ItemStore OneReadingAhead(const std::filesystem::path& folder) {
+  ItemFilesAhead ahead(folder);
   ItemFilesRead read = ahead.Take();
-  const std::optional<size_t> count = PutItemFiles(read, nullptr);
+  const std::optional<size_t> count = PutItemFiles(CurrentStore(), read, nullptr);
   return Taken(count, count.has_value(), read.notices);
 }
 
@@ -92,8 +93,8 @@ TEST_F(ItemFilesTest, one_reading_puts_what_two_passes_put) {
     if (c.item != nullptr) folder.Write(c.secondSpelling != nullptr ? "ITEM.TXT" : "item.txt", c.item);
     if (c.secondSpelling != nullptr) folder.Write(c.secondSpelling, kItems);
     if (c.item2 != nullptr) folder.Write("item2.txt", c.item2);
-    const ItemStore expected = TwoPasses();
-    EXPECT_EQ(OneReadingAhead(), expected) << c.what;
+    const ItemStore expected = TwoPasses(folder.Root());
+    EXPECT_EQ(OneReadingAhead(folder.Root()), expected) << c.what;
     std::vector<AmbiguousDataFile> notices;
     if (c.secondSpelling != nullptr) notices.push_back({"data/item.txt", {"ITEM.TXT", c.secondSpelling}});
     EXPECT_EQ(expected.notices, notices) << c.what;
@@ -104,14 +105,14 @@ TEST_F(ItemFilesTest, item2_txt_counts_only_with_item_txt) {
   // item2.txt is read alongside item.txt; without item.txt, neither its items nor its names count.
   folder_.Write("ITEM2.TXT", kMoreItems);
   folder_.Write("Item2.txt", kItems);
-  const ItemStore without = OneReadingAhead();
-  EXPECT_EQ(without, TwoPasses());
+  const ItemStore without = OneReadingAhead(folder_.Root());
+  EXPECT_EQ(without, TwoPasses(folder_.Root()));
   EXPECT_EQ(without.bagPassCount, std::nullopt);
   EXPECT_TRUE(without.notices.empty());
   folder_.Write("ITEM.TXT", kItems);
   folder_.Write("item.TXT", kItems);
-  const ItemStore with = OneReadingAhead();
-  EXPECT_EQ(with, TwoPasses());
+  const ItemStore with = OneReadingAhead(folder_.Root());
+  EXPECT_EQ(with, TwoPasses(folder_.Root()));
   EXPECT_EQ(with.items.size(), 5u);
   EXPECT_EQ(with.notices, (std::vector<AmbiguousDataFile>{{"data/item.txt", {"ITEM.TXT", "item.TXT"}},
                                                           {"data/item2.txt", {"ITEM2.TXT", "Item2.txt"}}}));
@@ -119,9 +120,9 @@ TEST_F(ItemFilesTest, item2_txt_counts_only_with_item_txt) {
 
 TEST_F(ItemFilesTest, converts_every_value_read_but_not_the_added_names) {
   folder_.Write("item.txt", kItems);
-  ItemFilesAhead ahead;
+  ItemFilesAhead ahead(folder_.Root());
   ItemFilesRead read = ahead.Take();
-  ASSERT_EQ(PutItemFiles(read, nullptr), std::optional<size_t>(3));
+  ASSERT_EQ(PutItemFiles(CurrentStore(), read, nullptr), std::optional<size_t>(3));
   ASSERT_EQ(g_luckyBags.size(), 1u);
   EXPECT_EQ(g_luckyBags[0].fields, (Fields{{"code", Big5("黃金福袋")},
                                            {"code_gb2312", Gbk("黄金福袋")},
@@ -143,7 +144,7 @@ TEST_F(ItemFilesTest, converts_every_value_read_but_not_the_added_names) {
 
 TEST_F(ItemFilesTest, dropped_unput_when_the_load_stops_early) {
   folder_.Write("item.txt", kItems);
-  { ItemFilesAhead ahead; }  // the load found no characters: the reading is waited for or dropped
+  { ItemFilesAhead ahead(folder_.Root()); }  // the load found no characters: the reading is waited for or dropped
   EXPECT_TRUE(g_items.empty());
   EXPECT_TRUE(g_luckyBags.empty());
 }

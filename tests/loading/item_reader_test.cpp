@@ -4,6 +4,7 @@
 
 #include "loading/readers.h"
 #include "reader_test.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -12,9 +13,9 @@ namespace {
 using ItemReaderTest = ReaderTest;
 using NamesByDrop = std::map<int32_t, std::set<std::string>>;
 
-bool ReadBothPasses() {
-  const std::optional<size_t> bags = ReadLuckyBags();
-  const bool items = ReadItems();
+bool ReadBothPasses(const std::filesystem::path& folder) {
+  const std::optional<size_t> bags = ReadLuckyBags(folder);
+  const bool items = ReadItems(folder);
   EXPECT_EQ(bags.has_value(), items);
   return items;
 }
@@ -31,7 +32,7 @@ TEST_F(ItemReaderTest, lucky_bag_is_kept_by_both_passes) {
                 "code = 長劍\n"
                 "type = itemTypeItem\n"
                 "use_magic_id = 9\n");
-  ASSERT_TRUE(ReadBothPasses());
+  ASSERT_TRUE(ReadBothPasses(folder_.Root()));
 
   ASSERT_EQ(g_luckyBags.size(), 1u);
   const ItemStruct& bag = g_luckyBags[0];
@@ -74,9 +75,9 @@ TEST_F(ItemReaderTest, drop_id_of_lucky_bags) {
       {"type = itemTypeLetto\nuse_magic_id = 12abc", 12},
   };
   for (const Case& c : cases) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     folder_.Write("item.txt", std::string("[item]\ncode = 袋\n") + c.body + "\n");
-    ASSERT_TRUE(ReadBothPasses());
+    ASSERT_TRUE(ReadBothPasses(folder_.Root()));
     ASSERT_EQ(g_luckyBags.size(), 1u) << c.body;
     EXPECT_EQ(g_luckyBags[0].dropId, c.dropId) << c.body;
     EXPECT_EQ(g_luckyBagsByDrop, (NamesByDrop{{c.dropId, {Gbk("袋")}}})) << c.body;
@@ -90,7 +91,7 @@ TEST_F(ItemReaderTest, only_the_exact_type_token_makes_a_lucky_bag) {
                 "[item]\ncode = b\ntype = itemTypeLett\n"
                 "[item]\ncode = c\ntype = xitemTypeLettoX\n"
                 "[item]\ncode = d\nkind = itemTypeLetto\n");
-  ASSERT_TRUE(ReadBothPasses());
+  ASSERT_TRUE(ReadBothPasses(folder_.Root()));
   ASSERT_EQ(g_luckyBags.size(), 1u);
   EXPECT_EQ(g_luckyBags[0].name, "c");
   EXPECT_EQ(g_items.size(), 4u);
@@ -102,7 +103,7 @@ TEST_F(ItemReaderTest, items_without_code_or_with_equal_names) {
                 "[item]\nhp = 2\n"
                 "[item]\ncode = 劍\nhp = 3\n");
   folder_.Write("item2.txt", "[item]\ncode = 劍\nhp = 4\n[item]\ncode = 盾\n");
-  ASSERT_TRUE(ReadBothPasses());
+  ASSERT_TRUE(ReadBothPasses(folder_.Root()));
   ASSERT_EQ(g_items.size(), 5u);
   EXPECT_EQ(g_itemsByName.size(), 3u);
   EXPECT_EQ(g_itemsByName.at(""), 0u);
@@ -118,7 +119,7 @@ TEST_F(ItemReaderTest, items_without_code_or_with_equal_names) {
 
 TEST_F(ItemReaderTest, second_code_line_renames_the_item) {
   folder_.Write("item.txt", "[item]\ncode = 甲\ncode = 乙\n");
-  ASSERT_TRUE(ReadBothPasses());
+  ASSERT_TRUE(ReadBothPasses(folder_.Root()));
   EXPECT_EQ(g_items.at(0).name, Gbk("乙"));
   EXPECT_EQ(g_items[0].fields,
             (Fields{{"code", Gbk("甲")}, {"code_gb2312", Gbk("甲")}, {"code", Gbk("乙")}, {"code_gb2312", Gbk("乙")}}));
@@ -130,9 +131,9 @@ TEST_F(ItemReaderTest, a_second_reading_keeps_the_first_position_of_each_name) {
   // Read again without emptying the store: the names indexed before keep their positions, new
   // ones point into the second reading's items.
   folder_.Write("item.txt", "[item]\ncode = 甲\n[item]\ncode = 乙\n");
-  ASSERT_TRUE(ReadItems());
+  ASSERT_TRUE(ReadItems(folder_.Root()));
   folder_.Write("item.txt", "[item]\ncode = 乙\n[item]\ncode = 丙\n");
-  ASSERT_TRUE(ReadItems());
+  ASSERT_TRUE(ReadItems(folder_.Root()));
   ASSERT_EQ(g_items.size(), 4u);
   EXPECT_EQ(g_itemsByName, (std::map<std::string, size_t>{{Gbk("甲"), 0}, {Gbk("乙"), 1}, {Gbk("丙"), 3}}));
 }
@@ -148,9 +149,9 @@ TEST_F(ItemReaderTest, values_and_comments) {
       {"help = 1 // note", "1 // note"},
   };
   for (const Case& c : cases) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     folder_.Write("item.txt", std::string("[item]\n") + c.line);
-    ASSERT_TRUE(ReadBothPasses());
+    ASSERT_TRUE(ReadBothPasses(folder_.Root()));
     EXPECT_EQ(g_items.at(0).fields, (Fields{{"help", c.value}})) << c.line;
   }
 }
@@ -166,7 +167,7 @@ TEST_F(ItemReaderTest, header_variants) {
                 "hp = 2\n"
                 "[character]\n"
                 "hp = 3\n\n\n");
-  ASSERT_TRUE(ReadBothPasses());
+  ASSERT_TRUE(ReadBothPasses(folder_.Root()));
   ASSERT_EQ(g_items.size(), 1u);
   EXPECT_EQ(g_items[0].line, 2);
   EXPECT_EQ(g_items[0].fields.size(), 5u);
@@ -174,20 +175,20 @@ TEST_F(ItemReaderTest, header_variants) {
 
 TEST_F(ItemReaderTest, last_item_is_stored_once_without_final_line_end) {
   folder_.Write("item.txt", "[item]\ncode = 甲\n[item]\ncode = 乙");
-  ASSERT_TRUE(ReadBothPasses());
+  ASSERT_TRUE(ReadBothPasses(folder_.Root()));
   ASSERT_EQ(g_items.size(), 2u);
   EXPECT_EQ(g_items[1].name, Gbk("乙"));
 }
 
 TEST_F(ItemReaderTest, second_file_is_read_only_after_the_first) {
   folder_.Write("item2.txt", "[item]\ncode = 乙\ntype = itemTypeLetto\n");
-  EXPECT_FALSE(ReadLuckyBags().has_value());
-  EXPECT_FALSE(ReadItems());
+  EXPECT_FALSE(ReadLuckyBags(folder_.Root()).has_value());
+  EXPECT_FALSE(ReadItems(folder_.Root()));
   EXPECT_TRUE(g_items.empty());
   EXPECT_TRUE(g_luckyBags.empty());
 
   folder_.Write("item.txt", "[item]\ncode = 甲\ntype = itemTypeLetto\n");
-  ASSERT_TRUE(ReadBothPasses());
+  ASSERT_TRUE(ReadBothPasses(folder_.Root()));
   ASSERT_EQ(g_items.size(), 2u);
   EXPECT_EQ(g_items[0].name, Gbk("甲"));
   EXPECT_EQ(g_items[1].name, Gbk("乙"));
@@ -196,7 +197,7 @@ TEST_F(ItemReaderTest, second_file_is_read_only_after_the_first) {
 
 TEST_F(ItemReaderTest, missing_second_file_keeps_the_first) {
   folder_.Write("item.txt", "[item]\ncode = 甲\n");
-  ASSERT_TRUE(ReadBothPasses());
+  ASSERT_TRUE(ReadBothPasses(folder_.Root()));
   EXPECT_EQ(g_items.size(), 1u);
 }
 
@@ -205,10 +206,10 @@ TEST_F(ItemReaderTest, missing_second_file_keeps_the_first) {
 TEST_F(ItemReaderTest, lucky_bag_pass_counts_the_items_of_both_files) {
   folder_.Write("item.txt", "[item]\ncode = 甲\n[item]\ncode = 乙\ntype = itemTypeLetto\n");
   folder_.Write("item2.txt", "junk before any header\n[item]\ncode = 丙\n");
-  EXPECT_EQ(ReadLuckyBags(), std::optional<size_t>(3));
-  EXPECT_EQ(ReadLuckyBags(), std::optional<size_t>(3));
+  EXPECT_EQ(ReadLuckyBags(folder_.Root()), std::optional<size_t>(3));
+  EXPECT_EQ(ReadLuckyBags(folder_.Root()), std::optional<size_t>(3));
   folder_.Write("item2.txt", "");
-  EXPECT_EQ(ReadLuckyBags(), std::optional<size_t>(2));
+  EXPECT_EQ(ReadLuckyBags(folder_.Root()), std::optional<size_t>(2));
 }
 
 }  // namespace

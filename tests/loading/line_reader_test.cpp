@@ -17,14 +17,14 @@ using Lines = std::vector<std::string>;
 Lines ReadAll(const tavrel::test::DataFolder& folder, const std::string& bytes) {
   folder.WriteRaw("lines.txt", bytes);
   DataFileNotices notices;
-  LineReader reader("data/lines.txt", notices);
+  LineReader reader(folder.Root(), "data/lines.txt", notices);
   EXPECT_TRUE(reader.IsOpen());
   Lines lines;
   std::string line;
   while (reader.Next(line)) lines.push_back(line);
   EXPECT_FALSE(reader.Next(line));  // stays at the end
   // Read as views, the lines are the same.
-  LineReader viewReader("data/lines.txt", notices);
+  LineReader viewReader(folder.Root(), "data/lines.txt", notices);
   Lines viewed;
   std::string_view view;
   while (viewReader.Next(view)) viewed.emplace_back(view);
@@ -89,10 +89,10 @@ TEST(LineReader, missing_file_or_folder_is_not_open) {
   tavrel::test::DataFolder folder;
   std::string line;
   DataFileNotices notices;
-  LineReader missing("data/none.txt", notices);
+  LineReader missing(folder.Root(), "data/none.txt", notices);
   EXPECT_FALSE(missing.IsOpen());
   EXPECT_FALSE(missing.Next(line));
-  LineReader directory("data", notices);
+  LineReader directory(folder.Root(), "data", notices);
   EXPECT_FALSE(directory.IsOpen());
   EXPECT_FALSE(directory.Next(line));
   EXPECT_TRUE(notices.empty());

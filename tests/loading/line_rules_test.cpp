@@ -51,7 +51,7 @@ std::vector<Split> BySectionedFile(const std::vector<std::string>& lines) {
   tavrel::test::DataFolder folder;
   folder.WriteRaw("blocks.txt", text);
   DataFileNotices notices;
-  SectionedFile file("data/blocks.txt", "[h]", notices);
+  SectionedFile file(folder.Root(), "data/blocks.txt", "[h]", notices);
   EXPECT_TRUE(file.IsOpen());
   std::vector<Split> splits(lines.size());
   SectionedFile::Line kind;

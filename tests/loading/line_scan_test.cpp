@@ -129,9 +129,9 @@ TEST(LineScan, next_marked_finds_what_a_plain_search_finds) {
 // The entries a sectioned file gives, as (key, value, line number).
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-Entries ReadEntries() {
+Entries ReadEntries(const tavrel::test::DataFolder& folder) {
   DataFileNotices notices;
-  SectionedFile file("data/blocks.txt", "[h]", notices);
+  SectionedFile file(folder.Root(), "data/blocks.txt", "[h]", notices);
   Entries entries;
   SectionedFile::Line kind;
   while (file.Next(kind)) {
@@ -166,7 +166,7 @@ TEST(LineScan, sectioned_file_splits_every_line_as_split_string_does) {
     }
     tavrel::test::DataFolder folder;
     folder.WriteRaw("blocks.txt", file);
-    EXPECT_EQ(ReadEntries(), expected) << "last line end: " << lastEnd.size() << " bytes";
+    EXPECT_EQ(ReadEntries(folder), expected) << "last line end: " << lastEnd.size() << " bytes";
   }
 }
 

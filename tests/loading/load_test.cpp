@@ -8,6 +8,7 @@
 
 #include "loading/readers.h"
 #include "reader_test.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -38,13 +39,10 @@ class LoadTest : public ReaderTest {
   }
 
   // Every reader run on this thread, one after another, in the load's order.
-  static StoreData ReadOneAfterAnother() {
-    ClearAllContainers();
-    ReadCharacterFile();
-    ReadDropTableFile();
-    ReadLuckyBags();
-    ReadItems();
-    return TakeStore();
+  StoreData ReadOneAfterAnother() const {
+    StoreData read;
+    ReadEveryFile(folder_.Root(), read);
+    return read;
   }
 };
 
@@ -61,11 +59,11 @@ TEST_F(LoadTest, puts_what_the_readers_put_and_tells_the_names_in_the_loads_orde
   const StoreData expected = ReadOneAfterAnother();
 
   g_players.emplace_back();  // whatever the store held is replaced
-  const LoadReport report = LoadGameData();
+  const LoadReport report = LoadGameData(folder_.Root());
   EXPECT_TRUE(report.charactersRead);
   EXPECT_TRUE(report.dropTablesRead);
   EXPECT_FALSE(report.busy);
-  EXPECT_TRUE(TakeStore() == expected);
+  EXPECT_TRUE(CurrentStore() == expected);
   EXPECT_GT(expected.players.size(), 100u);
   EXPECT_GT(expected.dropTables.size(), 10u);
   EXPECT_EQ(report.notices, (DataFileNotices{{"data/stage.h", {"STAGE.H", "stage.H"}},
@@ -86,7 +84,7 @@ TEST_F(LoadTest, without_characters_stops_after_the_headers_and_tells_only_their
   fs::remove(folder_.DataPath("Players.txt"));
   SpellTwice("officer.h", "OFFICER.H", "Officer.h");
   SpellTwice("DROPITEM.TXT", "DropItem.txt", "dropitem.txt");  // never read
-  const LoadReport report = LoadGameData();
+  const LoadReport report = LoadGameData(folder_.Root());
   EXPECT_FALSE(report.charactersRead);
   EXPECT_FALSE(report.dropTablesRead);
   EXPECT_EQ(report.messages, (Texts{Gbk("解析文件失败！没有找到Players.txt文件"),
@@ -101,7 +99,7 @@ TEST_F(LoadTest, without_characters_stops_after_the_headers_and_tells_only_their
 TEST_F(LoadTest, without_drop_tables_says_so_and_reads_the_rest) {
   CopySample();
   fs::remove(folder_.DataPath("DROPITEM.TXT"));
-  const LoadReport report = LoadGameData();
+  const LoadReport report = LoadGameData(folder_.Root());
   EXPECT_TRUE(report.charactersRead);
   EXPECT_FALSE(report.dropTablesRead);
   EXPECT_EQ(report.messages, Texts{Gbk("解析文件失败！没有找到DropItem.txt")});
@@ -115,7 +113,7 @@ TEST_F(LoadTest, a_busy_load_reads_and_empties_nothing) {
   CopySample();
   g_players.emplace_back().name = "kept";
   g_loadingAll = true;
-  const LoadReport report = LoadGameData();
+  const LoadReport report = LoadGameData(folder_.Root());
   EXPECT_TRUE(report.busy);
   EXPECT_EQ(report.messages, Texts{Gbk("正在解析文件中！！！")});
   ASSERT_EQ(g_players.size(), 1u);
@@ -123,30 +121,43 @@ TEST_F(LoadTest, a_busy_load_reads_and_empties_nothing) {
   // A busy drop table step skips only the drop tables.
   g_loadingAll = false;
   g_loadingDrops = true;
-  const LoadReport drops = LoadGameData();
+  const LoadReport drops = LoadGameData(folder_.Root());
   EXPECT_FALSE(drops.busy);
   EXPECT_EQ(drops.messages, Texts{Gbk("正在解析文件中！！！")});
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_FALSE(g_items.empty());
 }
 
-TEST_F(LoadTest, two_loaded_data_sets_are_held_at_once) {
+TEST_F(LoadTest, two_folders_load_into_two_values_and_leave_the_current_store_alone) {
   CopySample();
-  LoadGameData();
-  StoreData sample = TakeStore();
-  const size_t sampleCharacters = sample.players.size();
-  folder_.Write("Players.txt", "[character]\ncode = 甲\ndrop = 5\n");
-  folder_.Write("DROPITEM.TXT", "drop = 5, 長劍, 1\n");
-  LoadGameData();
-  StoreData changed = TakeStore();
-  ASSERT_EQ(changed.players.size(), 1u);
+  tavrel::test::DataFolder other;
+  other.Write("Players.txt", "[character]\ncode = 甲\ndrop = 5\n");
+  other.Write("DROPITEM.TXT", "drop = 5, 長劍, 1\n");
+  g_players.emplace_back().name = "kept";
 
-  PutStore(std::move(sample));
-  EXPECT_EQ(g_players.size(), sampleCharacters);
-  EXPECT_GT(g_dropTables.size(), 1u);
-  PutStore(std::move(changed));
-  EXPECT_EQ(g_players.size(), 1u);
-  EXPECT_EQ(g_dropOwners.at(5), std::set<std::string>{Gbk("甲")});
+  StoreData sample;
+  StoreData changed;
+  EXPECT_TRUE(LoadGameData(folder_.Root(), sample).charactersRead);
+  EXPECT_TRUE(LoadGameData(other.Root(), changed).charactersRead);
+  EXPECT_GT(sample.players.size(), 100u);
+  EXPECT_GT(sample.dropTables.size(), 1u);
+  ASSERT_EQ(changed.players.size(), 1u);
+  EXPECT_EQ(changed.dropOwners.at(5), std::set<std::string>{Gbk("甲")});
+  ASSERT_EQ(g_players.size(), 1u);
+  EXPECT_EQ(g_players[0].name, "kept");
+}
+
+TEST_F(LoadTest, reads_the_folder_given_whatever_the_current_folder_holds) {
+  CopySample();
+  const fs::path current = fs::current_path();
+  StoreData fromCurrent;
+  const LoadReport nothing = LoadGameData(current / "no-such-game-folder", fromCurrent);
+  EXPECT_FALSE(nothing.charactersRead);
+  EXPECT_EQ(nothing.messages, Texts{Gbk("解析文件失败！没有找到Players.txt文件")});
+  EXPECT_TRUE(fromCurrent.players.empty());
+  EXPECT_TRUE(LoadGameData(folder_.Root()).charactersRead);
+  EXPECT_FALSE(g_players.empty());
+  EXPECT_EQ(fs::current_path(), current);
 }
 
 }  // namespace

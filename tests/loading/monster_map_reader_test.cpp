@@ -2,6 +2,7 @@
 
 #include "loading/readers.h"
 #include "reader_test.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -28,15 +29,15 @@ TEST_F(MonsterMapReaderTest, line_shapes) {
       {"-1 -2 x", {{-2, {-1}}, {0, {-1}}}},
   };
   for (const Case& c : cases) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     folder_.Write("monstermap.txt", c.text);
-    ReadMonsterMapFile();
+    ReadMonsterMapFile(folder_.Root());
     EXPECT_EQ(g_monsterMaps, c.expected) << c.text;
   }
 }
 
 TEST_F(MonsterMapReaderTest, missing_file_leaves_the_index_empty) {
-  ReadMonsterMapFile();
+  ReadMonsterMapFile(folder_.Root());
   EXPECT_TRUE(g_monsterMaps.empty());
 }
 

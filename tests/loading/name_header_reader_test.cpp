@@ -2,6 +2,7 @@
 
 #include "loading/readers.h"
 #include "reader_test.h"
+#include "support/file_readers.h"
 
 using namespace tavrel;
 
@@ -33,9 +34,9 @@ TEST_F(NameHeaderReaderTest, officer_line_shapes) {
       {"#define Off_將軍\t3", nullptr, nullptr},
   };
   for (const Case& c : cases) {
-    ClearAllContainers();
+    CurrentStore().Clear();
     folder_.Write("officer.h", std::string(c.line) + "\r\n");
-    ASSERT_TRUE(ReadOfficerHeader());
+    ASSERT_TRUE(ReadOfficerHeader(folder_.Root()));
     if (c.number == nullptr) {
       EXPECT_TRUE(g_officeNames.empty()) << c.line;
       continue;
@@ -46,7 +47,7 @@ TEST_F(NameHeaderReaderTest, officer_line_shapes) {
 
 TEST_F(NameHeaderReaderTest, later_office_definition_replaces_the_earlier) {
   folder_.Write("officer.h", "#define off_甲\t3\n#define off_乙\t3\n#define off_丙\t4\n");
-  ASSERT_TRUE(ReadOfficerHeader());
+  ASSERT_TRUE(ReadOfficerHeader(folder_.Root()));
   EXPECT_EQ(g_officeNames, (std::map<std::string, std::string>{{"3", Gbk("off_乙")}, {"4", Gbk("off_丙")}}));
 }
 
@@ -61,7 +62,7 @@ TEST_F(NameHeaderReaderTest, role_numbers_are_read_as_decimals_per_symbol) {
                 "#define role_負\t-4\n"
                 "#define role_錯\tx\n"
                 "#endif\n");
-  ASSERT_TRUE(ReadRoleHeader());
+  ASSERT_TRUE(ReadRoleHeader(folder_.Root()));
   EXPECT_EQ(g_roleIds, (std::unordered_map<std::string, int32_t>{
                            {Gbk("role_关羽"), 10},
                            {Gbk("role_张飞"), 12},
@@ -74,7 +75,7 @@ TEST_F(NameHeaderReaderTest, role_numbers_are_read_as_decimals_per_symbol) {
 
 TEST_F(NameHeaderReaderTest, later_city_definition_replaces_the_earlier) {
   folder_.Write("stage.h", "#define city_許昌\t5\n#define city_洛陽\t5\n#define city_長安\t6 // west\n");
-  ASSERT_TRUE(ReadStageHeader());
+  ASSERT_TRUE(ReadStageHeader(folder_.Root()));
   EXPECT_EQ(g_cityNames, (std::unordered_map<int32_t, std::string>{{5, Gbk("city_洛阳")}, {6, Gbk("city_长安")}}));
 }
 
@@ -83,18 +84,18 @@ TEST_F(NameHeaderReaderTest, each_reader_uses_only_its_own_prefix) {
   folder_.Write("officer.h", text);
   folder_.Write("Players.h", text);
   folder_.Write("stage.h", text);
-  ASSERT_TRUE(ReadOfficerHeader());
-  ASSERT_TRUE(ReadRoleHeader());
-  ASSERT_TRUE(ReadStageHeader());
+  ASSERT_TRUE(ReadOfficerHeader(folder_.Root()));
+  ASSERT_TRUE(ReadRoleHeader(folder_.Root()));
+  ASSERT_TRUE(ReadStageHeader(folder_.Root()));
   EXPECT_EQ(g_officeNames, (std::map<std::string, std::string>{{"1", Gbk("off_甲")}}));
   EXPECT_EQ(g_roleIds, (std::unordered_map<std::string, int32_t>{{Gbk("role_乙"), 2}}));
   EXPECT_EQ(g_cityNames, (std::unordered_map<int32_t, std::string>{{3, Gbk("city_丙")}}));
 }
 
 TEST_F(NameHeaderReaderTest, missing_files_return_false) {
-  EXPECT_FALSE(ReadOfficerHeader());
-  EXPECT_FALSE(ReadRoleHeader());
-  EXPECT_FALSE(ReadStageHeader());
+  EXPECT_FALSE(ReadOfficerHeader(folder_.Root()));
+  EXPECT_FALSE(ReadRoleHeader(folder_.Root()));
+  EXPECT_FALSE(ReadStageHeader(folder_.Root()));
 }
 
 TEST_F(NameHeaderReaderTest, lookup_office_name_returns_the_symbol_or_the_text_itself) {

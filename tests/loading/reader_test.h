@@ -1,5 +1,5 @@
 #pragma once
-// Shared fixture of the reader tests: a fresh data folder as the current folder and an empty store
+// Shared fixture of the reader tests: a fresh game folder and an empty store
 // before and after every test.
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "platform/text_codec.h"
+#include "store/current_store.h"
 #include "store/records.h"
-#include "store/store.h"
 #include "support/fixture.h"
 
 using namespace tavrel;
 
 class ReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override { ClearAllContainers(); }
-  void TearDown() override { ClearAllContainers(); }
+  void SetUp() override { CurrentStore().Clear(); }
+  void TearDown() override { CurrentStore().Clear(); }
 
   tavrel::test::DataFolder folder_;
 };

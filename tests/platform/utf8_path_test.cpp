@@ -30,12 +30,12 @@ TEST(Utf8Path, names_pass_through_path_and_back_unchanged) {
 
 TEST(Utf8Path, chinese_names_reach_the_file_system_as_utf8) {
   test::DataFolder folder;
-  const fs::path file = PathFromUtf8("游戏数据") / PathFromUtf8("掉落.txt");
-  fs::create_directory(PathFromUtf8("游戏数据"));
+  const fs::path games = folder.Root() / PathFromUtf8("游戏数据");
+  const fs::path file = games / PathFromUtf8("掉落.txt");
+  fs::create_directory(games);
   std::ofstream(file) << "x";
   std::string found;
-  for (const fs::directory_entry& entry : fs::directory_iterator(PathFromUtf8("游戏数据")))
-    found = PathToUtf8(entry.path().filename());
+  for (const fs::directory_entry& entry : fs::directory_iterator(games)) found = PathToUtf8(entry.path().filename());
   EXPECT_EQ(found, "掉落.txt");
   EXPECT_TRUE(fs::is_regular_file(folder.Root() / PathFromUtf8("游戏数据/掉落.txt")));
 }

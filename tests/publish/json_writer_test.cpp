@@ -31,6 +31,17 @@ TEST(JsonQuote, escapes_quotes_backslashes_and_control_characters) {
       {"line\nend\r", "\"line\\u000aend\\u000d\""},
       {std::string("nul\0x", 5), "\"nul\\u0000x\""},
       {"\x1f\x7f/", "\"\\u001f\x7f/\""},
+      // Bytes that are no UTF-8 character: a stray continuation byte, a lead byte cut short, an
+      // overlong form, a surrogate, past U+10FFFF; each byte of them one U+FFFD.
+      {"a\x80"
+       "b",
+       "\"a\xEF\xBF\xBD"
+       "b\""},
+      {"\xE6\x94", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xF4\x90\x80\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xF0\x9F\x98\x80\xEE\x8A\xA5", "\"\xF0\x9F\x98\x80\xEE\x8A\xA5\""},
   };
   for (const auto& c : cases) EXPECT_EQ(JsonQuote(c.text), c.quoted) << c.text;
 }

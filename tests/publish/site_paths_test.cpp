@@ -9,7 +9,7 @@
 #include <string>
 
 #include "loading/load.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 #include "views/store_lookup.h"
 
@@ -96,14 +96,14 @@ class SitePathsTest : public ::testing::Test {
     folder_.Write("item.txt",
                   "[item]\ncode = HP藥水\ntype = itemTypeItem\n"
                   "[item]\ncode = 布袋\ntype = itemTypeItem,itemTypeLetto\nuse_magic_id = 1\n");
-    LoadGameData();
+    LoadGameData(folder_.Root());
   }
   DataFolder folder_;
 };
 
 TEST_F(SitePathsTest, each_record_has_a_page_namesakes_in_order) {
   Load("[character]\ncode = 狼\ndrop = 1\n[character]\ncode = 熊\n[character]\ncode = 狼\n");
-  const SitePaths paths;
+  const SitePaths paths(CurrentStore());
   EXPECT_EQ(paths.Character(0), "character/狼.html");
   EXPECT_EQ(paths.Character(1), "character/熊.html");
   EXPECT_EQ(paths.Character(2), "character/狼~2.html");
@@ -123,12 +123,12 @@ TEST_F(SitePathsTest, each_record_has_a_page_namesakes_in_order) {
 // where it was.
 TEST_F(SitePathsTest, a_page_keeps_its_path_when_other_records_change) {
   Load("[character]\ncode = 狼\n[character]\ncode = 熊\nlevel = 1\n[character]\ncode = 狼\n");
-  const SitePaths before;
+  const SitePaths before(CurrentStore());
   const std::vector<std::string> old = {before.Character(0), before.Character(1), before.Character(2)};
   Load(
       "[character]\ncode = 虎\n[character]\ncode = 狼\n[character]\ncode = 熊\nlevel = 9\n"
       "[character]\ncode = 豹\n[character]\ncode = 狼\n");
-  const SitePaths after;
+  const SitePaths after(CurrentStore());
   EXPECT_EQ(after.Character(1), old[0]);
   EXPECT_EQ(after.Character(2), old[1]);
   EXPECT_EQ(after.Character(4), old[2]);
@@ -136,15 +136,12 @@ TEST_F(SitePathsTest, a_page_keeps_its_path_when_other_records_change) {
 
 // The site finds a drop row's item as the window does, over every row of the shipped sample.
 TEST(SitePathsSample, a_drop_rows_item_is_the_one_the_window_shows) {
-  const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(TAVREL_SAMPLE_DIR);
-  LoadGameData();
-  std::filesystem::current_path(previous);
-  const SitePaths paths;
+  LoadGameData(TAVREL_SAMPLE_DIR);
+  const SitePaths paths(CurrentStore());
   size_t rows = 0;
   for (const auto& [id, table] : g_dropTables) {
     for (const DropEntry& entry : table.entries) {
-      const ItemStruct* shown = FindItemAsDropped(entry.name);
+      const ItemStruct* shown = FindItemAsDropped(CurrentStore(), entry.name);
       const std::optional<size_t> position = paths.ItemPositionAsDropped(entry.name);
       ASSERT_EQ(shown != nullptr, position.has_value()) << Utf8(entry.name);
       if (shown != nullptr) {

@@ -1,8 +1,8 @@
-#include "store/store.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "store/current_store.h"
 
 using namespace tavrel;
 
@@ -35,95 +35,75 @@ TEST(ItemStruct, clear_through_the_base_also_resets_the_drop_id) {
   EXPECT_EQ(*item, ItemStruct{});
 }
 
-void FillEveryContainer(const std::string& tag) {
-  g_dropTables[1] = DropTable{1, 1, {{tag, 5}}};
-  g_itemDropIds[tag].insert(1);
-  g_players.push_back(FilledPlayer());
-  g_players.back().name = tag;
-  g_dropOwners[1].insert(tag);
-  g_luckyBags.emplace_back().name = tag;
-  g_luckyBagsByDrop[0].insert(tag);
-  g_items.emplace_back().name = tag;
-  g_itemsByName[tag] = 0;
-  g_officeNames["3"] = tag;
-  g_roleIds[tag] = 4;
-  g_cityNames[5] = tag;
-  g_monsterMaps[4].insert(5);
-  g_armyMaps[tag].insert(5);
+// Every container of `store` holding something, facts included.
+void FillEveryContainer(StoreData& store, const std::string& tag) {
+  store.dropTables[1] = DropTable{1, 1, {{tag, 5}}};
+  store.itemDropIds[tag].insert(1);
+  store.players.push_back(FilledPlayer());
+  store.players.back().name = tag;
+  store.dropOwners[1].insert(tag);
+  store.luckyBags.emplace_back().name = tag;
+  store.luckyBagsByDrop[0].insert(tag);
+  store.items.emplace_back().name = tag;
+  store.itemsByName[tag] = 0;
+  store.officeNames["3"] = tag;
+  store.roleIds[tag] = 4;
+  store.cityNames[5] = tag;
+  store.monsterMaps[4].insert(5);
+  store.armyMaps[tag].insert(5);
+  store.facts.duplicateDropLines.push_back({1, 2});
+  store.facts.itemsOfFirstFile = 1;
 }
 
-// Every container as one value, copied: what the store holds now.
-StoreData CopyOfStore() {
-  return {g_dropTables,  g_itemDropIds, g_players, g_dropOwners, g_luckyBags,   g_luckyBagsByDrop, g_items,
-          g_itemsByName, g_officeNames, g_roleIds, g_cityNames,  g_monsterMaps, g_armyMaps,        g_loadFacts};
+TEST(StoreData, clear_empties_every_container_and_keeps_vector_capacity) {
+  StoreData store;
+  FillEveryContainer(store, "a");
+  ASSERT_NE(store, StoreData{});
+  const size_t playerCapacity = store.players.capacity();
+  const size_t itemCapacity = store.items.capacity();
+  const size_t bagCapacity = store.luckyBags.capacity();
+
+  store.Clear();
+
+  EXPECT_EQ(store, StoreData{});
+  EXPECT_EQ(store.facts.itemsOfFirstFile, SIZE_MAX);
+  EXPECT_EQ(store.players.capacity(), playerCapacity);
+  EXPECT_EQ(store.items.capacity(), itemCapacity);
+  EXPECT_EQ(store.luckyBags.capacity(), bagCapacity);
 }
 
-TEST(StoreData, take_leaves_the_store_empty_and_put_gives_each_container_back) {
-  ClearAllContainers();
-  FillEveryContainer("first");
-  const StoreData first = CopyOfStore();
-  StoreData taken = TakeStore();
-  EXPECT_EQ(taken, first);
-  EXPECT_EQ(CopyOfStore(), StoreData{});
-
-  FillEveryContainer("second");
-  const StoreData second = CopyOfStore();
-  StoreData secondTaken = TakeStore();
-
-  PutStore(std::move(taken));
-  EXPECT_EQ(CopyOfStore(), first);
-  EXPECT_EQ(taken, StoreData{});
-  // Putting replaces what the store held, container by container.
-  PutStore(std::move(secondTaken));
-  EXPECT_EQ(CopyOfStore(), second);
-  ClearAllContainers();
+TEST(StoreData, two_values_are_apart_and_compare_container_by_container) {
+  StoreData first;
+  StoreData second;
+  FillEveryContainer(first, "first");
+  FillEveryContainer(second, "first");
+  EXPECT_EQ(first, second);
+  second.cityNames[5] = "other";
+  EXPECT_NE(first, second);
+  second.Clear();
+  EXPECT_EQ(first.players.size(), 1u);
 }
 
-TEST(StoreData, take_moves_the_records_instead_of_copying_them) {
-  ClearAllContainers();
-  g_players.push_back(FilledPlayer());
-  const PlayerStruct* record = g_players.data();
-  StoreData taken = TakeStore();
-  EXPECT_EQ(taken.players.data(), record);
-  PutStore(std::move(taken));
-  EXPECT_EQ(g_players.data(), record);
-  ClearAllContainers();
-}
-
-TEST(ClearAllContainers, empties_every_container_and_keeps_vector_capacity) {
-  g_dropTables[1] = DropTable{1, 1, {{"a", 5}}};
-  g_itemDropIds["a"].insert(1);
-  g_players.push_back(FilledPlayer());
-  g_dropOwners[1].insert("name");
-  g_luckyBags.emplace_back();
-  g_luckyBagsByDrop[0].insert("");
-  g_items.emplace_back();
-  g_itemsByName["x"] = 0;
-  g_officeNames["3"] = "off_x";
-  g_roleIds["role_x"] = 4;
-  g_cityNames[5] = "city_x";
-  g_monsterMaps[4].insert(5);
-  g_armyMaps["x"].insert(5);
-  const size_t playerCapacity = g_players.capacity();
-  const size_t itemCapacity = g_items.capacity();
-
-  ClearAllContainers();
-
-  EXPECT_TRUE(g_dropTables.empty());
-  EXPECT_TRUE(g_itemDropIds.empty());
-  EXPECT_TRUE(g_players.empty());
-  EXPECT_TRUE(g_dropOwners.empty());
-  EXPECT_TRUE(g_luckyBags.empty());
-  EXPECT_TRUE(g_luckyBagsByDrop.empty());
-  EXPECT_TRUE(g_items.empty());
-  EXPECT_TRUE(g_itemsByName.empty());
-  EXPECT_TRUE(g_officeNames.empty());
-  EXPECT_TRUE(g_roleIds.empty());
-  EXPECT_TRUE(g_cityNames.empty());
-  EXPECT_TRUE(g_monsterMaps.empty());
-  EXPECT_TRUE(g_armyMaps.empty());
-  EXPECT_EQ(g_players.capacity(), playerCapacity);
-  EXPECT_EQ(g_items.capacity(), itemCapacity);
+TEST(CurrentStore, the_containers_names_are_the_current_stores_containers) {
+  StoreData& store = CurrentStore();
+  store.Clear();
+  EXPECT_EQ(&g_dropTables, &store.dropTables);
+  EXPECT_EQ(&g_itemDropIds, &store.itemDropIds);
+  EXPECT_EQ(&g_players, &store.players);
+  EXPECT_EQ(&g_dropOwners, &store.dropOwners);
+  EXPECT_EQ(&g_luckyBags, &store.luckyBags);
+  EXPECT_EQ(&g_luckyBagsByDrop, &store.luckyBagsByDrop);
+  EXPECT_EQ(&g_items, &store.items);
+  EXPECT_EQ(&g_itemsByName, &store.itemsByName);
+  EXPECT_EQ(&g_officeNames, &store.officeNames);
+  EXPECT_EQ(&g_roleIds, &store.roleIds);
+  EXPECT_EQ(&g_cityNames, &store.cityNames);
+  EXPECT_EQ(&g_monsterMaps, &store.monsterMaps);
+  EXPECT_EQ(&g_armyMaps, &store.armyMaps);
+  EXPECT_EQ(&g_loadFacts, &store.facts);
+  FillEveryContainer(store, "x");
+  EXPECT_EQ(g_players.size(), 1u);
+  store.Clear();
 }
 
 }  // namespace

@@ -53,14 +53,21 @@ DataFolder::DataFolder() {
           ("tavrel-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(root_);
   std::filesystem::create_directories(root_ / "data");
-  previous_ = std::filesystem::current_path();
-  std::filesystem::current_path(root_);
 }
 
 DataFolder::~DataFolder() {
   std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
   std::filesystem::remove_all(root_, ignored);
+}
+
+CurrentFolderForTest::CurrentFolderForTest(const std::filesystem::path& folder)
+    : previous_(std::filesystem::current_path()) {
+  std::filesystem::current_path(folder);
+}
+
+CurrentFolderForTest::~CurrentFolderForTest() {
+  std::error_code ignored;
+  std::filesystem::current_path(previous_, ignored);
 }
 
 void DataFolder::Write(std::string_view fileName, std::string_view utf8Text) const {

@@ -1,6 +1,6 @@
 #pragma once
-// Test fixtures: game files written in Big5 from readable UTF-8 text, in a temporary folder that
-// becomes the current folder while a test runs (the readers open data/... relative to it).
+// Test fixtures: game files written in Big5 from readable UTF-8 text, in a temporary game folder
+// (the readers open its data/...; the process's current folder is never changed).
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,8 +23,7 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // How many folders beside `path` (in its parent) an unfinished export left: "NAME.partial-N".
 int PartialFoldersBeside(const std::filesystem::path& path);
 
-// A fresh temporary folder with an empty data/ sub-folder; it is the current folder for the
-// object's lifetime, and is removed afterwards.
+// A fresh temporary game folder with an empty data/ sub-folder, removed afterwards.
 class DataFolder {
  public:
   DataFolder();
@@ -40,6 +39,18 @@ class DataFolder {
 
  private:
   std::filesystem::path root_;
+};
+
+// Makes `folder` the process's current folder for the object's lifetime, for the tests of what a
+// relative path on a command line means (the program itself never changes the current folder).
+class CurrentFolderForTest {
+ public:
+  explicit CurrentFolderForTest(const std::filesystem::path& folder);
+  ~CurrentFolderForTest();
+  CurrentFolderForTest(const CurrentFolderForTest&) = delete;
+  CurrentFolderForTest& operator=(const CurrentFolderForTest&) = delete;
+
+ private:
   std::filesystem::path previous_;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
-// A data folder of Big5 fixture files, read into the store by the readers in the load command's
-// order; the store is emptied before and after.
+// A game folder of Big5 fixture files, read into the current store by the readers in the load
+// command's order; the store is emptied before and after.
 #include <gtest/gtest.h>
 
 #include "loading/readers.h"
-#include "store/store.h"
+#include "store/current_store.h"
+#include "support/file_readers.h"
 #include "support/fixture.h"
 
 using namespace tavrel;
@@ -13,17 +14,11 @@ namespace tavrel::test {
 
 class LoadedFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override { ClearAllContainers(); }
-  void TearDown() override { ClearAllContainers(); }
+  void SetUp() override { CurrentStore().Clear(); }
+  void TearDown() override { CurrentStore().Clear(); }
 
   // Reads the folder as "分析文件" does.
-  static void Load() {
-    ClearAllContainers();
-    ReadCharacterFile();
-    ReadDropTableFile();
-    ReadLuckyBags();
-    ReadItems();
-  }
+  void Load() const { ReadEveryFile(folder_.Root()); }
 
   DataFolder folder_;
 };

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 #include "views/character_detail.h"
 
@@ -81,7 +81,7 @@ TEST(CharacterFieldCatalogue, item_only_keys_are_not_hidden_for_characters) {
 }
 
 TEST(CharacterDetail, field_rows_keep_the_records_order_without_hidden_keys) {
-  ClearAllContainers();
+  CurrentStore().Clear();
   PlayerStruct character;
   for (const auto& [key, value] : {std::pair{"code", "x"},
                                    {"level", "50"},
@@ -92,7 +92,7 @@ TEST(CharacterDetail, field_rows_keep_the_records_order_without_hidden_keys) {
                                    {"hp", "900"}}) {
     character.fields.emplace_back(key, value);
   }
-  const DetailRows rows = DescribeCharacter(character).rows;
+  const DetailRows rows = DescribeCharacter(CurrentStore(), character).rows;
   // The fields, then the blank row and the places heading (no place is known).
   EXPECT_EQ(rows, (DetailRows{{Gbk("等级"), "50"},
                               {"mystery", "7"},

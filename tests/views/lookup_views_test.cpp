@@ -2,7 +2,7 @@
 // window (and tavrel-cli) to show.
 #include <gtest/gtest.h>
 
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 #include "views/character_detail.h"
 #include "views/drop_table_detail.h"
@@ -22,8 +22,8 @@ std::vector<std::string> Texts(const NameList& names) {
 
 class LookupViewsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ClearAllContainers(); }
-  void TearDown() override { ClearAllContainers(); }
+  void SetUp() override { CurrentStore().Clear(); }
+  void TearDown() override { CurrentStore().Clear(); }
 
   PlayerStruct& AddCharacter(std::string_view nameUtf8, std::string_view drop) {
     PlayerStruct& character = g_players.emplace_back();
@@ -39,17 +39,17 @@ TEST_F(LookupViewsTest, lists_characters_in_file_order_and_ids_ascending) {
   AddCharacter("甲", "");
   g_dropTables[12] = DropTable{12, 1, {}};
   g_dropTables[-3] = DropTable{-3, 2, {}};
-  EXPECT_EQ(Texts(CharacterNames()), (std::vector<std::string>{"乙", "甲"}));
-  EXPECT_EQ(DropTableIdTexts(), (std::vector<std::string>{"-3", "12"}));
+  EXPECT_EQ(Texts(CharacterNames(CurrentStore())), (std::vector<std::string>{"乙", "甲"}));
+  EXPECT_EQ(DropTableIdTexts(CurrentStore()), (std::vector<std::string>{"-3", "12"}));
 }
 
 TEST_F(LookupViewsTest, character_detail_names_its_table_in_the_status_only_when_the_table_was_read) {
   g_dropTables[7] = DropTable{7, 42, {{Gbk("短剑"), 10}}};
-  const CharacterDetail withTable = DescribeCharacter(AddCharacter("甲", " 7x"));
+  const CharacterDetail withTable = DescribeCharacter(CurrentStore(), AddCharacter("甲", " 7x"));
   ASSERT_EQ(withTable.dropTable, &g_dropTables[7]);
   EXPECT_EQ(Utf8(withTable.status), "player = 甲, player_line = 10, drop = 7, dropitem_line = 42");
 
-  const CharacterDetail without = DescribeCharacter(AddCharacter("乙", "8"));
+  const CharacterDetail without = DescribeCharacter(CurrentStore(), AddCharacter("乙", "8"));
   EXPECT_EQ(without.dropTable, nullptr);
   EXPECT_EQ(Utf8(without.status), "player = 乙, player_line = 20");
   // The visible fields, then a blank row and the places heading.
@@ -64,11 +64,11 @@ TEST_F(LookupViewsTest, lucky_bag_drop_table_needs_a_bag_a_positive_id_and_a_tab
     bag.name = Gbk(name);
     bag.dropId = dropId;
   }
-  ASSERT_EQ(LuckyBagDropTable(Gbk("有")), &g_dropTables[5]);
+  ASSERT_EQ(LuckyBagDropTable(CurrentStore(), Gbk("有")), &g_dropTables[5]);
   EXPECT_EQ(DropTableRows(g_dropTables[5]), (DetailRows{{Gbk("回复丹"), "1"}, {Gbk("短剑"), "-2"}}));
-  EXPECT_EQ(LuckyBagDropTable(Gbk("无表")), nullptr);
-  EXPECT_EQ(LuckyBagDropTable(Gbk("零")), nullptr);
-  EXPECT_EQ(LuckyBagDropTable(Gbk("没有")), nullptr);
+  EXPECT_EQ(LuckyBagDropTable(CurrentStore(), Gbk("无表")), nullptr);
+  EXPECT_EQ(LuckyBagDropTable(CurrentStore(), Gbk("零")), nullptr);
+  EXPECT_EQ(LuckyBagDropTable(CurrentStore(), Gbk("没有")), nullptr);
 }
 
 TEST_F(LookupViewsTest, item_sources_found_by_the_name_with_capitals_lowered) {
@@ -76,10 +76,10 @@ TEST_F(LookupViewsTest, item_sources_found_by_the_name_with_capitals_lowered) {
   g_dropOwners[3] = {Gbk("乙"), Gbk("甲")};  // a set: in GBK byte order
   g_dropOwners[9] = {Gbk("丙")};
   g_luckyBagsByDrop[9] = {Gbk("福袋")};
-  const ItemSources sources = FindItemSources(Gbk("VIP卡"));
+  const ItemSources sources = FindItemSources(CurrentStore(), Gbk("VIP卡"));
   EXPECT_EQ(Texts(sources.characters), (std::vector<std::string>{"甲", "乙", "丙"}));
   EXPECT_EQ(Texts(sources.luckyBags), (std::vector<std::string>{"福袋"}));
-  EXPECT_TRUE(FindItemSources(Gbk("卡")).characters.empty());
+  EXPECT_TRUE(FindItemSources(CurrentStore(), Gbk("卡")).characters.empty());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class ShownCharacterValuesTest : public LoadedFolderTest {
 };
 
 TEST_F(ShownCharacterValuesTest, values_read_as_big5_show_in_simplified_gbk_and_tokens_as_words) {
-  const CharacterDetail detail = DescribeCharacter(g_players.at(0));
+  const CharacterDetail detail = DescribeCharacter(CurrentStore(), g_players.at(0));
   const ShownCase cases[] = {
       {"code_gb2312", "田雄", "田雄"},
       {"hp", "2370 // 调整过", "2370 // 调整过"},
@@ -88,12 +88,12 @@ TEST_F(ShownCharacterValuesTest, values_read_as_big5_show_in_simplified_gbk_and_
   const DetailField* unknownOffice = Field(detail.fields, "office", 1);
   ASSERT_NE(unknownOffice, nullptr);
   EXPECT_EQ(Utf8(unknownOffice->value), "太守");
-  EXPECT_EQ(Utf8(DescribeCharacter(g_players.at(1)).rows.back().first), "出现地点:");
-  EXPECT_EQ(Utf8(Field(DescribeCharacter(g_players.at(1)).fields, "sex")->value), "女");
+  EXPECT_EQ(Utf8(DescribeCharacter(CurrentStore(), g_players.at(1)).rows.back().first), "出现地点:");
+  EXPECT_EQ(Utf8(Field(DescribeCharacter(CurrentStore(), g_players.at(1)).fields, "sex")->value), "女");
 }
 
 TEST_F(ShownCharacterValuesTest, rows_are_the_fields_as_shown_and_the_record_stays_as_read) {
-  const CharacterDetail detail = DescribeCharacter(g_players.at(0));
+  const CharacterDetail detail = DescribeCharacter(CurrentStore(), g_players.at(0));
   ASSERT_EQ(detail.rows.size(), detail.fields.size());
   for (size_t i = 0; i < detail.rows.size(); ++i) {
     EXPECT_EQ(detail.rows[i], (DetailRow{detail.fields[i].label, detail.fields[i].value})) << i;
@@ -103,7 +103,7 @@ TEST_F(ShownCharacterValuesTest, rows_are_the_fields_as_shown_and_the_record_sta
 }
 
 TEST_F(ShownCharacterValuesTest, places_show_the_map_without_its_prefix_and_keep_the_symbol_as_raw) {
-  const CharacterDetail detail = DescribeCharacter(g_players.at(0));
+  const CharacterDetail detail = DescribeCharacter(CurrentStore(), g_players.at(0));
   ASSERT_GE(detail.fields.size(), 2u);
   const DetailField& last = detail.fields.back();
   const DetailField& before = detail.fields[detail.fields.size() - 2];
@@ -123,7 +123,7 @@ TEST_F(ShownCharacterValuesTest, item_fields_give_their_keys_words_and_values_be
                 "use_magic_id = 57\n"
                 "cost = 100\n");
   Load();
-  const ItemStruct* item = FindItem(Gbk("霸王剑"));
+  const ItemStruct* item = FindItem(CurrentStore(), Gbk("霸王剑"));
   ASSERT_NE(item, nullptr);
   const DetailFields fields = ItemDetailFields(*item);
   const ShownCase cases[] = {

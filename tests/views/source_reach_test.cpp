@@ -48,7 +48,7 @@ std::vector<std::string> Names(const std::vector<std::string>& gbk) {
 
 TEST_F(SourceReachTest, counts_every_bag_and_character_and_gives_the_shortest_chains_first) {
   Nest(40);
-  const SourceGraph graph;
+  const SourceGraph graph(CurrentStore());
   const SourceReach reach = graph.Reach(Gbk("宝石"), 5);
   EXPECT_EQ(reach.bags, 40u);
   EXPECT_EQ(reach.characters, 2u);
@@ -68,7 +68,7 @@ TEST_F(SourceReachTest, counts_every_bag_and_character_and_gives_the_shortest_ch
 
 TEST_F(SourceReachTest, a_bag_does_not_lead_to_itself_through_a_loop) {
   Nest(8);
-  const SourceGraph graph;
+  const SourceGraph graph(CurrentStore());
   // Up from 袋3: 袋2, held by 袋1 (山贼) and by 袋5, held by 袋4, held by 袋3 itself. 狼王 drops
   // 袋3 itself: it gives 袋3 directly, not through a bag.
   const SourceReach reach = graph.Reach(Gbk("袋3"), 5);
@@ -87,9 +87,9 @@ TEST_F(SourceReachTest, a_bag_does_not_lead_to_itself_through_a_loop) {
 
 TEST_F(SourceReachTest, direct_sources_are_one_level_of_the_walk) {
   Nest(8);
-  const SourceGraph graph;
+  const SourceGraph graph(CurrentStore());
   const SourceNodes direct = graph.Direct(Gbk("袋3"));
-  const SourceNodes walked = TraceDirectSources(Gbk("袋3"));
+  const SourceNodes walked = TraceDirectSources(CurrentStore(), Gbk("袋3"));
   ASSERT_EQ(direct.droppedBy.size(), walked.droppedBy.size());
   ASSERT_EQ(direct.inBags.size(), walked.inBags.size());
   for (size_t i = 0; i < direct.droppedBy.size(); ++i) {
@@ -127,10 +127,10 @@ TEST_F(SampleReachTest, counts_match_the_whole_tree_on_every_item_of_the_sample)
                                std::filesystem::copy_options::overwrite_existing);
   }
   Load();
-  const SourceGraph graph;
+  const SourceGraph graph(CurrentStore());
   size_t withBags = 0;
   for (const ItemStruct& item : g_items) {
-    const SourcesAnswer tree = TraceItemSources(item.name);
+    const SourcesAnswer tree = TraceItemSources(CurrentStore(), item.name);
     std::set<std::string> characters;
     std::set<std::string> bags;
     for (const SourceBag& bag : tree.sources.inBags) {

@@ -41,7 +41,7 @@ void Render(const SourceNodes& sources, int depth, std::vector<std::string>& lin
 }
 
 std::vector<std::string> Tree(std::string_view itemUtf8) {
-  const SourcesAnswer answer = TraceItemSources(Gbk(itemUtf8));
+  const SourcesAnswer answer = TraceItemSources(CurrentStore(), Gbk(itemUtf8));
   std::vector<std::string> lines;
   if (!answer.found) return {"not found"};
   Render(answer.sources, 0, lines);
@@ -95,7 +95,7 @@ TEST_F(ItemSourcesTest, direct_drops_list_every_entry_probability_and_the_places
   EXPECT_EQ(tree[0], "char 山贼 10 [500,20] @100=洛阳");
   EXPECT_EQ(tree[1], "char 狼 11 [30]");
   // The map reads without its symbol's prefix; the symbol itself is kept beside it.
-  const SourcesAnswer answer = TraceItemSources(Gbk("金创药"));
+  const SourcesAnswer answer = TraceItemSources(CurrentStore(), Gbk("金创药"));
   const PlaceRow& place = answer.sources.droppedBy.at(0).maps.at(0);
   EXPECT_EQ(Utf8(place.name), "洛阳");
   EXPECT_EQ(Utf8(place.symbol), "city_洛阳");
@@ -140,7 +140,7 @@ TEST_F(ItemSourcesTest, direct_sources_give_one_level_and_mark_bags_on_the_path)
   const auto level = [](std::string_view itemUtf8, std::vector<std::string> path) {
     for (std::string& key : path) key = Gbk(key);
     std::vector<std::string> lines;
-    Render(TraceDirectSources(Gbk(itemUtf8), path), 0, lines);
+    Render(TraceDirectSources(CurrentStore(), Gbk(itemUtf8), path), 0, lines);
     return lines;
   };
   EXPECT_EQ(level("金创药", {}), (std::vector<std::string>{"char 山贼 10 [500,20] @100=洛阳", "char 狼 11 [30]",
@@ -154,7 +154,7 @@ TEST_F(ItemSourcesTest, direct_sources_give_one_level_and_mark_bags_on_the_path)
 TEST_F(ItemSourcesTest, found_with_no_sources_or_only_through_a_drop_table) {
   EXPECT_EQ(Tree("孤品"), std::vector<std::string>{});    // an item nobody drops
   EXPECT_EQ(Tree("神秘石"), std::vector<std::string>{});  // in table 40, which nobody opens
-  EXPECT_TRUE(TraceItemSources(Gbk("神秘石")).found);
+  EXPECT_TRUE(TraceItemSources(CurrentStore(), Gbk("神秘石")).found);
   EXPECT_EQ(Tree("无名之物"), std::vector<std::string>{"not found"});
 }
 
@@ -167,7 +167,7 @@ TEST_F(ItemSourcesTest, name_is_looked_up_with_ascii_capitals_lowered) {
 }
 
 TEST_F(ItemSourcesTest, node_count_covers_every_depth) {
-  EXPECT_EQ(CountSourceNodes(TraceItemSources(Gbk("金创药")).sources), 10u);
+  EXPECT_EQ(CountSourceNodes(TraceItemSources(CurrentStore(), Gbk("金创药")).sources), 10u);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ TEST_F(ItemSourcesTest, node_count_covers_every_depth) {
 namespace {
 
 TEST_F(ItemSourcesTest, tree_lines_say_what_each_node_is_with_its_table_probabilities_and_places) {
-  const SourcesAnswer answer = TraceItemSources(Gbk("草药"));
+  const SourcesAnswer answer = TraceItemSources(CurrentStore(), Gbk("草药"));
   std::vector<std::string> lines;
   for (const SourceLine& line : SourceTreeLines(answer.sources)) {
     lines.push_back(std::to_string(line.depth) + (line.bag ? " bag " : " char ") + Utf8(line.name) + " | " +
@@ -189,9 +189,9 @@ TEST_F(ItemSourcesTest, tree_lines_say_what_each_node_is_with_its_table_probabil
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("草药"), answer.sources)), "草药：1 个角色，3 个福袋");
-  const SourcesAnswer bandit = TraceItemSources(Gbk("金创药"));
+  const SourcesAnswer bandit = TraceItemSources(CurrentStore(), Gbk("金创药"));
   EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text), "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 洛阳");
-  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(Gbk("孤品")).sources)),
+  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(CurrentStore(), Gbk("孤品")).sources)),
             "孤品：没有角色掉落，也不在任何福袋中");
 }
 
@@ -222,7 +222,7 @@ std::string BagName(size_t i) { return "袋" + std::to_string(i); }
 TEST_F(DeepBagsTest, a_chain_of_100000_bags_is_followed_to_the_character_at_its_top) {
   LoadShape(BagShape::Chain);
   RunOnSmallStack([] {
-    const SourcesAnswer answer = TraceItemSources(Gbk("宝石"));
+    const SourcesAnswer answer = TraceItemSources(CurrentStore(), Gbk("宝石"));
     ASSERT_TRUE(answer.found);
     const SourceNodes* level = &answer.sources;
     for (size_t depth = 0; depth < kDeepBags; ++depth) {
@@ -257,7 +257,7 @@ TEST_F(DeepBagsTest, a_ring_of_100000_bags_ends_at_the_bag_already_on_the_path) 
   LoadShape(BagShape::Ring);
   RunOnSmallStack([] {
     // From the gem: every bag once, and under the first the last again, which holds it.
-    const SourcesAnswer gem = TraceItemSources(Gbk("宝石"));
+    const SourcesAnswer gem = TraceItemSources(CurrentStore(), Gbk("宝石"));
     EXPECT_EQ(CountSourceNodes(gem.sources), kDeepBags + 2);
     const std::vector<SourceLine> lines = SourceTreeLines(gem.sources);
     ASSERT_EQ(lines.size(), kDeepBags + 2);
@@ -267,7 +267,7 @@ TEST_F(DeepBagsTest, a_ring_of_100000_bags_ends_at_the_bag_already_on_the_path) 
     EXPECT_EQ(lines.back().depth, static_cast<int>(kDeepBags));
 
     // From a bag of the ring: round the whole ring back to itself.
-    const SourcesAnswer first = TraceItemSources(Gbk(BagName(0)));
+    const SourcesAnswer first = TraceItemSources(CurrentStore(), Gbk(BagName(0)));
     EXPECT_EQ(CountSourceNodes(first.sources), kDeepBags + 1);
     const std::vector<SourceLine> round = SourceTreeLines(first.sources);
     EXPECT_EQ(Utf8(round.front().text), "角色 山贼  掉落表 1  几率 1");
@@ -276,10 +276,10 @@ TEST_F(DeepBagsTest, a_ring_of_100000_bags_ends_at_the_bag_already_on_the_path) 
     EXPECT_TRUE(round.back().text.ends_with(Gbk("(循环：这个福袋已在上层)")));
 
     // One level, as the window opens it: the bag above is on the path.
-    const SourceNodes direct = TraceDirectSources(Gbk(BagName(1)), {Gbk(BagName(2))});
+    const SourceNodes direct = TraceDirectSources(CurrentStore(), Gbk(BagName(1)), {Gbk(BagName(2))});
     ASSERT_EQ(direct.inBags.size(), 1u);
     EXPECT_FALSE(direct.inBags[0].cycle);
-    const SourceNodes closing = TraceDirectSources(Gbk(BagName(0)), {Gbk(BagName(kDeepBags - 1))});
+    const SourceNodes closing = TraceDirectSources(CurrentStore(), Gbk(BagName(0)), {Gbk(BagName(kDeepBags - 1))});
     ASSERT_EQ(closing.inBags.size(), 1u);
     EXPECT_TRUE(closing.inBags[0].cycle);
   });

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "loading/load.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 #include "views/version_changelog.h"
 
@@ -23,13 +23,14 @@ using tavrel::test::Utf8;
 // A data file's name and its text in UTF-8 (written in Big5).
 using GameFile = std::pair<std::string, std::string>;
 
-// The files loaded as "分析文件" loads them, taken out of the store.
+// The files loaded as "分析文件" loads them, into a store of their own.
 StoreData LoadVersion(std::initializer_list<GameFile> files) {
   DataFolder folder;
   folder.Write("Players.txt", "");  // the load reads the items only when the character file opens
   for (const auto& [name, text] : files) folder.Write(name, text);
-  LoadGameData();
-  return TakeStore();
+  StoreData version;
+  LoadGameData(folder.Root(), version);
+  return version;
 }
 
 std::string Join(const std::vector<std::string>& gbkTexts) {

@@ -1,6 +1,7 @@
 // "物品来源" and "数据检查" through the widgets: the tree of an item's sources, the list of findings,
 // and double-clicks that show what they name in the main window.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "platform/text_codec.h"
 #include "support/bag_chain.h"
 #include "support/fixture.h"
+#include "support/memory_settings.h"
 #include "window_fixture.h"
 
 using namespace tavrel;
@@ -21,7 +23,7 @@ class CrossReferenceWindowTest : public WindowTest {
  protected:
   CrossReferenceWindowTest() {
     WriteSmallWorld(folder_);
-    OpenMain();
+    OpenMain(folder_.Root());
     ChooseMenu(ID_LOAD_ALL);
   }
 
@@ -252,6 +254,94 @@ TEST_F(CrossReferenceWindowTest, a_finding_shows_its_row_or_says_why_it_shows_no
   ASSERT_EQ(closer_->SeenBoxes().size(), boxes + 1);
   EXPECT_EQ(Text(closer_->SeenBoxes().back().text),
             "这一项不是列表中的角色、物品或掉落表，请在文件中查看：data/Players.txt:8");
+}
+
+// The list shows every finding or one kind, chosen under it with the count of each; a finding
+// chosen in a filtered list is the one shown, and the kind stays chosen when the check runs again.
+TEST_F(CrossReferenceWindowTest, findings_are_filtered_by_kind) {
+  folder_.Write("DROPITEM.TXT", "drop = 5, 短劍, 100, 無此物, 50\ndrop = 7, 短劍, 10\ndrop = 8, 長劍, 1\n");
+  ChooseMenu(ID_LOAD_ALL);
+  DialogWindow* tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  auto* list = Find<QTableView>(*tool, IDC_FINDING_LIST);
+  auto* kinds = Find<QComboBox>(*tool, IDC_FINDING_KIND);
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(kinds, nullptr);
+  QStringList entries;
+  for (int i = 0; i < kinds->count(); ++i) entries << kinds->itemText(i);
+  EXPECT_EQ(entries, (QStringList{QString::fromUtf8("全部类型（4）"), QString::fromUtf8("未知物品（2）"),
+                                  QString::fromUtf8("缺少掉落表（1）"), QString::fromUtf8("未使用的掉落表（1）")}));
+  EXPECT_EQ(list->model()->rowCount(), 4);
+
+  kinds->setCurrentIndex(1);  // as the user chooses it
+  ASSERT_EQ(list->model()->rowCount(), 2);
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_EQ(Text(list->model()->index(row, 0).data().toString()), "未知物品");
+  }
+  EXPECT_EQ(Text(list->model()->index(1, 2).data().toString()), "长剑");
+  list->setCurrentIndex(list->model()->index(1, 0));
+  PressKey(*tool, IDC_FINDING_LIST, Qt::Key_Return);
+  EXPECT_EQ(dlg_.m_dropIdList.GetText(dlg_.m_dropIdList.GetCurSel()), "8");
+
+  ChooseMenu(ID_DATA_CHECK);  // the check again, in the open window
+  EXPECT_EQ(kinds->currentIndex(), 1);
+  EXPECT_EQ(list->model()->rowCount(), 2);
+  kinds->setCurrentIndex(0);
+  EXPECT_EQ(list->model()->rowCount(), 4);
+}
+
+// A tool window closed flush with the screen's corner opens there again (its kept position is
+// its client area's; the frame is not counted twice), and one kept off the screen is centred.
+TEST_F(CrossReferenceWindowTest, a_tool_window_opens_where_it_was_closed) {
+  MemorySettings settings;
+  DialogWindow::SetRemembersGeometry(true);
+  DialogWindow* tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  const QRect available = tool->screen()->availableGeometry();
+  const QSize frame = tool->frameGeometry().size();
+  const QPoint corner(available.right() + 1 - frame.width(), available.bottom() + 1 - frame.height());
+  tool->move(corner);
+  tool->close();
+  QApplication::processEvents();
+  tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->pos(), corner);
+  tool->move(available.right() + 200, available.bottom() + 200);
+  tool->close();
+  QApplication::processEvents();
+  tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  EXPECT_TRUE(available.contains(QRect(tool->pos(), tool->size())));
+  tool->close();
+  QApplication::processEvents();
+  DialogWindow::SetRemembersGeometry(false);
+}
+
+// The place is kept in the screen's own pixels ("screen X Y W H maximised"), so that a run at
+// another scale finds a window of the same size; a place kept by Qt's own bytes is still taken.
+TEST_F(CrossReferenceWindowTest, a_window_place_is_kept_in_screen_pixels) {
+  MemorySettings settings;
+  DialogWindow::SetRemembersGeometry(true);
+  const std::string key = "window/" + std::to_string(IDD_DATA_CHECK) + "/geometry";
+  const qreal scale = Main().devicePixelRatioF();
+  const auto px = [scale](int logical) { return std::to_string(qRound(logical * scale)); };
+  settings.Write(key, "screen " + px(40) + " " + px(60) + " " + px(500) + " " + px(300) + " 0");
+  DialogWindow* tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->geometry(), QRect(40, 60, 500, 300));
+  tool->setGeometry(50, 70, 520, 310);
+  const QByteArray qtBytes = tool->saveGeometry();
+  tool->close();
+  QApplication::processEvents();
+  EXPECT_EQ(settings.Read(key), "screen " + px(50) + " " + px(70) + " " + px(520) + " " + px(310) + " 0");
+
+  settings.Write(key, qtBytes.toBase64().toStdString());
+  tool = OpenTool(ID_DATA_CHECK, IDD_DATA_CHECK);
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->size(), QSize(520, 310));
+  tool->close();
+  QApplication::processEvents();
+  DialogWindow::SetRemembersGeometry(false);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class ExportWindowTest : public WindowTest {
  protected:
   ExportWindowTest() : picker_(folder_.Root() / "out") {
     WriteSmallWorld(folder_);
-    OpenMain();
+    OpenMain(folder_.Root());
     ChooseMenu(ID_LOAD_ALL);
   }
 

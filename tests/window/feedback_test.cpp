@@ -21,7 +21,7 @@ class FeedbackTest : public WindowTest {
  protected:
   FeedbackTest() {
     WriteSmallWorld(folder_);
-    OpenMain();
+    OpenMain(folder_.Root());
   }
   DataFolder folder_;
 };

@@ -21,7 +21,7 @@ class FocusAndCopyTest : public WindowTest {
  protected:
   FocusAndCopyTest() {
     WriteSmallWorld(folder_);
-    OpenMain();
+    OpenMain(folder_.Root());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
     ChooseMenu(ID_LOAD_ALL);
     DoubleClick(IDC_CHARACTER_LIST, 0);  // 火狐: table 5, two rows

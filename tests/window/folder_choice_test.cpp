@@ -97,7 +97,7 @@ class FolderChoiceTest : public WindowTest {
     QCoreApplication::processEvents();  // the drop is handled once the drag has ended
   }
 
-  fs::path Current() const { return fs::current_path(); }
+  fs::path Current() { return dlg_.GameFolder(); }
   QString Status() { return Widget<QGroupBox>(IDC_STATUS_GROUP)->title(); }
 
   QtFolderPickerPresenter picker_;
@@ -108,7 +108,7 @@ class FolderChoiceTest : public WindowTest {
 };
 
 TEST_F(FolderChoiceTest, folder_chosen_from_the_menu_is_loaded_shown_and_remembered) {
-  OpenMain();
+  OpenMain(start_->Root());
   ChooseFolder(game_.Root());
   EXPECT_EQ(Entries(IDC_CHARACTER_LIST), Strings({"火狐", "山贼"}));
   EXPECT_EQ(Entries(IDC_DROP_ID_LIST), Strings({"5", "7", "9"}));
@@ -124,7 +124,7 @@ TEST_F(FolderChoiceTest, folder_chosen_from_the_menu_is_loaded_shown_and_remembe
 }
 
 TEST_F(FolderChoiceTest, chooser_cancelled_nothing_changes) {
-  OpenMain();
+  OpenMain(start_->Root());
   const fs::path before = Current();
   ChooseFolder({});
   EXPECT_TRUE(Entries(IDC_CHARACTER_LIST).isEmpty());
@@ -133,7 +133,7 @@ TEST_F(FolderChoiceTest, chooser_cancelled_nothing_changes) {
 }
 
 TEST_F(FolderChoiceTest, folder_without_data_is_named_in_a_message_and_the_loaded_data_stays) {
-  OpenMain();
+  OpenMain(start_->Root());
   ChooseFolder(game_.Root());
   ASSERT_EQ(Entries(IDC_CHARACTER_LIST).size(), 2);
   DoubleClick(IDC_CHARACTER_LIST, 1);
@@ -156,7 +156,7 @@ TEST_F(FolderChoiceTest, folder_without_data_is_named_in_a_message_and_the_loade
 }
 
 TEST_F(FolderChoiceTest, folder_dropped_onto_the_window_is_loaded) {
-  OpenMain();
+  OpenMain(start_->Root());
   Drop(game_.Root());
   EXPECT_EQ(Entries(IDC_CHARACTER_LIST), Strings({"火狐", "山贼"}));
   EXPECT_TRUE(fs::equivalent(Current(), game_.Root()));
@@ -166,19 +166,18 @@ TEST_F(FolderChoiceTest, folder_dropped_onto_the_window_is_loaded) {
 }
 
 TEST_F(FolderChoiceTest, remembered_folder_is_where_the_next_start_loads) {
-  OpenMain();
+  OpenMain(start_->Root());
   ChooseFolder(game_.Root());
   window_.reset();
   settings_.reset();
   EXPECT_TRUE(settingsLocation_.FileText().contains(QtPath(game_.Root()))) << Text(settingsLocation_.FileText());
 
-  // The next start, from another folder, without a folder on the command line.
-  fs::current_path(start_->Root());
+  // The next start, without a folder on the command line.
   settings_ = std::make_unique<QtSettingsStore>();
   const std::optional<fs::path> folder = game_folder::StartFolder(std::nullopt);
   ASSERT_TRUE(folder.has_value());
-  fs::current_path(*folder);
   CTavrelDlg restarted;
+  restarted.SetGameFolder(*folder);
   DialogWindow window(restarted);
   window.Initialise();
   window.Deliver(MessageKind::Command, ID_LOAD_ALL, Notification::None);

@@ -20,7 +20,7 @@ class KeyboardTest : public WindowTest {
  protected:
   KeyboardTest() {
     WriteSmallWorld(folder_);
-    OpenMain();
+    OpenMain(folder_.Root());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
     ChooseMenu(ID_LOAD_ALL);
   }

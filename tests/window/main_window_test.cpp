@@ -23,7 +23,7 @@ class MainWindowTest : public WindowTest {
  protected:
   MainWindowTest() {
     WriteSmallWorld(folder_);
-    OpenMain();
+    OpenMain(folder_.Root());
   }
   DataFolder folder_;
 };

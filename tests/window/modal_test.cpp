@@ -18,7 +18,7 @@ class ModalTest : public WindowTest {
  protected:
   ModalTest() {
     WriteSmallWorld(folder_);
-    OpenMain();
+    OpenMain(folder_.Root());
     ChooseMenu(ID_LOAD_ALL);
     DoubleClick(IDC_CHARACTER_LIST, 1);  // a character shown, as when the crash was seen
   }

@@ -34,7 +34,7 @@ TEST_F(NavigationTest, same_name_characters_each_entry_shows_its_own_record) {
   folder_.Write("DROPITEM.TXT", "");
   folder_.Write("item.txt", "");
   folder_.Write("item2.txt", "");
-  OpenMain();
+  OpenMain(folder_.Root());
   ChooseMenu(ID_LOAD_ALL);
   DoubleClick(IDC_CHARACTER_LIST, 2);
   EXPECT_EQ(Text(DetailValue("等级")), "9");
@@ -46,7 +46,7 @@ TEST_F(NavigationTest, same_name_characters_each_entry_shows_its_own_record) {
 
 TEST_F(NavigationTest, drop_table_row_double_click_shows_that_item_as_the_item_list_would) {
   WriteSmallWorld(folder_);
-  OpenMain();
+  OpenMain(folder_.Root());
   ChooseMenu(ID_LOAD_ALL);
   DoubleClick(IDC_CHARACTER_LIST, 0);  // 火狐: 短剑 100, 回复丹 50
   DoubleClick(IDC_DROP_INFO, 1);
@@ -64,7 +64,7 @@ TEST_F(NavigationTest, drop_table_row_double_click_shows_that_item_as_the_item_l
 }
 
 TEST_F(NavigationTest, help_menu_opens_the_about_box) {
-  OpenMain();
+  OpenMain(folder_.Root());
   const QList<QAction*> bar = Main().MenuBar()->actions();
   ASSERT_FALSE(bar.isEmpty());
   EXPECT_EQ(Text(bar.back()->text()), "帮助(&H)");  // the last entry of the bar

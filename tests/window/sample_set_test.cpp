@@ -14,12 +14,7 @@ namespace {
 
 class SampleSetTest : public WindowTest {
  protected:
-  SampleSetTest() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(TAVREL_SAMPLE_DIR);
-    OpenMain();
-  }
-  ~SampleSetTest() override { std::filesystem::current_path(previous_); }
-  std::filesystem::path previous_;
+  SampleSetTest() { OpenMain(TAVREL_SAMPLE_DIR); }
 };
 
 TEST_F(SampleSetTest, load_and_character_double_click_show_what_the_objects_hold) {

@@ -47,7 +47,7 @@ class VersionDiffWindowTest : public WindowTest {
                   "[character]\ncode = 狼王\n");
     WriteBig5File(old / "DROPITEM.TXT", "drop = 9, 回復丹, 1\ndrop = 5, 短劍, 90, 回復丹, 50\ndrop = 7, 短劍, 10\n");
     std::filesystem::copy_file(folder_.DataPath("item.txt"), old / "item.txt");
-    OpenMain();
+    OpenMain(folder_.Root());
     ChooseMenu(ID_LOAD_ALL);
   }
 

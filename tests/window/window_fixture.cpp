@@ -10,7 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/keyboard_style.h"
 #include "platform/qt/translation.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "support/fixture.h"
 
 using namespace tavrel;
@@ -34,16 +34,17 @@ std::string Text(const QString& text) { return text.toStdString(); }
 
 WindowTest::WindowTest() {
   TestApplication();
-  ClearAllContainers();
+  CurrentStore().Clear();
   closer_ = std::make_unique<MessageBoxCloser>();
 }
 
 WindowTest::~WindowTest() {
   window_.reset();
-  ClearAllContainers();
+  CurrentStore().Clear();
 }
 
-DialogWindow& WindowTest::OpenMain() {
+DialogWindow& WindowTest::OpenMain(const std::filesystem::path& folder) {
+  if (!folder.empty()) dlg_.SetGameFolder(folder);
   window_ = std::make_unique<DialogWindow>(dlg_);
   window_->Initialise();
   // The test screen is smaller than the window: the tests see it at its template size.

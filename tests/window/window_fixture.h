@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QStringList>
 #include <QTableView>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -33,8 +34,9 @@ class WindowTest : public ::testing::Test {
   WindowTest();
   ~WindowTest() override;
 
-  // Opens the main window over the current folder, shown and active.
-  DialogWindow& OpenMain();
+  // Opens the main window over the game folder `folder` (none: the current folder), shown and
+  // active.
+  DialogWindow& OpenMain(const std::filesystem::path& folder = {});
   DialogWindow& Main() { return *window_; }
 
   template <typename W>
@@ -65,7 +67,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<DialogWindow> window_;
 };
 
-// Writes a small game world into the current folder's data/ (Big5): two characters, three drop
+// Writes a small game world into the folder's data/ (Big5): two characters, three drop
 // tables, a sword, a pill and a lucky bag that opens into table 9.
 void WriteSmallWorld(const class DataFolder& folder);
 

@@ -25,7 +25,7 @@ namespace {
 
 class WindowFrameTest : public WindowTest {
  protected:
-  WindowFrameTest() { OpenMain(); }
+  WindowFrameTest() { OpenMain(folder_.Root()); }
 
   QMenu* SystemMenu() { return Main().findChild<QMenu*>(QStringLiteral("system_menu")); }
 

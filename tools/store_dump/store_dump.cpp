@@ -2,17 +2,16 @@
 // everything it filled, the thirteen containers of the store and the window's two lists, as text
 // in the store's own GBK bytes. Two builds that load alike write the same bytes;
 // `diff` shows where two loads differ.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "loading/load.h"
-#include "store/store.h"
+#include "store/current_store.h"
 #include "views/name_lists.h"
 
 using namespace tavrel;
@@ -110,14 +109,17 @@ void DumpList(const char* what, const std::vector<std::string>& list) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && chdir(argv[1]) != 0)) {
+  const std::filesystem::path folder = argc == 2 ? std::filesystem::path(argv[1]) : std::filesystem::path(".");
+  std::error_code error;
+  if (argc > 2 || !std::filesystem::is_directory(folder, error)) {
     std::fprintf(stderr, "usage: tavrel-store-dump [DIR]\n");
     return 2;
   }
-  const LoadReport report = LoadGameData();
+  const LoadReport report = LoadGameData(folder);
   DumpStore();
   // The window's two lists, as it fills them after this load.
-  DumpList("character list", report.charactersRead ? NameTexts(CharacterNames()) : std::vector<std::string>{});
-  DumpList("drop id list", report.dropTablesRead ? DropTableIdTexts() : std::vector<std::string>{});
+  const StoreData& store = CurrentStore();
+  DumpList("character list", report.charactersRead ? NameTexts(CharacterNames(store)) : std::vector<std::string>{});
+  DumpList("drop id list", report.dropTablesRead ? DropTableIdTexts(store) : std::vector<std::string>{});
   return 0;
 }

@@ -177,11 +177,13 @@ class EditBinding : public ControlBinding {
 
 class ComboBinding : public ControlBinding {
  public:
-  ComboBinding(CComboBox& combo, QComboBox* box) : ControlBinding(combo, box), combo_(combo), box_(box) {
-    QObject::connect(box, &QComboBox::currentIndexChanged, box, [this](int index) {
+  ComboBinding(CComboBox& combo, QComboBox* box, NotifyFunction notify)
+      : ControlBinding(combo, box), combo_(combo), box_(box) {
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [this, notify](int index) {
       if (Showing() || index == combo_.GetCurSel()) return;
       combo_.SetCurSel(index);
       NoteUserChange();
+      notify(combo_.GetDlgCtrlID(), Notification::SelectionChange);  // the user chose another entry
     });
   }
 
@@ -241,7 +243,7 @@ std::unique_ptr<ControlBinding> BindControlWidget(CWnd& object, QWidget* widget,
 
   auto* combo = dynamic_cast<CComboBox*>(&object);
   auto* comboBox = qobject_cast<QComboBox*>(widget);
-  if (combo != nullptr && comboBox != nullptr) return std::make_unique<ComboBinding>(*combo, comboBox);
+  if (combo != nullptr && comboBox != nullptr) return std::make_unique<ComboBinding>(*combo, comboBox, notify);
 
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return std::make_unique<EditBinding>(object, edit);
   return std::make_unique<CaptionBinding>(object, widget, notify);

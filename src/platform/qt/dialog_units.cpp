@@ -11,8 +11,14 @@ namespace {
 
 // Families that mean "the system's dialog font" rather than a font of their own.
 constexpr const char* kDialogFontAliases[] = {"MS Shell Dlg", "MS Shell Dlg 2"};
-// Preferred stand-ins, first available wins: they cover every GBK character.
+// Preferred stand-ins, first available wins: they cover every GBK character, and their Latin
+// letters are sans-serif. On Windows the fonts Windows itself has come first (Microsoft YaHei, then
+// SimSun); where neither is there (wine), the free one installed.
+#ifdef _WIN32
+constexpr const char* kStandIns[] = {"Microsoft YaHei", "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"};
+#else
 constexpr const char* kStandIns[] = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei"};
+#endif
 
 bool IsDialogFontAlias(const char* family) {
   for (const char* alias : kDialogFontAliases) {
@@ -38,6 +44,7 @@ QFont DialogFont(const DialogTemplate& dialogTemplate) {
   const QString family = IsDialogFontAlias(dialogTemplate.fontName) ? StandInFamily()
                                                                     : QString::fromLatin1(dialogTemplate.fontName);
   QFont font(family);
+  font.setStyleHint(QFont::SansSerif);  // where the family is missing, a sans-serif one, not a serif
   font.setPointSize(dialogTemplate.pointSize);
   return font;
 }

@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 #include "platform/progress_dialog.h"
 #include "platform/qt/copy.h"
@@ -270,12 +271,45 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
   PlaceFrame();
 }
 
+namespace {
+
+// A window's place as it is kept: "screen X Y W H maximised", its client area in the screen's own
+// pixels, so that a run at another scale (QT_SCALE_FACTOR, the desktop's scaling) finds the same
+// window on the screen, not one of twice or half the size.
+std::string KeptGeometry(const QWidget& window) {
+  const qreal scale = window.devicePixelRatioF();
+  const QRect area = window.isMaximized() ? window.normalGeometry() : window.geometry();
+  const auto px = [scale](int logical) { return std::to_string(qRound(logical * scale)); };
+  return "screen " + px(area.x()) + " " + px(area.y()) + " " + px(area.width()) + " " + px(area.height()) + " " +
+         (window.isMaximized() ? "1" : "0");
+}
+
+// Takes a kept place back (in the window's logical pixels at its scale now); false when `kept`
+// is no such text. A place kept by an earlier version (Qt's own geometry bytes) is taken as such.
+bool TakeKeptGeometry(QWidget& window, const std::string& kept) {
+  std::istringstream in(kept);
+  std::string word;
+  long long x = 0, y = 0, w = 0, h = 0;
+  int maximized = 0;
+  if (!(in >> word) || word != "screen") {
+    return window.restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(kept)));
+  }
+  if (!(in >> x >> y >> w >> h >> maximized) || w <= 0 || h <= 0) return false;
+  const qreal scale = window.devicePixelRatioF();
+  const auto logical = [scale](long long px) { return qRound(static_cast<qreal>(px) / scale); };
+  window.setGeometry(logical(x), logical(y), logical(w), logical(h));
+  if (maximized == 1) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  return true;
+}
+
+}  // namespace
+
 void DialogWindow::TakeRememberedSize() {
   if (scroll_ == nullptr) return;
   bool restored = false;
   if (g_remembersGeometry) {
     if (const std::optional<std::string> saved = Settings().Read(GeometryKey(dialog_))) {
-      restored = restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*saved)));
+      restored = TakeKeptGeometry(*this, *saved);
     }
   }
   // Never larger than the screen's free area, the window system's frame included.
@@ -289,7 +323,10 @@ void DialogWindow::TakeRememberedSize() {
   if (modeless_ && !restored && parentWidget() != nullptr) {
     // A tool window opens beside the window whose panes it updates, not over them.
     move(PlaceBeside(parentWidget()->frameGeometry(), size() + kFrameAllowance, available));
-  } else if (!available.contains(QRect(pos(), size() + kFrameAllowance))) {
+  } else if (!available.contains(QRect(pos(), size()))) {
+    // Off the screen's free area (a window kept from a larger screen): centred on it. The frame
+    // is left out here: a restored window's position is its client area's, which a window placed
+    // flush with the screen's edge would otherwise exceed by the frame.
     move(available.left() + std::max(0, (room.width() - width()) / 2),
          available.top() + std::max(0, (room.height() - height()) / 2));
   }
@@ -297,7 +334,7 @@ void DialogWindow::TakeRememberedSize() {
 
 void DialogWindow::RememberSize() const {
   if (scroll_ == nullptr || !g_remembersGeometry || detached_) return;
-  Settings().Write(GeometryKey(dialog_), saveGeometry().toBase64().toStdString());
+  Settings().Write(GeometryKey(dialog_), KeptGeometry(*this));
 }
 
 void DialogWindow::ApplyWindowStyle() {
