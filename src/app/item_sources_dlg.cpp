@@ -39,7 +39,7 @@ void CItemSourcesDlg::ShowSources(const std::string& item) {
   m_sourceTree.DeleteAllItems();
   nodes_.clear();
   const SourceNodes direct = TraceDirectSources(CurrentStore(), item_);
-  SetDlgItemText(IDC_SOURCE_CAPTION, SourceTreeCaption(item_, direct));
+  SetDlgItemText(IDC_SOURCE_CAPTION, SourcesCaption(CurrentStore(), item_));
   InsertSources(TVI_ROOT, direct, 0);
 }
 
