@@ -5,12 +5,15 @@
 
 #include "app/control_filling.h"
 #include "app/data_check_dlg.h"
+#include "app/farm_dlg.h"
 #include "app/item_sources_dlg.h"
 #include "app/tavrel_dlg.h"
 #include "check/data_check.h"
 #include "loading/load.h"
 #include "platform/message_box.h"
+#include "platform/text_codec.h"
 #include "platform/wait_cursor.h"
+#include "views/lookup_messages.h"
 #include "views/name_lists.h"
 
 namespace tavrel {
@@ -43,9 +46,15 @@ void CTavrelDlg::RefreshToolWindows() {
   if (m_itemSourcesDlg && m_itemSourcesDlg->IsModelessOpen()) m_itemSourcesDlg->ShowSources(m_itemSourcesDlg->Item());
   if (m_dataCheckDlg && m_dataCheckDlg->IsModelessOpen())
     m_dataCheckDlg->ShowFindings(CheckData(CurrentStore(), GameFolder()));
+  if (m_farmDlg && m_farmDlg->IsModelessOpen()) {
+    if (const std::optional<DropRule> rule = DropRuleInUse()) m_farmDlg->ShowFarm(m_farmDlg->Item(), *rule);
+  }
+  RefreshVersionDiff();
 }
 
 void CTavrelDlg::ClearViews() {
+  // The status line named the record shown: with the data read again, nothing is shown.
+  SetDlgItemText(IDC_STATUS_GROUP, GbkText(kIdleStatusText));
   m_dropInfo.DeleteAllItems();
   m_basicInfo.DeleteAllItems();
   m_basicInfoItem.clear();

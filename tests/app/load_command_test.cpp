@@ -9,6 +9,7 @@
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "support/message_recorder.h"
+#include "views/lookup_messages.h"
 
 using namespace tavrel;
 using tavrel::test::MessageRecorder;
@@ -190,7 +191,7 @@ TEST_F(LoadCommandTest, nothing_of_an_earlier_load_survives) {
   EXPECT_TRUE(g_armyMaps.empty());
 }
 
-TEST_F(LoadCommandTest, views_are_emptied_but_search_texts_and_type_choice_remain) {
+TEST_F(LoadCommandTest, views_and_status_line_are_emptied_but_search_texts_and_type_choice_remain) {
   WriteFullDataSet();
   FillViews();
   dialog_.m_characterSearchEdit.SetWindowText(Gbk("关"));
@@ -213,7 +214,9 @@ TEST_F(LoadCommandTest, views_are_emptied_but_search_texts_and_type_choice_remai
   EXPECT_EQ(dialog_.m_itemSearchEdit.GetWindowText(), Gbk("剑"));
   EXPECT_EQ(dialog_.m_typeFilter.GetCurSel(), 3);
   EXPECT_EQ(dialog_.m_typeFilter.Entries(), typeChoices);
-  EXPECT_EQ(dialog_.GetDlgItemText(IDC_STATUS_GROUP), "player = x");
+  // The status line named the character shown (its line in a file now read again): it goes with
+  // the detail, back to what it says before a character is shown.
+  EXPECT_EQ(test::Utf8(dialog_.GetDlgItemText(IDC_STATUS_GROUP)), tavrel::kIdleStatusText);
 }
 
 TEST_F(LoadCommandTest, busy_load_shows_its_message_and_changes_nothing) {
