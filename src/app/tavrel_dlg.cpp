@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/data_check_dlg.h"
+#include "app/farm_dlg.h"
 #include "app/item_sources_dlg.h"
 #include "app/messages.h"
 #include "app/version_diff_dlg.h"
@@ -52,6 +53,8 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
       Route<&CTavrelDlg::OnVersionDiff>(K::Command, ID_VERSION_DIFF),
       Route<&CTavrelDlg::OnExportSite>(K::Command, ID_EXPORT_SITE),
       Route<&CTavrelDlg::OnExportTables>(K::Command, ID_EXPORT_TABLES),
+      Route<&CTavrelDlg::OnDropRule>(K::Command, ID_DROP_RULE),
+      Route<&CTavrelDlg::OnFarm>(K::Command, ID_FARM),
       Route<&CTavrelDlg::OnFilterItems>(K::ControlNotification, IDC_FILTER, N::Clicked),
       Route<&CTavrelDlg::OnOpenFolder>(K::Command, ID_OPEN_FOLDER),
       DropFilesRoute<&CTavrelDlg::OnDropFiles>(),

@@ -112,6 +112,8 @@ struct ListColumn {
 class CListCtrl : public CWnd {
  public:
   int InsertColumn(int index, std::string_view heading, int format, int width);
+  // Removes column `index` and its cell from every row; false when there is no such column.
+  bool DeleteColumn(int index);
   int InsertItem(int row, std::string_view text);  // index of the new row; past the end appends
   bool SetItemText(int row, int column, std::string_view text);
   std::string GetItemText(int row, int column) const;
