@@ -66,8 +66,8 @@ class CTavrelDlg : public CDialog {
   // Where a load writes the line "dropitem id(N) duplicate !!!" for each drop line repeating an
   // id (the window program: standard error, as tavrel-cli); null, the start: nowhere.
   void SetDuplicateLineStream(std::ostream* stream) { m_duplicateLines = stream; }
-  // After a load: its duplicate lines on that stream, then a message box per message.
-  void ShowWhatHappened(const LoadReport& report);
+  // Writes a load's duplicate lines (LoadReport::duplicateDropLines) on that stream.
+  void WriteDuplicateLines(const LoadReport& report) const;
   // Empties every list and list view of the main window.
   void ClearViews();
 

@@ -38,8 +38,9 @@ std::string FolderTextGbk(const fs::path& folder) { return Utf8ToGbk(game_folder
 
 bool NothingLoaded() { return g_players.empty() && g_items.empty() && g_dropTables.empty(); }
 
-// Loads the game folder `folder` into a store of its own. What the load reports is shown as
-// `owner` shows it; nothing when its character file could not be read.
+// Loads the game folder `folder` into a store of its own. The load's messages are shown, its
+// duplicate lines written where `owner` writes them; nothing when its character file could not be
+// read.
 std::optional<StoreData> LoadOldVersion(CTavrelDlg& owner, const fs::path& folder) {
   StoreData old;
   LoadReport report;
@@ -47,7 +48,8 @@ std::optional<StoreData> LoadOldVersion(CTavrelDlg& owner, const fs::path& folde
     CWaitCursor wait;
     report = LoadGameData(folder, old);
   }
-  owner.ShowWhatHappened(report);
+  owner.WriteDuplicateLines(report);
+  for (const std::string& message : report.messages) ShowMessageBox(message);
   if (report.busy || !report.charactersRead) return std::nullopt;
   return old;
 }

@@ -153,13 +153,28 @@ TEST_F(LoadCommandTest, without_drop_table_file_characters_and_items_still_load)
   WriteFullDataSet();
   std::filesystem::remove(folder_.DataPath("DROPITEM.TXT"));
   dialog_.LoadAll();
-  EXPECT_EQ(RecordedMessages(), Entries{DropItemMessage()});
+  // The missing file's message, and what was read with it: the load did not fail.
+  EXPECT_EQ(
+      RecordedMessages(),
+      Entries{DropItemMessage() + Gbk("\n\n已读取 4 个角色和 2 个物品；没有掉落表，角色和福袋的掉落信息是空的。")});
   EXPECT_EQ(dialog_.m_characterList.GetCount(), 4);
   EXPECT_EQ(dialog_.m_dropIdList.GetCount(), 0);
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());
   EXPECT_EQ(g_items.size(), 2u);
   EXPECT_EQ(g_luckyBags.size(), 1u);
+}
+
+// An empty list of characters says why: Players.txt read and empty, or not read at all.
+TEST_F(LoadCommandTest, an_empty_character_list_says_whether_the_file_held_nothing_or_was_not_read) {
+  folder_.Write("Players.txt", "");
+  dialog_.LoadAll();
+  EXPECT_EQ(dialog_.m_characterList.GetCount(), 0);
+  EXPECT_EQ(test::Utf8(dialog_.m_characterList.CueText()),
+            "data/Players.txt 已读取，但其中没有角色：文件是空的，或没有一个角色区块。");
+  std::filesystem::remove(folder_.DataPath("Players.txt"));
+  dialog_.LoadAll();
+  EXPECT_TRUE(test::Utf8(dialog_.m_characterList.CueText()).starts_with("还没有读取角色。"));
 }
 
 TEST_F(LoadCommandTest, loading_twice_gives_the_same_store_and_lists) {
