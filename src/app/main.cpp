@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,8 @@ int main(int argc, char** argv) {
   QtSettingsStore settings;
   QtFolderPickerPresenter folderPicker;
   QtClipboardPresenter clipboard;
-  if (const auto folder = game_folder::StartFolder(commandLineFolder)) theApp.m_gameFolder = *folder;
+  const std::optional<std::filesystem::path> startFolder = game_folder::StartFolder(commandLineFolder);
+  if (startFolder) theApp.m_gameFolder = *startFolder;
   QtDialogRunner runner;
   QtMessageBoxPresenter presenter;
   QtWaitCursorPresenter waitCursor;
@@ -159,6 +161,14 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&sinceStart] {
       std::fprintf(stderr, "timing: from start to the main window's first turn: %.2f ms\n",
                    static_cast<double>(sinceStart.nsecsElapsed()) / 1e6);
+    });
+  }
+  if (startFolder && !options.Scripted()) {
+    // A folder named on the command line, or the one chosen last time, is read at once, as
+    // 打开文件夹 reads the folder it opens: the window shows first, then the busy cursor.
+    QTimer::singleShot(0, [] {
+      if (DialogWindow* window = DialogWindow::Foremost())
+        window->Deliver(MessageKind::Command, ID_LOAD_ALL, Notification::None);
     });
   }
   theApp.InitInstance();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculator/equipment_up_calc_dlg.h"
 #include "loading/load.h"
@@ -124,6 +125,11 @@ class CTavrelDlg : public CDialog {
   HICON m_hIcon;
   CListCtrl m_dropInfo;             // IDC_DROP_INFO
   std::optional<int32_t> m_shownDropId;  // the drop table m_dropInfo shows
+  // Under a drop rule, the names of the item's sources as IDC_DROP_CHARACTER_LIST and
+  // IDC_LUCKY_BAG_LIST list them (their entries say the chance too); empty otherwise.
+  std::vector<std::string> m_shownDroppers;
+  std::vector<std::string> m_shownBags;
+  bool SelectedSourceName(const CListBox& list, const std::vector<std::string>& shown, std::string& name) const;
   CListBox m_characterList;         // IDC_CHARACTER_LIST
   CListBox m_dropIdList;            // IDC_DROP_ID_LIST
   CEdit m_characterSearchEdit;      // IDC_CHARACTER_SEARCH_EDIT

@@ -8,6 +8,7 @@
 #include "app/dlg_fixture.h"
 #include "app/drop_rule_dlg.h"
 #include "app/farm_dlg.h"
+#include "app/item_sources_dlg.h"
 #include "platform/dialog.h"
 #include "support/fixture.h"
 
@@ -128,6 +129,41 @@ TEST_F(DropRuleCommandTest, farm_needs_a_rule_and_an_item_then_ranks_and_leads_t
   std::string shown;
   dlg.m_characterList.GetText(dlg.m_characterList.GetCurSel(), shown);
   EXPECT_EQ(Utf8(shown), "狼");
+}
+
+TEST_F(DropRuleCommandTest, item_sources_say_each_sources_chance_only_under_a_rule) {
+  AddCharacter("山贼", 1, {{"drop", "4"}});
+  AddItem("金创药");
+  g_dropOwners[4].insert(Gbk("山贼"));
+  dlg.ShowItemAndSources(Gbk("金创药"));
+  dlg.OnItemSources();
+  ASSERT_NE(dlg.m_itemSourcesDlg, nullptr);
+  ASSERT_EQ(dlg.m_itemSourcesDlg->m_sourceTree.GetCount(), 1u);
+  const std::string plain = Utf8(dlg.m_itemSourcesDlg->m_sourceTree.GetItemText(1));
+  EXPECT_EQ(plain.find("得到"), std::string::npos) << plain;
+  Choose(1, "1000");
+  dlg.OnItemSources();  // the open window shows the item again, under the rule now
+  EXPECT_EQ(Utf8(dlg.m_itemSourcesDlg->m_sourceTree.GetItemText(1)), plain + "  得到金创药 50.0%  约 1/2");
+}
+
+TEST_F(DropRuleCommandTest, under_a_rule_the_items_sources_are_ranked_with_their_chance_and_still_lead_to_them) {
+  AddCharacter("山贼", 1, {{"drop", "4"}});
+  AddCharacter("狼", 2, {{"drop", "5"}});
+  AddDropTable(5, 2, {{"金创药", 900}});
+  AddItem("金创药");
+  g_dropOwners[4].insert(Gbk("山贼"));
+  g_dropOwners[5].insert(Gbk("狼"));
+  dlg.ShowItemAndSources(Gbk("金创药"));
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"山贼", "狼"}));  // by drop id, as always
+  Choose(1, "1000");
+  dlg.ShowItemAndSources(Gbk("金创药"));
+  EXPECT_EQ(dlg.m_dropCharacterList.Entries(), GbkEntries({"狼  90.0%  约 1/1", "山贼  50.0%  约 1/2"}));
+  dlg.m_dropCharacterList.SetCurSel(1);
+  dlg.OnDblclkDropCharacterList();
+  EXPECT_TRUE(messages.Texts().empty());
+  std::string shown;
+  dlg.m_characterList.GetText(dlg.m_characterList.GetCurSel(), shown);
+  EXPECT_EQ(Utf8(shown), "山贼");
 }
 
 }  // namespace
