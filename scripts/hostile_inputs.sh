@@ -11,7 +11,8 @@
 #   kill      an export-site killed (kill -9) while it writes: what it leaves never looks like a
 #             site, and the next export removes it
 #   pipe      an answer of megabytes into a reader that stops after 100 bytes (| head)
-# The exports run on a chain of 3,000 bags (a site of 9,000 files) rather than 100,000.
+# The exports and the chances under a drop rule run on a chain of 3,000 bags (a site of 9,000
+# files) rather than 100,000.
 # usage: scripts/hostile_inputs.sh [BUILD-FOLDER (default build)]
 #        TAVREL_HOSTILE_TIMEOUT: seconds a run may take (default 60)
 set -euo pipefail
@@ -121,6 +122,12 @@ every_command() {
     run "$set" "0 1" "${words[@]}" check
     run "$set" "$differs" $json diff "$dir" "$root/sample"
     if [ "$export" = 1 ]; then
+      # The chances under a drop rule take time that grows with the square of the bags' depth
+      # (seconds at 20,000): on the smaller sets only.
+      run "$set" "0 1" "${words[@]}" --drop-rule one/1000 chances "$character"
+      run "$set" "0 1" "${words[@]}" --drop-rule independent/1000 --bag chances "$bag"
+      run "$set" "0 1" "${words[@]}" --drop-rule one/1000 farm "$item"
+      run "$set" "0 1" "${words[@]}" --drop-rule weighted --uses 3 --seed 1 simulate "$character"
       run "$set" "$lookups" "${words[@]}" export "$work/out/$set-tables"
       run "$set" "$lookups" "${words[@]}" export-site "$work/out/$set-site"
     fi

@@ -4,8 +4,12 @@
 # and as --json, plus a name that is not found, a folder that does not exist, no command and
 # --help, on the sample data and on a copy of it in a folder whose path holds Chinese
 # characters. Standard output, standard error and the exit status must be the same byte for byte
-# (line ends included). Also checks that the stand-in Windows names compile beside <windows.h> and
-# that the window program's icon resource compiles.
+# (line ends included), but for a file in a folder named on the command line, which Windows shows
+# with its own separator. Then a few runs at a console (on a screen of wine's own, Xvfb): the text
+# a person reads there, the console's code page left as it was, export-site's progress without
+# escape sequences, a folder whose last backslash took its closing quote explained. Also checks
+# that the stand-in Windows names compile beside <windows.h> and that the window program's icon
+# resource compiles.
 # usage: scripts/test-windows.sh [LINUX_BUILD [WINDOWS_BUILD]]   (defaults: build, build-windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,10 +23,12 @@ done
 work=$(mktemp -d)
 # A wine prefix of its own, made without questions (no Mono or Gecko installers) and quiet.
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb=""
 cleanup() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
-  rm -rf "$work"
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "${TAVREL_KEEP_WORK:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT
 wineboot --init >/dev/null 2>&1
@@ -91,19 +97,21 @@ run() {  # run PROGRAM INDEX: runs case INDEX in $work, its output in $work/out/
 
 mkdir -p "$work/out"
 site_failures=0
-# Two wine processes at a time: most of a run is wine starting the program. The runs of
-# export-site write one folder, so they run alone, one after the other.
+# Two wine processes at a time: most of a run is wine starting the program. The runs of export
+# and export-site write one folder, so they run alone, one after the other.
 for index in "${!runs[@]}"; do
-  if [[ ${runs[$index]} == *export-site* ]]; then
+  if [[ ${runs[$index]} == *" export"* ]]; then
     wait
-    run linux "$index"
+    # Each into a folder of its own making: export-site's summary counts the files added and kept.
     site=$work/${runs[$index]##* }
+    rm -rf "$site"
+    run linux "$index"
     rm -rf "$work/linux-site"
-    [ -d "$site" ] && cp -r "$site" "$work/linux-site"
+    [ -d "$site" ] && mv "$site" "$work/linux-site"
     run windows "$index"
-    # Both wrote the same site, page for page and byte for byte.
+    # Both wrote the same files, page for page and byte for byte.
     if [ -d "$work/linux-site" ] && ! diff -r "$work/linux-site" "$site" >/dev/null; then
-      echo "test-windows: the site that tavrel-cli.exe ${runs[$index]#*$'\t'} wrote differs from Linux's"
+      echo "test-windows: the folder that tavrel-cli.exe ${runs[$index]#*$'\t'} wrote differs from Linux's"
       site_failures=$((site_failures + 1))
     fi
     continue
@@ -117,6 +125,18 @@ wait
 # from run to run.
 for file in "$work"/out/*; do
   sed -i -E '/writing the site: /d; s/(, in |"seconds": )[0-9.]+/\1T/' "$file"
+done
+
+# A file in a folder named on the command line is shown with Windows' own separator there
+# (sample-tables\characters.csv; in JSON "sample-site\\index.html"), with '/' on Linux.
+for index in "${!runs[@]}"; do
+  case ${runs[$index]} in
+    *" export "* | *" export-site "*)
+      out_folder=${runs[$index]##* }
+      separator='\\'
+      [[ ${runs[$index]} == *--json* ]] && separator='\\\\'
+      sed -i "s#$out_folder/#$out_folder$separator#g" "$work/out/$index.linux.out" ;;
+  esac
 done
 
 failures=$site_failures
@@ -156,5 +176,55 @@ for program in linux windows; do
   done
 done
 
-echo "test-windows: ${#runs[@]} runs compared (output, errors, exit status), $pipe_runs into a closed pipe, $failures differ"
+# At a console, as a person on Windows reads it: tests/windows/console_probe.cpp opens a console
+# (wine draws it on a screen of its own, Xvfb), sets its code page to 936 (a Chinese Windows'),
+# runs the program in it and reads the console's text back. The text must be Linux's (blanks
+# aside: a tab is blanks there), the code page still 936 afterwards.
+x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -municode -static -o "$work/console_probe.exe" tests/windows/console_probe.cpp
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.2
+done
+export DISPLAY=:$(cat "$work/display")
+console_runs=0
+at_console() {  # at_console NAME COMMAND-LINE...: the console's text in $work/console/NAME
+  mkdir -p "$work/console"
+  (cd "$work" && wine console_probe.exe "console\\$1" 936 "$2") </dev/null >/dev/null 2>&1
+  console_runs=$((console_runs + 1))
+}
+blanks_as_one() { sed -E 's/[[:blank:]]+/ /g; s/ $//'; }
+console_fail() {
+  echo "test-windows: at a console, $1:"
+  head -12 "$2" | sed 's/^/  /'
+  failures=$((failures + 1))
+}
+exe=$(winepath -w "$windows")
+for line in "--dir data-cjk character 邪恶恶鬼" "--dir data-cjk drop 171" "--dir 不存在的文件夹 characters" "calc weapon 40 5"; do
+  mkdir -p "$work/data-cjk"
+  [ -d "$work/data-cjk/data" ] || cp -r sample/data "$work/data-cjk/"
+  read -r -a words <<<"$line"
+  status=0
+  (cd "$work" && "$linux" "${words[@]}" >"$work/expected" 2>&1) || status=$?
+  { blanks_as_one <"$work/expected"; echo "exit: $status"; echo "code page: 936"; } >"$work/expected.console"
+  at_console shown "\"$exe\" $line"
+  blanks_as_one <"$work/console/shown" >"$work/shown.console"
+  cmp -s "$work/expected.console" "$work/shown.console" ||
+    console_fail "tavrel-cli $line shows other text than Linux prints, or changed the code page" \
+      <(diff "$work/expected.console" "$work/shown.console")
+done
+# export-site's progress: plain lines, no escape sequence; the index with Windows' separators.
+at_console site "\"$exe\" --dir data-cjk export-site 网页"
+grep -q $'\e\|\[K' "$work/console/site" && console_fail "export-site's progress shows an escape sequence" "$work/console/site"
+grep -qxF '网页\index.html' <(cut -f1 "$work/console/site" | sed -E 's/ +[0-9]+ pages.*//') ||
+  console_fail "export-site does not name 网页\\index.html" "$work/console/site"
+# A folder whose last backslash took the closing quote: what was read, why, and status 2.
+at_console quote "\"$exe\" --dir \"C:\\游戏\\\" characters"
+{ grep -qF "'C:\\游戏\" characters' was read with a quote in it" "$work/console/quote" &&
+  grep -q '^exit: 2$' "$work/console/quote"; } ||
+  console_fail "--dir \"C:\\游戏\\\" characters is not explained" "$work/console/quote"
+
+echo "test-windows: ${#runs[@]} runs compared (output, errors, exit status), $pipe_runs into a closed pipe," \
+  "$console_runs at a console, $failures differ"
 [ "$failures" -eq 0 ]

@@ -55,7 +55,10 @@ if [ "${TAVREL_SKIP_WINDOWS:-0}" != 1 ]; then
     ./scripts/build-windows.sh
     ./scripts/test-windows.sh
     ./scripts/test-windows-window.sh
-    step "Windows build, tavrel-cli.exe's comparison and tavrel.exe's tour under wine done"
+    # The portable zip and the installer, installed and uninstalled silently under wine.
+    ./scripts/build-windows-release.sh
+    ./scripts/test-windows-release.sh
+    step "Windows build, tavrel-cli.exe's comparison, tavrel.exe's tour and the release under wine done"
   else
     echo "test.sh: tavrel.exe not built: no static Qt for MinGW-w64 in $qt_mingw (TAVREL_WINDOWS_WINDOW=1 builds it)"
     ./scripts/build-windows.sh --cli-only

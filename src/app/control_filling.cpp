@@ -1,6 +1,8 @@
 #include "app/control_filling.h"
 
+#include "platform/text_codec.h"
 #include "store/current_store.h"
+#include "views/chance_text.h"
 #include "views/store_lookup.h"
 
 namespace tavrel {
@@ -51,6 +53,20 @@ std::optional<size_t> SelectedRecord(const CListBox& list) {
   const uintptr_t data = list.GetItemData(list.GetCurSel());
   if (data == 0) return std::nullopt;
   return static_cast<size_t>(data - 1);
+}
+
+void ShowDropChances(CListCtrl& view, const DropTable* table, const std::optional<DropRule>& rule) {
+  constexpr int kChanceColumn = 2;
+  const bool shown = view.Columns().size() > static_cast<size_t>(kChanceColumn);
+  if (!rule || table == nullptr) {
+    if (shown) view.DeleteColumn(kChanceColumn);
+    return;
+  }
+  if (!shown) view.InsertColumn(kChanceColumn, GbkText("几率"), LVCFMT_LEFT, 130);
+  const std::vector<double> chances = EntryChances(*rule, *table);
+  for (int row = 0; row < view.GetItemCount() && static_cast<size_t>(row) < chances.size(); ++row) {
+    view.SetItemText(row, kChanceColumn, ChanceText(chances[static_cast<size_t>(row)]));
+  }
 }
 
 }  // namespace tavrel

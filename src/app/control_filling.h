@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "store/records.h"
 #include "views/detail_rows.h"
+#include "views/drop_rule.h"
 #include "views/name_lists.h"
 
 namespace tavrel {
@@ -18,6 +20,10 @@ inline bool GetSelectedText(const CListBox& list, std::string& text) {
 
 // `view` holds exactly `rows`, two columns each.
 void ShowRows(CListCtrl& view, const DetailRows& rows);
+
+// Under `rule`, the drop table view (showing `table`'s rows) gains a third column 几率, each entry's
+// chance (`0.500%  约 1/200`); without a rule (or a table) it has its two columns only.
+void ShowDropChances(CListCtrl& view, const DropTable* table, const std::optional<DropRule>& rule);
 
 // `list` holds exactly `names` (or `texts`), nothing selected.
 void ShowNames(CListBox& list, const NameList& names);

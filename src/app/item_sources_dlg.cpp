@@ -1,15 +1,22 @@
 #include "app/item_sources_dlg.h"
 
+#include "platform/text_codec.h"
 #include "resources/resources.h"
 #include "store/current_store.h"
 #include "store/text_helpers.h"
+#include "views/chance_text.h"
+#include "views/drop_chances.h"
 #include "views/source_trace.h"
 #include "views/source_tree.h"
 
 namespace tavrel {
 
-CItemSourcesDlg::CItemSourcesDlg(std::string item, ShowCharacterFunction showCharacter, CWnd* parent)
-    : CDialog(ItemSourcesDialogTemplate(), parent), item_(std::move(item)), showCharacter_(std::move(showCharacter)) {}
+CItemSourcesDlg::CItemSourcesDlg(std::string item, ShowCharacterFunction showCharacter, CWnd* parent,
+                                 DropRuleFunction dropRule)
+    : CDialog(ItemSourcesDialogTemplate(), parent),
+      item_(std::move(item)),
+      showCharacter_(std::move(showCharacter)),
+      dropRule_(std::move(dropRule)) {}
 
 CItemSourcesDlg::~CItemSourcesDlg() = default;
 
@@ -38,8 +45,16 @@ void CItemSourcesDlg::ShowSources(const std::string& item) {
   item_ = item;
   m_sourceTree.DeleteAllItems();
   nodes_.clear();
+  chances_.clear();
+  const std::optional<DropRule> rule = dropRule_ ? dropRule_() : std::nullopt;
+  ruled_ = rule.has_value();
+  if (rule) {
+    for (const FarmSource& source : DropChances(CurrentStore(), *rule).Farm(item_).sources) {
+      chances_.emplace(source.dropId, source.chance);
+    }
+  }
   const SourceNodes direct = TraceDirectSources(CurrentStore(), item_);
-  SetDlgItemText(IDC_SOURCE_CAPTION, SourceTreeCaption(item_, direct));
+  SetDlgItemText(IDC_SOURCE_CAPTION, SourcesCaption(CurrentStore(), item_));
   InsertSources(TVI_ROOT, direct, 0);
 }
 
@@ -54,8 +69,17 @@ std::vector<std::string> CItemSourcesDlg::PathTo(size_t data) const {
 
 void CItemSourcesDlg::InsertSources(HTREEITEM parent, const SourceNodes& sources, size_t above) {
   size_t bag = 0;  // the lines list the characters, then the bags in the answer's order
+  size_t character = 0;
   for (const SourceLine& line : SourceTreeLines(sources)) {
-    const HTREEITEM node = m_sourceTree.InsertItem(line.text, parent);
+    std::string text = line.text;
+    if (ruled_) {
+      // Under a rule: the item's chance per kill (per opening) of this source, through its bags.
+      const int32_t id = line.bag ? sources.inBags[bag].dropId : sources.droppedBy[character].dropId;
+      auto chance = chances_.find(id);
+      text += GbkText("  得到") + item_ + " " + ChanceText(chance == chances_.end() ? 0.0 : chance->second);
+    }
+    if (!line.bag) ++character;
+    const HTREEITEM node = m_sourceTree.InsertItem(text, parent);
     nodes_.push_back({line.bag, line.name, above, false});
     m_sourceTree.SetItemData(node, nodes_.size());
     // A bag can be opened unless it is one of those above it (it would open into itself).

@@ -3,11 +3,14 @@
 // its drop table, probabilities and places, or a lucky bag with what gives it below; a
 // double-click on a character asks the owner to show that character.
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dialog.h"
 #include "platform/tree_ctrl.h"
+#include "views/drop_rule.h"
 #include "views/source_trace.h"
 
 namespace tavrel {
@@ -15,9 +18,12 @@ namespace tavrel {
 class CItemSourcesDlg : public CDialog {
  public:
   using ShowCharacterFunction = std::function<void(const std::string& name)>;
+  // The drop rule in use, asked each time the sources are shown (none: the numbers only).
+  using DropRuleFunction = std::function<std::optional<DropRule>()>;
 
   // `item` in GBK, as the item detail shows it.
-  CItemSourcesDlg(std::string item, ShowCharacterFunction showCharacter, CWnd* parent = nullptr);
+  CItemSourcesDlg(std::string item, ShowCharacterFunction showCharacter, CWnd* parent = nullptr,
+                  DropRuleFunction dropRule = {});
   ~CItemSourcesDlg() override;
 
   BOOL OnInitDialog() override;
@@ -37,6 +43,10 @@ class CItemSourcesDlg : public CDialog {
  private:
   std::string item_;
   ShowCharacterFunction showCharacter_;
+  DropRuleFunction dropRule_;
+  // Under a rule: the item's chance per use of each drop table that gives it (farm's answer).
+  std::unordered_map<int32_t, double> chances_;
+  bool ruled_ = false;
   // What a node stands for: node data n > 0 is nodes_[n - 1].
   struct SourceNode {
     bool bag = false;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "platform/qt/wait_cursor.h"
 #include "platform/utf8_path.h"
 #include "resources/resources.h"
+#include "resources/version.h"
 
 using namespace tavrel;
 
@@ -38,6 +40,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tavrel [FOLDER] [--screenshot PREFIX] [--timing]\n"
+    "       tavrel --version\n"
     "  FOLDER               work in FOLDER: the game files are read from FOLDER/data\n"
     "                       (default: the folder last chosen in the window, else the\n"
     "                       current folder)\n"
@@ -45,13 +48,15 @@ constexpr const char* kUsage =
     "                       PREFIX-item.png, PREFIX-help.png, PREFIX-sources.png,\n"
     "                       PREFIX-check.png, PREFIX-calculator.png and PREFIX-about.png\n"
     "                       (offscreen when there is no display)\n"
-    "  --timing             print how long opening the window and each handler take\n";
+    "  --timing             print how long opening the window and each handler take\n"
+    "  --version            print the version and the commit the program was built from\n";
 
 struct Options {
   std::string folder;
   std::string screenshotPrefix;
   bool timing = false;
   bool help = false;
+  bool version = false;
   std::string error;
   bool Scripted() const { return timing || !screenshotPrefix.empty(); }
 };
@@ -64,6 +69,7 @@ Options ParseOptions(int argc, char** argv) {
     const std::string& argument = args[i];
     if (argument == "--help" || argument == "-h") options.help = true;
     else if (argument == "--timing") options.timing = true;
+    else if (argument == "--version") options.version = true;
     else if (argument == "--screenshot" && i + 1 < args.size()) options.screenshotPrefix = args[++i];
     else if (argument.rfind("-", 0) == 0) options.error = "unknown option or missing value: " + argument;
     else if (options.folder.empty()) options.folder = argument;
@@ -107,6 +113,10 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, options.help ? stdout : stderr);
     return options.help ? 0 : 2;
   }
+  if (options.version) {
+    std::printf("%s\n", VersionLine("tavrel").c_str());
+    return 0;
+  }
   if (!HasDisplay()) {
     if (!options.Scripted()) {
       ExplainNoDisplay();
@@ -134,7 +144,8 @@ int main(int argc, char** argv) {
   QtSettingsStore settings;
   QtFolderPickerPresenter folderPicker;
   QtClipboardPresenter clipboard;
-  if (const auto folder = game_folder::StartFolder(commandLineFolder)) theApp.m_gameFolder = *folder;
+  const std::optional<std::filesystem::path> startFolder = game_folder::StartFolder(commandLineFolder);
+  if (startFolder) theApp.m_gameFolder = *startFolder;
   QtDialogRunner runner;
   QtMessageBoxPresenter presenter;
   QtWaitCursorPresenter waitCursor;
@@ -150,6 +161,14 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&sinceStart] {
       std::fprintf(stderr, "timing: from start to the main window's first turn: %.2f ms\n",
                    static_cast<double>(sinceStart.nsecsElapsed()) / 1e6);
+    });
+  }
+  if (startFolder && !options.Scripted()) {
+    // A folder named on the command line, or the one chosen last time, is read at once, as
+    // 打开文件夹 reads the folder it opens: the window shows first, then the busy cursor.
+    QTimer::singleShot(0, [] {
+      if (DialogWindow* window = DialogWindow::Foremost())
+        window->Deliver(MessageKind::Command, ID_LOAD_ALL, Notification::None);
     });
   }
   theApp.InitInstance();

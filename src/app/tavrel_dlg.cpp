@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/data_check_dlg.h"
+#include "app/farm_dlg.h"
 #include "app/item_sources_dlg.h"
 #include "app/messages.h"
 #include "app/version_diff_dlg.h"
@@ -52,11 +53,16 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
       Route<&CTavrelDlg::OnVersionDiff>(K::Command, ID_VERSION_DIFF),
       Route<&CTavrelDlg::OnExportSite>(K::Command, ID_EXPORT_SITE),
       Route<&CTavrelDlg::OnExportTables>(K::Command, ID_EXPORT_TABLES),
+      Route<&CTavrelDlg::OnDropRule>(K::Command, ID_DROP_RULE),
+      Route<&CTavrelDlg::OnFarm>(K::Command, ID_FARM),
       Route<&CTavrelDlg::OnFilterItems>(K::ControlNotification, IDC_FILTER, N::Clicked),
       Route<&CTavrelDlg::OnOpenFolder>(K::Command, ID_OPEN_FOLDER),
       DropFilesRoute<&CTavrelDlg::OnDropFiles>(),
       Route<&CTavrelDlg::OnDblclkDropInfo>(K::ControlNotification, IDC_DROP_INFO, N::DoubleClick),
       Route<&CTavrelDlg::OnAppAbout>(K::Command, ID_APP_ABOUT),
+      Route<&CTavrelDlg::OnFindItem>(K::Command, ID_FIND_ITEM),
+      Route<&CTavrelDlg::OnFindCharacter>(K::Command, ID_FIND_CHARACTER),
+      Route<&CTavrelDlg::OnCancel>(K::Command, ID_QUIT),
   };
   return map;
 }
@@ -91,6 +97,10 @@ BOOL CTavrelDlg::OnInitDialog() {
 
   m_characterList.SetCueText(GbkText(kEmptyCharacterListCue));
   m_itemList.SetCueText(GbkText(kEmptyItemListCue));
+
+  AddAccelerator("Ctrl+F", ID_FIND_ITEM);
+  AddAccelerator("Ctrl+Shift+F", ID_FIND_CHARACTER);
+  AddAccelerator("Ctrl+Q", ID_QUIT);
 
   DragAcceptFiles(TRUE);
   ShowGameFolder();
@@ -150,5 +160,9 @@ BOOL CTavrelDlg::PreTranslateMessage(MSG* message) {
 }
 
 void CTavrelDlg::OnFormulaCalc() { m_calculator.DoModal(); }
+
+void CTavrelDlg::OnFindItem() { m_itemSearchEdit.SetFocus(); }
+
+void CTavrelDlg::OnFindCharacter() { m_characterSearchEdit.SetFocus(); }
 
 }  // namespace tavrel

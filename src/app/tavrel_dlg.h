@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculator/equipment_up_calc_dlg.h"
 #include "loading/load.h"
@@ -15,11 +16,13 @@
 #include "resources/resource_ids.h"
 #include "store/current_store.h"
 #include "store/records.h"
+#include "views/drop_rule.h"
 
 namespace tavrel {
 
 struct Finding;
 class CDataCheckDlg;
+class CFarmDlg;
 class CItemSourcesDlg;
 class CVersionDiffDlg;
 struct ChangelogLine;
@@ -39,6 +42,8 @@ class CTavrelDlg : public CDialog {
   const MessageMap& GetMessageMap() const override;
   void OnSysCommand(UINT id, LPARAM parameter) override;
   void OnFormulaCalc();  // menu 32772
+  void OnFindItem();     // ID_FIND_ITEM (Ctrl+F): the focus in the item search's text
+  void OnFindCharacter();  // ID_FIND_CHARACTER (Ctrl+Shift+F): in the character search's text
   void OnAppAbout();     // menu 帮助 > 关于 Tavrel(&A)...
 
   // Game folder (app/tavrel_dlg_folder.cpp)
@@ -58,6 +63,7 @@ class CTavrelDlg : public CDialog {
   // happened shown.
   void LoadAll();  // menu 32771
   void RefreshToolWindows();
+  void RefreshVersionDiff();  // the open comparison against the data now loaded
   // Empties every list and list view of the main window.
   void ClearViews();
 
@@ -105,6 +111,14 @@ class CTavrelDlg : public CDialog {
   // chooser, under a progress window with 取消; at the end what was written, and an offer to open it.
   void OnExportSite();    // menu "导出网页...": the players' web site of the data loaded
   void OnExportTables();  // menu "导出表格...": the four spreadsheet tables of the data loaded
+
+  // Drop rule (tavrel_dlg_drop_rule.cpp): "掉落规则...", how the game folder's server reads a drop
+  // table's numbers, kept per folder in the settings; with one the drop table shows a column 几率.
+  void OnDropRule();  // menu 32795
+  std::optional<DropRule> DropRuleInUse() const;
+  // "哪里刷": the item in the detail (or the one selected in the item list) ranked where to get it
+  // under the rule, in a tool window; without a rule a message says to choose one.
+  void OnFarm();  // menu 32796
   // The same for a folder already chosen. A folder holding other files gets a question before
   // the site goes into it; a failure, its reason. True when the files were written.
   bool ExportSiteTo(const std::filesystem::path& folder);
@@ -112,6 +126,12 @@ class CTavrelDlg : public CDialog {
 
   HICON m_hIcon;
   CListCtrl m_dropInfo;             // IDC_DROP_INFO
+  std::optional<int32_t> m_shownDropId;  // the drop table m_dropInfo shows
+  // Under a drop rule, the names of the item's sources as IDC_DROP_CHARACTER_LIST and
+  // IDC_LUCKY_BAG_LIST list them (their entries say the chance too); empty otherwise.
+  std::vector<std::string> m_shownDroppers;
+  std::vector<std::string> m_shownBags;
+  bool SelectedSourceName(const CListBox& list, const std::vector<std::string>& shown, std::string& name) const;
   CListBox m_characterList;         // IDC_CHARACTER_LIST
   CListBox m_dropIdList;            // IDC_DROP_ID_LIST
   CEdit m_characterSearchEdit;      // IDC_CHARACTER_SEARCH_EDIT
@@ -128,6 +148,7 @@ class CTavrelDlg : public CDialog {
   // The tool windows, at most one of each; they show records in this window while they stay open.
   std::unique_ptr<CItemSourcesDlg> m_itemSourcesDlg;
   std::unique_ptr<CDataCheckDlg> m_dataCheckDlg;
+  std::unique_ptr<CFarmDlg> m_farmDlg;
   std::unique_ptr<CVersionDiffDlg> m_versionDiffDlg;
 
  private:

@@ -28,7 +28,7 @@ void CTavrelDlg::OnItemSources() {
     return;
   }
   m_itemSourcesDlg = std::make_unique<CItemSourcesDlg>(
-      item, [this](const std::string& name) { ShowCharacterNamed(name); }, this);
+      item, [this](const std::string& name) { ShowCharacterNamed(name); }, this, [this] { return DropRuleInUse(); });
   m_itemSourcesDlg->Create();
 }
 

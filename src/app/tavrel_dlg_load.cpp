@@ -4,13 +4,18 @@
 
 #include "app/control_filling.h"
 #include "app/data_check_dlg.h"
+#include "app/farm_dlg.h"
 #include "app/item_sources_dlg.h"
+#include "app/messages.h"
 #include "app/tavrel_dlg.h"
 #include "check/data_check.h"
 #include "loading/load.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
+#include "platform/text_codec.h"
 #include "platform/wait_cursor.h"
+#include "store/text_helpers.h"
+#include "views/lookup_messages.h"
 #include "views/name_lists.h"
 
 namespace tavrel {
@@ -18,9 +23,20 @@ namespace tavrel {
 namespace {
 
 // The repeated drop ids on the report stream, then one message box per message.
-void ShowWhatHappened(const LoadReport& report) {
+// The load's messages; a load that read the characters but found no drop table file says what it
+// read with it, so that the message of the missing file does not read as a load that failed.
+void ShowWhatHappened(const LoadReport& report, const StoreData& store) {
   ReportDuplicateDropLines(report.duplicateDropLines);
-  for (const std::string& message : report.messages) ShowMessageBox(message);
+  for (size_t i = 0; i < report.messages.size(); ++i) {
+    std::string message = report.messages[i];
+    const bool last = i + 1 == report.messages.size();
+    if (last && report.charactersRead && report.dropTableFileMissing) {
+      std::string read = FillPlaceholder(kReadWithoutDropTables, std::to_string(store.players.size()));
+      read = FillPlaceholder(read, std::to_string(store.items.size()));
+      message += "\n\n" + Utf8ToGbk(read);
+    }
+    ShowMessageBox(message);
+  }
 }
 
 }  // namespace
@@ -33,11 +49,14 @@ void CTavrelDlg::LoadAll() {
     if (!report.busy) {
       ClearViews();
       if (report.charactersRead) ShowNames(m_characterList, CharacterNames(CurrentStore()));
+      // An empty list says whether the file was read and held nothing, or was not read.
+      m_characterList.SetCueText(GbkText(
+          report.charactersRead && CurrentStore().players.empty() ? kNoCharacterInFileCue : kEmptyCharacterListCue));
       if (report.dropTablesRead) ShowNames(m_dropIdList, DropTableIdTexts(CurrentStore()));
       RefreshToolWindows();
     }
   }
-  ShowWhatHappened(report);
+  ShowWhatHappened(report, CurrentStore());
 }
 
 // The open tool windows show the data now loaded.
@@ -45,9 +64,15 @@ void CTavrelDlg::RefreshToolWindows() {
   if (m_itemSourcesDlg && m_itemSourcesDlg->IsModelessOpen()) m_itemSourcesDlg->ShowSources(m_itemSourcesDlg->Item());
   if (m_dataCheckDlg && m_dataCheckDlg->IsModelessOpen())
     m_dataCheckDlg->ShowFindings(CheckData(CurrentStore(), GameFolder()));
+  if (m_farmDlg && m_farmDlg->IsModelessOpen()) {
+    if (const std::optional<DropRule> rule = DropRuleInUse()) m_farmDlg->ShowFarm(m_farmDlg->Item(), *rule);
+  }
+  RefreshVersionDiff();
 }
 
 void CTavrelDlg::ClearViews() {
+  // The status line named the record shown: with the data read again, nothing is shown.
+  SetDlgItemText(IDC_STATUS_GROUP, GbkText(kIdleStatusText));
   m_dropInfo.DeleteAllItems();
   m_basicInfo.DeleteAllItems();
   m_basicInfoItem.clear();

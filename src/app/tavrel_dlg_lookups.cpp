@@ -1,5 +1,7 @@
 // The lookup handlers of the main window: each resolves the selection of its control once and
 // shows what views/ gives for it.
+#include <algorithm>
+
 #include "app/control_filling.h"
 #include "app/messages.h"
 #include "app/tavrel_dlg.h"
@@ -7,6 +9,8 @@
 #include "platform/text_codec.h"
 #include "store/store.h"
 #include "store/text_helpers.h"
+#include "views/chance_text.h"
+#include "views/drop_chances.h"
 #include "views/gbk_search.h"
 #include "views/lookup_messages.h"
 #include "views/lookups.h"
@@ -37,7 +41,7 @@ void CTavrelDlg::OnDblclkCharacterList() {
 // name) or the results of the character search (records: each entry its own).
 void CTavrelDlg::OnDblclkDropCharacterList() {
   std::string text;
-  if (!GetSelectedText(m_dropCharacterList, text)) return;
+  if (!SelectedSourceName(m_dropCharacterList, m_shownDroppers, text)) return;
   const CharacterLookup character =
       LookUpCharacter(CurrentStore(), text, SelectedRecord(m_dropCharacterList), CharacterList::Droppers);
   if (character.character == nullptr) {
@@ -68,7 +72,11 @@ void CTavrelDlg::ShowDropTable(int32_t id) {
   if (table.table != nullptr) ShowDropTable(table);
 }
 
-void CTavrelDlg::ShowDropTable(const DropTableLookup& table) { ShowRows(m_dropInfo, table.rows); }
+void CTavrelDlg::ShowDropTable(const DropTableLookup& table) {
+  ShowRows(m_dropInfo, table.rows);
+  m_shownDropId = table.table != nullptr ? std::optional<int32_t>(table.table->id) : std::nullopt;
+  ShowDropChances(m_dropInfo, table.table, DropRuleInUse());
+}
 
 void CTavrelDlg::OnDblclkDropTableList() {
   std::string text;
@@ -78,7 +86,7 @@ void CTavrelDlg::OnDblclkDropTableList() {
 
 void CTavrelDlg::OnDblclkLuckyBagList() {
   std::string text;
-  if (!GetSelectedText(m_luckyBagList, text)) return;
+  if (!SelectedSourceName(m_luckyBagList, m_shownBags, text)) return;
   const LuckyBagLookup bag = LookUpLuckyBag(CurrentStore(), text);
   if (bag.dropTable.table == nullptr || m_dropIdList.SetCurSel(bag.dropTable.position) == LB_ERR) {
     ShowMessageBox(bag.message);
@@ -111,8 +119,48 @@ void CTavrelDlg::ShowItemAndSources(const std::string& name, std::optional<size_
   ShowRows(m_basicInfo, item.rows);
   m_basicInfoItem = item.item != nullptr ? item.item->name : std::string();
   if (!item.status.empty()) SetDlgItemText(IDC_STATUS_GROUP, item.status);
-  ShowNames(m_dropCharacterList, item.sources.characters);
-  ShowNames(m_luckyBagList, item.sources.luckyBags);
+  m_shownDroppers.clear();
+  m_shownBags.clear();
+  const std::optional<DropRule> rule = DropRuleInUse();
+  if (!rule) {
+    ShowNames(m_dropCharacterList, item.sources.characters);
+    ShowNames(m_luckyBagList, item.sources.luckyBags);
+    return;
+  }
+  // Under a rule: each source by its chance of the item per kill (per opening), the chance shown.
+  const FarmAnswer farm = DropChances(CurrentStore(), *rule).Farm(name);
+  const auto show = [&](CListBox& list, const std::vector<const std::string*>& names, bool bags,
+                        std::vector<std::string>& shown) {
+    std::vector<std::pair<double, std::string>> ranked;
+    for (const std::string* source : names) {
+      double chance = 0;
+      for (const FarmSource& place : farm.sources) {
+        if (place.bag == bags && place.source == *source) chance = std::max(chance, place.chance);
+      }
+      ranked.emplace_back(chance, *source);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> texts;
+    for (const auto& [chance, source] : ranked) {
+      texts.push_back(source + "  " + ChanceText(chance));
+      shown.push_back(source);
+    }
+    ShowNames(list, texts);
+  };
+  show(m_dropCharacterList, item.sources.characters, false, m_shownDroppers);
+  show(m_luckyBagList, item.sources.luckyBags, true, m_shownBags);
+}
+
+// The name of the selected source of the item shown: under a rule the entries also say their
+// chance, so the name is the one kept beside them.
+bool CTavrelDlg::SelectedSourceName(const CListBox& list, const std::vector<std::string>& shown,
+                                    std::string& name) const {
+  if (!GetSelectedText(list, name)) return false;
+  const int selected = list.GetCurSel();
+  if (shown.size() == static_cast<size_t>(list.GetCount()) && selected >= 0) {
+    name = shown[static_cast<size_t>(selected)];
+  }
+  return true;
 }
 
 // The character search (results into IDC_DROP_CHARACTER_LIST), the item search and the item-type
@@ -129,6 +177,8 @@ void CTavrelDlg::OnSearchCharacter() {
     return;
   }
   ShowCharacterNames(m_dropCharacterList, found);
+  m_shownDroppers.clear();
+  m_shownBags.clear();
   m_luckyBagList.ResetContent();  // the bags of the item shown before belong to no result
 }
 

@@ -14,6 +14,7 @@
 #include "loading/load.h"
 #include "loading/readers.h"
 #include "platform/folder_picker.h"
+#include "platform/heap.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "platform/wait_cursor.h"
@@ -86,6 +87,10 @@ void CTavrelDlg::OnVersionDiff() {
     ShowMessageBox(FillPlaceholder(GbkText(kSameFolderMessage), FolderTextGbk(*folder)));
     return;
   }
+  // A comparison open before lets its older data go first, and what it held goes back to the
+  // system: each comparison needs what one needs, however many came before.
+  m_versionDiffDlg.reset();
+  ReturnFreedMemory();
   std::optional<StoreData> old = LoadOldVersion(*folder);
   if (!old) return;
   const VersionDiff diff = CompareVersions(*old, CurrentStore());
@@ -93,9 +98,18 @@ void CTavrelDlg::OnVersionDiff() {
   std::string caption = Caption(*folder, GameFolder(), groups);
   // A tool window, one at most: a new comparison takes the place of the one open.
   m_versionDiffDlg = std::make_unique<CVersionDiffDlg>(
-      std::move(caption), std::move(groups), std::move(*old),
+      std::move(caption), std::move(groups), std::move(*old), *folder,
       [this](const ChangelogLine& line, const StoreData& oldVersion) { ShowChange(line, oldVersion); }, this);
   m_versionDiffDlg->Create();
+}
+
+// After a load the open comparison compares the older version with the data now loaded: its
+// lines never name records of a store that is gone.
+void CTavrelDlg::RefreshVersionDiff() {
+  if (!m_versionDiffDlg || !m_versionDiffDlg->IsModelessOpen()) return;
+  std::vector<ChangelogGroup> groups = ChangelogGroups(CompareVersions(m_versionDiffDlg->OldVersion(), CurrentStore()));
+  std::string caption = Caption(m_versionDiffDlg->OldFolder(), GameFolder(), groups);
+  m_versionDiffDlg->ShowChanges(std::move(caption), std::move(groups));
 }
 
 void CTavrelDlg::ShowChange(const ChangelogLine& line, const StoreData& oldVersion) {

@@ -1,6 +1,7 @@
 #include "app/version_diff_dlg.h"
 
 #include "platform/clipboard.h"
+#include "platform/heap.h"
 #include "platform/text_codec.h"
 #include "resources/resources.h"
 #include "store/text_helpers.h"
@@ -9,14 +10,39 @@
 namespace tavrel {
 
 CVersionDiffDlg::CVersionDiffDlg(std::string captionGbk, std::vector<ChangelogGroup> groups, StoreData oldVersion,
-                                 ShowLineFunction showLine, CWnd* parent)
+                                 std::filesystem::path oldFolder, ShowLineFunction showLine, CWnd* parent)
     : CDialog(VersionDiffDialogTemplate(), parent),
       caption_(std::move(captionGbk)),
       groups_(std::move(groups)),
       oldVersion_(std::move(oldVersion)),
+      oldFolder_(std::move(oldFolder)),
       showLine_(std::move(showLine)) {}
 
 CVersionDiffDlg::~CVersionDiffDlg() = default;
+
+void CVersionDiffDlg::ShowChanges(std::string captionGbk, std::vector<ChangelogGroup> groups) {
+  caption_ = std::move(captionGbk);
+  groups_ = std::move(groups);
+  ShowLines();
+}
+
+void CVersionDiffDlg::LetOldVersionGo() {
+  oldVersion_ = StoreData{};  // a new value: the containers' memory goes with the old one
+  groups_ = {};
+  shown_ = {};
+  m_diffList.DeleteAllItems();
+  ReturnFreedMemory();
+}
+
+void CVersionDiffDlg::OnOK() {
+  LetOldVersionGo();
+  CDialog::OnOK();
+}
+
+void CVersionDiffDlg::OnCancel() {
+  LetOldVersionGo();
+  CDialog::OnCancel();
+}
 
 void CVersionDiffDlg::DoDataExchange(CDataExchange* exchange) {
   CDialog::DoDataExchange(exchange);

@@ -3,6 +3,7 @@
 // its group (template 142), with a filter field; a double-click or Enter on a line asks the owner
 // to show what it is about, and "复制" copies the selected lines as changelog text. The dialog
 // keeps the older version, so that a record only it has can still be shown.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,8 +21,18 @@ class CVersionDiffDlg : public CDialog {
   using ShowLineFunction = std::function<void(const ChangelogLine& line, const StoreData& oldVersion)>;
 
   CVersionDiffDlg(std::string captionGbk, std::vector<ChangelogGroup> groups, StoreData oldVersion,
-                  ShowLineFunction showLine, CWnd* parent = nullptr);
+                  std::filesystem::path oldFolder, ShowLineFunction showLine, CWnd* parent = nullptr);
   ~CVersionDiffDlg() override;
+
+  // The older data set and its game folder, held while the window is open (closed, it lets the
+  // older data go: nothing of it is kept).
+  const StoreData& OldVersion() const { return oldVersion_; }
+  const std::filesystem::path& OldFolder() const { return oldFolder_; }
+  // The changes anew (the loaded data changed): the list shows them, filtered as before.
+  void ShowChanges(std::string captionGbk, std::vector<ChangelogGroup> groups);
+
+  void OnOK() override;      // IDOK (关闭): closes and lets the older data go
+  void OnCancel() override;  // the window's close: the same
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* exchange) override;
@@ -42,9 +53,12 @@ class CVersionDiffDlg : public CDialog {
   };
   void ShowLines();
 
+  void LetOldVersionGo();
+
   std::string caption_;
   std::vector<ChangelogGroup> groups_;
   StoreData oldVersion_;
+  std::filesystem::path oldFolder_;
   ShowLineFunction showLine_;
   std::vector<ShownLine> shown_;  // the list's rows
 };

@@ -15,6 +15,7 @@
 #include "cli/load_answer.h"
 #include "cli/search_explanation.h"
 #include "platform/text_codec.h"
+#include "resources/version.h"
 #include "store/current_store.h"
 #include "store/text_helpers.h"
 #include "views/drop_chances.h"
@@ -166,6 +167,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   const CliOptions& options = parsed.options;
   if (options.help) {
     WriteHelp(out);
+    return kExitDone;
+  }
+  if (options.version) {
+    out << VersionLine("tavrel-cli") << '\n';
     return kExitDone;
   }
   if (options.command.empty()) return UsageError(err, "no command given");

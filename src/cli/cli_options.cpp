@@ -154,6 +154,8 @@ bool TakeOption(const std::vector<std::string>& args, size_t& index, CliOptions&
     return TakeSeed(std::string_view(word).substr(kSeedPrefix.size()), options, error);
   } else if (word == "--help" || word == "-h") {
     options.help = true;
+  } else if (word == "--version") {
+    options.version = true;
   } else if (word == "--dir") {
     if (index + 1 >= args.size()) {
       error = "--dir needs a folder";

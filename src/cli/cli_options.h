@@ -26,6 +26,7 @@ struct CliOptions {
   bool noDropPages = false;          // export-site only: no page of its own for each drop table
   std::optional<std::string> since;  // export-site only: the older game folder the patch notes compare
   bool help = false;
+  bool version = false;  // --version
   std::string command;  // empty when none was given
   std::vector<std::string> arguments;
 };

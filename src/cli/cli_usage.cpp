@@ -164,6 +164,7 @@ const std::vector<OptionHelp>& OptionHelps() {
       {"--no-drop-pages", "--no-drop-pages", false, {"export-site only: no page of its own for each drop table"}},
       {"--since", "--since", true, {"export-site only: --since OLD adds patch notes against the game folder OLD"}},
       {"--help", "--help", false, {"this help"}},
+      {"--version", "--version", false, {"the version and the commit the program was built from"}},
       {"--", "--", false, {"ends the options (for a NAME that starts with --)"}},
   };
   return options;

@@ -20,7 +20,7 @@ void WriteSummary(const std::string& folder, const std::vector<ExportTable>& tab
                   std::ostream& out) {
   if (!json) {
     for (size_t index = 0; index < files.size(); ++index) {
-      out << folder << '/' << files[index].name << '\t' << tables[index].rows.size() << " rows\n";
+      out << ShownPathInFolder(folder, files[index].name) << '\t' << tables[index].rows.size() << " rows\n";
     }
     return;
   }

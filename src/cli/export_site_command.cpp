@@ -52,8 +52,12 @@ class ProgressLine {
     if (total == 0) return true;
     const size_t percent = done * 100 / total;
     if (terminal_) {
-      err_ << "\rtavrel-cli: writing the site: " << done << " of " << total << " pages (" << percent << "%)"
-           << (done == total ? "\n" : "") << std::flush;
+      if (finished_) return true;  // the writer may tell the end twice: the line says it once
+      finished_ = done == total;
+      const std::string line = "tavrel-cli: writing the site: " + std::to_string(done) + " of " +
+                               std::to_string(total) + " pages (" + std::to_string(percent) + "%)";
+      err_ << '\r' << line << (done == total ? "\n" : "") << std::flush;
+      openLength_ = done == total ? 0 : line.size();
     } else if (percent / 10 > lastTenth_ || done == 0) {
       lastTenth_ = done == 0 ? 0 : percent / 10;
       err_ << "tavrel-cli: writing the site: " << done << " of " << total << " pages (" << percent << "%)\n";
@@ -61,15 +65,19 @@ class ProgressLine {
     return true;
   }
 
-  // A line left open on a terminal is ended before anything else is said.
+  // A line left open on a terminal is blanked before anything else is said: with blanks, which
+  // every terminal and console shows alike (a Windows console would print an escape sequence).
   void End() {
-    if (terminal_) err_ << "\r\033[K" << std::flush;
+    if (terminal_ && openLength_ > 0) err_ << '\r' << std::string(openLength_, ' ') << '\r' << std::flush;
+    openLength_ = 0;
   }
 
  private:
   std::ostream& err_;
   bool terminal_;
   size_t lastTenth_ = 0;
+  size_t openLength_ = 0;  // the length of the line left open on the terminal
+  bool finished_ = false;  // the line said that all is done
 };
 
 // `written`: the site is in place; else (--json only) the answer says that nothing was written:
@@ -77,7 +85,7 @@ class ProgressLine {
 void WriteSummary(const std::string& folder, const SiteSummary& summary, const std::vector<std::string>& messages,
                   bool json, std::ostream& out, bool written = true) {
   if (!json) {
-    out << folder << "/index.html\t" << summary.pages << " pages, " << summary.files << " files, "
+    out << ShownPathInFolder(folder, "index.html") << '\t' << summary.pages << " pages, " << summary.files << " files, "
         << Megabytes(summary.bytes) << ", in " << Seconds(summary.seconds) << " s; files " << summary.added
         << " added, " << summary.changed << " changed, " << summary.removed << " removed, " << summary.kept
         << " kept\n";
@@ -85,7 +93,7 @@ void WriteSummary(const std::string& folder, const SiteSummary& summary, const s
   }
   JsonValue answer = JsonValue::Object();
   answer.Set("folder", JsonValue::String(folder));
-  answer.Set("index", written ? JsonValue::String(folder + "/index.html") : JsonValue::Null());
+  answer.Set("index", written ? JsonValue::String(ShownPathInFolder(folder, "index.html")) : JsonValue::Null());
   answer.Set("pages", JsonValue::Integer(static_cast<long long>(summary.pages)));
   answer.Set("files", JsonValue::Integer(static_cast<long long>(summary.files)));
   answer.Set("bytes", JsonValue::Integer(static_cast<long long>(summary.bytes)));

@@ -12,6 +12,19 @@
 
 namespace tavrel {
 
+std::optional<std::string> EscapedQuoteProblem(const std::vector<std::string>& args) {
+  for (const std::string& argument : args) {
+    const size_t quote = argument.find('"');
+    if (quote == std::string::npos || (quote + 1 < argument.size() && argument[quote + 1] != ' ')) continue;
+    const std::string typed = argument.substr(0, quote);
+    return "the argument '" + argument + "' was read with a quote in it: Windows reads a backslash before a " +
+           "closing quote as a quote inside the argument, so \"" + typed + "\\\" runs on to the next quote or " +
+           "the end of the line. Write the folder without its last backslash (\"" + typed + "\") or with it " +
+           "doubled (\"" + typed + "\\\\\")";
+  }
+  return std::nullopt;
+}
+
 #ifdef _WIN32
 
 namespace {
@@ -41,7 +54,6 @@ void PrepareStandardStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  SetConsoleOutputCP(CP_UTF8);
 }
 
 #else

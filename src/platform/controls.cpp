@@ -80,6 +80,16 @@ int CListCtrl::InsertColumn(int index, std::string_view heading, int format, int
   return index;
 }
 
+bool CListCtrl::DeleteColumn(int index) {
+  if (index < 0 || index >= static_cast<int>(columns_.size())) return false;
+  columns_.erase(columns_.begin() + index);
+  for (std::vector<std::string>& cells : rows_) {
+    if (static_cast<size_t>(index) < cells.size()) cells.erase(cells.begin() + index);
+  }
+  Touch();
+  return true;
+}
+
 int CListCtrl::InsertItem(int row, std::string_view text) {
   row = std::clamp(row, 0, GetItemCount());
   std::vector<std::string> cells(std::max<size_t>(columns_.size(), 1));

@@ -1,7 +1,11 @@
 #include "platform/heap.h"
 
+#include <cstdlib>  // the C library's own macros (__GLIBC__)
+
 #ifdef TAVREL_USE_MIMALLOC
 #include <mimalloc.h>
+#elif defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 namespace tavrel {
@@ -40,6 +44,14 @@ bool HeapUsesOwnAllocator() {
   return true;
 #else
   return false;
+#endif
+}
+
+void ReturnFreedMemory() {
+#ifdef TAVREL_USE_MIMALLOC
+  mi_collect(true);
+#elif defined(__GLIBC__)
+  malloc_trim(0);
 #endif
 }
 

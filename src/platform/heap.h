@@ -12,4 +12,8 @@ void PrepareHeap();
 // Whether this build allocates with its own allocator (false: the C library's).
 bool HeapUsesOwnAllocator();
 
+// Gives the memory freed so far back to the system, where the allocator keeps it otherwise (after
+// a large data set was let go: a compared version, so that the next comparison does not need more).
+void ReturnFreedMemory();
+
 }  // namespace tavrel

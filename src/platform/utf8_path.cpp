@@ -30,4 +30,13 @@ std::string GenericPathToUtf8(const fs::path& path) {
 #endif
 }
 
+std::string ShownPathInFolder(std::string_view folderUtf8, std::string_view nameUtf8) {
+#ifdef _WIN32
+  fs::path path = PathFromUtf8(folderUtf8) / PathFromUtf8(nameUtf8);
+  return PathToUtf8(path.make_preferred());
+#else
+  return std::string(folderUtf8) + '/' + std::string(nameUtf8);
+#endif
+}
+
 }  // namespace tavrel

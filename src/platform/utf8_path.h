@@ -13,5 +13,9 @@ std::filesystem::path PathFromUtf8(std::string_view utf8);
 std::string PathToUtf8(const std::filesystem::path& path);
 // The same with '/' between the names on every system.
 std::string GenericPathToUtf8(const std::filesystem::path& path);
+// The file `name` in the folder a person named (both UTF-8), as a message shows it: on Windows
+// with the system's own separator throughout (C:\表格\characters.csv, never C:\表格/characters.csv),
+// elsewhere FOLDER/NAME.
+std::string ShownPathInFolder(std::string_view folderUtf8, std::string_view nameUtf8);
 
 }  // namespace tavrel

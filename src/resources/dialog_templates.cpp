@@ -1,4 +1,5 @@
 #include "resources/resources.h"
+#include "tavrel_commit.h"
 #include "tavrel_version.h"
 
 namespace tavrel {
@@ -69,7 +70,9 @@ const DialogTemplate& MainDialogTemplate() {
           {ID_LOAD_ALL, "分析文件(&L)", false, false, {}},
           {ID_FORMULA_CALC, "公式计算(&C)", false, false, {}},
           {ID_ITEM_SOURCES, "物品来源(&S)", false, false, {}},
+          {ID_FARM, "哪里刷(&F)", false, false, {}},
           {ID_DATA_CHECK, "数据检查(&K)", false, false, {}},
+          {ID_DROP_RULE, "掉落规则(&R)...", false, false, {}},
           {ID_VERSION_DIFF, "比较版本(&V)...", false, false, {}},
           {ID_EXPORT_SITE, "导出网页(&W)...", false, false, {}},
           {ID_EXPORT_TABLES, "导出表格(&T)...", false, false, {}},
@@ -84,6 +87,12 @@ const DialogTemplate& MainDialogTemplate() {
   return dialog;
 }
 
+// The About box's credit: the version, and the commit built from or that none is known.
+#define TAVREL_ABOUT_CREDIT "Tavrel " TAVREL_VERSION "，2026 年 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家\n"
+constexpr const char* kAboutCredit = sizeof(TAVREL_COMMIT) > 1 ? TAVREL_ABOUT_CREDIT "提交 " TAVREL_COMMIT
+                                                               : TAVREL_ABOUT_CREDIT "源码包构建，无提交记录";
+#undef TAVREL_ABOUT_CREDIT
+
 const DialogTemplate& AboutDialogTemplate() {
   static const DialogTemplate dialog{
       IDD_ABOUTBOX,
@@ -95,8 +104,7 @@ const DialogTemplate& AboutDialogTemplate() {
       kPopup | kCaption | kSysMenu | kModalFrame,
       0,
       {
-          {-1, K::Static, "Tavrel " TAVREL_VERSION "，2026 年 Tavrel 开发组\n献给每一位在战场上收集宝物的玩家", 26, 14,
-           114, 27, kVisible},
+          {-1, K::Static, kAboutCredit, 26, 14, 114, 27, kVisible},
           {static_cast<int>(IDOK), K::DefPushButton, "确定", 129, 57, 50, 14, kVisible | kTabStop},
       },
       {},  // no menu

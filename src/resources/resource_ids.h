@@ -15,6 +15,8 @@ constexpr UINT IDD_EQUIPMENT_CALC = 132;
 constexpr UINT IDD_ITEM_SOURCES = 140;
 constexpr UINT IDD_DATA_CHECK = 141;
 constexpr UINT IDD_VERSION_DIFF = 142;
+constexpr UINT IDD_DROP_RULE = 143;
+constexpr UINT IDD_FARM = 144;
 
 // The About entry of the system menu.
 constexpr UINT IDM_ABOUTBOX = 0x0010;
@@ -29,6 +31,12 @@ constexpr UINT ID_DATA_CHECK = 32791;    // "数据检查"
 constexpr UINT ID_VERSION_DIFF = 32792;  // "比较版本..."
 constexpr UINT ID_EXPORT_SITE = 32793;   // "导出网页..."
 constexpr UINT ID_EXPORT_TABLES = 32794;  // "导出表格..."
+constexpr UINT ID_DROP_RULE = 32795;      // "掉落规则..."
+constexpr UINT ID_FARM = 32796;           // "哪里刷"
+// Keys of the main window with no menu entry of their own.
+constexpr UINT ID_FIND_ITEM = 32797;       // Ctrl+F: the item search's text
+constexpr UINT ID_FIND_CHARACTER = 32798;  // Ctrl+Shift+F: the character search's text
+constexpr UINT ID_QUIT = 32799;            // Ctrl+Q: closes the window, as its close button does
 
 // Controls of the main window (template 102).
 enum MainControlId : int {
@@ -85,6 +93,11 @@ enum VersionDiffControlId : int {
   IDC_DIFF_FILTER = 1112,
   IDC_DIFF_LIST = 1113,
   IDC_DIFF_COPY = 1114,
+  IDC_RULE_KIND = 1120,     // the drop rule dialog (template 143): which rule
+  IDC_RULE_N = 1121,        // its N
+  IDC_RULE_NOTE = 1122,     // what the rule chosen means
+  IDC_FARM_CAPTION = 1123,  // "哪里刷" (template 144): the item and the rule
+  IDC_FARM_LIST = 1124,     // the places ranked
 };
 
 }  // namespace tavrel

@@ -15,6 +15,8 @@ const DialogTemplate& CalculatorDialogTemplate();   // 132
 const DialogTemplate& ItemSourcesDialogTemplate();  // 140
 const DialogTemplate& DataCheckDialogTemplate();    // 141
 const DialogTemplate& VersionDiffDialogTemplate();  // 142
+const DialogTemplate& DropRuleDialogTemplate();     // 143
+const DialogTemplate& FarmDialogTemplate();         // 144
 
 // A string of the string table, in GBK; empty when the table has none.
 std::string LoadStringResource(UINT id);

@@ -200,7 +200,12 @@ TEST_P(BadInputTest, load_keeps_everything_the_other_files_give) {
   const bool unopenable = MakesFileUnopenable(damage);
   std::vector<std::string> expectedMessages;
   if (unopenable && damagedName == "Players.txt") expectedMessages = {Gbk("解析文件失败！没有找到Players.txt文件")};
-  if (unopenable && damagedName == "DROPITEM.TXT") expectedMessages = {Gbk("解析文件失败！没有找到DropItem.txt")};
+  if (unopenable && damagedName == "DROPITEM.TXT") {
+    // With what was read: the one character and the two items of the other files.
+    expectedMessages = {
+        Gbk("解析文件失败！没有找到DropItem.txt\n\n"
+            "已读取 1 个角色和 2 个物品；没有掉落表，角色和福袋的掉落信息是空的。")};
+  }
   EXPECT_EQ(RecordedMessages(), expectedMessages);
 
   for (size_t i = 0; i < DataFiles().size(); ++i) {

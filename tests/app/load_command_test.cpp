@@ -8,6 +8,7 @@
 #include "loading/readers.h"
 #include "platform/message_box.h"
 #include "support/message_recorder.h"
+#include "views/lookup_messages.h"
 
 using namespace tavrel;
 using tavrel::test::MessageRecorder;
@@ -135,13 +136,28 @@ TEST_F(LoadCommandTest, without_drop_table_file_characters_and_items_still_load)
   WriteFullDataSet();
   std::filesystem::remove(folder_.DataPath("DROPITEM.TXT"));
   dialog_.LoadAll();
-  EXPECT_EQ(RecordedMessages(), Entries{DropItemMessage()});
+  // The missing file's message, and what was read with it: the load did not fail.
+  EXPECT_EQ(
+      RecordedMessages(),
+      Entries{DropItemMessage() + Gbk("\n\n已读取 4 个角色和 2 个物品；没有掉落表，角色和福袋的掉落信息是空的。")});
   EXPECT_EQ(dialog_.m_characterList.GetCount(), 4);
   EXPECT_EQ(dialog_.m_dropIdList.GetCount(), 0);
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());
   EXPECT_EQ(g_items.size(), 2u);
   EXPECT_EQ(g_luckyBags.size(), 1u);
+}
+
+// An empty list of characters says why: Players.txt read and empty, or not read at all.
+TEST_F(LoadCommandTest, an_empty_character_list_says_whether_the_file_held_nothing_or_was_not_read) {
+  folder_.Write("Players.txt", "");
+  dialog_.LoadAll();
+  EXPECT_EQ(dialog_.m_characterList.GetCount(), 0);
+  EXPECT_EQ(test::Utf8(dialog_.m_characterList.CueText()),
+            "data/Players.txt 已读取，但其中没有角色：文件是空的，或没有一个角色区块。");
+  std::filesystem::remove(folder_.DataPath("Players.txt"));
+  dialog_.LoadAll();
+  EXPECT_TRUE(test::Utf8(dialog_.m_characterList.CueText()).starts_with("还没有读取角色。"));
 }
 
 TEST_F(LoadCommandTest, loading_twice_gives_the_same_store_and_lists) {
@@ -173,7 +189,7 @@ TEST_F(LoadCommandTest, nothing_of_an_earlier_load_survives) {
   EXPECT_TRUE(g_armyMaps.empty());
 }
 
-TEST_F(LoadCommandTest, views_are_emptied_but_search_texts_and_type_choice_remain) {
+TEST_F(LoadCommandTest, views_and_status_line_are_emptied_but_search_texts_and_type_choice_remain) {
   WriteFullDataSet();
   FillViews();
   dialog_.m_characterSearchEdit.SetWindowText(Gbk("关"));
@@ -196,7 +212,9 @@ TEST_F(LoadCommandTest, views_are_emptied_but_search_texts_and_type_choice_remai
   EXPECT_EQ(dialog_.m_itemSearchEdit.GetWindowText(), Gbk("剑"));
   EXPECT_EQ(dialog_.m_typeFilter.GetCurSel(), 3);
   EXPECT_EQ(dialog_.m_typeFilter.Entries(), typeChoices);
-  EXPECT_EQ(dialog_.GetDlgItemText(IDC_STATUS_GROUP), "player = x");
+  // The status line named the character shown (its line in a file now read again): it goes with
+  // the detail, back to what it says before a character is shown.
+  EXPECT_EQ(test::Utf8(dialog_.GetDlgItemText(IDC_STATUS_GROUP)), tavrel::kIdleStatusText);
 }
 
 TEST_F(LoadCommandTest, busy_load_shows_its_message_and_changes_nothing) {

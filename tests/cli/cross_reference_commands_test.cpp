@@ -88,7 +88,7 @@ TEST_F(CrossReferenceCliTest, sources_text_is_an_indented_tree) {
   const CliResult result = Run({"sources", "金创药"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out,
-            "金创药：2 个角色，3 个福袋\n"
+            "金创药：直接掉落的 1 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 1 个角色、2 个福袋\n"
             "  角色 山贼  掉落表 10  几率 500  出现地点 100 洛阳\n"
             "  福袋 宝箱  掉落表 20  几率 5\n"
             "    福袋 锦囊  掉落表 21  几率 1\n"
@@ -213,7 +213,7 @@ TEST_F(CrossReferenceCliTest, sources_depth_keeps_that_many_levels_of_bags) {
   const CliResult one = Run({"--depth", "1", "sources", "金创药"});
   EXPECT_EQ(one.status, 0);
   EXPECT_EQ(one.out,
-            "金创药：1 个角色，1 个福袋\n"
+            "金创药：直接掉落的 1 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 1 个角色、2 个福袋\n"
             "  角色 山贼  掉落表 10  几率 500  出现地点 100 洛阳\n"
             "  福袋 宝箱  掉落表 20  几率 5\n");
   const CliResult json = RunJson({"--depth=1", "sources", "金创药"});
@@ -253,7 +253,7 @@ TEST_F(CrossReferenceCliTest, sources_text_is_bounded_whatever_the_bags) {
   }
   // The caption, 12 of the 25 兵 and 袋30 on level 1, one bag a level down to level 10 (袋21).
   ASSERT_EQ(lines.size(), 1u + 13u + 9u + 1u) << result.out;
-  EXPECT_EQ(lines[0], "宝石：50 个角色，30 个福袋");
+  EXPECT_EQ(lines[0], "宝石：直接掉落的 25 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 25 个角色、30 个福袋");
   EXPECT_EQ(lines[13], "  福袋 袋30  掉落表 130  几率 50");
   EXPECT_EQ(lines[22].find(std::string(20, ' ') + "福袋 袋21  掉落表 121"), 0u) << lines[22];
   // Left out: 13 兵, 袋20 .. 袋1 and the 25 贼 below 袋1.

@@ -188,11 +188,11 @@ TEST_F(ItemSourcesTest, tree_lines_say_what_each_node_is_with_its_table_probabil
       "2 bag 甲 | 福袋 甲  掉落表 41  几率 1  (循环：这个福袋已在上层)",
   };
   EXPECT_EQ(lines, expected);
-  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("草药"), answer.sources)), "草药：1 个角色，3 个福袋");
+  EXPECT_EQ(Utf8(SourcesCaption(CurrentStore(), Gbk("草药"))),
+            "草药：直接掉落的 0 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 1 个角色、2 个福袋");
   const SourcesAnswer bandit = TraceItemSources(CurrentStore(), Gbk("金创药"));
   EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text), "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 洛阳");
-  EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("孤品"), TraceItemSources(CurrentStore(), Gbk("孤品")).sources)),
-            "孤品：没有角色掉落，也不在任何福袋中");
+  EXPECT_EQ(Utf8(SourcesCaption(CurrentStore(), Gbk("孤品"))), "孤品：没有角色掉落，也不在任何福袋中");
 }
 
 }  // namespace
@@ -249,7 +249,8 @@ TEST_F(DeepBagsTest, a_chain_of_100000_bags_is_followed_to_the_character_at_its_
     EXPECT_EQ(Utf8(lines[kDeepBags - 1].name), BagName(0));
     EXPECT_EQ(lines.back().depth, static_cast<int>(kDeepBags));
     EXPECT_EQ(Utf8(lines.back().text), "角色 山贼  掉落表 1  几率 1");
-    EXPECT_EQ(Utf8(SourceTreeCaption(Gbk("宝石"), answer.sources)), "宝石：1 个角色，100000 个福袋");
+    EXPECT_EQ(Utf8(SourcesCaption(CurrentStore(), Gbk("宝石"))),
+              "宝石：直接掉落的 0 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 1 个角色、100000 个福袋");
   });
 }
 

@@ -59,7 +59,9 @@ TEST_F(CrossReferenceWindowTest, sources_tool_window_navigates_the_main_window_a
   EXPECT_FALSE(Main().IsBlocked());
   auto* caption = Find<QLabel>(window, IDC_SOURCE_CAPTION);
   ASSERT_NE(caption, nullptr);
-  EXPECT_EQ(Text(caption->text()), "回复丹：1 个角色，1 个福袋");
+  // Counted as tavrel-cli sources counts, not only what the tree shows open.
+  EXPECT_EQ(Text(caption->text()),
+            "回复丹：直接掉落的 1 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 0 个角色、1 个福袋");
   auto* tree = Find<QTreeWidget>(window, IDC_SOURCE_TREE);
   ASSERT_NE(tree, nullptr);
   ASSERT_EQ(tree->topLevelItemCount(), 2);
@@ -78,7 +80,7 @@ TEST_F(CrossReferenceWindowTest, sources_tool_window_navigates_the_main_window_a
   ChooseMenu(ID_ITEM_SOURCES);
   ASSERT_EQ(WindowsOf(IDD_ITEM_SOURCES).size(), 1u);
   EXPECT_EQ(WindowsOf(IDD_ITEM_SOURCES).front(), &window);
-  EXPECT_EQ(Text(caption->text()), "短剑：2 个角色，0 个福袋");
+  EXPECT_EQ(Text(caption->text()), "短剑：直接掉落的 2 个角色，装着它的 0 个福袋");
 }
 
 // Enter on the tree shows the selected character, as a double-click does; the window stays open.

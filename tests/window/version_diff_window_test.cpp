@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/game_folder.h"
+#include "app/version_diff_dlg.h"
 #include "platform/folder_picker.h"
 #include "platform/qt/clipboard.h"
 #include "platform/text_codec.h"
@@ -118,6 +119,42 @@ TEST_F(VersionDiffWindowTest, changes_filter_copy_and_lead_to_the_record) {
       [&] { ChooseMenu(ID_VERSION_DIFF); });
   // The loaded data is the one shown.
   EXPECT_EQ(Entries(IDC_CHARACTER_LIST).size(), 2);
+}
+
+// The comparison stays true to the data loaded: after a new load it compares the older version
+// with what is loaded now (a double-click never opens a record of data that is gone), and closed,
+// it lets the older data go.
+TEST_F(VersionDiffWindowTest, after_a_load_it_compares_with_the_data_loaded_and_closed_it_lets_the_old_go) {
+  ChooseMenu(ID_VERSION_DIFF);
+  const std::vector<DialogWindow*> open = WindowsOf(IDD_VERSION_DIFF);
+  ASSERT_EQ(open.size(), 1u);
+  DialogWindow& window = *open.front();
+  auto* list = Find<QTableView>(window, IDC_DIFF_LIST);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->model()->rowCount(), 3);
+
+  // Loaded now: the older version but 山賊's level.
+  folder_.Write("Players.txt",
+                "[character]\ncode = 火狐\nlevel = 9\ndrop = 5\n\n[character]\ncode = 山賊\nlevel = 21\ndrop = 7\n\n"
+                "[character]\ncode = 狼王\n");
+  folder_.Write("DROPITEM.TXT", "drop = 9, 回復丹, 1\ndrop = 5, 短劍, 90, 回復丹, 50\ndrop = 7, 短劍, 10\n");
+  ChooseMenu(ID_LOAD_ALL);
+  ASSERT_EQ(list->model()->rowCount(), 1);
+  EXPECT_EQ(Text(list->model()->index(0, 1).data().toString()), "山贼：等级 20 → 21");
+  auto* caption = Find<QLabel>(window, IDC_DIFF_CAPTION);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->text().contains(QString::fromUtf8("共 1 处变化"))) << Text(caption->text());
+  const QPoint row = list->visualRect(list->model()->index(0, 1)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+  EXPECT_TRUE(tavrel::GbkToUtf8(dlg_.GetDlgItemText(IDC_STATUS_GROUP)).starts_with("player = 山贼"))
+      << tavrel::GbkToUtf8(dlg_.GetDlgItemText(IDC_STATUS_GROUP));
+
+  ASSERT_NE(dlg_.m_versionDiffDlg, nullptr);
+  EXPECT_FALSE(dlg_.m_versionDiffDlg->OldVersion().players.empty());
+  window.close();
+  QApplication::processEvents();
+  EXPECT_TRUE(dlg_.m_versionDiffDlg->OldVersion() == StoreData{});
 }
 
 }  // namespace

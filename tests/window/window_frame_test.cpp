@@ -84,9 +84,9 @@ TEST_F(WindowFrameTest, window_shows_caption_icon_and_menu_bar) {
   EXPECT_FALSE(Main().windowIcon().isNull());
   EXPECT_EQ(Main().windowIcon().availableSizes().front(), QSize(64, 64));
   const QList<QAction*> actions = Main().MenuBar()->actions();
-  const std::vector<std::string> commands = {"打开文件夹(&O)...", "分析文件(&L)",   "公式计算(&C)",
-                                             "物品来源(&S)",      "数据检查(&K)",   "比较版本(&V)...",
-                                             "导出网页(&W)...",   "导出表格(&T)..."};
+  const std::vector<std::string> commands = {
+      "打开文件夹(&O)...", "分析文件(&L)",    "公式计算(&C)",    "物品来源(&S)",    "哪里刷(&F)",
+      "数据检查(&K)",      "掉落规则(&R)...", "比较版本(&V)...", "导出网页(&W)...", "导出表格(&T)..."};
   ASSERT_EQ(actions.size(), static_cast<int>(commands.size()) + 1);
   std::set<QChar> mnemonics;
   for (int i = 0; i < actions.size(); ++i) {
