@@ -42,7 +42,9 @@ class CTavrelDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
   void OnSysCommand(UINT id, LPARAM parameter) override;
-  void OnFormulaCalc();  // menu ID_FORMULA_CALC
+  void OnFormulaCalc();    // menu ID_FORMULA_CALC
+  void OnFindItem();       // ID_FIND_ITEM (Ctrl+F): the focus in the item search's text
+  void OnFindCharacter();  // ID_FIND_CHARACTER (Ctrl+Shift+F): in the character search's text
   void OnAppAbout();     // menu 帮助 > 关于 Tavrel(&A)...
 
   // Game folder (app/tavrel_dlg_folder.cpp)
