@@ -42,6 +42,8 @@ class CTavrelDlg : public CDialog {
   const MessageMap& GetMessageMap() const override;
   void OnSysCommand(UINT id, LPARAM parameter) override;
   void OnFormulaCalc();  // menu 32772
+  void OnFindItem();     // ID_FIND_ITEM (Ctrl+F): the focus in the item search's text
+  void OnFindCharacter();  // ID_FIND_CHARACTER (Ctrl+Shift+F): in the character search's text
   void OnAppAbout();     // menu 帮助 > 关于 Tavrel(&A)...
 
   // Game folder (app/tavrel_dlg_folder.cpp)
