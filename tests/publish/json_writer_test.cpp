@@ -140,9 +140,15 @@ TEST(JsonValue, a_million_levels_are_written_in_text_linear_in_the_depth) {
   EXPECT_EQ(open, 0);
   EXPECT_EQ(deepest, kDepth);
   // The innermost level and all the one-line levels closed, then the last indented one.
-  EXPECT_NE(text.find("{\"n\": 999999}" + std::string(kDepth - kJsonIndentedLevels - 1, '}') + "\n" +
-                      std::string(2 * kJsonIndentedLevels - 2, ' ') + "}\n"),
-            std::string::npos);
+  const std::string innermost = "{\"n\": 999999}";
+  const size_t at = text.rfind(innermost);
+  ASSERT_NE(at, std::string::npos);
+  const size_t closers = at + innermost.size();
+  const size_t newline = text.find_first_not_of('}', closers);
+  EXPECT_EQ(newline - closers, static_cast<size_t>(kDepth - kJsonIndentedLevels - 1));
+  EXPECT_EQ(
+      text.compare(newline, 2 * kJsonIndentedLevels + 1, "\n" + std::string(2 * kJsonIndentedLevels - 2, ' ') + "}\n"),
+      0);
   EXPECT_TRUE(text.ends_with("\n  }\n}"));
 }
 
