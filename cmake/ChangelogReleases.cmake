@@ -1,10 +1,10 @@
-# The releases the Debian changelog (packaging/debian/changelog) lists, newest first, for the
+# The releases the Debian changelog (debian/changelog) lists, newest first, for the
 # AppStream metadata: tavrel_changelog_releases(OUT) sets OUT to one <release version=... date=.../>
 # line per changelog entry, and TAVREL_CHANGELOG_VERSION to the newest entry's version. The
 # version itself is set once, in CMakeLists.txt's project(); the changelog's newest entry must
 # name it (tests/packaging/version_agreement.sh checks both against it and the programs).
 function(tavrel_changelog_releases out)
-  set(changelog ${PROJECT_SOURCE_DIR}/packaging/debian/changelog)
+  set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
   file(STRINGS ${changelog} lines)
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)

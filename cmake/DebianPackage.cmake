@@ -54,5 +54,13 @@ string(CONCAT CPACK_COMPONENT_WINDOW_DESCRIPTION ${CPACK_COMPONENT_WINDOW_DESCRI
 # Chinese glyphs for the window: without one of these fonts every name shows as empty boxes.
 set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS
     "tavrel-cli (= ${PROJECT_VERSION}), fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk | fonts-arphic-uming")
+# Qt's own buttons and menus in Chinese.
+set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
+# `cmake --build . --target package_source`: the source without the build folders and what else
+# .gitignore keeps out (scripts/make-source-tarball.sh writes the tracked files alone, from git).
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME tavrel-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build[^/]*/" "/obj-[^/]*/" "/bench-data/" "__pycache__"
+                              "/debian/\\.debhelper/" "/debian/tmp/" "/debian/tavrel/" "/debian/tavrel-cli/")
 include(CPack)

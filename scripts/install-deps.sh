@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config libicu-dev libopencc-dev 
           libmimalloc-dev libgtest-dev googletest libbenchmark-dev qt6-base-dev libgl-dev fonts-wqy-microhei
           desktop-file-utils appstream man-db dpkg-dev file
           qt6-translations-l10n clang-format-14 clang libclang-rt-14-dev lld
-          g++-mingw-w64-x86-64-posix wine wine64 xvfb imagemagick nsis zip unzip lintian debootstrap)
+          g++-mingw-w64-x86-64-posix wine wine64 xvfb imagemagick nsis zip unzip lintian debootstrap debhelper piuparts)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

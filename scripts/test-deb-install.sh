@@ -55,3 +55,25 @@ if [ -n "$window_deb" ]; then
   in_root fc-list :lang=zh family | grep -q . || { echo "test-deb-install: no Chinese font came with tavrel" >&2; exit 1; }
   echo "test-deb-install: tavrel installed with its dependencies, opened offscreen and drew its window"
 fi
+
+# piuparts, Debian's own install, upgrade and purge test, on both packages together: installed into
+# a clean Debian 12 root, removed and purged, and nothing may be left behind or broken. With
+# PREVIOUS_DEBS (a folder holding the previous release's two packages) it first installs those and
+# upgrades them to these (piuparts' install-upgrade-purge test, from a local repository).
+if command -v piuparts >/dev/null; then
+  options=(--distribution=bookworm --mirror="$mirror main" --warn-on-debsums-errors --no-eatmydata)
+  if [ -n "${PREVIOUS_DEBS:-}" ]; then
+    previous=$(realpath "$PREVIOUS_DEBS")
+    (cd "$previous" && dpkg-scanpackages . /dev/null >Packages)
+    options+=(--bindmount="$previous" --extra-repo="deb [trusted=yes] file://$previous ./")
+  else
+    echo "test-deb-install: no PREVIOUS_DEBS: piuparts tests install and purge, no upgrade"
+  fi
+  piuparts "${options[@]}" "$cli_deb" ${window_deb:+"$window_deb"} >"$root.piuparts.log" 2>&1 ||
+    { tail -40 "$root.piuparts.log" >&2; rm -f "$root.piuparts.log"; echo "test-deb-install: piuparts failed" >&2; exit 1; }
+  grep -E "PASS|upgrade" "$root.piuparts.log" | tail -3
+  rm -f "$root.piuparts.log"
+else
+  echo "test-deb-install: no piuparts here (scripts/install-deps.sh installs it)" >&2
+  exit 1
+fi

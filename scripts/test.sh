@@ -15,7 +15,8 @@
 # builds the static Qt for tavrel.exe when its cache lacks it (scripts/build-qt-mingw.sh, a few
 # minutes; without it and without the cache only tavrel-cli.exe is built); TAVREL_FUZZ_SECONDS sets
 # the fuzz run's length per target (default 10). TAVREL_DEB_INSTALL=1 also installs the Debian
-# packages in a fresh Debian 12 root (scripts/test-deb-install.sh: root, network, ~3 minutes).
+# packages in a fresh Debian 12 root (scripts/test-deb-install.sh: root, network, ~3 minutes), and
+# TAVREL_DEB_SOURCE=1 builds the Debian source package offline (scripts/test-deb-source.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -40,6 +41,13 @@ step "Debian packages built and checked"
 if [ "${TAVREL_DEB_INSTALL:-0}" = 1 ]; then
   ./scripts/test-deb-install.sh
   step "Debian packages installed and run in a fresh root"
+fi
+
+# The Debian source package built offline from the source tarball, its tests as dh_auto_test runs
+# them: a whole build and test run more, on request.
+if [ "${TAVREL_DEB_SOURCE:-0}" = 1 ]; then
+  ./scripts/test-deb-source.sh
+  step "Debian source package built offline and its tests run"
 fi
 
 # tavrel-cli.exe cross-built with MinGW-w64 and run under wine, compared with the Linux build;

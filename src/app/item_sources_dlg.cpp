@@ -54,7 +54,7 @@ void CItemSourcesDlg::ShowSources(const std::string& item) {
     }
   }
   const SourceNodes direct = TraceDirectSources(CurrentStore(), item_);
-  SetDlgItemText(IDC_SOURCE_CAPTION, SourceTreeCaption(item_, direct));
+  SetDlgItemText(IDC_SOURCE_CAPTION, SourcesCaption(CurrentStore(), item_));
   InsertSources(TVI_ROOT, direct, 0);
 }
 

@@ -60,6 +60,9 @@ const MessageMap& CTavrelDlg::GetMessageMap() const {
       DropFilesRoute<&CTavrelDlg::OnDropFiles>(),
       Route<&CTavrelDlg::OnDblclkDropInfo>(K::ControlNotification, IDC_DROP_INFO, N::DoubleClick),
       Route<&CTavrelDlg::OnAppAbout>(K::Command, ID_APP_ABOUT),
+      Route<&CTavrelDlg::OnFindItem>(K::Command, ID_FIND_ITEM),
+      Route<&CTavrelDlg::OnFindCharacter>(K::Command, ID_FIND_CHARACTER),
+      Route<&CTavrelDlg::OnCancel>(K::Command, ID_QUIT),
   };
   return map;
 }
@@ -94,6 +97,10 @@ BOOL CTavrelDlg::OnInitDialog() {
 
   m_characterList.SetCueText(GbkText(kEmptyCharacterListCue));
   m_itemList.SetCueText(GbkText(kEmptyItemListCue));
+
+  AddAccelerator("Ctrl+F", ID_FIND_ITEM);
+  AddAccelerator("Ctrl+Shift+F", ID_FIND_CHARACTER);
+  AddAccelerator("Ctrl+Q", ID_QUIT);
 
   DragAcceptFiles(TRUE);
   ShowGameFolder();
@@ -153,5 +160,9 @@ BOOL CTavrelDlg::PreTranslateMessage(MSG* message) {
 }
 
 void CTavrelDlg::OnFormulaCalc() { m_calculator.DoModal(); }
+
+void CTavrelDlg::OnFindItem() { m_itemSearchEdit.SetFocus(); }
+
+void CTavrelDlg::OnFindCharacter() { m_characterSearchEdit.SetFocus(); }
 
 }  // namespace tavrel

@@ -11,6 +11,7 @@
 #include "platform/text_codec.h"
 #include "store/current_store.h"
 #include "views/source_trace.h"
+#include "views/source_tree.h"
 
 namespace tavrel {
 
@@ -77,7 +78,8 @@ int RunSourcesCommand(const CliOptions& options, std::ostream& out, std::ostream
     SourcesJson(name, answer.sources, messages, chances ? &*chances : nullptr).Write(out);
     out << '\n';
   } else if (answer.found) {
-    WriteSourcesText(out, name, answer.sources, options.depth.value_or(kSourceTextLevels));
+    WriteSourcesText(out, SourcesCaption(CurrentStore(), name), answer.sources,
+                     options.depth.value_or(kSourceTextLevels));
   }
   return answer.found && !loadSpoke ? kExitDone : kExitNotFound;
 }

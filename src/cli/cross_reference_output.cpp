@@ -118,8 +118,8 @@ JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources, co
   return object;
 }
 
-void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const SourceNodes& sources, int levels) {
-  out << GbkToUtf8(SourceTreeCaption(itemGbk, sources)) << '\n';
+void WriteSourcesText(std::ostream& out, const std::string& captionGbk, const SourceNodes& sources, int levels) {
+  out << GbkToUtf8(captionGbk) << '\n';
   // Each level indents by two blanks, down to kIndentedLevels; a line deeper than that starts
   // with its level in brackets instead, so the answer grows with the lines, not with the square of
   // their depth.

@@ -38,7 +38,8 @@ JsonValue SourcesJson(const std::string& itemGbk, const SourceNodes& sources, co
 // them all.
 inline constexpr size_t kSourceLinesPerLevel = 12;
 inline constexpr int kSourceTextLevels = 10;  // without --depth
-void WriteSourcesText(std::ostream& out, const std::string& itemGbk, const SourceNodes& sources,
+// `captionGbk` heads it (SourcesCaption, as the window's 物品来源 counts).
+void WriteSourcesText(std::ostream& out, const std::string& captionGbk, const SourceNodes& sources,
                       int levels = kSourceTextLevels);
 
 // {"findings", "counts" (every kind, in the order of the kinds), "messages"}.

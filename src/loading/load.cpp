@@ -86,6 +86,7 @@ void PutDropTableStep(StoreData& store, DropTableFileAhead& drops, LoadReport& r
   AddDataFileNotices(report.notices, std::move(read.notices));
   if (!read.opened) {
     report.messages.push_back(tavrel::GbkText(kNoDropTableFileMessage));
+    report.dropTableFileMissing = true;
     return;
   }
   for (const int32_t id : read.duplicates) report.duplicateDropLines.push_back(DuplicateDropIdLine(id));

@@ -19,6 +19,7 @@ struct LoadReport {
   bool busy = false;            // a load was running already: nothing was read or emptied
   bool charactersRead = false;  // data/Players.txt opened (else the load stopped after the headers)
   bool dropTablesRead = false;  // data/DROPITEM.TXT opened
+  bool dropTableFileMissing = false;  // data/DROPITEM.TXT not found (not: its step was busy)
   // What the user is told, in GBK and in order: a file that was not found, a busy step, then
   // each name that stood for several files (naming the one read).
   std::vector<std::string> messages;

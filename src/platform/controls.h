@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // After every other include: Windows' macros of the names declared here are set aside until
@@ -41,6 +42,15 @@ class CWnd {
   int GetDlgCtrlID() const { return id_; }
   void SetDlgCtrlID(int id) { id_ = id; }
 
+  // Asks for the keyboard's focus: the bound control takes it when the window shows what changed
+  // (an edit box then selects its text, ready to be typed over).
+  void SetFocus() {
+    focusRequested_ = true;
+    Touch();
+  }
+  // Whether the focus was asked for since the last call; the request is taken with the answer.
+  bool TakeFocusRequest() { return std::exchange(focusRequested_, false); }
+
   // Grows with every change of the content; a bound widget refreshes when it has moved.
   uint64_t Revision() const { return revision_; }
 
@@ -53,6 +63,7 @@ class CWnd {
   std::string toolTip_;
   std::string cue_;
   uint64_t revision_ = 0;
+  bool focusRequested_ = false;
 };
 
 class CEdit : public CWnd {};

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/dialog_template.h"
@@ -101,6 +103,14 @@ class CDialog : public CWnd {
   void DragAcceptFiles(BOOL accept = TRUE) { acceptsFiles_ = accept != FALSE; }
   bool AcceptsDroppedFiles() const { return acceptsFiles_; }
   void SetIconic(bool iconic) { iconic_ = iconic; }
+  // A key that sends a command, wherever the focus is in the window ("Ctrl+F", "Ctrl+Shift+F":
+  // the keys as people write them); added before the window is created (OnInitDialog).
+  struct Accelerator {
+    std::string keys;
+    UINT command = 0;
+  };
+  void AddAccelerator(std::string keys, UINT command) { accelerators_.push_back({std::move(keys), command}); }
+  const std::vector<Accelerator>& Accelerators() const { return accelerators_; }
 
   // The exchange in use while the dialog is created; window runners install their own.
   void SetDataExchange(CDataExchange* exchange) { exchange_ = exchange; }
@@ -114,6 +124,7 @@ class CDialog : public CWnd {
   std::map<int, std::unique_ptr<CWnd>> items_;
   std::map<int, CWnd*> bound_;
   std::unique_ptr<CMenu> systemMenu_;
+  std::vector<Accelerator> accelerators_;
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
   bool iconic_ = false;

@@ -33,6 +33,10 @@ constexpr UINT ID_EXPORT_SITE = 32793;   // "导出网页..."
 constexpr UINT ID_EXPORT_TABLES = 32794;  // "导出表格..."
 constexpr UINT ID_DROP_RULE = 32795;      // "掉落规则..."
 constexpr UINT ID_FARM = 32796;           // "哪里刷"
+// Keys of the main window with no menu entry of their own.
+constexpr UINT ID_FIND_ITEM = 32797;       // Ctrl+F: the item search's text
+constexpr UINT ID_FIND_CHARACTER = 32798;  // Ctrl+Shift+F: the character search's text
+constexpr UINT ID_QUIT = 32799;            // Ctrl+Q: closes the window, as its close button does
 
 // Controls of the main window (template 102).
 enum MainControlId : int {

@@ -48,9 +48,11 @@ double NothingChance(const DropRule& rule, const Node& node) {
     for (const Entry& entry : node.entries) some += entry.chance;
     return std::clamp(1 - some, 0.0, 1.0);
   }
-  double logNothing = 0;
-  for (const Entry& entry : node.entries) logNothing += std::log1p(-entry.chance);
-  return std::clamp(std::exp(logNothing), 0.0, 1.0);
+  // Products and sums only: every system rounds them alike (the C libraries' log1p and exp do
+  // not), so the chances read the same on Linux and Windows.
+  double nothing = 1;
+  for (const Entry& entry : node.entries) nothing *= 1 - entry.chance;
+  return std::clamp(nothing, 0.0, 1.0);
 }
 
 Solver::Solver(const std::vector<Node>& nodes, bool exclusive)
@@ -77,16 +79,17 @@ double Solver::NodeChance(int item, size_t node, const std::vector<double>& chan
     }
     return std::clamp(sum, 0.0, 1.0);
   }
-  // 1 - the product of (1 - each entry's chance of an X), kept exact for small chances.
-  double logNone = 0;
+  // 1 - the product of (1 - each entry's chance of an X), folded as a + x - a·x: exact for small
+  // chances (no 1 - (1 - x)), and with products and sums only, which every system rounds alike.
+  double some = 0;
   for (const Entry& entry : nodes_[node].entries) {
     double x = 0;
     if (entry.item == item) x = entry.chance;
     else if (entry.target >= 0) x = entry.chance * chance[static_cast<size_t>(entry.target)];
     if (x >= 1) return 1;
-    if (x > 0) logNone += std::log1p(-x);
+    if (x > 0) some = some + x - some * x;
   }
-  return std::clamp(-std::expm1(logNone), 0.0, 1.0);
+  return std::clamp(some, 0.0, 1.0);
 }
 
 Solution Solver::Solve(int item) const {

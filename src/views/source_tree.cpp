@@ -1,6 +1,7 @@
 #include "views/source_tree.h"
 
 #include "platform/text_codec.h"
+#include "views/source_reach.h"
 
 namespace tavrel {
 
@@ -25,7 +26,7 @@ std::string Places(const std::vector<PlaceRow>& places) {
 }
 
 std::string TableAndProbabilities(int32_t dropId, const std::vector<int32_t>& probabilities) {
-  return GbkText("  掉落表 ") + std::to_string(dropId) + GbkText("  几率 ") + Probabilities(probabilities);
+  return GbkText("  掉落表 ") + std::to_string(dropId) + GbkText("  概率 ") + Probabilities(probabilities);
 }
 
 void AddCharacterLines(const SourceNodes& sources, int depth, std::vector<SourceLine>& lines) {
@@ -74,21 +75,16 @@ std::vector<SourceLine> SourceTreeLines(const SourceNodes& sources) {
   return lines;
 }
 
-std::string SourceTreeCaption(const std::string& item, const SourceNodes& sources) {
-  // Counted level after level, without writing the lines.
-  size_t characters = 0;
-  size_t bags = 0;
-  std::vector<const SourceNodes*> pending{&sources};
-  while (!pending.empty()) {
-    const SourceNodes* nodes = pending.back();
-    pending.pop_back();
-    characters += nodes->droppedBy.size();
-    bags += nodes->inBags.size();
-    for (const SourceBag& bag : nodes->inBags) pending.push_back(&bag.sources);
-  }
-  if (characters + bags == 0) return item + GbkText("：没有角色掉落，也不在任何福袋中");
-  return item + GbkText("：") + std::to_string(characters) + GbkText(" 个角色，") + std::to_string(bags) +
-         GbkText(" 个福袋");
+std::string SourcesCaption(const StoreData& store, const std::string& item) {
+  const SourceGraph graph(store);
+  const SourceNodes direct = graph.Direct(item);
+  if (direct.droppedBy.empty() && direct.inBags.empty()) return item + GbkText("：没有角色掉落，也不在任何福袋中");
+  std::string text = item + GbkText("：直接掉落的 ") + std::to_string(direct.droppedBy.size()) +
+                     GbkText(" 个角色，装着它的 ") + std::to_string(direct.inBags.size()) + GbkText(" 个福袋");
+  if (direct.inBags.empty()) return text;
+  const SourceReach reach = graph.Reach(item, 0);
+  return text + GbkText("；经由福袋（任意层数）共有 ") + std::to_string(reach.characters) + GbkText(" 个角色、") +
+         std::to_string(reach.bags) + GbkText(" 个福袋");
 }
 
 }  // namespace tavrel

@@ -18,7 +18,10 @@ struct SourceLine {
 // followed by what lies below it.
 std::vector<SourceLine> SourceTreeLines(const SourceNodes& sources);
 
-// The line above the tree (GBK): the item, and how many characters and bags the answer names.
-std::string SourceTreeCaption(const std::string& item, const SourceNodes& sources);
+// The line above an item's sources wherever they are shown (the window's 物品来源, tavrel-cli's
+// sources, GBK), counted the same way everywhere: who gives it directly (characters, bags), and
+// how many distinct characters and bags lead to it through bags at any depth, as the site's item
+// page counts them.
+std::string SourcesCaption(const StoreData& store, const std::string& item);
 
 }  // namespace tavrel

@@ -140,14 +140,9 @@ std::vector<std::string> FolderState(const std::filesystem::path& root) {
 
 class BadInputTest : public ReaderTest, public ::testing::WithParamInterface<std::tuple<size_t, Damage>> {
  protected:
-  void SetUp() override {
-    ReaderTest::SetUp();
-    previous_ = SetDuplicateReportStream(&report_);
-  }
   void TearDown() override {
     std::error_code ignored;
     if (damagedPath_) std::filesystem::permissions(*damagedPath_, std::filesystem::perms::owner_all, ignored);
-    SetDuplicateReportStream(previous_);
     ReaderTest::TearDown();
   }
 
@@ -178,8 +173,6 @@ class BadInputTest : public ReaderTest, public ::testing::WithParamInterface<std
   }
 
   MessageRecorder messages_;
-  std::ostringstream report_;
-  std::ostream* previous_ = nullptr;
   std::optional<std::filesystem::path> damagedPath_;
 };
 
@@ -200,7 +193,12 @@ TEST_P(BadInputTest, load_keeps_everything_the_other_files_give) {
   const bool unopenable = MakesFileUnopenable(damage);
   std::vector<std::string> expectedMessages;
   if (unopenable && damagedName == "Players.txt") expectedMessages = {Gbk("解析文件失败！没有找到Players.txt文件")};
-  if (unopenable && damagedName == "DROPITEM.TXT") expectedMessages = {Gbk("解析文件失败！没有找到DropItem.txt")};
+  if (unopenable && damagedName == "DROPITEM.TXT") {
+    // With what was read: the one character and the two items of the other files.
+    expectedMessages = {
+        Gbk("解析文件失败！没有找到DropItem.txt\n\n"
+            "已读取 1 个角色和 2 个物品；没有掉落表，角色和福袋的掉落信息是空的。")};
+  }
   EXPECT_EQ(RecordedMessages(), expectedMessages);
 
   for (size_t i = 0; i < DataFiles().size(); ++i) {

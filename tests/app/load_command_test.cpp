@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,14 +39,13 @@ class LoadCommandTest : public ReaderTest {
  protected:
   void SetUp() override {
     ReaderTest::SetUp();
-    previous_ = SetDuplicateReportStream(&report_);
+    dialog_.SetDuplicateLineStream(&report_);
     dialog_.SetGameFolder(folder_.Root());
     dialog_.CreateHeadless();
   }
   void TearDown() override {
     g_loadingAll = false;
     g_loadingDrops = false;
-    SetDuplicateReportStream(previous_);
     ReaderTest::TearDown();
   }
 
@@ -86,7 +86,6 @@ class LoadCommandTest : public ReaderTest {
   MessageRecorder messages_;
   CTavrelDlg dialog_;
   std::ostringstream report_;
-  std::ostream* previous_ = nullptr;
 };
 
 TEST_F(LoadCommandTest, fills_the_character_list_in_file_order_and_drop_ids_ascending) {
@@ -105,6 +104,24 @@ TEST_F(LoadCommandTest, fills_the_character_list_in_file_order_and_drop_ids_asce
   EXPECT_EQ(g_armyMaps.size(), 1u);
   EXPECT_FALSE(g_loadingAll);
   EXPECT_FALSE(g_loadingDrops);
+}
+
+// A window given no stream for them writes the repeated ids nowhere: not on standard output, not
+// on standard error.
+TEST_F(LoadCommandTest, without_a_duplicate_line_stream_nothing_is_written) {
+  WriteFullDataSet();
+  dialog_.SetDuplicateLineStream(nullptr);
+  std::ostringstream out;
+  std::ostringstream err;
+  std::streambuf* const outBefore = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* const errBefore = std::cerr.rdbuf(err.rdbuf());
+  dialog_.LoadAll();
+  std::cout.rdbuf(outBefore);
+  std::cerr.rdbuf(errBefore);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(report_.str(), "");
+  EXPECT_EQ(dialog_.m_dropIdList.Entries(), (Entries{"-2", "5", "30"}));  // the load itself ran
 }
 
 TEST_F(LoadCommandTest, without_data_folder_only_the_players_message_is_shown) {
@@ -136,13 +153,28 @@ TEST_F(LoadCommandTest, without_drop_table_file_characters_and_items_still_load)
   WriteFullDataSet();
   std::filesystem::remove(folder_.DataPath("DROPITEM.TXT"));
   dialog_.LoadAll();
-  EXPECT_EQ(RecordedMessages(), Entries{DropItemMessage()});
+  // The missing file's message, and what was read with it: the load did not fail.
+  EXPECT_EQ(
+      RecordedMessages(),
+      Entries{DropItemMessage() + Gbk("\n\n已读取 4 个角色和 2 个物品；没有掉落表，角色和福袋的掉落信息是空的。")});
   EXPECT_EQ(dialog_.m_characterList.GetCount(), 4);
   EXPECT_EQ(dialog_.m_dropIdList.GetCount(), 0);
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());
   EXPECT_EQ(g_items.size(), 2u);
   EXPECT_EQ(g_luckyBags.size(), 1u);
+}
+
+// An empty list of characters says why: Players.txt read and empty, or not read at all.
+TEST_F(LoadCommandTest, an_empty_character_list_says_whether_the_file_held_nothing_or_was_not_read) {
+  folder_.Write("Players.txt", "");
+  dialog_.LoadAll();
+  EXPECT_EQ(dialog_.m_characterList.GetCount(), 0);
+  EXPECT_EQ(test::Utf8(dialog_.m_characterList.CueText()),
+            "data/Players.txt 已读取，但其中没有角色：文件是空的，或没有一个角色区块。");
+  std::filesystem::remove(folder_.DataPath("Players.txt"));
+  dialog_.LoadAll();
+  EXPECT_TRUE(test::Utf8(dialog_.m_characterList.CueText()).starts_with("还没有读取角色。"));
 }
 
 TEST_F(LoadCommandTest, loading_twice_gives_the_same_store_and_lists) {

@@ -244,7 +244,7 @@ pid_t StartExport(const std::string& dir, const std::string& out) {
 // holds the marker or the index, so nothing reads it as a site; the next export into OUT removes
 // it.
 TEST_F(ExportSiteCliTest, an_export_killed_while_writing_leaves_nothing_that_looks_like_a_site) {
-  WriteBagChain(folder_, 10000);
+  WriteBagChain(folder_, kBagsOfALongExport);
   fs::create_directories(Out().parent_path());
   const std::string dir = folder_.Root().string();
   const std::string out = Out().string();
@@ -282,7 +282,7 @@ TEST_F(ExportSiteCliTest, an_export_killed_while_writing_leaves_nothing_that_loo
 
 // Two exports into one OUT at once: the second says that another is writing, and writes nothing.
 TEST_F(ExportSiteCliTest, a_second_export_into_the_same_folder_says_another_is_writing) {
-  WriteBagChain(folder_, 10000);
+  WriteBagChain(folder_, kBagsOfALongExport);
   fs::create_directories(Out().parent_path());
   const std::string dir = folder_.Root().string();
   const std::string out = Out().string();

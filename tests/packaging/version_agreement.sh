@@ -14,7 +14,7 @@ fail() { echo "version_agreement: $*" >&2; failures=$((failures + 1)); }
 
 version=$(sed -n 's/^project(Tavrel VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
 [ -n "$version" ] || { echo "version_agreement: no project VERSION in CMakeLists.txt" >&2; exit 1; }
-changelog=$source_dir/packaging/debian/changelog
+changelog=$source_dir/debian/changelog
 newest=$(sed -n '1s/^tavrel (\([^)]*\)) .*/\1/p' "$changelog")
 [ "$newest" = "$version" ] || fail "the changelog's newest entry is $newest, CMakeLists.txt says $version"
 

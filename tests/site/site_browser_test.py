@@ -7,6 +7,7 @@ usage: site_browser_test.py TAVREL_CLI SAMPLE_DIR SCRATCH_DIR
 Exits 77 (skipped) when TAVREL_SKIP_BROWSER=1; fails naming what to install when Chromium,
 ChromeDriver or selenium is missing."""
 
+import bisect
 import json
 import subprocess
 import sys
@@ -151,7 +152,9 @@ class SiteInBrowser(unittest.TestCase):
         self.open("index.html")
         cases = [q for q, _ in self.pinyin_cases()] + [
             "恶鬼", "邪", "role", "role_", "_", "5f", "qiao xuan", "x y", "lv", "lu", "nv", "ch", "shi", "jian", "uan",
-            "ian", "i", "zzq"]
+            "ian", "i", "zzq",
+            # as an input method in full-width mode types them
+            "ｊｉａｎ", "ｑｉａｏ　ｘｕａｎ", "ｒｏｌｅ＿", "５ｆ"]
         for query in cases:
             with self.subTest(query=query):
                 expected = {}
@@ -160,10 +163,16 @@ class SiteInBrowser(unittest.TestCase):
                                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
                     expected[kind] = sorted(m["name"] for m in json.loads(run.stdout)["matches"])
                 answer = self.search(query)
+                if "显示前" in answer["status"]:
+                    # More than the page shows at once (a large set): every answer, as its link shows them.
+                    from selenium.webdriver.support.ui import WebDriverWait
+                    found = int(answer["status"].split(" ")[1])
+                    self.open("index.html", "?all&q=" + quote(query))
+                    WebDriverWait(self.driver, 30).until(
+                        lambda d: len(d.find_elements("css selector", "#results li")) == found)
                 tagged = self.driver.execute_script(
                     "return Array.from(document.querySelectorAll('#results li'),"
                     " li => [li.firstChild.textContent, li.lastChild.textContent]);")
-                self.assertNotIn("显示前", answer["status"], "too many names to compare")
                 found = {kind: sorted(n for k, n in tagged if k == kind) for kind in expected}
                 self.assertEqual(found, expected)
 
@@ -208,8 +217,13 @@ class SiteInBrowser(unittest.TestCase):
     def test_results_rank_the_name_then_names_starting_with_it(self):
         names = [r["name"] for r in self.data["characters"] + self.data["items"] + self.data["bags"]]
         # A name others start with, and that others hold further in, where the sample has one.
+        ordered = sorted(set(names))
+
+        def others_start_with(n):
+            at = bisect.bisect_right(ordered, n)
+            return at < len(ordered) and ordered[at].startswith(n)
         starting = [n for n in sorted(set(names), key=lambda n: (len(n), n))
-                    if len(n) >= 2 and any(o != n and o.startswith(n) for o in names)]
+                    if len(n) >= 2 and others_start_with(n)][:50]
         query = next((n for n in starting if any(o != n and n in o and not o.startswith(n) for o in names)),
                      starting[0])
         self.open("index.html")

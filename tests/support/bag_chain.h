@@ -10,6 +10,14 @@ namespace tavrel::test {
 
 enum class BagShape { Chain, Ring };
 
+// Bags enough that an export of them (three pages a bag) is still writing when a test looks at it
+// or kills it: the sanitizer build writes some twenty times slower.
+#ifdef TAVREL_SANITIZE
+inline constexpr size_t kBagsOfALongExport = 500;
+#else
+inline constexpr size_t kBagsOfALongExport = 10000;
+#endif
+
 void WriteBagChain(const DataFolder& folder, size_t bags, BagShape shape = BagShape::Chain);
 
 }  // namespace tavrel::test

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QMenu>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -93,6 +94,23 @@ TEST_F(FocusAndCopyTest, a_list_entered_by_tab_selects_its_first_entry_with_down
   QTest::keyClick(Main().windowHandle(), Qt::Key_Down);
   EXPECT_EQ(drops->currentIndex().row(), 0);
   EXPECT_EQ(dlg_.m_dropInfo.GetSelectionMark(), 0);
+}
+
+// A list with the keyboard's focus looks so, empty or not: its frame changes (the style draws no
+// focus mark of its own around a list).
+TEST_F(FocusAndCopyTest, a_list_with_the_focus_shows_it) {
+  for (const int id : {IDC_ITEM_LIST, IDC_DROP_CHARACTER_LIST, IDC_LUCKY_BAG_LIST, IDC_BASIC_INFO, IDC_DROP_INFO}) {
+    QWidget* list = Main().ControlWidget(id);
+    ASSERT_NE(list, nullptr);
+    Main().ControlWidget(IDC_ITEM_SEARCH_EDIT)->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(list->hasFocus());
+    const QImage unfocused = list->grab().toImage();
+    list->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(list->hasFocus()) << id;
+    EXPECT_NE(list->grab().toImage(), unfocused) << id;
+  }
 }
 
 TEST_F(FocusAndCopyTest, ctrl_c_copies_selected_rows_as_tab_separated_text) {

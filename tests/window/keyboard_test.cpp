@@ -82,6 +82,25 @@ TEST_F(KeyboardTest, enter_on_focused_list_does_its_double_click) {
   }
 }
 
+// Ctrl+F and Ctrl+Shift+F put the focus in the item and the character search, their text
+// selected to be typed over, wherever the focus was; Ctrl+Q closes the window.
+TEST_F(KeyboardTest, ctrl_f_finds_and_ctrl_q_quits) {
+  auto* items = qobject_cast<QLineEdit*>(Main().ControlWidget(IDC_ITEM_SEARCH_EDIT));
+  auto* characters = qobject_cast<QLineEdit*>(Main().ControlWidget(IDC_CHARACTER_SEARCH_EDIT));
+  ASSERT_NE(items, nullptr);
+  ASSERT_NE(characters, nullptr);
+  Type(IDC_ITEM_SEARCH_EDIT, QString::fromUtf8("剑"));
+  PressKey(Main(), IDC_CHARACTER_LIST, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), items);
+  EXPECT_EQ(items->selectedText(), QString::fromUtf8("剑"));
+  PressKey(Main(), IDC_DROP_INFO, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), characters);
+  EXPECT_TRUE(Main().isVisible());
+  PressKey(Main(), IDC_CHARACTER_LIST, Qt::Key_Q, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(dlg_.IsEnded());
+}
+
 TEST_F(KeyboardTest, escape_anywhere_does_not_close_the_window) {
   for (int id : {IDC_CHARACTER_LIST, IDC_ITEM_SEARCH_EDIT, IDC_ITEM_SEARCH, IDC_TYPE_FILTER}) {
     PressKey(Main(), id, Qt::Key_Escape);

@@ -24,6 +24,10 @@ void ControlBinding::Refresh(bool force) {
   showing_ = true;
   Show();
   showing_ = false;
+  if (object_.TakeFocusRequest()) {
+    widget_->setFocus(Qt::ShortcutFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->selectAll();  // ready to be typed over
+  }
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -137,6 +138,16 @@ void DialogWindow::Initialise() {
   // Controls without a member object (labels, group boxes with ids) show the dialog's item objects.
   for (const ControlTemplate& control : dialog_.Template().controls) {
     if (control.id >= 0 && bindings_.count(control.id) == 0) BindObject(control.id, *dialog_.GetDlgItem(control.id));
+  }
+  // The dialog's keys (OnInitDialog added them): each sends its command, unless a newer modal
+  // window has the input.
+  for (const CDialog::Accelerator& accelerator : dialog_.Accelerators()) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(accelerator.keys)), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    const int command = static_cast<int>(accelerator.command);
+    connect(shortcut, &QShortcut::activated, this, [this, command] {
+      if (!IsBlocked()) Deliver(MessageKind::Command, command, Notification::None);
+    });
   }
   RefreshControls();
   // OnInitDialog's TRUE asks for the focus in the first control of the tab order.

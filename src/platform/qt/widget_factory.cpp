@@ -64,6 +64,12 @@ int RowHeight(QListView* view) {
   return height;
 }
 
+// Lists show where the keyboard is: the style draws no focus frame around a list, and an empty
+// list or one without a current row shows none on its rows either.
+void ShowFocusFrame(QAbstractItemView* view) {
+  view->setStyleSheet(QStringLiteral("QAbstractItemView:focus { border: 1px solid palette(highlight); }"));
+}
+
 QWidget* MakeListBox(const ControlTemplate& control, QWidget* parent) {
   auto* view = new HintedView<QListView>(parent);
   view->setUniformItemSizes(true);  // keeps lists of 100,000 entries fast
@@ -75,6 +81,7 @@ QWidget* MakeListBox(const ControlTemplate& control, QWidget* parent) {
                                                                            : Qt::ScrollBarAsNeeded);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   EnableRowCopy(view);
+  ShowFocusFrame(view);
   return view;
 }
 
@@ -96,6 +103,7 @@ QWidget* MakeListView(const ControlTemplate&, QWidget* parent) {
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setHighlightSections(false);
   EnableRowCopy(view);
+  ShowFocusFrame(view);
   return view;
 }
 
@@ -106,6 +114,7 @@ QWidget* MakeTreeView(QWidget* parent) {
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tree->setExpandsOnDoubleClick(false);  // a double-click shows the node's character
+  ShowFocusFrame(tree);
   return tree;
 }
 
