@@ -18,18 +18,13 @@ for file in "$zip" "$setup"; do
   [ -f "$file" ] || { echo "test-windows-release: no $file (scripts/build-windows-release.sh first)" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-# Wine's shell folders (the desktop, the Start menu) live in this home, and it makes no menu
-# entries of its own for the shortcuts.
-export HOME=$work/home WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine makes no menu entries of its own for the shortcuts.
+WINE_MORE_OVERRIDES=";winemenubuilder.exe=d"
+. scripts/wine_work.sh  # $work, a wine prefix of its own, cleaned up at exit
+# Wine's shell folders (the desktop, the Start menu) live in this home.
+export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_DESKTOP_DIR
 mkdir -p "$HOME"
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 failures=0
 fail() { echo "test-windows-release: $*" >&2; failures=$((failures + 1)); }
 wineboot --init >/dev/null 2>&1

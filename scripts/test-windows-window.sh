@@ -21,16 +21,7 @@ for program in "$linux" "$windows"; do
   [ -x "$program" ] || { echo "test-windows-window: no $program (build it first)" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-xvfb=""
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  [ -n "${TAVREL_KEEP_WORK:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
+. scripts/wine_work.sh  # $work, a wine prefix of its own, cleaned up at exit
 failures=0
 fail() { echo "test-windows-window: $*" >&2; failures=$((failures + 1)); }
 

@@ -20,17 +20,7 @@ for program in "$linux" "$windows"; do
   [ -x "$program" ] || { echo "test-windows: no $program (build it first)" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-# A wine prefix of its own, made without questions (no Mono or Gecko installers) and quiet.
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-xvfb=""
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  [ -n "${TAVREL_KEEP_WORK:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
+. scripts/wine_work.sh  # $work, a wine prefix of its own, cleaned up at exit
 wineboot --init >/dev/null 2>&1
 wineserver -p 60 2>/dev/null || true  # one server for all the runs below (the prefix exists now)
 
