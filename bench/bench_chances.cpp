@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "loading/load.h"
 #include "platform/text_codec.h"
@@ -79,7 +78,6 @@ std::string MostSourcedItem(const StoreData& store, size_t& count) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::QuietLoads();
   StoreData data;
   LoadGameData(set.root, data);
   std::printf("data set %s: %.1f MB, %zu characters, %zu items, %zu lucky bags, %zu drop tables\n", set.root.c_str(),

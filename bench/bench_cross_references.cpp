@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "check/data_check.h"
 #include "loading/load.h"
@@ -69,7 +68,6 @@ Timing TimeCheck(const std::filesystem::path& folder, size_t& findings) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::QuietLoads();
   LoadGameData(set.root);  // the conversion table and the heap, once
   std::printf("data set %s: %.1f MB, %zu characters, %zu items, %zu lucky bags, %zu drop tables\n", set.root.c_str(),
               bench::Megabytes(set.fileBytes), g_players.size(), g_items.size(), g_luckyBags.size(),

@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "cli/cli.h"
 #include "loading/load.h"
@@ -154,7 +153,6 @@ int Child(const std::vector<std::string>& args) {
   std::ostringstream err;
   double wall = 0;
   if (args[0] == "--load-child") {
-    bench::QuietLoads();
     wall = bench::TimeOnce([&] { LoadGameData(args[1]); });
   } else {
     wall = bench::TimeOnce([&] { RunCli({"diff", args[1], args[2]}, out, err); });
@@ -178,7 +176,6 @@ Measure RunChild(const std::vector<std::string>& args) {
 
 // The comparison once in this process, for its size.
 void ReportDifferences(const fs::path& before, const fs::path& after) {
-  bench::QuietLoads();
   StoreData oldData;
   LoadGameData(before, oldData);
   StoreData newData;

@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "loading/character_file.h"
 #include "loading/drop_table_file.h"
@@ -56,7 +55,6 @@ int FirstLoadChild(const char* dir, const char* result) {
   std::error_code error;
   const std::filesystem::path folder(dir);
   if (!std::filesystem::is_directory(folder, error)) return 1;
-  bench::QuietLoads();
   read_ahead::StartWorkers();  // as the window starts them while it sets itself up
   const uint64_t faultsBefore = bench::MinorPageFaults();
   const Timing timing = bench::TimeInProcess([&] { LoadGameData(folder); });
@@ -202,7 +200,6 @@ int Run(const bench::Options& options) {
   PrintSpread("page faults during the load", bench::SpreadOf(faults), "", "(few: the heap has large pages)");
   if (!ok) std::printf("  (a load or iconv run failed: the figures are not comparable)\n");
 
-  bench::QuietLoads();
   LoadGameData(set.root);
   std::vector<double> warmWall;
   for (int i = 0; i < kWarmLoads; ++i) warmWall.push_back(bench::TimeOnce([&] { LoadGameData(set.root); }));

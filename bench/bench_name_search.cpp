@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/tavrel_dlg.h"
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "platform/text_codec.h"
 #include "store/current_store.h"
@@ -78,7 +77,6 @@ Median MedianOf(int runs, const std::function<void()>& work) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::QuietLoads();
   CTavrelDlg dialog;
   dialog.SetGameFolder(set.root);
   dialog.CreateHeadless();

@@ -19,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "cli/cli.h"
 #include "loading/load.h"
@@ -45,7 +44,6 @@ int Child(const std::vector<std::string>& args) {
   tavrel::PrepareHeap();
   double wall = 0;
   if (args[0] == "--load-child") {
-    bench::QuietLoads();
     wall = bench::TimeOnce([&] { LoadGameData(args[1]); });
   } else {
     std::ostringstream out;

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "app/tavrel_dlg.h"
-#include "bench_dialog.h"
 #include "bench_support.h"
 #include "loading/readers.h"
 #include "platform/message_box.h"
@@ -94,7 +93,6 @@ Timing CliTiming(const bench::DataSet& set, bool& ok) {
 
 int Run(const bench::Options& options) {
   const bench::DataSet set = bench::PrepareDataSet(options);
-  bench::QuietLoads();
   CTavrelDlg dialog;
   dialog.SetGameFolder(set.root);
   dialog.CreateHeadless();

@@ -66,6 +66,7 @@ endif()
 if(TAVREL_SANITIZE_THREAD)
   target_compile_options(tavrel_common INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(tavrel_common INTERFACE -fsanitize=thread)
+  target_compile_definitions(tavrel_common INTERFACE TAVREL_SANITIZE_THREAD=1)
 endif()
 
 # With the fuzz targets (TAVREL_FUZZ, which also turns TAVREL_SANITIZE on) every target is also

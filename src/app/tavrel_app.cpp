@@ -1,5 +1,7 @@
 #include "app/tavrel_app.h"
 
+#include <iostream>
+
 #include "app/tavrel_dlg.h"
 #include "platform/message_box.h"
 
@@ -16,6 +18,8 @@ BOOL CTavrelApp::InitInstance() {
 
   CTavrelDlg dialog;
   if (!m_gameFolder.empty()) dialog.SetGameFolder(m_gameFolder);
+  // A drop line repeating an id is said on standard error, as tavrel-cli says it.
+  dialog.SetDuplicateLineStream(&std::cerr);
   m_pMainWnd = &dialog;
   dialog.DoModal();
   m_pMainWnd = nullptr;

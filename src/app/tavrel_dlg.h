@@ -3,6 +3,7 @@
 // system: the same object runs in the window program and in the tests (tavrel-cli asks views/
 // directly, through the same functions).
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,13 +42,13 @@ class CTavrelDlg : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override;
   const MessageMap& GetMessageMap() const override;
   void OnSysCommand(UINT id, LPARAM parameter) override;
-  void OnFormulaCalc();  // menu 32772
-  void OnFindItem();     // ID_FIND_ITEM (Ctrl+F): the focus in the item search's text
+  void OnFormulaCalc();    // menu ID_FORMULA_CALC
+  void OnFindItem();       // ID_FIND_ITEM (Ctrl+F): the focus in the item search's text
   void OnFindCharacter();  // ID_FIND_CHARACTER (Ctrl+Shift+F): in the character search's text
   void OnAppAbout();     // menu 帮助 > 关于 Tavrel(&A)...
 
   // Game folder (app/tavrel_dlg_folder.cpp)
-  void OnOpenFolder();  // menu 32774
+  void OnOpenFolder();  // menu ID_OPEN_FOLDER
   void OnDropFiles(HDROP drop);
   // Works in the game folder meant by `chosen`, remembers it and loads it; a folder without the
   // game data gets a message and changes nothing.
@@ -61,9 +62,14 @@ class CTavrelDlg : public CDialog {
 
   // Load command (tavrel_dlg_load.cpp): the load (loading/load.h), then the lists filled and what
   // happened shown.
-  void LoadAll();  // menu 32771
+  void LoadAll();  // menu ID_LOAD_ALL
   void RefreshToolWindows();
   void RefreshVersionDiff();  // the open comparison against the data now loaded
+  // Where a load writes the line "dropitem id(N) duplicate !!!" for each drop line repeating an
+  // id (the window program: standard error, as tavrel-cli); null, the start: nowhere.
+  void SetDuplicateLineStream(std::ostream* stream) { m_duplicateLines = stream; }
+  // Writes a load's duplicate lines (LoadReport::duplicateDropLines) on that stream.
+  void WriteDuplicateLines(const LoadReport& report) const;
   // Empties every list and list view of the main window.
   void ClearViews();
 
@@ -125,6 +131,7 @@ class CTavrelDlg : public CDialog {
   bool ExportTablesTo(const std::filesystem::path& folder);
 
   HICON m_hIcon;
+  std::ostream* m_duplicateLines = nullptr;
   CListCtrl m_dropInfo;             // IDC_DROP_INFO
   std::optional<int32_t> m_shownDropId;  // the drop table m_dropInfo shows
   // Under a drop rule, the names of the item's sources as IDC_DROP_CHARACTER_LIST and

@@ -1,5 +1,6 @@
 // The "分析文件" command: the load (loading/load.h), then the character list (IDC_CHARACTER_LIST) and
 // the drop table id list (IDC_DROP_ID_LIST) filled from the store, and what happened shown.
+#include <ostream>
 #include <string>
 
 #include "app/control_filling.h"
@@ -10,7 +11,6 @@
 #include "app/tavrel_dlg.h"
 #include "check/data_check.h"
 #include "loading/load.h"
-#include "loading/readers.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "platform/wait_cursor.h"
@@ -22,11 +22,10 @@ namespace tavrel {
 
 namespace {
 
-// The repeated drop ids on the report stream, then one message box per message.
-// The load's messages; a load that read the characters but found no drop table file says what it
-// read with it, so that the message of the missing file does not read as a load that failed.
-void ShowWhatHappened(const LoadReport& report, const StoreData& store) {
-  ReportDuplicateDropLines(report.duplicateDropLines);
+// The load's messages, one message box each; a load that read the characters but found no drop
+// table file says what it read with it, so that the message of the missing file does not read as
+// a load that failed.
+void ShowMessages(const LoadReport& report, const StoreData& store) {
   for (size_t i = 0; i < report.messages.size(); ++i) {
     std::string message = report.messages[i];
     const bool last = i + 1 == report.messages.size();
@@ -40,6 +39,11 @@ void ShowWhatHappened(const LoadReport& report, const StoreData& store) {
 }
 
 }  // namespace
+
+void CTavrelDlg::WriteDuplicateLines(const LoadReport& report) const {
+  if (m_duplicateLines == nullptr) return;
+  for (const std::string& line : report.duplicateDropLines) *m_duplicateLines << line << '\n';
+}
 
 void CTavrelDlg::LoadAll() {
   LoadReport report;
@@ -56,7 +60,8 @@ void CTavrelDlg::LoadAll() {
       RefreshToolWindows();
     }
   }
-  ShowWhatHappened(report, CurrentStore());
+  WriteDuplicateLines(report);
+  ShowMessages(report, CurrentStore());
 }
 
 // The open tool windows show the data now loaded.

@@ -12,7 +12,6 @@
 #include "app/tavrel_dlg.h"
 #include "app/version_diff_dlg.h"
 #include "loading/load.h"
-#include "loading/readers.h"
 #include "platform/folder_picker.h"
 #include "platform/heap.h"
 #include "platform/message_box.h"
@@ -39,16 +38,17 @@ std::string FolderTextGbk(const fs::path& folder) { return Utf8ToGbk(game_folder
 
 bool NothingLoaded() { return g_players.empty() && g_items.empty() && g_dropTables.empty(); }
 
-// Loads the game folder `folder` into a store of its own. The load's messages are shown; nothing
-// when its character file could not be read.
-std::optional<StoreData> LoadOldVersion(const fs::path& folder) {
+// Loads the game folder `folder` into a store of its own. The load's messages are shown, its
+// duplicate lines written where `owner` writes them; nothing when its character file could not be
+// read.
+std::optional<StoreData> LoadOldVersion(CTavrelDlg& owner, const fs::path& folder) {
   StoreData old;
   LoadReport report;
   {
     CWaitCursor wait;
     report = LoadGameData(folder, old);
   }
-  ReportDuplicateDropLines(report.duplicateDropLines);
+  owner.WriteDuplicateLines(report);
   for (const std::string& message : report.messages) ShowMessageBox(message);
   if (report.busy || !report.charactersRead) return std::nullopt;
   return old;
@@ -91,7 +91,7 @@ void CTavrelDlg::OnVersionDiff() {
   // system: each comparison needs what one needs, however many came before.
   m_versionDiffDlg.reset();
   ReturnFreedMemory();
-  std::optional<StoreData> old = LoadOldVersion(*folder);
+  std::optional<StoreData> old = LoadOldVersion(*this, *folder);
   if (!old) return;
   const VersionDiff diff = CompareVersions(*old, CurrentStore());
   std::vector<ChangelogGroup> groups = ChangelogGroups(diff);

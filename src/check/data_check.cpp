@@ -17,13 +17,13 @@ constexpr std::array<KindText, kFindingKindCount> kKinds = {{
     {"undecodable_text", "无法解码的文字"},
     {"unknown_item", "未知物品"},
     {"missing_drop_table", "缺少掉落表"},
-    {"duplicate_drop_id", "重复的掉落编号"},
+    {"duplicate_drop_id", "重复的掉落表"},
     {"duplicate_name", "重复的名称"},
     {"unnamed_block", "没有名称的区块"},
     {"unknown_map", "未知地图"},
     {"unknown_office", "未知官职"},
     {"unused_drop_table", "未使用的掉落表"},
-    {"bad_probability", "无效的机率"},
+    {"bad_probability", "无效的概率"},
 }};
 
 }  // namespace

@@ -1,6 +1,5 @@
 // data/DROPITEM.TXT: one drop table per line, "drop = id, name, probability, name, probability...".
 #include <algorithm>
-#include <iostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,8 +18,6 @@
 namespace tavrel {
 
 namespace {
-
-std::ostream* g_duplicateReport = &std::cout;
 
 // The list after the first "=" that follows the first "drop" (false when the line has none).
 bool DropList(std::string_view line, std::string_view& list) {
@@ -119,17 +116,6 @@ DropTableFileRead ReadDropTableRecords(const std::filesystem::path& folder, Load
 }
 
 std::string DuplicateDropIdLine(int32_t id) { return "dropitem id(" + std::to_string(id) + ") duplicate !!!"; }
-
-std::ostream* SetDuplicateReportStream(std::ostream* stream) {
-  std::ostream* previous = g_duplicateReport;
-  g_duplicateReport = stream;
-  return previous;
-}
-
-void ReportDuplicateDropLines(const std::vector<std::string>& lines) {
-  if (g_duplicateReport == nullptr) return;
-  for (const std::string& line : lines) *g_duplicateReport << (line + '\n');
-}
 
 void PutDropTables(StoreData& store, DropTableFileRead& read) {
   store.dropTables.swap(read.tables);

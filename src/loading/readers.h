@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
 #include <map>
 #include <optional>
 #include <set>
@@ -65,12 +64,8 @@ void PutArmyMaps(StoreData& store, ArmyMaps& maps);
 // data/item2.txt): loading/item_files.h.
 
 // The line that reports a drop line whose id `id` was already seen: "dropitem id(N) duplicate !!!".
+// The load returns these lines (LoadReport::duplicateDropLines); its callers say where they go.
 std::string DuplicateDropIdLine(int32_t id);
-// Where ReportDuplicateDropLines writes those lines, each with a line end: standard output unless
-// changed; null discards them. Returns the stream used before.
-std::ostream* SetDuplicateReportStream(std::ostream* stream);
-// Writes `lines` (DuplicateDropIdLine) there.
-void ReportDuplicateDropLines(const std::vector<std::string>& lines);
 
 // The office symbol filed under exactly `text` in `officeNames` (a store's officeNames as read),
 // or `text` itself.

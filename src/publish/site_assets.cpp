@@ -121,6 +121,12 @@ const std::string_view kSiteScript = R"js((function () {
   function isSpace(c) { return c === " " || c === "\t" || c === "\n" || c === "\r" || c === "\f" || c === "\v"; }
   function isLetter(c) { return (c >= "a" && c <= "z") || (c >= "A" && c <= "Z"); }
   function lowerAscii(text) { return text.replace(/[A-Z]+/g, function (s) { return s.toLowerCase(); }); }
+  // What an input method in full-width mode types (ＨＰ, １２, the ideographic space) as ASCII.
+  function foldFullWidth(text) {
+    return text.replace(/[\uFF01-\uFF5E\u3000]/g, function (c) {
+      return c === "\u3000" ? " " : String.fromCharCode(c.charCodeAt(0) - 0xFEE0);
+    });
+  }
   function trim(text) {
     var from = 0, to = text.length;
     while (from < to && isSpace(text[from])) from++;
@@ -210,7 +216,7 @@ const std::string_view kSiteScript = R"js((function () {
 
   // A query as the search reads it, prepared once for every name.
   function Query(typed) {
-    this.text = lowerAscii(trim(typed));
+    this.text = lowerAscii(trim(foldFullWidth(typed)));
     var simple = "";
     for (var i = 0; i < this.text.length; i++) simple += simplified(this.text[i]);
     this.simple = simple === this.text ? "" : simple;

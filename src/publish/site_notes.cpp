@@ -111,7 +111,7 @@ std::string NotesSection(const SiteContext& site, const VersionDiff& diff, std::
                      ShownName(change.source), "这个版本里没有它");
       out.Raw(" 的 ");
       out.LinkOrText(site.paths.ItemAsDropped(change.item), ShownName(change.item), "这个版本里没有这个物品");
-      out.Raw("：几率 ");
+      out.Raw("：概率 ");
       out.Text(NoteNumbers(change.oldProbabilities));
       out.Raw(" → ");
       out.Text(NoteNumbers(change.newProbabilities));

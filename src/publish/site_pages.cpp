@@ -79,7 +79,7 @@ void DropEntries(HtmlPage& page, const SiteContext& site, const DropTable& table
     chances = EntryChances(site.chances->Rule(), table);
     page.Raw("<table class=\"drops\">\n<tr><th>物品<th>概率<th>几率<th>90% 次数\n");
   } else {
-    page.Raw("<table class=\"drops\">\n<tr><th>物品<th>几率\n");
+    page.Raw("<table class=\"drops\">\n<tr><th>物品<th>概率\n");
   }
   for (size_t i = 0; i < table.entries.size(); ++i) {
     const DropEntry& entry = table.entries[i];
@@ -176,7 +176,7 @@ void Places(HtmlPage& page, const std::vector<PlaceRow>& places) {
 void Probabilities(HtmlPage& page, const SiteContext& site, int32_t dropId, const std::vector<int32_t>& probabilities) {
   page.Raw(" · <span class=\"k\">掉落表 ");
   DropLink(page, site, dropId);
-  page.Raw("</span> · <span class=\"k\">几率 ");
+  page.Raw("</span> · <span class=\"k\">概率 ");
   for (size_t i = 0; i < probabilities.size(); ++i) {
     if (i > 0) page.Raw("、");
     page.Number(probabilities[i]);

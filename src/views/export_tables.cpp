@@ -115,7 +115,7 @@ ExportTable ItemExportTable(const StoreData& store) {
 }
 
 ExportTable DropExportTable(const StoreData& store) {
-  ExportTable table{"drops", {Own("drop_id", "掉落表"), Own("item", "物品"), Own("probability", "几率")}, 3, {}};
+  ExportTable table{"drops", {Own("drop_id", "掉落表"), Own("item", "物品"), Own("probability", "概率")}, 3, {}};
   for (const auto& [id, dropTable] : store.dropTables) {
     for (const DropEntry& entry : dropTable.entries) {
       table.rows.push_back({int64_t{id}, entry.name, int64_t{entry.probability}});
@@ -127,7 +127,7 @@ ExportTable DropExportTable(const StoreData& store) {
 ExportTable SourceExportTable(const StoreData& store) {
   ExportTable table{"sources",
                     {Own("item", "物品"), Own("kind", "来源类型"), Own("source", "来源"), Own("drop_id", "掉落表"),
-                     Own("probability", "几率")},
+                     Own("probability", "概率")},
                     5,
                     {}};
   // Items of one name (ASCII case aside) share their drop tables: listed once, under the first.
@@ -160,7 +160,7 @@ void AddChanceColumns(std::vector<ExportTable>& tables, const StoreData& store, 
     }
     return found->second;
   };
-  const ExportColumn column{"chance", GbkText("掉率")};
+  const ExportColumn column{"chance", GbkText("几率")};
   for (ExportTable& table : tables) {
     if (table.name == "drops") {
       // The rows are the tables' entries in order: the entry's place counts up within its table.

@@ -48,7 +48,7 @@ ExportTable SourceExportTable(const StoreData& store);
 using ExportTableMaker = ExportTable (*)(const StoreData& store);
 const std::vector<ExportTableMaker>& ExportTableMakers();
 
-// Under a drop rule: drops and sources gain a last column "chance" (掉率), each entry's chance of
+// Under a drop rule: drops and sources gain a last column "chance" (几率), each entry's chance of
 // giving its item in one use of its table.
 void AddChanceColumns(std::vector<ExportTable>& tables, const StoreData& store, const DropRule& rule);
 

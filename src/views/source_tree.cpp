@@ -26,7 +26,7 @@ std::string Places(const std::vector<PlaceRow>& places) {
 }
 
 std::string TableAndProbabilities(int32_t dropId, const std::vector<int32_t>& probabilities) {
-  return GbkText("  掉落表 ") + std::to_string(dropId) + GbkText("  几率 ") + Probabilities(probabilities);
+  return GbkText("  掉落表 ") + std::to_string(dropId) + GbkText("  概率 ") + Probabilities(probabilities);
 }
 
 void AddCharacterLines(const SourceNodes& sources, int depth, std::vector<SourceLine>& lines) {

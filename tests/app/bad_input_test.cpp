@@ -140,14 +140,9 @@ std::vector<std::string> FolderState(const std::filesystem::path& root) {
 
 class BadInputTest : public ReaderTest, public ::testing::WithParamInterface<std::tuple<size_t, Damage>> {
  protected:
-  void SetUp() override {
-    ReaderTest::SetUp();
-    previous_ = SetDuplicateReportStream(&report_);
-  }
   void TearDown() override {
     std::error_code ignored;
     if (damagedPath_) std::filesystem::permissions(*damagedPath_, std::filesystem::perms::owner_all, ignored);
-    SetDuplicateReportStream(previous_);
     ReaderTest::TearDown();
   }
 
@@ -178,8 +173,6 @@ class BadInputTest : public ReaderTest, public ::testing::WithParamInterface<std
   }
 
   MessageRecorder messages_;
-  std::ostringstream report_;
-  std::ostream* previous_ = nullptr;
   std::optional<std::filesystem::path> damagedPath_;
 };
 

@@ -11,7 +11,6 @@
 
 #include "app/tavrel_dlg.h"
 #include "cli/cli.h"
-#include "loading/readers.h"
 #include "platform/text_codec.h"
 #include "store/current_store.h"
 #include "support/fixture.h"
@@ -52,7 +51,6 @@ class FrontEndsAgreeTest : public ::testing::Test {
  protected:
   FrontEndsAgreeTest() {
     CurrentStore().Clear();
-    previousReport_ = SetDuplicateReportStream(nullptr);
     folder_.Write("Players.txt",
                   "[character]\ncode = 山賊\ndrop = 7\n[character]\ncode = 火狐\ndrop = 7\n"
                   "[character]\ncode = 狼\ndrop = 9\n");
@@ -64,10 +62,7 @@ class FrontEndsAgreeTest : public ::testing::Test {
     dialog_.CreateHeadless();
     dialog_.LoadAll();
   }
-  ~FrontEndsAgreeTest() override {
-    SetDuplicateReportStream(previousReport_);
-    CurrentStore().Clear();
-  }
+  ~FrontEndsAgreeTest() override { CurrentStore().Clear(); }
 
   std::map<std::string, Texts> CliItem(const std::string& nameUtf8) const {
     return CliSections({"--dir", folder_.Root().string(), "item", nameUtf8});
@@ -75,7 +70,6 @@ class FrontEndsAgreeTest : public ::testing::Test {
 
   DataFolder folder_;
   CTavrelDlg dialog_;
-  std::ostream* previousReport_ = nullptr;
 };
 
 TEST_F(FrontEndsAgreeTest, a_drop_tables_unknown_item_lists_its_droppers_in_both) {

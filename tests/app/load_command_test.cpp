@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,14 +39,13 @@ class LoadCommandTest : public ReaderTest {
  protected:
   void SetUp() override {
     ReaderTest::SetUp();
-    previous_ = SetDuplicateReportStream(&report_);
+    dialog_.SetDuplicateLineStream(&report_);
     dialog_.SetGameFolder(folder_.Root());
     dialog_.CreateHeadless();
   }
   void TearDown() override {
     g_loadingAll = false;
     g_loadingDrops = false;
-    SetDuplicateReportStream(previous_);
     ReaderTest::TearDown();
   }
 
@@ -86,7 +86,6 @@ class LoadCommandTest : public ReaderTest {
   MessageRecorder messages_;
   CTavrelDlg dialog_;
   std::ostringstream report_;
-  std::ostream* previous_ = nullptr;
 };
 
 TEST_F(LoadCommandTest, fills_the_character_list_in_file_order_and_drop_ids_ascending) {
@@ -105,6 +104,24 @@ TEST_F(LoadCommandTest, fills_the_character_list_in_file_order_and_drop_ids_asce
   EXPECT_EQ(g_armyMaps.size(), 1u);
   EXPECT_FALSE(g_loadingAll);
   EXPECT_FALSE(g_loadingDrops);
+}
+
+// A window given no stream for them writes the repeated ids nowhere: not on standard output, not
+// on standard error.
+TEST_F(LoadCommandTest, without_a_duplicate_line_stream_nothing_is_written) {
+  WriteFullDataSet();
+  dialog_.SetDuplicateLineStream(nullptr);
+  std::ostringstream out;
+  std::ostringstream err;
+  std::streambuf* const outBefore = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* const errBefore = std::cerr.rdbuf(err.rdbuf());
+  dialog_.LoadAll();
+  std::cout.rdbuf(outBefore);
+  std::cerr.rdbuf(errBefore);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(report_.str(), "");
+  EXPECT_EQ(dialog_.m_dropIdList.Entries(), (Entries{"-2", "5", "30"}));  // the load itself ran
 }
 
 TEST_F(LoadCommandTest, without_data_folder_only_the_players_message_is_shown) {

@@ -63,18 +63,15 @@ class SampleSetTest : public ::testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(sample)) {
       std::filesystem::copy_file(entry.path(), folder_.DataPath(entry.path().filename().string()));
     }
-    previousReport_ = SetDuplicateReportStream(&duplicateReport_);
+    dialog_.SetDuplicateLineStream(&duplicateReport_);
     dialog_.SetGameFolder(folder_.Root());
     dialog_.CreateHeadless();
     dialog_.LoadAll();
   }
 
-  void TearDown() override {
-    SetDuplicateReportStream(previousReport_);
-    CurrentStore().Clear();
-  }
+  void TearDown() override { CurrentStore().Clear(); }
 
-  // Ids that the drop file gives more than once, from the reader's duplicate report.
+  // Ids that the drop file gives more than once, from the lines the load command wrote.
   std::set<int32_t> DuplicatedDropIds() const {
     std::set<int32_t> ids;
     std::istringstream report(duplicateReport_.str());
@@ -87,7 +84,6 @@ class SampleSetTest : public ::testing::Test {
 
   tavrel::test::DataFolder folder_;
   std::ostringstream duplicateReport_;
-  std::ostream* previousReport_ = nullptr;
   tavrel::test::MessageRecorder messages_;
   CTavrelDlg dialog_;
 };

@@ -212,7 +212,7 @@ TEST_F(ChanceCliTest, export_with_a_rule_adds_a_chance_column_to_drops_and_sourc
   const CliResult result = Run({"--drop-rule", "one/1000", "export", out.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   const std::string drops = ReadWholeFile(out / "drops.csv");
-  EXPECT_NE(drops.find("几率 (probability),掉率 (chance)\r\n10,金创药,500,0.5\r\n10,锦囊,1,0.001\r\n"),
+  EXPECT_NE(drops.find("概率 (probability),几率 (chance)\r\n10,金创药,500,0.5\r\n10,锦囊,1,0.001\r\n"),
             std::string::npos)
       << drops;
   const std::string sources = ReadWholeFile(out / "sources.csv");

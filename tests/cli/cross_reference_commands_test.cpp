@@ -70,11 +70,11 @@ TEST_F(CrossReferenceCliTest, sources_of_100000_nested_bags_grow_linearly_with_t
   EXPECT_EQ(text.status, 0);
   EXPECT_LT(text.out.size(), kBags * 130);
   EXPECT_EQ(WidestIndent(text.out), 64u);
-  EXPECT_NE(text.out.find("\n" + std::string(62, ' ') + "福袋 袋99969  掉落表 99971  几率 2\n" + std::string(64, ' ') +
-                          "福袋 袋99968  掉落表 99970  几率 2\n" + std::string(64, ' ') +
-                          "[33] 福袋 袋99967  掉落表 99969  几率 2\n"),
+  EXPECT_NE(text.out.find("\n" + std::string(62, ' ') + "福袋 袋99969  掉落表 99971  概率 2\n" + std::string(64, ' ') +
+                          "福袋 袋99968  掉落表 99970  概率 2\n" + std::string(64, ' ') +
+                          "[33] 福袋 袋99967  掉落表 99969  概率 2\n"),
             std::string::npos);
-  EXPECT_TRUE(text.out.ends_with(std::string(64, ' ') + "[100001] 角色 山贼  掉落表 1  几率 1\n"));
+  EXPECT_TRUE(text.out.ends_with(std::string(64, ' ') + "[100001] 角色 山贼  掉落表 1  概率 1\n"));
   const CliResult screen = Run({"sources", "宝石"});
   EXPECT_EQ(std::count(screen.out.begin(), screen.out.end(), '\n'), 1 + 10 + 1);
   EXPECT_TRUE(
@@ -89,11 +89,11 @@ TEST_F(CrossReferenceCliTest, sources_text_is_an_indented_tree) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out,
             "金创药：直接掉落的 1 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 1 个角色、2 个福袋\n"
-            "  角色 山贼  掉落表 10  几率 500  出现地点 100 洛阳\n"
-            "  福袋 宝箱  掉落表 20  几率 5\n"
-            "    福袋 锦囊  掉落表 21  几率 1\n"
-            "      角色 山贼  掉落表 10  几率 1  出现地点 100 洛阳\n"
-            "      福袋 锦囊  掉落表 21  几率 2  (循环：这个福袋已在上层)\n");
+            "  角色 山贼  掉落表 10  概率 500  出现地点 100 洛阳\n"
+            "  福袋 宝箱  掉落表 20  概率 5\n"
+            "    福袋 锦囊  掉落表 21  概率 1\n"
+            "      角色 山贼  掉落表 10  概率 1  出现地点 100 洛阳\n"
+            "      福袋 锦囊  掉落表 21  概率 2  (循环：这个福袋已在上层)\n");
   EXPECT_EQ(result.err, "");
 }
 
@@ -214,8 +214,8 @@ TEST_F(CrossReferenceCliTest, sources_depth_keeps_that_many_levels_of_bags) {
   EXPECT_EQ(one.status, 0);
   EXPECT_EQ(one.out,
             "金创药：直接掉落的 1 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 1 个角色、2 个福袋\n"
-            "  角色 山贼  掉落表 10  几率 500  出现地点 100 洛阳\n"
-            "  福袋 宝箱  掉落表 20  几率 5\n");
+            "  角色 山贼  掉落表 10  概率 500  出现地点 100 洛阳\n"
+            "  福袋 宝箱  掉落表 20  概率 5\n");
   const CliResult json = RunJson({"--depth=1", "sources", "金创药"});
   EXPECT_NE(json.out.find("\"bag\": \"宝箱\",\n      \"drop_id\": 20,\n      \"probabilities\": [5],\n"
                           "      \"cycle\": false,\n      \"repeat\": false,\n      \"dropped_by\": [],\n"
@@ -254,7 +254,7 @@ TEST_F(CrossReferenceCliTest, sources_text_is_bounded_whatever_the_bags) {
   // The caption, 12 of the 25 兵 and 袋30 on level 1, one bag a level down to level 10 (袋21).
   ASSERT_EQ(lines.size(), 1u + 13u + 9u + 1u) << result.out;
   EXPECT_EQ(lines[0], "宝石：直接掉落的 25 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 25 个角色、30 个福袋");
-  EXPECT_EQ(lines[13], "  福袋 袋30  掉落表 130  几率 50");
+  EXPECT_EQ(lines[13], "  福袋 袋30  掉落表 130  概率 50");
   EXPECT_EQ(lines[22].find(std::string(20, ' ') + "福袋 袋21  掉落表 121"), 0u) << lines[22];
   // Left out: 13 兵, 袋20 .. 袋1 and the 25 贼 below 袋1.
   EXPECT_EQ(lines.back(),

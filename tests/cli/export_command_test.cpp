@@ -54,12 +54,12 @@ TEST_F(ExportCliTest, writes_the_tables_quoted_as_a_spreadsheet_reads_them) {
                 "金创药,data/item.txt,1,短兵,,金创药,金创药,短兵,\r\n"
                 "锦囊,data/item.txt,4,itemTypeLetto,21,锦囊,锦囊,itemTypeLetto,21\r\n");
   EXPECT_EQ(ReadWholeFile(Out() / "drops.csv"), bom +
-                                                    "掉落表 (drop_id),物品 (item),几率 (probability)\r\n"
+                                                    "掉落表 (drop_id),物品 (item),概率 (probability)\r\n"
                                                     "10,金创药,500\r\n10,锦囊,1\r\n21,金创药,5\r\n21,金创药,6\r\n");
   // Every entry naming the item is a row of its own: the bag lists the potion twice.
   EXPECT_EQ(ReadWholeFile(Out() / "sources.csv"),
             bom +
-                "物品 (item),来源类型 (kind),来源 (source),掉落表 (drop_id),几率 (probability)\r\n"
+                "物品 (item),来源类型 (kind),来源 (source),掉落表 (drop_id),概率 (probability)\r\n"
                 "金创药,character,\"山贼,头目\",10,500\r\n金创药,bag,锦囊,21,5\r\n金创药,bag,锦囊,21,6\r\n"
                 "锦囊,character,\"山贼,头目\",10,1\r\n");
   const std::string out = Out().string();

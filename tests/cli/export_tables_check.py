@@ -73,7 +73,7 @@ def main():
     table_id = drops[len(drops) // 2]["掉落表 (drop_id)"]
     status, answer = run(cli, "--dir", sample, "--json", "drop", table_id)
     shown = [[entry[0], entry[1]] for entry in json.loads(answer)["drop_info"]]
-    exported = [[d["物品 (item)"], d["几率 (probability)"]] for d in drops if d["掉落表 (drop_id)"] == table_id]
+    exported = [[d["物品 (item)"], d["概率 (probability)"]] for d in drops if d["掉落表 (drop_id)"] == table_id]
     check(shown == exported, f"drop table {table_id}: {exported} against {shown}")
 
     # An item's sources: the direct characters and bags of the sources answer.
@@ -86,7 +86,7 @@ def main():
         expected = [["character", c["character"], str(c["drop_id"]), str(p)]
                     for c in tree["dropped_by"] for p in c["probabilities"]]
         expected += [["bag", b["bag"], str(b["drop_id"]), str(p)] for b in tree["in_bags"] for p in b["probabilities"]]
-        got = [[r["来源类型 (kind)"], r["来源 (source)"], r["掉落表 (drop_id)"], r["几率 (probability)"]]
+        got = [[r["来源类型 (kind)"], r["来源 (source)"], r["掉落表 (drop_id)"], r["概率 (probability)"]]
                for r in sources if r["物品 (item)"] == name]
         check(got == expected, f"sources of {name}: {got} against {expected}")
 

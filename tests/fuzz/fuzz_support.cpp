@@ -74,8 +74,6 @@ const fs::path& DataFolder() {
     fs::create_directories(g_root / "data");
     for (const BaseFile& file : kBaseSet) WriteBytes(g_root / "data" / file.name, Utf8ToBig5(file.utf8));
     std::atexit(RemoveFolder);
-    // The duplicate-id lines of the readers' own runs would flood the fuzzer's output.
-    SetDuplicateReportStream(nullptr);
   }
   return g_root;
 }

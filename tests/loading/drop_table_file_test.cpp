@@ -5,7 +5,6 @@
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -39,39 +38,43 @@ std::ostream& operator<<(std::ostream& out, const DropStore& store) {
   return out;
 }
 
-// Reads the tables one way into an empty store, the repeated ids written to a report of their own.
+// The lines the load lists for the repeated ids, each with its line end.
+std::string DuplicateLines(const std::vector<int32_t>& ids) {
+  std::string lines;
+  for (const int32_t id : ids) lines += DuplicateDropIdLine(id) + '\n';
+  return lines;
+}
+
+// Reads the tables one way into an empty store, with what opening noted and the repeated ids' lines.
 template <typename Read>
 DropStore ReadWith(Read read) {
   CurrentStore().Clear();
-  std::ostringstream reports;
-  std::ostream* const previous = SetDuplicateReportStream(&reports);
   DropStore store;
-  store.found = read(store.notices);
-  SetDuplicateReportStream(previous);
+  store.found = read(store.notices, store.reports);
   store.tables = g_dropTables;
   store.index = g_itemDropIds;
-  store.reports = reports.str();
   CurrentStore().Clear();
   return store;
 }
 
-// The reader on this thread, straight into the store; what opening noted, from its records.
+// The reader on this thread, straight into the store; what opening noted and the repeated ids,
+// from its records.
 DropStore OnThisThread(const std::filesystem::path& folder) {
-  return ReadWith([&](DataFileNotices& notices) {
-    notices = ReadDropTableRecords(folder, nullptr).notices;
+  return ReadWith([&](DataFileNotices& notices, std::string& reports) {
+    const DropTableFileRead records = ReadDropTableRecords(folder, nullptr);
+    notices = records.notices;
+    reports = DuplicateLines(records.duplicates);
     return ReadDropTableFile(folder);
   });
 }
 
-// As the load does it: read ahead, then put, its repeated ids reported.
+// As the load does it: read ahead, then put, its repeated ids listed.
 DropStore Ahead(const std::filesystem::path& folder) {
-  return ReadWith([&](DataFileNotices& notices) {
+  return ReadWith([&](DataFileNotices& notices, std::string& reports) {
     DropTableFileAhead ahead(folder);
     DropTableFileRead read = ahead.Take();
     notices = read.notices;
-    std::vector<std::string> lines;
-    for (const int32_t id : read.duplicates) lines.push_back(DuplicateDropIdLine(id));
-    ReportDuplicateDropLines(lines);
+    reports = DuplicateLines(read.duplicates);
     if (read.opened) PutDropTables(CurrentStore(), read);
     return read.opened;
   });
@@ -146,9 +149,7 @@ class Recorder : public LoadObserver {
 TEST_F(DropTableFileTest, read_ahead_keeps_the_facts_a_watched_reading_hears) {
   folder_.Write("DROPITEM.TXT", kDrops + std::string("drop = 8, 甲, 0, 乙, x5, 丙, +3, 丁, -2\n"));
   Recorder recorder;
-  std::ostream* const reports = SetDuplicateReportStream(nullptr);
   EXPECT_TRUE(ReadDropTableFile(folder_.Root(), &recorder));
-  SetDuplicateReportStream(reports);
   CurrentStore().Clear();
   LoadFacts heard;
   for (const auto& [kind, line, name, text, value] : recorder.facts) {
@@ -169,13 +170,9 @@ TEST_F(DropTableFileTest, read_ahead_keeps_the_facts_a_watched_reading_hears) {
 
 TEST_F(DropTableFileTest, dropped_unput_when_the_load_stops_early) {
   folder_.Write("DROPITEM.TXT", kDrops);
-  std::ostringstream reports;
-  std::ostream* const previous = SetDuplicateReportStream(&reports);
   { DropTableFileAhead ahead(folder_.Root()); }  // the load found no characters: the reading is waited for or dropped
-  SetDuplicateReportStream(previous);
   EXPECT_TRUE(g_dropTables.empty());
   EXPECT_TRUE(g_itemDropIds.empty());
-  EXPECT_EQ(reports.str(), "");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "loading/drop_table_file.h"
@@ -16,17 +15,14 @@ namespace {
 
 class DropTableReaderTest : public ReaderTest {
  protected:
-  void SetUp() override {
-    ReaderTest::SetUp();
-    previous_ = SetDuplicateReportStream(&report_);
+  // The lines the load lists for the file's repeated ids, each with its line end.
+  std::string DuplicateReport() const {
+    std::string lines;
+    for (const int32_t id : ReadDropTableRecords(folder_.Root(), nullptr).duplicates) {
+      lines += DuplicateDropIdLine(id) + '\n';
+    }
+    return lines;
   }
-  void TearDown() override {
-    SetDuplicateReportStream(previous_);
-    ReaderTest::TearDown();
-  }
-
-  std::ostringstream report_;
-  std::ostream* previous_ = nullptr;
 };
 
 TEST_F(DropTableReaderTest, reads_ids_names_and_probabilities_in_file_order) {
@@ -39,7 +35,7 @@ TEST_F(DropTableReaderTest, reads_ids_names_and_probabilities_in_file_order) {
   EXPECT_EQ(table.entries, (std::vector<DropEntry>{{Gbk("龙腾宝剑"), 5000}, {Gbk("药水"), 50}}));
   EXPECT_EQ(g_itemDropIds.at(Gbk("龙腾宝剑")), std::set<int32_t>{100});
   EXPECT_EQ(g_itemDropIds.at(Gbk("药水")), std::set<int32_t>{100});
-  EXPECT_EQ(report_.str(), "");
+  EXPECT_EQ(DuplicateReport(), "");
 }
 
 TEST_F(DropTableReaderTest, lowers_ascii_capitals_of_names_only) {
@@ -90,7 +86,7 @@ TEST_F(DropTableReaderTest, repeated_id_is_reported_and_its_line_dropped_whole) 
   folder_.Write("DROPITEM.TXT",
                 "x\nx\ndrop = 42, 長槍, 100\nx\nx\nx\nx\nx\ndrop = 42, 長槍, 7, 短刀, 9\ndrop = 43, 短刀, 1\n");
   ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
-  EXPECT_EQ(report_.str(), "dropitem id(42) duplicate !!!\n");
+  EXPECT_EQ(DuplicateReport(), "dropitem id(42) duplicate !!!\n");
   const DropTable& table = g_dropTables.at(42);
   EXPECT_EQ(table.line, 3);
   EXPECT_EQ(table.entries, (std::vector<DropEntry>{{Gbk("长枪"), 100}}));
@@ -102,15 +98,8 @@ TEST_F(DropTableReaderTest, repeated_id_is_reported_and_its_line_dropped_whole) 
 TEST_F(DropTableReaderTest, reports_negative_ids_and_each_repeat) {
   folder_.Write("DROPITEM.TXT", "drop = -5\ndrop = -5\ndrop = -5\ndrop = %s%n\ndrop = 0\n");
   ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
-  EXPECT_EQ(report_.str(),
+  EXPECT_EQ(DuplicateReport(),
             "dropitem id(-5) duplicate !!!\ndropitem id(-5) duplicate !!!\ndropitem id(0) duplicate !!!\n");
-}
-
-TEST_F(DropTableReaderTest, null_report_stream_discards_the_report) {
-  SetDuplicateReportStream(nullptr);
-  folder_.Write("DROPITEM.TXT", "drop = 1\ndrop = 1\n");
-  EXPECT_TRUE(ReadDropTableFile(folder_.Root()));
-  EXPECT_EQ(g_dropTables.size(), 1u);
 }
 
 TEST_F(DropTableReaderTest, ids_order_by_signed_value) {
@@ -137,13 +126,12 @@ TEST_F(DropTableReaderTest, long_line_is_read_whole_and_lines_count_physically) 
 TEST_F(DropTableReaderTest, last_line_counts_once_with_or_without_final_line_end) {
   for (const char* text : {"drop = 1, a, 5\ndrop = 2, a, 6", "drop = 1, a, 5\ndrop = 2, a, 6\n"}) {
     CurrentStore().Clear();
-    report_.str("");
     folder_.Write("DROPITEM.TXT", text);
     ASSERT_TRUE(ReadDropTableFile(folder_.Root()));
     EXPECT_EQ(g_dropTables.size(), 2u);
     EXPECT_EQ(g_dropTables.at(2).line, 2);
     EXPECT_EQ(g_itemDropIds.at("a"), (std::set<int32_t>{1, 2}));
-    EXPECT_EQ(report_.str(), "");
+    EXPECT_EQ(DuplicateReport(), "");
   }
 }
 

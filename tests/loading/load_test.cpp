@@ -41,9 +41,7 @@ class LoadTest : public ReaderTest {
   // Every reader run on this thread, one after another, in the load's order.
   StoreData ReadOneAfterAnother() const {
     StoreData read;
-    std::ostream* const reports = SetDuplicateReportStream(nullptr);
     ReadEveryFile(folder_.Root(), read);
-    SetDuplicateReportStream(reports);
     return read;
   }
 };

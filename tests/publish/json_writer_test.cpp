@@ -119,10 +119,18 @@ TEST(JsonValue, containers_nested_past_the_indented_levels_are_written_on_one_li
   EXPECT_EQ(Written(Nested(2)), "{\n  \"n\": 0,\n  \"in\": {\n    \"n\": 1\n  }\n}");
 }
 
-// A million levels: written and taken apart on a 1 MB stack, the text linear in
-// the levels (no line indented past the last indented level).
+// A million levels (100,000 in the sanitizer builds, which take each level some hundred times
+// longer; written with indentation to every level, even those would take gigabytes): written and
+// taken apart on a 1 MB stack, the text linear in the levels (no line indented past the last
+// indented level).
+#if defined(TAVREL_SANITIZE) || defined(TAVREL_SANITIZE_THREAD)
+constexpr int kDeepLevels = 100000;
+#else
+constexpr int kDeepLevels = 1000000;
+#endif
+
 TEST(JsonValue, a_million_levels_are_written_in_text_linear_in_the_depth) {
-  constexpr int kDepth = 1000000;
+  constexpr int kDepth = kDeepLevels;
   std::string text;
   tavrel::test::RunOnSmallStack([&text] {
     const JsonValue deep = Nested(kDepth);
@@ -140,9 +148,15 @@ TEST(JsonValue, a_million_levels_are_written_in_text_linear_in_the_depth) {
   EXPECT_EQ(open, 0);
   EXPECT_EQ(deepest, kDepth);
   // The innermost level and all the one-line levels closed, then the last indented one.
-  EXPECT_NE(text.find("{\"n\": 999999}" + std::string(kDepth - kJsonIndentedLevels - 1, '}') + "\n" +
-                      std::string(2 * kJsonIndentedLevels - 2, ' ') + "}\n"),
-            std::string::npos);
+  const std::string innermost = "{\"n\": " + std::to_string(kDepth - 1) + "}";
+  const size_t at = text.rfind(innermost);
+  ASSERT_NE(at, std::string::npos);
+  const size_t closers = at + innermost.size();
+  const size_t newline = text.find_first_not_of('}', closers);
+  EXPECT_EQ(newline - closers, static_cast<size_t>(kDepth - kJsonIndentedLevels - 1));
+  EXPECT_EQ(
+      text.compare(newline, 2 * kJsonIndentedLevels + 1, "\n" + std::string(2 * kJsonIndentedLevels - 2, ' ') + "}\n"),
+      0);
   EXPECT_TRUE(text.ends_with("\n  }\n}"));
 }
 

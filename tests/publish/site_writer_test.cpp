@@ -144,7 +144,7 @@ TEST_F(SiteWriterTest, an_item_page_lists_its_direct_sources_and_sums_up_the_bag
   // 药水 in 锦囊 (table 30), 锦囊 dropped by both characters and held by 宝箱, which 锦囊 holds.
   EXPECT_NE(potion.find("<h2>掉落福袋</h2>\n<ul class=\"bags\">\n<li><a href=\"../bag/锦囊.html\">锦囊</a> · <span "
                         "class=\"k\">掉落表 <a "
-                        "href=\"../drop/30.html\">30</a></span> · <span class=\"k\">几率 40</span>\n</ul>"),
+                        "href=\"../drop/30.html\">30</a></span> · <span class=\"k\">概率 40</span>\n</ul>"),
             std::string::npos)
       << potion;
   EXPECT_NE(potion.find("<p>经由福袋（任意层数）共有 2 个角色、2 个福袋可以得到它。最短的几条途径：</p>"),
@@ -176,7 +176,7 @@ TEST_F(SiteWriterTest, an_item_page_lists_its_direct_sources_and_sums_up_the_bag
   EXPECT_NE(
       bagPage.find(
           "<h2>掉落角色</h2>\n<ul>\n<li><a href=\"../character/山贼.html\">山贼</a> · <span class=\"k\">掉落表 <a "
-          "href=\"../drop/10.html\">10</a></span> · <span class=\"k\">几率 5</span> · 出现地点 <span class=\"k\">3 "
+          "href=\"../drop/10.html\">10</a></span> · <span class=\"k\">概率 5</span> · 出现地点 <span class=\"k\">3 "
           "洛阳</span>\n<li><a "
           "href=\"../character/_3Cb_3E_26_22贼_22.html\">"),
       std::string::npos)

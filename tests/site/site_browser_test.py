@@ -152,7 +152,9 @@ class SiteInBrowser(unittest.TestCase):
         self.open("index.html")
         cases = [q for q, _ in self.pinyin_cases()] + [
             "恶鬼", "邪", "role", "role_", "_", "5f", "qiao xuan", "x y", "lv", "lu", "nv", "ch", "shi", "jian", "uan",
-            "ian", "i", "zzq"]
+            "ian", "i", "zzq",
+            # as an input method in full-width mode types them
+            "ｊｉａｎ", "ｑｉａｏ　ｘｕａｎ", "ｒｏｌｅ＿", "５ｆ"]
         for query in cases:
             with self.subTest(query=query):
                 expected = {}

@@ -50,9 +50,6 @@ bool ReadCharacterFile(const std::filesystem::path& folder, StoreData& store) {
 
 bool ReadDropTableFile(const std::filesystem::path& folder, LoadObserver* observer, StoreData& store) {
   DropTableFileRead read = ReadDropTableRecords(folder, observer);
-  std::vector<std::string> lines;
-  for (const int32_t id : read.duplicates) lines.push_back(DuplicateDropIdLine(id));
-  ReportDuplicateDropLines(lines);
   PutDropTables(store, read);
   return read.opened;
 }

@@ -27,8 +27,8 @@ void ReadArmyFile(const std::filesystem::path& folder, LoadObserver* observer = 
 // meanwhile); false when it could not be opened.
 bool ReadCharacterFile(const std::filesystem::path& folder, StoreData& store = CurrentStore());
 
-// data/DROPITEM.TXT in place of the store's drop tables; the repeated ids reported on the
-// duplicate-report stream (loading/readers.h).
+// data/DROPITEM.TXT in place of the store's drop tables (a line repeating an id dropped whole, as
+// the load drops it).
 bool ReadDropTableFile(const std::filesystem::path& folder, LoadObserver* observer = nullptr,
                        StoreData& store = CurrentStore());
 

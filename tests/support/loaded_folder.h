@@ -14,22 +14,13 @@ namespace tavrel::test {
 
 class LoadedFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CurrentStore().Clear();
-    previousReport_ = SetDuplicateReportStream(nullptr);
-  }
-  void TearDown() override {
-    SetDuplicateReportStream(previousReport_);
-    CurrentStore().Clear();
-  }
+  void SetUp() override { CurrentStore().Clear(); }
+  void TearDown() override { CurrentStore().Clear(); }
 
   // Reads the folder as "分析文件" does.
   void Load() const { ReadEveryFile(folder_.Root()); }
 
   DataFolder folder_;
-
- private:
-  std::ostream* previousReport_ = nullptr;
 };
 
 }  // namespace tavrel::test

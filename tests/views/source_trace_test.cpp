@@ -182,16 +182,16 @@ TEST_F(ItemSourcesTest, tree_lines_say_what_each_node_is_with_its_table_probabil
                     Utf8(line.text));
   }
   const std::vector<std::string> expected = {
-      "0 bag 甲 | 福袋 甲  掉落表 41  几率 9",
-      "1 char 熊 | 角色 熊  掉落表 24  几率 4",
-      "1 bag 乙 | 福袋 乙  掉落表 42  几率 1",
-      "2 bag 甲 | 福袋 甲  掉落表 41  几率 1  (循环：这个福袋已在上层)",
+      "0 bag 甲 | 福袋 甲  掉落表 41  概率 9",
+      "1 char 熊 | 角色 熊  掉落表 24  概率 4",
+      "1 bag 乙 | 福袋 乙  掉落表 42  概率 1",
+      "2 bag 甲 | 福袋 甲  掉落表 41  概率 1  (循环：这个福袋已在上层)",
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(Utf8(SourcesCaption(CurrentStore(), Gbk("草药"))),
             "草药：直接掉落的 0 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 1 个角色、2 个福袋");
   const SourcesAnswer bandit = TraceItemSources(CurrentStore(), Gbk("金创药"));
-  EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text), "角色 山贼  掉落表 10  几率 500, 20  出现地点 100 洛阳");
+  EXPECT_EQ(Utf8(SourceTreeLines(bandit.sources)[0].text), "角色 山贼  掉落表 10  概率 500, 20  出现地点 100 洛阳");
   EXPECT_EQ(Utf8(SourcesCaption(CurrentStore(), Gbk("孤品"))), "孤品：没有角色掉落，也不在任何福袋中");
 }
 
@@ -248,7 +248,7 @@ TEST_F(DeepBagsTest, a_chain_of_100000_bags_is_followed_to_the_character_at_its_
     EXPECT_EQ(lines[kDeepBags - 1].depth, static_cast<int>(kDeepBags) - 1);
     EXPECT_EQ(Utf8(lines[kDeepBags - 1].name), BagName(0));
     EXPECT_EQ(lines.back().depth, static_cast<int>(kDeepBags));
-    EXPECT_EQ(Utf8(lines.back().text), "角色 山贼  掉落表 1  几率 1");
+    EXPECT_EQ(Utf8(lines.back().text), "角色 山贼  掉落表 1  概率 1");
     EXPECT_EQ(Utf8(SourcesCaption(CurrentStore(), Gbk("宝石"))),
               "宝石：直接掉落的 0 个角色，装着它的 1 个福袋；经由福袋（任意层数）共有 1 个角色、100000 个福袋");
   });
@@ -262,16 +262,16 @@ TEST_F(DeepBagsTest, a_ring_of_100000_bags_ends_at_the_bag_already_on_the_path) 
     EXPECT_EQ(CountSourceNodes(gem.sources), kDeepBags + 2);
     const std::vector<SourceLine> lines = SourceTreeLines(gem.sources);
     ASSERT_EQ(lines.size(), kDeepBags + 2);
-    EXPECT_EQ(Utf8(lines[kDeepBags].text), "角色 山贼  掉落表 1  几率 1");
+    EXPECT_EQ(Utf8(lines[kDeepBags].text), "角色 山贼  掉落表 1  概率 1");
     EXPECT_EQ(Utf8(lines.back().text),
-              "福袋 " + BagName(kDeepBags - 1) + "  掉落表 100001  几率 4  (循环：这个福袋已在上层)");
+              "福袋 " + BagName(kDeepBags - 1) + "  掉落表 100001  概率 4  (循环：这个福袋已在上层)");
     EXPECT_EQ(lines.back().depth, static_cast<int>(kDeepBags));
 
     // From a bag of the ring: round the whole ring back to itself.
     const SourcesAnswer first = TraceItemSources(CurrentStore(), Gbk(BagName(0)));
     EXPECT_EQ(CountSourceNodes(first.sources), kDeepBags + 1);
     const std::vector<SourceLine> round = SourceTreeLines(first.sources);
-    EXPECT_EQ(Utf8(round.front().text), "角色 山贼  掉落表 1  几率 1");
+    EXPECT_EQ(Utf8(round.front().text), "角色 山贼  掉落表 1  概率 1");
     EXPECT_EQ(Utf8(round.back().name), BagName(0));
     EXPECT_EQ(round.back().depth, static_cast<int>(kDeepBags) - 1);
     EXPECT_TRUE(round.back().text.ends_with(Gbk("(循环：这个福袋已在上层)")));

@@ -65,8 +65,8 @@ TEST_F(CrossReferenceWindowTest, sources_tool_window_navigates_the_main_window_a
   auto* tree = Find<QTreeWidget>(window, IDC_SOURCE_TREE);
   ASSERT_NE(tree, nullptr);
   ASSERT_EQ(tree->topLevelItemCount(), 2);
-  EXPECT_EQ(Text(tree->topLevelItem(0)->text(0)), "角色 火狐  掉落表 5  几率 50");
-  EXPECT_EQ(Text(tree->topLevelItem(1)->text(0)), "福袋 宝箱福袋  掉落表 9  几率 1");
+  EXPECT_EQ(Text(tree->topLevelItem(0)->text(0)), "角色 火狐  掉落表 5  概率 50");
+  EXPECT_EQ(Text(tree->topLevelItem(1)->text(0)), "福袋 宝箱福袋  掉落表 9  概率 1");
   const QPoint where = tree->visualItemRect(tree->topLevelItem(0)).center();
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, where);
   QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, where);
@@ -116,7 +116,7 @@ TEST_F(CrossReferenceWindowTest, a_bag_opens_into_what_gives_it_when_the_user_op
   EXPECT_EQ(bag->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
   tree->expandItem(bag);
   ASSERT_EQ(bag->childCount(), 1);
-  EXPECT_EQ(Text(bag->child(0)->text(0)), "角色 山贼  掉落表 7  几率 3");
+  EXPECT_EQ(Text(bag->child(0)->text(0)), "角色 山贼  掉落表 7  概率 3");
   tree->collapseItem(bag);
   window.RefreshControls();
   EXPECT_FALSE(bag->isExpanded());  // closed stays closed
@@ -152,8 +152,8 @@ TEST_F(CrossReferenceWindowTest, a_ring_of_bags_opens_level_by_level_to_the_bag_
   }
   // Under 袋0: the bandit, and the last bag, which holds 袋0 and is above it.
   ASSERT_EQ(node->childCount(), 2);
-  EXPECT_EQ(Text(node->child(0)->text(0)), "角色 山贼  掉落表 1  几率 1");
-  EXPECT_EQ(Text(node->child(1)->text(0)), "福袋 袋1999  掉落表 2001  几率 4  (循环：这个福袋已在上层)");
+  EXPECT_EQ(Text(node->child(0)->text(0)), "角色 山贼  掉落表 1  概率 1");
+  EXPECT_EQ(Text(node->child(1)->text(0)), "福袋 袋1999  掉落表 2001  概率 4  (循环：这个福袋已在上层)");
   EXPECT_NE(node->child(1)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
 }
 
