@@ -93,6 +93,23 @@ void DropEntries(HtmlPage& page, const SiteContext& site, const DropTable& table
   page.Raw("</table>\n");
 }
 
+// The bags of a way, at most two at each end with how many levels lie between: a page stays
+// bounded however deep the bags nest (UTF-8).
+std::string ShortVia(const std::vector<std::string>& via) {
+  constexpr size_t kEnds = 2;
+  if (via.size() <= 2 * kEnds + 1) return GbkToUtf8(ViaText(via));
+  const std::vector<std::string> head(via.begin(), via.begin() + kEnds);
+  const std::vector<std::string> tail(via.end() - kEnds, via.end());
+  return GbkToUtf8(ViaText(head)) + " > ……中间还有 " + std::to_string(via.size() - 2 * kEnds) + " 层福袋…… > " +
+         GbkToUtf8(ViaText(tail));
+}
+
+// A page's chances where the bags nest past what a page follows (SiteContext::chances is limited).
+void IncompleteNote(HtmlPage& page) {
+  page.Raw("<p class=\"note\">福袋层层相套，这里经由福袋只算到 " + std::to_string(kSiteChanceTables) +
+           " 个掉落表；更深处的不算在内，实际几率可能更高。</p>\n");
+}
+
 // Under a drop rule: what one use of the table gives, through bags at any depth, by descending
 // chance.
 void TableChanceSection(HtmlPage& page, const SiteContext& site, int32_t dropId, std::string_view heading) {
@@ -109,7 +126,7 @@ void TableChanceSection(HtmlPage& page, const SiteContext& site, int32_t dropId,
     page.LinkOrText(site.paths.ItemAsDropped(item.item), ShownName(item.item), kNoItem);
     ChanceCells(page, item.chance);
     page.Raw("<td>");
-    if (!item.paths.empty() && !item.paths[0].via.empty()) page.Text(GbkToUtf8(ViaText(item.paths[0].via)));
+    if (!item.paths.empty()) page.Text(ShortVia(item.paths[0].via));
     page.Raw("\n");
   }
   page.Raw("</table>\n");
@@ -117,6 +134,7 @@ void TableChanceSection(HtmlPage& page, const SiteContext& site, int32_t dropId,
     page.Raw("<p class=\"note\">只列出几率最高的 " + std::to_string(kSiteListedChances) + " 件，共 " +
              std::to_string(answer.items.size()) + " 件</p>\n");
   }
+  if (!answer.complete) IncompleteNote(page);
   page.Raw("<p>每次什么也得不到的几率：");
   page.Text(GbkToUtf8(ChanceText(answer.nothing)));
   page.Raw("</p>\n");
@@ -128,6 +146,7 @@ void FarmSection(HtmlPage& page, const SiteContext& site, const std::string& nam
   const FarmAnswer farm = site.chances->Farm(nameGbk);
   page.Heading("哪里刷");
   page.Raw(DropRuleNote(site.chances->Rule()));
+  if (!farm.complete) IncompleteNote(page);
   if (farm.sources.empty()) return page.None("没有角色或福袋会给");
   page.Raw("<table class=\"drops\">\n<tr><th>来源<th>几率<th>90% 次数<th>经由福袋\n");
   for (size_t i = 0; i < farm.sources.size() && i < kSiteListedChances; ++i) {
@@ -137,7 +156,7 @@ void FarmSection(HtmlPage& page, const SiteContext& site, const std::string& nam
                     ShownName(source.source), source.bag ? kNoBag : kNoCharacter);
     ChanceCells(page, source.chance);
     page.Raw("<td>");
-    page.Text(GbkToUtf8(ViaText(source.via)));
+    page.Text(ShortVia(source.via));
     page.Raw("\n");
   }
   page.Raw("</table>\n");

@@ -47,6 +47,8 @@ inline constexpr size_t kSiteChains = 5;
 // The most items a character's (bag's) page lists of what a kill (an opening) gives, and the most
 // places an item's page ranks, under a drop rule.
 inline constexpr size_t kSiteListedChances = 200;
+// The most drop tables a page's chances follow through bags (the pages stay bounded).
+inline constexpr size_t kSiteChanceTables = 100;
 
 // Under a drop rule, the line that says which (UTF-8 HTML), for every page that shows a chance.
 std::string DropRuleNote(const DropRule& rule);

@@ -80,7 +80,10 @@ class SiteFiles {
     const SourceTracer tracer(store_);
     const SourceGraph graph(store_);
     std::optional<DropChances> chances;
-    if (options_.dropRule) chances.emplace(store_, *options_.dropRule);
+    if (options_.dropRule) {
+      chances.emplace(store_, *options_.dropRule);
+      chances->LimitTables(kSiteChanceTables);
+    }
     const SiteContext site{store_,
                            paths,
                            tracer,

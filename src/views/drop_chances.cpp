@@ -16,6 +16,8 @@ using chance_solver::Entry;
 using chance_solver::Node;
 
 struct DropChances::Graph {
+  bool truncated = false;  // a table was left out for LimitTables
+  size_t throughBags = 0;  // the tables reached through bags
   std::vector<Node> nodes;
   std::unordered_map<int32_t, int> index;          // drop id -> node
   std::vector<std::string> items;                  // item ids in the order met
@@ -61,10 +63,15 @@ const ItemStruct* DropChances::BagOfEntry(const std::string& entry) const {
   return found == entryBags_.end() ? nullptr : found->second;
 }
 
-void DropChances::AddNode(Graph& graph, int32_t id) const {
+void DropChances::AddNode(Graph& graph, int32_t id, bool throughBag) const {
   if (graph.index.contains(id)) return;
   auto table = data_.dropTables.find(id);
   if (table == data_.dropTables.end()) return;
+  if (throughBag && graph.throughBags >= maxTables_) {
+    graph.truncated = true;
+    return;
+  }
+  if (throughBag) ++graph.throughBags;
   graph.index.emplace(id, static_cast<int>(graph.nodes.size()));
   Node& node = graph.nodes.emplace_back();
   node.id = id;
@@ -93,10 +100,12 @@ void DropChances::Resolve(Graph& graph, size_t position, bool grow, std::vector<
     entry.chance = chances[i];
     if (const ItemStruct* bag = graph.bags[static_cast<size_t>(entry.item)]) {
       entry.bag = bag;
-      if (grow) AddNode(graph, bag->dropId);
+      if (grow) AddNode(graph, bag->dropId, true);
       auto target = graph.index.find(bag->dropId);
       if (target != graph.index.end()) {
         entry.target = target->second;
+      } else if (messages != nullptr && added && data_.dropTables.contains(bag->dropId) && bag->dropId > 0) {
+        // Left out for the limit: said once for the whole answer.
       } else if (messages != nullptr && added) {
         messages->push_back(
             bag->dropId > 0 ? "lucky bag " + GbkToUtf8(bag->name) + " opens drop table " + std::to_string(bag->dropId) +
@@ -111,7 +120,7 @@ void DropChances::Resolve(Graph& graph, size_t position, bool grow, std::vector<
 
 DropChances::Graph DropChances::Forward(int32_t dropId, std::vector<std::string>* messages) const {
   Graph graph;
-  AddNode(graph, dropId);
+  AddNode(graph, dropId, false);
   // Breadth first: the items are numbered as they are met, the table's own first.
   for (size_t next = 0; next < graph.nodes.size(); ++next) Resolve(graph, next, true, messages);
   return graph;
@@ -119,22 +128,28 @@ DropChances::Graph DropChances::Forward(int32_t dropId, std::vector<std::string>
 
 DropChances::Graph DropChances::Backward(const std::string& key) const {
   Graph graph;
-  auto add = [&](const std::string& entry) {
+  auto add = [&](const std::string& entry, bool throughBag) {
     auto ids = data_.itemDropIds.find(entry);
     if (ids == data_.itemDropIds.end()) return;
-    for (int32_t id : ids->second) AddNode(graph, id);
+    for (int32_t id : ids->second) AddNode(graph, id, throughBag);
   };
-  add(key);
+  add(key, false);
   for (size_t next = 0; next < graph.nodes.size(); ++next) {
     auto opening = openedBy_.find(graph.nodes[next].id);
     if (opening == openedBy_.end()) continue;
-    for (const std::string& entry : opening->second) add(entry);
+    for (const std::string& entry : opening->second) add(entry, true);
   }
   for (size_t node = 0; node < graph.nodes.size(); ++node) Resolve(graph, node, false, nullptr);
   return graph;
 }
 
 namespace {
+
+std::string TruncatedMessage(size_t tables) {
+  return "the bags nest too far: only " + std::to_string(tables) +
+         " drop tables are followed, so what lies beyond them is left out (the chances shown are the least "
+         "they can be)";
+}
 
 std::optional<double> Finite(double value) {
   return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
@@ -155,6 +170,8 @@ TableChances DropChances::ForTable(int32_t dropId) const {
     return answer;
   }
   answer.found = true;
+  answer.complete = !graph.truncated;
+  if (graph.truncated) messages.push_back(TruncatedMessage(maxTables_));
   answer.nothing = chance_solver::NothingChance(rule_, graph.nodes[0]);
   chance_solver::PathBudget budget;
   const chance_solver::Solver solver(graph.nodes, EntriesExcludeEachOther(rule_));
@@ -205,6 +222,8 @@ FarmAnswer DropChances::Farm(const std::string& item) const {
   FarmAnswer answer;
   const std::string key = LowerAsciiGbk(item);
   const Graph graph = Backward(key);
+  answer.complete = !graph.truncated;
+  if (graph.truncated) answer.messages.push_back(TruncatedMessage(maxTables_));
   auto found = graph.itemIndex.find(key);
   if (found == graph.itemIndex.end()) return answer;
   const chance_solver::Solver solver(graph.nodes, EntriesExcludeEachOther(rule_));

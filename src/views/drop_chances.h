@@ -3,6 +3,7 @@
 // `drop` names it, or an opening of a lucky bag), the chance and expected number of every item it
 // gives, directly or through lucky bags to any depth; and for one item, every character and bag
 // that gives it. A bag obtained is opened once per bag obtained, and counts as obtained itself.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ struct TableChances {
   bool found = false;                 // the drop table exists
   std::vector<ItemChance> items;      // every item with a chance above 0: by descending chance, ties as met
   double nothing = 1;                 // the chance of obtaining nothing at all in one use
+  bool complete = true;               // false: past LimitTables, what further bags give is left out
   std::vector<std::string> messages;  // UTF-8: what the rule reads differently, bags that open nothing
 };
 
@@ -45,6 +47,7 @@ struct FarmSource {
 
 struct FarmAnswer {
   std::vector<FarmSource> sources;  // by descending chance; ties: characters, then bags, by table id
+  bool complete = true;             // false: past LimitTables, sources further up are left out
   std::vector<std::string> messages;
 };
 
@@ -55,6 +58,12 @@ class DropChances {
   DropChances(const StoreData& data, const DropRule& rule);
 
   const DropRule& Rule() const { return rule_; }
+
+  // Follows at most `tables` drop tables reached through bags in one answer (the web site's pages
+  // stay bounded however deep the bags nest; the tables that hold the item, or the one asked
+  // about, are always followed); past them the answer leaves out what the bags give, says so in its
+  // messages and is marked incomplete. Without a limit every table is followed.
+  void LimitTables(size_t tables) { maxTables_ = tables; }
   const StoreData& Data() const { return data_; }
 
   // One use of the drop table `dropId`, every item with its ways.
@@ -72,7 +81,8 @@ class DropChances {
   struct Graph;
   Graph Forward(int32_t dropId, std::vector<std::string>* messages) const;
   Graph Backward(const std::string& key) const;
-  void AddNode(Graph& graph, int32_t id) const;
+  // `throughBag`: the table is reached through a bag (those count for LimitTables).
+  void AddNode(Graph& graph, int32_t id, bool throughBag) const;
   void Resolve(Graph& graph, size_t node, bool grow, std::vector<std::string>* messages) const;
 
   const StoreData& data_;
@@ -80,6 +90,7 @@ class DropChances {
   std::unordered_map<std::string, const ItemStruct*> firstBags_;    // bag name -> its first record
   std::unordered_map<std::string, const ItemStruct*> entryBags_;    // entry name -> its bag
   std::unordered_map<int32_t, std::vector<std::string>> openedBy_;  // drop id -> entry names of bags opening it
+  size_t maxTables_ = SIZE_MAX;
 };
 
 }  // namespace tavrel

@@ -306,6 +306,35 @@ TEST(DropChances, AChainOfAHundredThousandBagsKeepsTheStackFlat) {
   EXPECT_NEAR(*coin.expected, 2.0 / 10000, 1e-12);
 }
 
+// A limit on the tables followed through bags: the answer says it left something out; the tables
+// that hold the item (or the one asked about) always count.
+TEST(DropChances, ALimitOnTheTablesFollowedLeavesOutWhatLiesBeyondAndSaysSo) {
+  DropStoreBuilder store;
+  for (int i = 1; i <= 10; ++i) {
+    store.Table(i, {{"b" + std::to_string(i + 1), 10}, {"coin", 10}});
+    store.Bag("b" + std::to_string(i), i);
+  }
+  store.Table(11, {{"crown", 10}}).Bag("b11", 11);
+  DropChances chances(store.Data(), Rule("independent/10"));
+  EXPECT_TRUE(chances.ForTable(1).complete);
+  chances.LimitTables(3);
+  const TableChances limited = chances.ForTable(1);
+  EXPECT_FALSE(limited.complete);
+  EXPECT_EQ(Find(limited, "crown"), nullptr);
+  // The root and three tables through bags (2, 3, 4): b5 is obtained, not opened.
+  EXPECT_NE(Find(limited, "b5"), nullptr);
+  EXPECT_EQ(Find(limited, "b6"), nullptr);
+  ASSERT_FALSE(limited.messages.empty());
+  EXPECT_NE(limited.messages.back().find("only 3 drop tables are followed"), std::string::npos);
+  // Ten tables hold the coin directly: all of them are sources, the limit aside.
+  const FarmAnswer coin = chances.Farm("coin");
+  EXPECT_TRUE(coin.complete);
+  EXPECT_EQ(coin.sources.size(), 10u);
+  const FarmAnswer crown = chances.Farm("crown");
+  EXPECT_FALSE(crown.complete);
+  EXPECT_EQ(crown.sources.size(), 4u);  // b11's own table and three through bags
+}
+
 // Every bag of a chain gives what its last bag holds: the farm lists each with the chain below it
 // (so its answer grows with the square of the chain's length; a shorter chain shows the walk).
 TEST(DropChances, FarmFollowsAChainOfBagsWithoutGrowingTheStack) {
