@@ -28,9 +28,12 @@ constexpr int kOptionWidth = 12;
 void WriteOptions(std::ostream& out) {
   out << "\nOptions:\n";
   for (const OptionHelp& option : OptionHelps()) {
+    // An option as wide as its column or wider stands on a line of its own above its text.
+    const bool ownLine = std::string_view(option.shown).size() >= static_cast<size_t>(kOptionWidth);
+    if (ownLine) out << "  " << option.shown << '\n';
     for (size_t index = 0; index < option.lines.size(); ++index) {
-      out << "  " << std::left << std::setw(kOptionWidth) << (index == 0 ? option.shown : "") << option.lines[index]
-          << '\n';
+      out << "  " << std::left << std::setw(kOptionWidth) << (index == 0 && !ownLine ? option.shown : "")
+          << option.lines[index] << '\n';
     }
   }
 }

@@ -122,6 +122,21 @@ TEST(CommandTable, every_usage_line_is_in_the_help_and_the_manual_page_under_its
   }
 }
 
+// Each option of the help stands apart from its text: a blank between them, or its own line.
+TEST(CommandTable, every_option_of_the_help_stands_apart_from_its_text) {
+  const CliResult help = RunCliCaptured({"--help"});
+  std::vector<std::string> lines;
+  std::istringstream in(help.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (const OptionHelp& option : OptionHelps()) {
+    const std::string head = std::string("  ") + option.shown;
+    const bool apart = std::any_of(lines.begin(), lines.end(), [&head](const std::string& line) {
+      return line.starts_with(head) && (line.size() == head.size() || line[head.size()] == ' ');
+    });
+    EXPECT_TRUE(apart) << option.shown;
+  }
+}
+
 TEST(CommandTable, the_short_usage_names_every_command) {
   const CliResult result = RunCliCaptured({"no-such-command"});
   std::string names;
