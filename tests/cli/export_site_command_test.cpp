@@ -240,6 +240,17 @@ pid_t StartExport(const std::string& dir, const std::string& out) {
   return child;
 }
 
+// The unfinished folder of the export writing into `out`, once it holds `pages` pages; nothing
+// after a minute.
+std::optional<fs::path> WaitForUnfinishedWithPages(const fs::path& out, size_t pages) {
+  std::optional<fs::path> unfinished;
+  for (int wait = 0; wait < 60000 && !unfinished; ++wait) {
+    unfinished = UnfinishedWithPages(out, pages);
+    if (!unfinished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return unfinished;
+}
+
 // An export killed (kill -9) while it writes leaves its unfinished folder beside OUT: it never
 // holds the marker or the index, so nothing reads it as a site; the next export into OUT removes
 // it.
@@ -250,11 +261,7 @@ TEST_F(ExportSiteCliTest, an_export_killed_while_writing_leaves_nothing_that_loo
   const std::string out = Out().string();
   const pid_t child = StartExport(dir, out);
   ASSERT_GT(child, 0);
-  std::optional<fs::path> unfinished;
-  for (int wait = 0; wait < 60000 && !unfinished; ++wait) {
-    unfinished = UnfinishedWithPages(Out(), 20);
-    if (!unfinished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  const std::optional<fs::path> unfinished = WaitForUnfinishedWithPages(Out(), 20);
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -288,11 +295,7 @@ TEST_F(ExportSiteCliTest, a_second_export_into_the_same_folder_says_another_is_w
   const std::string out = Out().string();
   const pid_t child = StartExport(dir, out);
   ASSERT_GT(child, 0);
-  std::optional<fs::path> unfinished;
-  for (int wait = 0; wait < 60000 && !unfinished; ++wait) {
-    unfinished = UnfinishedWithPages(Out(), 1);
-    if (!unfinished) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  const std::optional<fs::path> unfinished = WaitForUnfinishedWithPages(Out(), 1);
   const CliResult second = RunJson({"export-site", out});
   int status = 0;
   waitpid(child, &status, 0);
