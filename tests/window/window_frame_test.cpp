@@ -1,6 +1,7 @@
 // The window itself: fixed size, title, icon, system menu with the About entry, closing.
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/qt/dialog_units.h"
+#include "platform/text_codec.h"
 #include "resources/resources.h"
 #include "support/fixture.h"
 #include "window_fixture.h"
@@ -263,6 +265,30 @@ TEST_F(WindowFrameTest, calculator_field_check_shows_message_box_over_the_calcul
         EXPECT_FALSE(calculator.Dialog().IsEnded());
       },
       [&] { ChooseMenu(ID_FORMULA_CALC); });
+}
+
+// A list view whose columns, at the widths the program set, would not all fit shows each as wide
+// as its text instead: the drop table's third column (几率, under a drop rule) stays in sight;
+// with the room for them, the columns keep the widths set.
+TEST_F(WindowFrameTest, a_list_views_columns_shrink_to_their_text_before_one_leaves_sight) {
+  auto* table = Widget<QTableView>(IDC_DROP_INFO);
+  ASSERT_NE(table, nullptr);
+  dlg_.m_dropInfo.InsertColumn(2, tavrel::Utf8ToGbk("几率"), LVCFMT_LEFT, 130);
+  for (const char* item : {"神威双钩", "狂澜双钩改"}) {
+    const int row = dlg_.m_dropInfo.InsertItem(dlg_.m_dropInfo.GetItemCount(), tavrel::Utf8ToGbk(item));
+    dlg_.m_dropInfo.SetItemText(row, 1, "1000");
+    dlg_.m_dropInfo.SetItemText(row, 2, tavrel::Utf8ToGbk("10.0%  约 1/10"));
+  }
+  Main().RefreshControls();
+  QApplication::processEvents();
+  const int room = table->viewport()->width();
+  ASSERT_LT(room, 160 + 100 + 130) << "the drop table is wide enough for the widths set";
+  EXPECT_LE(table->columnViewportPosition(2) + table->horizontalHeader()->sectionSizeHint(2), room);
+  EXPECT_GE(table->columnWidth(2), static_cast<QAbstractItemView*>(table)->sizeHintForColumn(2));
+  Main().resize(Main().size() + QSize(600, 0));
+  QApplication::processEvents();
+  EXPECT_EQ(table->columnWidth(0), 160);
+  EXPECT_EQ(table->columnWidth(1), 100);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <algorithm>
+#include <vector>
 
 #include "platform/qt/list_models.h"
 #include "platform/qt/text.h"
@@ -138,11 +139,25 @@ class ListViewBinding : public QObject, public ControlBinding {
   void FitColumns() {
     const auto& columns = control_.Columns();
     const int count = static_cast<int>(columns.size());
+    // Each column as wide as its text and its heading; at least as wide as the program set it
+    // where the view has the room for all the columns at those widths (else they would push the
+    // last ones out of sight: the drop table's third column under a drop rule).
+    std::vector<int> fitted(static_cast<size_t>(count));
+    std::vector<int> set(static_cast<size_t>(count));
+    int setTotal = 0;
+    for (int i = 0; i < count; ++i) {
+      const size_t at = static_cast<size_t>(i);
+      fitted[at] = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(i),
+                            view_->horizontalHeader()->sectionSizeHint(i));
+      set[at] = std::max(columns[at].width, fitted[at]);
+      setTotal += set[at];
+    }
+    const int room = view_->viewport()->width();
+    const std::vector<int>& widths = setTotal <= room ? set : fitted;
     int used = 0;
     for (int i = 0; i < count; ++i) {
-      int width = std::max(columns[static_cast<size_t>(i)].width, static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(i));
-      width = std::max(width, view_->horizontalHeader()->sectionSizeHint(i));
-      if (i + 1 == count) width = std::max(width, view_->viewport()->width() - used);
+      int width = widths[static_cast<size_t>(i)];
+      if (i + 1 == count) width = std::max(width, room - used);
       view_->setColumnWidth(i, width);
       used += width;
     }
