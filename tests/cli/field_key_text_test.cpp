@@ -6,35 +6,12 @@
 
 #include "cli_test_support.h"
 #include "platform/text_codec.h"
+#include "support/utf8_check.h"
 
 namespace tavrel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Whether `text` is UTF-8 throughout: no stray continuation byte, no truncated or overlong
-// sequence, no surrogate, nothing above U+10FFFF.
-bool IsUtf8(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80           ? 1
-                          : (lead >> 5) == 0x6  ? 2
-                          : (lead >> 4) == 0xE  ? 3
-                          : (lead >> 3) == 0x1E ? 4
-                                                : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next >> 6) != 0x2) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += length;
-  }
-  return true;
-}
 
 TEST(IsUtf8, tells_utf8_from_other_bytes) {
   EXPECT_TRUE(IsUtf8("攻击 ? \xEE\x8A\xA5"));

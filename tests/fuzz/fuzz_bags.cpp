@@ -27,12 +27,14 @@
 #include "publish/site_pages.h"
 #include "publish/site_paths.h"
 #include "store/store.h"
+#include "support/utf8_check.h"
 #include "views/source_reach.h"
 #include "views/source_trace.h"
 #include "views/source_tree.h"
 #include "views/version_diff.h"
 
 using namespace tavrel;
+using tavrel::test::IsUtf8;
 
 namespace {
 
@@ -122,23 +124,6 @@ void WriteGraph(const Graph& graph, const fs::path& data) {
   WriteFile(data / "item.txt", "[item]\ncode = 寶石\n");
   WriteFile(data / "DROPITEM.TXT", drops);
   WriteFile(data / "Players.txt", characters);
-}
-
-bool IsUtf8(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80           ? 1
-                          : (lead >> 5) == 0x6  ? 2
-                          : (lead >> 4) == 0xE  ? 3
-                          : (lead >> 3) == 0x1E ? 4
-                                                : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
-    }
-    i += length;
-  }
-  return true;
 }
 
 // One object, its brackets balanced (outside strings).
